@@ -1,0 +1,73 @@
+#include "engine/sistema_archivos.h"
+
+#include <algorithm>
+
+namespace tarvel {
+
+bool coincide(std::string_view nombre, std::string_view patron) {
+    auto bajar = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
+    // Iterative wildcard match with one backtrack point: linear for the patterns in use.
+    std::size_t n = 0, p = 0, estrella = std::string_view::npos, marca = 0;
+    while (n < nombre.size()) {
+        if (p < patron.size() && (patron[p] == '?' || bajar(patron[p]) == bajar(nombre[n]))) {
+            ++n, ++p;
+        } else if (p < patron.size() && patron[p] == '*') {
+            estrella = p++;
+            marca = n;
+        } else if (estrella != std::string_view::npos) {
+            p = estrella + 1;
+            n = ++marca;
+        } else {
+            return false;
+        }
+    }
+    while (p < patron.size() && patron[p] == '*') ++p;
+    return p == patron.size();
+}
+
+bool SistemaArchivos::existeArchivo(std::string_view ruta) {
+    const auto e = examinar(ruta);
+    return e && !e->carpeta && !e->oculto;
+}
+
+bool SistemaArchivos::esCarpeta(std::string_view ruta) {
+    const auto e = examinar(ruta);
+    return e && e->carpeta;
+}
+
+std::optional<std::uint64_t> SistemaArchivos::longitud(std::string_view ruta) {
+    const auto e = examinar(ruta);
+    if (!e || e->carpeta) return std::nullopt;
+    return e->tamano;
+}
+
+std::optional<std::string> SistemaArchivos::leerTodo(std::string_view ruta) {
+    const auto largo = longitud(ruta);
+    if (!largo) return std::nullopt;
+    return leer(ruta, 0, static_cast<std::size_t>(*largo));
+}
+
+std::vector<Entrada> SistemaArchivos::buscar(std::string_view patron, bool conCarpetas) {
+    const auto corte = patron.rfind('\\');
+    const std::string_view carpeta =
+        corte == std::string_view::npos ? std::string_view{} : patron.substr(0, corte + 1);
+    const std::string_view nombre =
+        corte == std::string_view::npos ? patron : patron.substr(corte + 1);
+    std::vector<Entrada> hallados;
+    if (nombre.empty()) return hallados;
+    if (nombre.find_first_of("*?") == std::string_view::npos) {
+        // One exact name: no need to list a folder that may hold thousands of entries.
+        auto e = examinar(patron);
+        if (e && (conCarpetas || (!e->carpeta && !e->oculto))) hallados.push_back(std::move(*e));
+        return hallados;
+    }
+    auto entradas = listar(carpeta);
+    if (!entradas) return hallados;
+    for (auto& e : *entradas) {
+        const bool visible = conCarpetas || (!e.carpeta && !e.oculto);
+        if (visible && coincide(e.nombre, nombre)) hallados.push_back(std::move(e));
+    }
+    return hallados;
+}
+
+}  // namespace tarvel

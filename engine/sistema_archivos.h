@@ -1,0 +1,70 @@
+#pragma once
+// The one door to the file system. Every path given here is a drive-letter path in
+// Windows-1252; the implementation maps it (MapaUnidades). Tests put a fault-injecting
+// implementation behind the same interface.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+namespace tarvel {
+
+struct Entrada {
+    std::string nombre;  // Windows-1252
+    bool carpeta = false;
+    bool oculto = false;       // on Linux: the name begins with a dot
+    bool soloLectura = false;  // the owner may not write it
+    std::uint64_t tamano = 0;
+};
+
+class SistemaArchivos {
+public:
+    virtual ~SistemaArchivos() = default;
+
+    // Every entry of a folder but "." and "..", sorted by name: ASCII letters without case,
+    // ties by byte value. Links to folders are left out, so no walk leaves its tree or loops.
+    // Names that cannot be written in Windows-1252 are left out too. Nothing when the folder
+    // cannot be listed.
+    virtual std::optional<std::vector<Entrada>> listar(std::string_view carpeta) = 0;
+
+    // What the path is, without following a link to a folder; nothing when it does not
+    // exist or cannot be examined. A component missing with its exact letters is found in
+    // another letter case, as the workstation's own system would.
+    virtual std::optional<Entrada> examinar(std::string_view ruta) = 0;
+
+    // Up to `maximo` bytes from `desde` (0-based). Nothing when the file cannot be read.
+    virtual std::optional<std::string> leer(std::string_view ruta, std::uint64_t desde,
+                                            std::size_t maximo) = 0;
+
+    // Creates `destino` with the bytes of `origen`; refuses (errc::file_exists) when
+    // `destino` exists. A failed copy leaves no partial `destino` behind.
+    virtual std::error_code copiar(std::string_view origen, std::string_view destino) = 0;
+    virtual std::error_code borrar(std::string_view ruta) = 0;
+    // One folder; its parent must exist. errc::file_exists when the path exists.
+    virtual std::error_code crearCarpeta(std::string_view ruta) = 0;
+    // Creates or replaces the file with exactly these bytes.
+    virtual std::error_code escribir(std::string_view ruta, std::string_view bytes) = 0;
+    // Appends the bytes and returns only once they are on the disk (fsync).
+    virtual std::error_code anadir(std::string_view ruta, std::string_view bytes) = 0;
+
+    // --- Derived helpers, the same for every implementation ---
+
+    // The program's "normal attributes" lookup: a plain file that is not hidden.
+    bool existeArchivo(std::string_view ruta);
+    bool esCarpeta(std::string_view ruta);
+    std::optional<std::uint64_t> longitud(std::string_view ruta);
+    std::optional<std::string> leerTodo(std::string_view ruta);
+
+    // The directory lookup of the program: the entries of the folder of `patron` whose names
+    // match its last component ("*.vip", "*", or an exact name, letters without case),
+    // plain non-hidden files only, or folders too when `conCarpetas` (then hidden ones too).
+    std::vector<Entrada> buscar(std::string_view patron, bool conCarpetas = false);
+};
+
+// Wildcard match of a Windows lookup pattern ("*" and "?"), ASCII letters without case.
+bool coincide(std::string_view nombre, std::string_view patron);
+
+}  // namespace tarvel

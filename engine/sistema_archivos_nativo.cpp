@@ -1,0 +1,293 @@
+#include "engine/sistema_archivos_nativo.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <memory>
+
+#include "engine/texto.h"
+
+namespace tarvel {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::error_code errorDe(int numero) { return {numero, std::generic_category()}; }
+std::error_code ultimoError() { return errorDe(errno); }
+
+// Windows folds letter case for the accented Latin letters as well as for ASCII.
+unsigned char plegar(unsigned char c) {
+    if (c >= 'A' && c <= 'Z') return c - 'A' + 'a';
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
+    if (c == 0x8A || c == 0x8C || c == 0x8E) return c + 0x10;  // Š Œ Ž
+    if (c == 0x9F) return 0xFF;                                 // Ÿ
+    return c;
+}
+
+bool igualesSinCaso(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return plegar(static_cast<unsigned char>(x)) ==
+                      plegar(static_cast<unsigned char>(y));
+           });
+}
+
+bool antesPorNombre(const Entrada& a, const Entrada& b) {
+    auto bajar = [](unsigned char c) { return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c; };
+    const auto& x = a.nombre;
+    const auto& y = b.nombre;
+    const int c = [&] {
+        for (std::size_t i = 0; i < std::min(x.size(), y.size()); ++i) {
+            const int d = int(bajar(static_cast<unsigned char>(x[i]))) -
+                          int(bajar(static_cast<unsigned char>(y[i])));
+            if (d) return d;
+        }
+        return int(x.size()) - int(y.size());
+    }();
+    return c != 0 ? c < 0 : x < y;
+}
+
+struct Descriptor {
+    int fd = -1;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+// The Entrada for a stat result; nothing for what the program must never walk into.
+std::optional<Entrada> entradaDe(std::string nombre, const struct stat& st, bool esEnlace) {
+    Entrada e;
+    e.nombre = std::move(nombre);
+    e.carpeta = S_ISDIR(st.st_mode);
+    if (e.carpeta && esEnlace) return std::nullopt;  // a link to a folder is never followed
+    if (!e.carpeta && !S_ISREG(st.st_mode)) return std::nullopt;  // devices, sockets, fifos
+    e.oculto = !e.nombre.empty() && e.nombre[0] == '.';
+    e.soloLectura = !(st.st_mode & S_IWUSR);
+    e.tamano = e.carpeta ? 0 : static_cast<std::uint64_t>(st.st_size);
+    return e;
+}
+
+std::optional<Entrada> examinarNativo(const fs::path& p, std::string nombre) {
+    struct stat st {};
+    if (::lstat(p.c_str(), &st) != 0) return std::nullopt;
+    const bool enlace = S_ISLNK(st.st_mode);
+    if (enlace && ::stat(p.c_str(), &st) != 0) return std::nullopt;  // a broken link
+    return entradaDe(std::move(nombre), st, enlace);
+}
+
+}  // namespace
+
+std::optional<fs::path> SistemaArchivosNativo::resolver(std::string_view ruta) {
+    auto exacta = mapa_.aNativo(ruta);
+    if (!exacta) return std::nullopt;
+    struct stat st {};
+    if (::lstat(exacta->c_str(), &st) == 0 || errno != ENOENT) return exacta;
+
+    // Walk down from the drive root, finding each missing name in another letter case.
+    fs::path actual = *mapa_.raiz(letraDe(ruta));
+    const fs::path rel = exacta->lexically_relative(actual);
+    for (const auto& parte : rel) {
+        if (parte.empty() || parte == ".") continue;
+        fs::path siguiente = actual / parte;
+        if (::lstat(siguiente.c_str(), &st) != 0) {
+            const auto buscado = utf8ACp1252(parte.string());
+            if (DIR* d = buscado ? ::opendir(actual.c_str()) : nullptr) {
+                while (const dirent* de = ::readdir(d)) {
+                    const auto nombre = utf8ACp1252(de->d_name);
+                    if (nombre && igualesSinCaso(*nombre, *buscado)) {
+                        siguiente = actual / de->d_name;
+                        break;
+                    }
+                }
+                ::closedir(d);
+            }
+        }
+        actual = std::move(siguiente);
+    }
+    return actual;
+}
+
+std::optional<fs::path> SistemaArchivosNativo::resolverNuevo(std::string_view ruta) {
+    const auto corte = ruta.rfind('\\');
+    if (corte == std::string_view::npos || corte + 1 >= ruta.size()) return std::nullopt;
+    const std::string_view nombre = ruta.substr(corte + 1);
+    if (nombre == "." || nombre == "..") return std::nullopt;
+    auto padre = resolver(ruta.substr(0, corte + 1));
+    if (!padre) return std::nullopt;
+    return *padre / cp1252AUtf8(nombre);
+}
+
+std::optional<std::vector<Entrada>> SistemaArchivosNativo::listar(std::string_view carpeta) {
+    const auto nativa = resolver(carpeta);
+    if (!nativa) return std::nullopt;
+    Descriptor dirfd;
+    dirfd.fd = ::open(nativa->c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirfd.fd < 0) return std::nullopt;
+    DIR* d = ::fdopendir(::dup(dirfd.fd));
+    if (!d) return std::nullopt;
+    std::vector<Entrada> entradas;
+    while (const dirent* de = ::readdir(d)) {
+        const std::string_view crudo = de->d_name;
+        if (crudo == "." || crudo == "..") continue;
+        auto nombre = utf8ACp1252(crudo);
+        if (!nombre) continue;  // a name no project could ever write
+        struct stat st {};
+        if (::fstatat(dirfd.fd, de->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        const bool enlace = S_ISLNK(st.st_mode);
+        if (enlace && ::fstatat(dirfd.fd, de->d_name, &st, 0) != 0) continue;
+        if (auto e = entradaDe(std::move(*nombre), st, enlace)) entradas.push_back(std::move(*e));
+    }
+    ::closedir(d);
+    std::sort(entradas.begin(), entradas.end(), antesPorNombre);
+    return entradas;
+}
+
+std::optional<Entrada> SistemaArchivosNativo::examinar(std::string_view ruta) {
+    const auto nativa = resolver(ruta);
+    if (!nativa) return std::nullopt;
+    const std::string nombreNativo = nativa->filename().string();
+    auto nombre = utf8ACp1252(nombreNativo.empty() ? std::string_view{} : nombreNativo);
+    return examinarNativo(*nativa, nombre.value_or(""));
+}
+
+std::optional<std::string> SistemaArchivosNativo::leer(std::string_view ruta,
+                                                       std::uint64_t desde,
+                                                       std::size_t maximo) {
+    const auto nativa = resolver(ruta);
+    if (!nativa) return std::nullopt;
+    Descriptor f;
+    f.fd = ::open(nativa->c_str(), O_RDONLY | O_CLOEXEC);
+    if (f.fd < 0) return std::nullopt;
+    struct stat st {};
+    if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    const auto largo = static_cast<std::uint64_t>(st.st_size);
+    if (desde >= largo) return std::string{};
+    const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(maximo, largo - desde));
+    std::string datos(n, '\0');
+    std::size_t hecho = 0;
+    while (hecho < n) {
+        const ssize_t r = ::pread(f.fd, datos.data() + hecho, n - hecho, off_t(desde + hecho));
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0) return std::nullopt;
+        if (r == 0) break;  // the file shrank meanwhile
+        hecho += std::size_t(r);
+    }
+    datos.resize(hecho);
+    return datos;
+}
+
+std::error_code SistemaArchivosNativo::copiar(std::string_view origen, std::string_view destino) {
+    const auto de = resolver(origen);
+    const auto a = resolverNuevo(destino);
+    if (!de || !a) return errorDe(ENOENT);
+    Descriptor entrada, salida;
+    entrada.fd = ::open(de->c_str(), O_RDONLY | O_CLOEXEC);
+    if (entrada.fd < 0) return ultimoError();
+    struct stat st {};
+    if (::fstat(entrada.fd, &st) != 0) return ultimoError();
+    if (!S_ISREG(st.st_mode)) return errorDe(EISDIR);
+    salida.fd = ::open(a->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 07777);
+    if (salida.fd < 0) return ultimoError();
+
+    auto fallar = [&](int numero) {
+        ::close(salida.fd);
+        salida.fd = -1;
+        ::unlink(a->c_str());  // never leave half a copy that looks like a backup
+        return errorDe(numero);
+    };
+    std::string bufer(1 << 20, '\0');
+    for (;;) {
+        const ssize_t r = ::read(entrada.fd, bufer.data(), bufer.size());
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0) return fallar(errno);
+        if (r == 0) break;
+        for (ssize_t hecho = 0; hecho < r;) {
+            const ssize_t w = ::write(salida.fd, bufer.data() + hecho, std::size_t(r - hecho));
+            if (w < 0 && errno == EINTR) continue;
+            if (w < 0) return fallar(errno);
+            hecho += w;
+        }
+    }
+    if (::fsync(salida.fd) != 0) return fallar(errno);
+    const struct timespec tiempos[2] = {st.st_atim, st.st_mtim};
+    ::futimens(salida.fd, tiempos);  // a restored take keeps its recording date
+    if (::close(salida.fd) != 0) {
+        salida.fd = -1;
+        ::unlink(a->c_str());
+        return ultimoError();
+    }
+    salida.fd = -1;
+    return {};
+}
+
+std::error_code SistemaArchivosNativo::borrar(std::string_view ruta) {
+    const auto nativa = resolver(ruta);
+    if (!nativa) return errorDe(ENOENT);
+    if (::unlink(nativa->c_str()) != 0) return ultimoError();
+    return {};
+}
+
+std::error_code SistemaArchivosNativo::crearCarpeta(std::string_view ruta) {
+    std::string_view sinBarra = ruta;
+    while (sinBarra.size() > 3 && sinBarra.back() == '\\') sinBarra.remove_suffix(1);
+    if (resolver(sinBarra) && examinar(sinBarra)) return errorDe(EEXIST);
+    const auto nativa = resolverNuevo(sinBarra);
+    if (!nativa) return errorDe(ENOENT);
+    if (::mkdir(nativa->c_str(), 0777) != 0) return ultimoError();
+    return {};
+}
+
+std::error_code SistemaArchivosNativo::escribir(std::string_view ruta, std::string_view bytes) {
+    const auto nativa = resolverNuevo(ruta);
+    if (!nativa) return errorDe(ENOENT);
+    // Write beside it and rename, so a failure never leaves the old file half replaced.
+    const fs::path temporal = nativa->string() + ".tarvel-tmp";
+    Descriptor f;
+    f.fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (f.fd < 0) return ultimoError();
+    for (std::size_t hecho = 0; hecho < bytes.size();) {
+        const ssize_t w = ::write(f.fd, bytes.data() + hecho, bytes.size() - hecho);
+        if (w < 0 && errno == EINTR) continue;
+        if (w < 0) {
+            const auto ec = ultimoError();
+            ::unlink(temporal.c_str());
+            return ec;
+        }
+        hecho += std::size_t(w);
+    }
+    if (::fsync(f.fd) != 0 || ::close(f.fd) != 0) {
+        f.fd = -1;
+        const auto ec = ultimoError();
+        ::unlink(temporal.c_str());
+        return ec;
+    }
+    f.fd = -1;
+    if (::rename(temporal.c_str(), nativa->c_str()) != 0) {
+        const auto ec = ultimoError();
+        ::unlink(temporal.c_str());
+        return ec;
+    }
+    return {};
+}
+
+std::error_code SistemaArchivosNativo::anadir(std::string_view ruta, std::string_view bytes) {
+    const auto existente = resolver(ruta);
+    const auto nativa = (existente && examinar(ruta)) ? existente : resolverNuevo(ruta);
+    if (!nativa) return errorDe(ENOENT);
+    Descriptor f;
+    f.fd = ::open(nativa->c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (f.fd < 0) return ultimoError();
+    for (std::size_t hecho = 0; hecho < bytes.size();) {
+        const ssize_t w = ::write(f.fd, bytes.data() + hecho, bytes.size() - hecho);
+        if (w < 0 && errno == EINTR) continue;
+        if (w < 0) return ultimoError();
+        hecho += std::size_t(w);
+    }
+    if (::fsync(f.fd) != 0) return ultimoError();
+    return {};
+}
+
+}  // namespace tarvel

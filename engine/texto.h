@@ -1,0 +1,21 @@
+#pragma once
+// Texts inside the engine are Windows-1252 byte strings, as the projects and the deletion log
+// store them. These helpers convert at the edges: native names (UTF-8) and the screen.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tarvel {
+
+// Every Windows-1252 byte maps to one character; the five bytes the code page leaves
+// undefined map to the C1 control of the same value, so no byte is lost.
+std::string cp1252AUtf8(std::string_view cp1252);
+
+// Nothing when the text is not valid UTF-8 or holds a character Windows-1252 cannot hold.
+std::optional<std::string> utf8ACp1252(std::string_view utf8);
+
+// Lower-cases ASCII letters only, as the extension tests do.
+std::string minusculas(std::string_view texto);
+
+}  // namespace tarvel

@@ -1,0 +1,115 @@
+#include "engine/unidades.h"
+
+#include <cstdlib>
+#include <system_error>
+
+#include "engine/texto.h"
+
+namespace tarvel {
+namespace fs = std::filesystem;
+
+namespace {
+
+int indice(char letra) {
+    if (letra >= 'a' && letra <= 'z') return letra - 'a';
+    if (letra >= 'A' && letra <= 'Z') return letra - 'A';
+    return -1;
+}
+
+}  // namespace
+
+char letraDe(std::string_view rutaDos) {
+    if (rutaDos.size() < 2 || rutaDos[1] != ':' || indice(rutaDos[0]) < 0) return 0;
+    return char('A' + indice(rutaDos[0]));
+}
+
+MapaUnidades MapaUnidades::delSistema() {
+    MapaUnidades mapa;
+    const char* home = std::getenv("HOME");
+    const char* prefijo = std::getenv("WINEPREFIX");
+    fs::path wine = prefijo ? fs::path(prefijo) : fs::path(home ? home : "/") / ".wine";
+    std::error_code ec;
+    for (fs::directory_iterator it(wine / "dosdevices", ec), fin; !ec && it != fin;
+         it.increment(ec)) {
+        const std::string nombre = it->path().filename().string();
+        // "d:" is a drive; "d::" is the raw device behind it, not a folder.
+        if (nombre.size() != 2 || nombre[1] != ':' || indice(nombre[0]) < 0) continue;
+        const fs::path destino = fs::canonical(it->path(), ec);
+        if (!ec && fs::is_directory(destino, ec)) mapa.asignar(nombre[0], destino);
+        ec.clear();
+    }
+    if (!mapa.raiz('Z')) mapa.asignar('Z', "/");
+    return mapa;
+}
+
+void MapaUnidades::asignar(char letra, fs::path raiz, TipoUnidad tipo) {
+    const int i = indice(letra);
+    if (i < 0) return;
+    unidades_[i] = Unidad{std::move(raiz), tipo};
+}
+
+std::optional<fs::path> MapaUnidades::raiz(char letra) const {
+    const int i = indice(letra);
+    if (i < 0 || !unidades_[i]) return std::nullopt;
+    return unidades_[i]->raiz;
+}
+
+TipoUnidad MapaUnidades::tipo(char letra) const {
+    const int i = indice(letra);
+    return (i < 0 || !unidades_[i]) ? TipoUnidad::ninguna : unidades_[i]->tipo;
+}
+
+std::vector<char> MapaUnidades::letras() const {
+    std::vector<char> v;
+    for (int i = 0; i < 26; ++i) {
+        if (unidades_[i]) v.push_back(char('A' + i));
+    }
+    return v;
+}
+
+std::optional<fs::path> MapaUnidades::aNativo(std::string_view rutaDos) const {
+    const char letra = letraDe(rutaDos);
+    if (!letra || rutaDos.size() < 3 || rutaDos[2] != '\\') return std::nullopt;
+    auto nativo = raiz(letra);
+    if (!nativo) return std::nullopt;
+    std::string_view resto = rutaDos.substr(3);
+    while (!resto.empty()) {
+        const auto corte = resto.find('\\');
+        const std::string_view nombre = resto.substr(0, corte);
+        // "." and ".." would let a stored path climb out of its drive.
+        if (nombre == "." || nombre == "..") return std::nullopt;
+        if (!nombre.empty()) *nativo /= cp1252AUtf8(nombre);
+        if (corte == std::string_view::npos) break;
+        resto.remove_prefix(corte + 1);
+    }
+    return nativo;
+}
+
+std::optional<std::string> MapaUnidades::aDos(const fs::path& nativo) const {
+    const fs::path completo = nativo.lexically_normal();
+    int mejor = -1;
+    std::size_t largoMejor = 0;
+    for (int i = 0; i < 26; ++i) {
+        if (!unidades_[i]) continue;
+        const fs::path r = unidades_[i]->raiz.lexically_normal();
+        const fs::path rel = completo.lexically_relative(r);
+        if (rel.empty() || *rel.begin() == "..") continue;
+        const std::size_t largo = r.native().size();
+        if (mejor < 0 || largo > largoMejor) mejor = i, largoMejor = largo;
+    }
+    if (mejor < 0) return std::nullopt;
+    std::string dos{char('A' + mejor), ':', '\\'};
+    const fs::path rel = completo.lexically_relative(unidades_[mejor]->raiz.lexically_normal());
+    bool primero = true;
+    for (const auto& parte : rel) {
+        if (parte == "." || parte.empty()) continue;
+        auto nombre = utf8ACp1252(parte.string());
+        if (!nombre) return std::nullopt;
+        if (!primero) dos += '\\';
+        dos += *nombre;
+        primero = false;
+    }
+    return dos;
+}
+
+}  // namespace tarvel

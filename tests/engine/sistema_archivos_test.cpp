@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "engine/sistema_archivos_nativo.h"
+#include "engine/texto.h"
+#include "tests/support/carpeta_temporal.h"
+
+namespace tarvel {
+namespace {
+
+using prueba::CarpetaTemporal;
+
+class SistemaArchivosTest : public ::testing::Test {
+protected:
+    CarpetaTemporal dir;
+    SistemaArchivosNativo fs{dir.mapa()};
+};
+
+TEST(TextoTest, Cp1252RoundTripsThroughUtf8) {
+    std::string todos;
+    for (int b = 1; b < 256; ++b) todos += char(b);
+    EXPECT_EQ(utf8ACp1252(cp1252AUtf8(todos)), todos);
+    EXPECT_EQ(cp1252AUtf8("\x80"), "\xE2\x82\xAC");        // the euro sign
+    EXPECT_EQ(utf8ACp1252("\xE3\x81\x82"), std::nullopt);  // Japanese: not in the code page
+    EXPECT_EQ(utf8ACp1252("\xFF\xFE"), std::nullopt);      // not UTF-8 at all
+}
+
+TEST(MapaUnidadesTest, MapsLettersWithoutCaseAndBack) {
+    MapaUnidades m;
+    m.asignar('d', "/srv/audio");
+    EXPECT_EQ(m.aNativo("D:\\Sesiones\\Toma.wav"), "/srv/audio/Sesiones/Toma.wav");
+    EXPECT_EQ(m.aNativo("d:\\"), "/srv/audio");
+    EXPECT_EQ(m.aNativo("E:\\x.wav"), std::nullopt);
+    EXPECT_EQ(m.aNativo("D:\\..\\etc\\passwd"), std::nullopt);
+    EXPECT_EQ(m.aNativo("Sesiones\\Toma.wav"), std::nullopt);
+    EXPECT_EQ(m.aDos("/srv/audio/Sesiones/Toma.wav"), "D:\\Sesiones\\Toma.wav");
+    EXPECT_EQ(m.aDos("/srv/other"), std::nullopt);
+    m.asignar('E', "/srv/audio/Sesiones");  // the longest root wins
+    EXPECT_EQ(m.aDos("/srv/audio/Sesiones/Toma.wav"), "E:\\Toma.wav");
+}
+
+TEST_F(SistemaArchivosTest, ListsSortedWithoutCaseAndSkipsLinksToFolders) {
+    dir.crear("A\\b.wav", "12");
+    dir.crear("A\\C.wav");
+    dir.crear("A\\a.WAV");
+    dir.crear("A\\.oculto.wav");
+    dir.crearCarpeta("A\\Sub");
+    std::filesystem::create_directory_symlink(dir.raiz(), dir.nativo("A\\Bucle"));
+    const auto entradas = fs.listar("D:\\A\\");
+    ASSERT_TRUE(entradas);
+    std::vector<std::string> nombres;
+    for (const auto& e : *entradas) nombres.push_back(e.nombre);
+    EXPECT_EQ(nombres, (std::vector<std::string>{".oculto.wav", "a.WAV", "b.wav", "C.wav", "Sub"}));
+    EXPECT_TRUE((*entradas)[0].oculto);
+    EXPECT_EQ((*entradas)[2].tamano, 2u);
+    EXPECT_TRUE((*entradas)[4].carpeta);
+    EXPECT_FALSE(fs.listar("D:\\NoExiste"));
+}
+
+TEST_F(SistemaArchivosTest, FindsNamesInAnotherLetterCase) {
+    dir.crear("Sesiones\\Toma.wav", "abc");
+    EXPECT_TRUE(fs.existeArchivo("D:\\SESIONES\\toma.WAV"));
+    EXPECT_EQ(fs.leerTodo("d:\\sesiones\\TOMA.wav"), "abc");
+    EXPECT_FALSE(fs.existeArchivo("D:\\Sesiones\\Otra.wav"));
+}
+
+TEST_F(SistemaArchivosTest, LookupByPatternSeesOnlyPlainVisibleFiles) {
+    dir.crear("P\\Tema.vip");
+    dir.crear("P\\Otro.VIP");
+    dir.crear("P\\.Oculto.vip");
+    dir.crearCarpeta("P\\Carpeta.vip");
+    std::vector<std::string> nombres;
+    for (const auto& e : fs.buscar("D:\\P\\*.vip")) nombres.push_back(e.nombre);
+    EXPECT_EQ(nombres, (std::vector<std::string>{"Otro.VIP", "Tema.vip"}));
+    EXPECT_EQ(fs.buscar("D:\\P\\*", true).size(), 4u);
+    EXPECT_EQ(fs.buscar("D:\\P\\tema.VIP").at(0).nombre, "Tema.vip");
+}
+
+TEST(CoincideTest, WildcardsIgnoreLetterCase) {
+    EXPECT_TRUE(coincide("Take.WAV", "*.wav"));
+    EXPECT_TRUE(coincide("a.b.vip", "*.vip"));
+    EXPECT_FALSE(coincide("x.vipx", "*.vip"));
+    EXPECT_TRUE(coincide("x", "*"));
+    EXPECT_TRUE(coincide("ab", "a?"));
+    EXPECT_FALSE(coincide("a", "a?"));
+}
+
+TEST_F(SistemaArchivosTest, CopyRefusesToReplaceAndKeepsBytes) {
+    dir.crear("a.wav", "original");
+    dir.crear("B\\a.wav", "ya estaba");
+    EXPECT_EQ(fs.copiar("D:\\a.wav", "D:\\B\\a.wav"), std::errc::file_exists);
+    EXPECT_EQ(dir.contenido("B\\a.wav"), "ya estaba");
+    EXPECT_FALSE(fs.copiar("D:\\a.wav", "D:\\B\\c.wav"));
+    EXPECT_EQ(dir.contenido("B\\c.wav"), "original");
+    EXPECT_TRUE(fs.copiar("D:\\no.wav", "D:\\B\\d.wav"));
+    EXPECT_FALSE(dir.existe("B\\d.wav"));
+}
+
+TEST_F(SistemaArchivosTest, FoldersWritesAndDeletes) {
+    EXPECT_FALSE(fs.crearCarpeta("D:\\Back"));
+    EXPECT_EQ(fs.crearCarpeta("D:\\Back\\"), std::errc::file_exists);
+    EXPECT_TRUE(fs.crearCarpeta("D:\\Falta\\Back"));
+    EXPECT_FALSE(fs.anadir("D:\\Back\\log", "uno\r\n"));
+    EXPECT_FALSE(fs.anadir("D:\\Back\\log", "dos\r\n"));
+    EXPECT_EQ(dir.contenido("Back\\log"), "uno\r\ndos\r\n");
+    EXPECT_FALSE(fs.escribir("D:\\Back\\log", "nuevo"));
+    EXPECT_EQ(dir.contenido("Back\\log"), "nuevo");
+    EXPECT_FALSE(fs.borrar("D:\\Back\\log"));
+    EXPECT_FALSE(dir.existe("Back\\log"));
+    EXPECT_TRUE(fs.borrar("D:\\Back"));  // folders are never deleted as files
+}
+
+}  // namespace
+}  // namespace tarvel
