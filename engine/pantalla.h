@@ -19,6 +19,10 @@ public:
     // The progress bar XP_ProgressBar1.
     virtual void barraRango(std::int64_t minimo, std::int64_t maximo) { (void)minimo, (void)maximo; }
     virtual void barraValor(std::int64_t valor) { (void)valor; }
+    // A message box with the critical-error icon (the folder-tree listing's failures).
+    virtual void errorCritico(const std::string& texto) { (void)texto; }
+    // The hourglass pointer while a folder tree is listed.
+    virtual void cursorEspera(bool espera) { (void)espera; }
     // The yield to the event loop. Called very often: an implementation throttles by time.
     virtual void ceder() {}
 };
