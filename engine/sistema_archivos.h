@@ -49,6 +49,9 @@ public:
     virtual std::error_code escribir(std::string_view ruta, std::string_view bytes) = 0;
     // Appends the bytes and returns only once they are on the disk (fsync).
     virtual std::error_code anadir(std::string_view ruta, std::string_view bytes) = 0;
+    // Gives the file `origen` the path `destino` in the same folder, replacing a file there in
+    // one step: `destino` holds either its old bytes or the new ones, never neither.
+    virtual std::error_code renombrar(std::string_view origen, std::string_view destino) = 0;
 
     // --- Derived helpers, the same for every implementation ---
 

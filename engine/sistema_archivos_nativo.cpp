@@ -290,4 +290,19 @@ std::error_code SistemaArchivosNativo::anadir(std::string_view ruta, std::string
     return {};
 }
 
+std::error_code SistemaArchivosNativo::renombrar(std::string_view origen,
+                                                 std::string_view destino) {
+    const auto de = resolver(origen);
+    const auto existente = resolver(destino);
+    const auto a = (existente && examinar(destino)) ? existente : resolverNuevo(destino);
+    if (!de || !a) return errorDe(ENOENT);
+    if (de->parent_path() != a->parent_path()) return errorDe(EXDEV);
+    if (::rename(de->c_str(), a->c_str()) != 0) return ultimoError();
+    // The new name is on the disk only once the folder is.
+    Descriptor carpeta;
+    carpeta.fd = ::open(a->parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (carpeta.fd >= 0) ::fsync(carpeta.fd);
+    return {};
+}
+
 }  // namespace tarvel
