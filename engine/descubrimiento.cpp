@@ -1,0 +1,211 @@
+#include "engine/descubrimiento.h"
+
+#include "engine/lector_vip.h"
+#include "engine/texto.h"
+
+namespace tarvel {
+namespace {
+
+// What the folder-tree listing shows when the folder of the opened project is gone.
+constexpr char kRutaNoEncontrada[] = "No se ha encontrado la ruta de acceso";
+
+bool contiene(std::string_view texto, std::string_view parte) {
+    return texto.find(parte) != std::string_view::npos;
+}
+
+bool terminaEnVip(std::string_view nombre) {
+    return nombre.size() >= 3 && minusculas(nombre.substr(nombre.size() - 3)) == "vip";
+}
+
+std::string lineaProyecto(std::int64_t numero, std::string_view ruta) {
+    return std::to_string(numero) + " --> " + std::string(ruta);
+}
+
+// DirVip followed by each "*.vip" name of that folder, into the main window's List1.
+void candidatosDeDirVip(Contexto& c) {
+    Estado& e = c.estado;
+    e.List1.clear();
+    for (const auto& entrada : c.fs.buscar(e.DirVip + "*.vip")) {
+        e.List1.push_back(e.DirVip + entrada.nombre);
+        c.pantalla.ceder();
+    }
+}
+
+// The subfolders of a dropped folder that may be searched (no read-only, hidden or linked
+// folder), depth-first, each before its own subfolders.
+void BuscarCarpetas(Contexto& c, const std::string& carpeta, Lista& carpetas) {
+    for (const auto& entrada : c.fs.buscar(carpeta + "\\*", true)) {
+        if (entrada.carpeta && !entrada.oculto && !entrada.soloLectura) {
+            std::string sub = carpeta + "\\" + entrada.nombre;
+            carpetas.push_back(sub);
+            BuscarCarpetas(c, sub, carpetas);
+        }
+        c.pantalla.ceder();
+    }
+}
+
+// The "*vip" files of each folder. A folder that cannot be listed is passed over once; a
+// second one ends the whole search (false).
+bool BuscarVips(Contexto& c, const Lista& carpetas, Lista& vips) {
+    int fallos = 0;
+    for (const auto& carpeta : carpetas) {
+        auto entradas = c.fs.listar(carpeta + "\\");
+        if (!entradas) {
+            if (++fallos > 1) return false;
+            continue;
+        }
+        for (const auto& entrada : *entradas) {
+            if (entrada.carpeta || entrada.oculto) continue;
+            if (terminaEnVip(entrada.nombre)) vips.push_back(carpeta + "\\" + entrada.nombre);
+            c.pantalla.ceder();
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string RutaTrasFlecha(std::string_view linea) {
+    const auto flecha = linea.find('>');
+    std::string_view resto = flecha == std::string_view::npos ? linea : linea.substr(flecha + 1);
+    const auto inicio = resto.find_first_not_of(' ');
+    return inicio == std::string_view::npos ? std::string{} : std::string(resto.substr(inicio));
+}
+
+std::string RutaDesdeUnidad(std::string_view linea) {
+    const auto dosPuntos = linea.find(':');
+    if (dosPuntos == std::string_view::npos) return {};
+    return std::string(linea.substr(dosPuntos == 0 ? 0 : dosPuntos - 1));
+}
+
+void ListarProyectosCarpeta(Contexto& c) {
+    Estado& e = c.estado;
+    candidatosDeDirVip(c);
+    std::int64_t numero = 1;
+    for (std::size_t i = 0; i < e.List1.size(); ++i) {
+        const std::string ruta = e.List1[i];
+        // The backup rule looks at the whole path, folders included.
+        if (Valido(c, ruta) && contiene(ruta, "_BAK") == e.CheckBAK) {
+            e.ListProyectos.push_back(lineaProyecto(numero++, ruta));
+        }
+        c.pantalla.ceder();
+    }
+}
+
+void ListarCarpetas(Contexto& c) {
+    Estado& e = c.estado;
+    c.pantalla.cursorEspera(true);
+    c.pantalla.ceder();
+    e.List1.clear();
+    const auto primero = e.DirVip.find_first_not_of(' ');
+    const auto ultimo = e.DirVip.find_last_not_of(' ');
+    e.List1.push_back(primero == std::string::npos
+                          ? std::string{}
+                          : e.DirVip.substr(primero, ultimo - primero + 1));
+    if (!c.fs.esCarpeta(e.DirVip)) {
+        c.pantalla.errorCritico(kRutaNoEncontrada);
+        c.pantalla.cursorEspera(false);
+        return;
+    }
+    ListarSubcarpetas(c, e.DirVip);
+    c.pantalla.cursorEspera(false);
+}
+
+void ListarSubcarpetas(Contexto& c, std::string_view carpeta) {
+    const auto entradas = c.fs.listar(carpeta);
+    if (!entradas) {  // access denied, or gone meanwhile: nothing from this folder
+        c.pantalla.cursorEspera(false);
+        return;
+    }
+    // One "\" between folder and name, also under a drive root ("D:\" + "Sub").
+    std::string base(carpeta);
+    while (!base.empty() && base.back() == '\\') base.pop_back();
+    for (const auto& entrada : *entradas) {
+        if (!entrada.carpeta) continue;
+        std::string sub = base + "\\" + entrada.nombre;
+        c.estado.List1.push_back(sub);
+        ListarSubcarpetas(c, sub);
+    }
+    c.pantalla.ceder();  // a large tree must not freeze the window
+}
+
+bool ListarProyectosCarpetas(Contexto& c) {
+    Estado& e = c.estado;
+    e.ListProyectos.clear();
+    std::int64_t numero = 1;
+    for (std::size_t i = 0; i < e.List1.size(); ++i) {
+        const std::string carpeta = e.List1[i];
+        const auto entradas = c.fs.listar(carpeta);
+        if (!entradas) return false;
+        const std::string_view separador =
+            !carpeta.empty() && carpeta.back() == '\\' ? std::string_view{} : "\\";
+        for (const auto& entrada : *entradas) {
+            if (entrada.carpeta || !terminaEnVip(entrada.nombre)) continue;
+            const std::string ruta = carpeta + std::string(separador) + entrada.nombre;
+            // Here only the file's own name counts for the backup rule.
+            if (Valido(c, ruta) && (e.CheckBAK || !contiene(entrada.nombre, "_BAK"))) {
+                e.ListProyectos.push_back(lineaProyecto(numero++, ruta));
+                c.pantalla.ceder();
+            }
+        }
+        c.pantalla.ceder();
+    }
+    return true;
+}
+
+void SoltarProyectos(Contexto& c, const std::vector<std::string>& items,
+                     const std::function<void()>& prepararLectura) {
+    Estado& e = c.estado;
+    std::int64_t numero = 1;
+    bool primero = true;
+    for (const auto& item : items) {
+        const auto entrada = c.fs.examinar(item);
+        const bool visible = entrada && !entrada->carpeta && !entrada->oculto;
+        const std::string nombre = visible ? minusculas(entrada->nombre) : std::string{};
+        if (nombre.ends_with(".vip")) {
+            if (Valido(c, item)) {
+                if (primero) {
+                    e.ListProyectos.clear();
+                    e.DragVip = item;
+                    primero = false;
+                }
+                e.ListProyectos.push_back(lineaProyecto(numero++, item));
+            }
+        } else {
+            e.Path = item;
+            if (prepararLectura) prepararLectura();
+            BuscarFiles(c, item);
+        }
+    }
+}
+
+void BuscarFiles(Contexto& c, std::string_view texto) {
+    Estado& e = c.estado;
+    std::string carpeta(texto);
+    if (!carpeta.empty() && carpeta.back() == '\\') carpeta.pop_back();
+    if (contiene(carpeta, ".")) return;
+
+    Lista carpetas{carpeta}, vips;
+    BuscarCarpetas(c, carpeta, carpetas);
+    if (!BuscarVips(c, carpetas, vips)) return;
+
+    if (!vips.empty()) e.ListProyectos.clear();
+    std::int64_t numero = 1;
+    for (const auto& ruta : vips) {
+        if (!Valido(c, ruta)) continue;
+        if (numero == 1) e.DragVip = ruta;
+        e.ListProyectos.push_back(lineaProyecto(numero++, ruta));
+    }
+}
+
+void ListarProyectosCarpetaSoltada(Contexto& c) {
+    Estado& e = c.estado;
+    candidatosDeDirVip(c);
+    std::int64_t numero = 1;
+    for (std::size_t i = 0; i < e.List1.size(); ++i) {
+        const std::string ruta = e.List1[i];
+        if (Valido(c, ruta)) e.ListProyectos.push_back(lineaProyecto(numero++, ruta));
+    }
+}
+
+}  // namespace tarvel

@@ -1,0 +1,234 @@
+#include "engine/lector_vip.h"
+
+#include <algorithm>
+
+#include "engine/texto.h"
+
+namespace tarvel {
+namespace {
+
+// Up to this size a project is read into memory whole; beyond it, in pieces of kTrozo, so
+// that a huge (or damaged, or sparse) file never costs more memory than one piece.
+constexpr std::uint64_t kEnteroHasta = std::uint64_t{64} << 20;
+constexpr std::uint64_t kTrozo = std::uint64_t{16} << 20;
+
+// The bytes of one project file by 1-based position, read once per pass over the file
+// instead of one file access per byte.
+class BytesVip {
+public:
+    BytesVip(SistemaArchivos& fs, std::string_view ruta, std::uint64_t largo)
+        : fs_(fs), ruta_(ruta), largo_(largo) {}
+
+    std::int64_t largo() const { return static_cast<std::int64_t>(largo_); }
+
+    // False when the position lies outside the file or cannot be read; `b` is then untouched.
+    bool leer(std::int64_t pos, unsigned char& b) {
+        // Wraps to a huge index for a position before the piece held.
+        const auto i = static_cast<std::uint64_t>(pos - 1) - base_;
+        if (i < datos_.size()) {
+            b = static_cast<unsigned char>(datos_[i]);
+            return true;
+        }
+        return cargar(pos, b);
+    }
+
+    // The bytes from `desde` to `hasta`, both included; nothing when one cannot be read.
+    std::optional<std::string> texto(std::int64_t desde, std::int64_t hasta) {
+        std::string t;
+        t.reserve(static_cast<std::size_t>(std::max<std::int64_t>(0, hasta - desde + 1)));
+        for (std::int64_t p = desde; p <= hasta; ++p) {
+            unsigned char b;
+            if (!leer(p, b)) return std::nullopt;
+            t += static_cast<char>(b);
+        }
+        return t;
+    }
+
+private:
+    bool cargar(std::int64_t pos, unsigned char& b) {
+        if (pos < 1 || static_cast<std::uint64_t>(pos) > largo_) return false;
+        const auto desplazamiento = static_cast<std::uint64_t>(pos - 1);
+        if (cargado_ && desplazamiento >= base_ && desplazamiento - base_ < alcance_) {
+            return false;  // this piece was read already and came back short or failed
+        }
+        base_ = largo_ <= kEnteroHasta ? 0 : desplazamiento / kTrozo * kTrozo;
+        alcance_ = std::min(largo_ <= kEnteroHasta ? largo_ : kTrozo, largo_ - base_);
+        datos_ = fs_.leer(ruta_, base_, static_cast<std::size_t>(alcance_)).value_or("");
+        cargado_ = true;
+        const auto i = desplazamiento - base_;
+        if (i >= datos_.size()) return false;
+        b = static_cast<unsigned char>(datos_[i]);
+        return true;
+    }
+
+    SistemaArchivos& fs_;
+    std::string ruta_;
+    std::uint64_t largo_;
+    std::string datos_;
+    std::uint64_t base_ = 0;
+    std::uint64_t alcance_ = 0;
+    bool cargado_ = false;
+};
+
+// The header text starts at byte 97 and ends at the first zero byte.
+constexpr std::int64_t kInicioCabecera = 97;
+
+std::string leerCabecera(Contexto& c, BytesVip& f) {
+    std::string texto;
+    for (std::int64_t pos = kInicioCabecera; pos < f.largo();) {
+        unsigned char b = 0;
+        f.leer(pos, b);  // a byte that cannot be read stays 0 and ends the text
+        if (b == 0) {
+            c.estado.InicioDatos = pos + 1;
+            break;
+        }
+        texto += static_cast<char>(b);
+        ++pos;
+        c.pantalla.ceder();
+        if (c.estado.Cancelado) break;
+    }
+    return texto;
+}
+
+bool esMarcadorFin(BytesVip& f, std::int64_t posL) {
+    static constexpr char kMarcador[] = "LIST????mdrl";
+    for (std::int64_t k = 1; k < 12; ++k) {
+        unsigned char b;
+        if (!f.leer(posL + k, b)) return false;
+        if ((k < 4 || k >= 8) && b != static_cast<unsigned char>(kMarcador[k])) return false;
+    }
+    return true;
+}
+
+std::int64_t buscarFin(Contexto& c, BytesVip& f, std::int64_t desde) {
+    for (std::int64_t pos = desde; pos < f.largo(); ++pos) {
+        unsigned char b;
+        if (f.leer(pos, b) && b == 'L') {
+            if (esMarcadorFin(f, pos)) return pos - 5;
+            // The eleven bytes after an "L" are consumed with it: a marker starting among
+            // them is not seen.
+            pos += 11;
+        }
+        c.pantalla.ceder();
+    }
+    return 0;
+}
+
+bool esExtensionAudio(std::string_view ext) {
+    return ext == ".mp3" || ext == ".wav" || ext == ".aif" || ext == ".ogg";
+}
+
+// Walks the data region [InicioDatos, FinDatos] for drive-letter paths ending in an audio
+// extension. The path positions follow the workstation's own layout byte for byte.
+bool recorrerDatos(Contexto& c, BytesVip& f, Lista& destino, bool anadir) {
+    Estado& e = c.estado;
+    const std::int64_t fin = e.FinDatos;
+    std::int64_t pos = e.InicioDatos;
+    bool hallado = false;
+    unsigned char b = 0;
+    for (;;) {
+        // The next "x:\".
+        if (pos >= fin) return hallado;
+        std::int64_t inicio;
+        for (;;) {
+            if (!f.leer(pos, b)) return hallado;
+            if (b == ':') {
+                ++pos;
+                if (!f.leer(pos, b)) return hallado;
+                if (b == '\\') {
+                    inicio = pos - 2;
+                    break;
+                }
+            }
+            ++pos;
+            if (pos > fin) return hallado;
+            c.pantalla.ceder();
+            if (e.Cancelado) return hallado;
+        }
+
+        // The path, up to an audio extension or a zero byte.
+        std::int64_t ultimo = 0;
+        for (;;) {
+            if (!f.leer(pos, b)) return hallado;
+            if (b == '.') {
+                unsigned char x[3];
+                for (int k = 0; k < 3; ++k) {
+                    if (!f.leer(pos + 1 + k, x[k])) return hallado;
+                }
+                const std::string ext =
+                    minusculas(std::string{'.', char(x[0]), char(x[1]), char(x[2])});
+                pos += 4;
+                if (esExtensionAudio(ext)) {
+                    ultimo = pos - 1;
+                    break;
+                }
+                if (ext == ".fla") {  // ".flac": one byte more, whatever it is
+                    ultimo = pos;
+                    break;
+                }
+                b = x[2];
+            } else {
+                ++pos;
+            }
+            if (pos > fin) return hallado;
+            c.pantalla.ceder();
+            if (b == 0) break;  // no audio extension before the end of the text
+        }
+
+        if (ultimo != 0) {
+            const auto ruta = f.texto(inicio, ultimo);
+            if (!ruta) return hallado;
+            hallado = true;
+            if (!anadir) return true;
+            destino.push_back(*ruta);
+            ++e.nArchivos;
+        }
+        c.pantalla.barraValor(pos);
+        ++pos;
+    }
+}
+
+}  // namespace
+
+bool LeerRutasVip(Contexto& c, std::string_view ruta, Lista& destino, std::string_view cabecera,
+                  bool anadir) {
+    if (minusculas(ruta).find(".vip") == std::string::npos) return false;
+    const auto entrada = c.fs.examinar(ruta);
+    if (!entrada || entrada->carpeta || entrada->oculto || entrada->tamano == 0) return false;
+
+    BytesVip bytes(c.fs, ruta, entrada->tamano);
+    leerCabecera(c, bytes);
+    c.estado.FinDatos = buscarFin(c, bytes, c.estado.InicioDatos);
+    c.pantalla.barraRango(0, c.estado.FinDatos);
+    if (!cabecera.empty()) destino.emplace_back(cabecera);
+    return recorrerDatos(c, bytes, destino, anadir);
+}
+
+std::string LeerPathVip(Contexto& c, std::string_view ruta) {
+    if (ruta.empty()) return {};
+    const auto largo = c.fs.longitud(ruta);
+    if (!largo || *largo == 0) return {};
+    BytesVip bytes(c.fs, ruta, *largo);
+    return leerCabecera(c, bytes);
+}
+
+std::int64_t BuscarFinDatos(Contexto& c, std::string_view ruta, std::int64_t desde) {
+    const auto largo = c.fs.longitud(ruta);
+    if (!largo || *largo == 0) return 0;
+    BytesVip bytes(c.fs, ruta, *largo);
+    return buscarFin(c, bytes, desde);
+}
+
+bool Valido(Contexto& c, std::string_view archivo) {
+    if (archivo.find("FreezeData") != std::string_view::npos) return false;
+    if (!c.fs.existeArchivo(archivo)) return false;
+    if (archivo.find('.') == std::string_view::npos) return false;
+    return LeerRutasVip(c, archivo, c.estado.List1, {}, false);
+}
+
+std::string Obtener_Nombre_Archivo(std::string_view p) {
+    const auto corte = p.find_last_of("\\/:");
+    return std::string(corte == std::string_view::npos ? p : p.substr(corte + 1));
+}
+
+}  // namespace tarvel
