@@ -2,6 +2,7 @@
 // The analysis state that the main window owns and the engine, the deletion run and the
 // windows share. Texts are Windows-1252 byte strings.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,6 +15,26 @@ using Lista = std::vector<std::string>;
 struct Rotulo {
     std::string texto;
     bool visible = false;
+};
+
+// The main window's controls that the workflows show and hide, as they stand after the
+// window's load. The window mirrors them after each yield.
+struct Visibilidad {
+    bool ListVip = false;  // list 1
+    bool ListUtilizados = false;
+    bool ListProyectos = true;
+    bool ListBorrar = false;
+    std::array<bool, 4> TextNum1{true, true, true, true};  // the big digits over empty lists
+    bool ListProyectosInfo = true;                         // the help text of list 3
+    bool LabelAviso = false;  // the banner "Descodificando datos... esperar a que termine."
+    bool XP_ProgressBar1 = false;
+    bool cmdCancelar = false;
+    bool cmdReset = false;
+    bool cmdPerdidos = false;
+    bool CommandBorrado = false;
+    bool ShapeVol = false;  // the volume bar, with its label LabelVol
+    bool ListPath = false;  // the path strip
+    bool LabelD = false;    // "Tiempo descodificación", beside TimeDeco
 };
 
 struct Estado {
@@ -41,13 +62,28 @@ struct Estado {
 
     // The lost-files window's list and the review window's lists, filled by the analysis.
     Lista ListPerdidos;
-    Lista revisionBorrar;         // ParaBorrar.ListBorrar
+    Lista revisionBorrar;              // ParaBorrar.ListBorrar
     std::vector<bool> revisionMarcas;  // ParaBorrar.ListStatus: set means "delete"
 
     // Captions the analysis writes.
     Rotulo LabelCheck[2], LabelCount[2], LabelAdd[2], LabelErase[2];
     Rotulo TextEncontrados;
     std::string revisionLabelErase;  // ParaBorrar.LabelErase
+
+    Visibilidad visible;
+    // The analysis clock: seconds in steps of 0.1, and its two time boxes.
+    double Crono = 0;
+    Rotulo TextLapsoTotal, TimeDeco;
+    char SeparadorDecimal = '.';  // the user's decimal sign, for the final times
+
+    // List 2 was cut short by a cancel, so list 4 may name files that unread projects use:
+    // such a list is shown, but never offered for deletion.
+    bool ListUtilizadosIncompleta = false;
+
+    // A workflow is running, also after a cancel has cleared Decoding: no other workflow may
+    // touch the lists until it ends. A reset asked for meanwhile waits for that end.
+    bool EnCurso = false;
+    bool ResetPendiente = false;
 };
 
 }  // namespace tarvel

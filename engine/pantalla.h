@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tarvel {
 
@@ -17,7 +18,9 @@ public:
         (void)color, (void)texto, (void)visible;
     }
     // The progress bar XP_ProgressBar1.
-    virtual void barraRango(std::int64_t minimo, std::int64_t maximo) { (void)minimo, (void)maximo; }
+    virtual void barraRango(std::int64_t minimo, std::int64_t maximo) {
+        (void)minimo, (void)maximo;
+    }
     virtual void barraValor(std::int64_t valor) { (void)valor; }
     // A message box with the critical-error icon (the folder-tree listing's failures).
     virtual void errorCritico(const std::string& texto) { (void)texto; }
@@ -25,6 +28,24 @@ public:
     virtual void cursorEspera(bool espera) { (void)espera; }
     // The yield to the event loop. Called very often: an implementation throttles by time.
     virtual void ceder() {}
+
+    // --- What only the window can do; the workflows call these at their steps ---
+    // Shows or hides the status box TextDecode, keeping its text and colour.
+    virtual void mostrarTextDecode(bool visible) { (void)visible; }
+    // Unloads the preview windows PlayList, SA, InfoFile and Player.
+    virtual void descargarVistaPrevia() {}
+    // Unloads the Player window alone.
+    virtual void descargarPlayer() {}
+    // Enables or disables the clock's timer TimerLap.
+    virtual void relojLap(bool activo) { (void)activo; }
+    // The main window takes the focus.
+    virtual void tomarFoco() {}
+    // Fits a list's horizontal scroll range to its widest line. The window tells the list by
+    // its address in Estado (for revisionBorrar it fits the review window's two lists).
+    virtual void AjustarAnchoLista(const std::vector<std::string>& lista) { (void)lista; }
+    // The media player: stop, and let go of its file (its URL set to empty).
+    virtual void detenerReproductor() {}
+    virtual void vaciarReproductor() {}
 };
 
 }  // namespace tarvel
