@@ -1,0 +1,195 @@
+#include "cleanup/core/borrado.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "cleanup/core/copia.h"
+#include "cleanup/core/motivo.h"
+#include "engine/texto.h"
+
+namespace tarvel {
+namespace {
+
+template <std::size_t N>
+bool TerminaEn(std::string_view ruta, const std::array<std::string_view, N>& finales) {
+    const std::string fin = minusculas(ruta.substr(ruta.size() >= 4 ? ruta.size() - 4 : 0));
+    return std::find(finales.begin(), finales.end(), fin) != finales.end();
+}
+
+// Every other file of the inventory is a side file.
+bool EsAudio(std::string_view ruta) {
+    static constexpr std::array<std::string_view, 7> kFinales = {".wav", ".aif", ".mp3", ".ogg",
+                                                                 "flac", ".wma", ".m4a"};
+    return TerminaEn(ruta, kFinales);
+}
+
+// The types a backup run logs and deletes: a marked .wma or .m4a is only copied.
+bool EsAudioDeCopia(std::string_view ruta) {
+    static constexpr std::array<std::string_view, 5> kFinales = {".wav", ".aif", ".mp3", ".ogg",
+                                                                 "flac"};
+    return TerminaEn(ruta, kFinales);
+}
+
+std::string Informe(const std::string& texto) {
+    return " >> " + texto + " << ";
+}
+
+const std::string kNadaBorrado = ". No se ha borrado ning\xFAn archivo";
+
+// Fixes BacUp.ruta to a folder that does not exist yet: the default one on the project's
+// drive, or the person's choice once the default exists. False when Carpeta was closed.
+bool FijarCarpeta(ContextoBorrado& c) {
+    for (;;) {
+        if (c.opciones.CheckRuta) {
+            c.ruta.clear();
+            c.ruta = c.ventanas.elegirCarpeta().value_or("");
+        } else {
+            c.ruta = c.estado.DirVip.substr(0, 2) + "\\Back";
+        }
+        if (c.ruta.empty()) return false;
+        if (c.ruta.find(":\\") == std::string::npos) c.ventanas.cerrarCarpeta();
+        if (!c.fs.esCarpeta(c.ruta)) return true;
+        c.ventanas.TextSound("La carpeta por defecto : " + c.ruta + " ya existe, elegir otra");
+        c.ventanas.verTextSound(true);
+        c.opciones.CheckRuta = true;
+    }
+}
+
+// Why the folder or its log could not be made; empty when both are there.
+std::string CrearCarpetaYLog(ContextoBorrado& c, LogBorrados& log) {
+    if (const auto error = c.fs.crearCarpeta(c.ruta)) {
+        std::string motivo = Motivo(error);
+        const auto corte = c.ruta.rfind('\\');
+        if (error == std::errc::no_such_file_or_directory && corte != std::string::npos &&
+            corte > 0) {
+            motivo = "no existe " + c.ruta.substr(0, corte + 1);
+        }
+        return "No se pudo crear la carpeta " + c.ruta + " (" + motivo + ")";
+    }
+    if (const auto error = log.crear()) {
+        return "No se pudo crear " + log.ruta() + " (" + Motivo(error) + ")";
+    }
+    return {};
+}
+
+void BorradoDirecto(ContextoBorrado& c, const Lista& archivos, const std::vector<bool>& marcas,
+                    std::vector<ArchivoConservado>& conservados) {
+    for (std::size_t i = 0; i < archivos.size(); ++i) {
+        const std::string& archivo = archivos[i];
+        if (marcas[i] && c.fs.existeArchivo(archivo) && !c.opciones.CheckBorrado) {
+            if (const auto error = c.fs.borrar(archivo)) {
+                conservados.push_back({archivo, "no se pudo borrar (" + Motivo(error) + ")"});
+            }
+        }
+        c.ventanas.barraValor(std::int64_t(i));
+        c.ventanas.ceder();
+    }
+}
+
+// A marked file is logged and deleted only once its copy lies in the backup folder, and its
+// log line is on the disk before the file goes. Returns why the run had to stop, if it did.
+std::string BorradoConCopia(ContextoBorrado& c, LogBorrados& log, const Lista& archivos,
+                            const std::vector<bool>& marcas,
+                            std::vector<ArchivoConservado>& conservados) {
+    const bool simulado = c.opciones.CheckBorrado;
+    if (const auto error = log.cabecera(c.reloj())) {
+        return "No se pudo escribir en " + log.ruta() + " (" + Motivo(error) + ")" + kNadaBorrado;
+    }
+    for (std::size_t i = 0; i < archivos.size(); ++i) {
+        const std::string& archivo = archivos[i];
+        // Every line is copied, marked or not: the backup holds what the person saw. The
+        // folder is new, so a name already there is a file of this run: never replaced.
+        CopiaVerificada copia;
+        if (!simulado)
+            copia =
+                CopiarSinReemplazar(c.fs, archivo, c.ruta + "\\" + std::string(NombreDe(archivo)));
+        if (marcas[i] && EsAudioDeCopia(archivo) && c.fs.existeArchivo(archivo)) {
+            if (!simulado && !copia.hecha) {
+                conservados.push_back({archivo, "no se pudo copiar (" + copia.motivo + ")"});
+            } else if (const auto error = log.anotar(archivo)) {
+                conservados.push_back({archivo, "no se pudo anotar en el log"});
+                return "No se pudo escribir en " + log.ruta() + " (" + Motivo(error) +
+                       "). Borrado detenido";
+            } else if (!simulado) {
+                if (const auto error = c.fs.borrar(archivo)) {
+                    conservados.push_back({archivo, "no se pudo borrar (" + Motivo(error) + ")"});
+                    log.retirarUltimo();
+                }
+            }
+        }
+        c.ventanas.barraValor(std::int64_t(i));
+        c.ventanas.ceder();
+    }
+    return {};
+}
+
+}  // namespace
+
+void BorrarAsociados(ContextoBorrado& c) {
+    const Lista inventario = c.estado.List1;
+    c.ventanas.verLabelInfo(false);
+    c.ventanas.barraRango(std::int64_t(inventario.size()) - 1);
+    std::int64_t borrados = 0;
+    for (std::size_t i = 0; i < inventario.size(); ++i) {
+        const std::string& archivo = inventario[i];
+        if (!EsAudio(archivo) && c.fs.existeArchivo(archivo) && !c.opciones.CheckBorrado &&
+            !c.fs.borrar(archivo)) {
+            ++borrados;
+        }
+        c.ventanas.barraValor(std::int64_t(i));
+        c.ventanas.ceder();
+    }
+    c.ventanas.verBarra(false);
+    if (borrados > 0) {
+        c.estado.revisionLabelErase =
+            "Se han borrado: " + std::to_string(borrados) + " archivos asociados";
+        c.ventanas.LabelErase(c.estado.revisionLabelErase);
+    }
+}
+
+std::vector<ArchivoConservado> BorrarSeleccionados(ContextoBorrado& c) {
+    // The windows stay live while the run yields: it works on the lists as they are now.
+    const Lista archivos = c.estado.revisionBorrar;
+    std::vector<bool> marcas = c.estado.revisionMarcas;
+    marcas.resize(archivos.size(), false);
+    const auto& op = c.opciones;
+    auto& v = c.ventanas;
+    std::vector<ArchivoConservado> conservados;
+
+    v.verLabelInfo(false);
+    v.verCmdBorrar(false);
+    if (op.CheckBorraAsociados) BorrarAsociados(c);
+
+    std::optional<LogBorrados> log;
+    std::string aviso;  // why the run stopped short
+    if (op.CheckBackup) {
+        if (!FijarCarpeta(c)) return conservados;
+        v.cerrarCarpeta();
+        v.verTextSound(false);
+        log.emplace(c.fs, c.ruta + "\\" + std::string(kNombreLog));
+        aviso = CrearCarpetaYLog(c, *log);
+        if (!aviso.empty()) aviso += kNadaBorrado;
+    }
+
+    v.barraRango(std::int64_t(archivos.size()) - 1);
+    const bool conCopia = op.CheckBorrar && op.CheckBackup;
+    if (op.CheckBorrar && !op.CheckBackup) BorradoDirecto(c, archivos, marcas, conservados);
+    if (conCopia && aviso.empty()) aviso = BorradoConCopia(c, *log, archivos, marcas, conservados);
+    if (aviso.empty() && !conservados.empty()) {
+        aviso = "Terminado: " + std::to_string(conservados.size()) + " archivos no se han borrado";
+    }
+    if (aviso.empty() && conCopia) aviso = "Se han efectuado todas las operaciones";
+    if (!aviso.empty()) {
+        v.LabelInfo(Informe(aviso));
+        v.verLabelInfo(true);
+    }
+
+    v.verBarra(false);
+    v.verCmdHecho(false);
+    v.verSalir(true);
+    return conservados;
+}
+
+}  // namespace tarvel

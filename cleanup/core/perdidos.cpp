@@ -1,0 +1,12 @@
+#include "cleanup/core/perdidos.h"
+
+namespace tarvel {
+
+std::error_code SalvarLog(SistemaArchivos& fs, std::string_view ruta, const Lista& ListPerdidos) {
+    if (ruta.empty()) return {};
+    std::string texto;
+    for (const auto& linea : ListPerdidos) texto += linea + "\r\n";
+    return fs.escribir(ruta, texto);
+}
+
+}  // namespace tarvel

@@ -1,0 +1,77 @@
+#include "cleanup/core/recuperacion.h"
+
+#include "cleanup/core/log_borrados.h"
+
+namespace tarvel {
+namespace {
+
+// Text lines as the program reads them: a line ends at CR LF, CR or LF.
+Lista Lineas(std::string_view texto) {
+    Lista lineas;
+    std::size_t inicio = 0;
+    while (inicio < texto.size()) {
+        const auto fin = texto.find_first_of("\r\n", inicio);
+        if (fin == std::string_view::npos) {
+            lineas.emplace_back(texto.substr(inicio));
+            break;
+        }
+        lineas.emplace_back(texto.substr(inicio, fin - inicio));
+        inicio = fin + 1;
+        if (texto[fin] == '\r' && inicio < texto.size() && texto[inicio] == '\n') ++inicio;
+    }
+    return lineas;
+}
+
+}  // namespace
+
+LecturaLog LeerLogBorrados(SistemaArchivos& fs, std::string_view ruta, std::string Label1,
+                           const std::function<void()>& ceder) {
+    LecturaLog lectura;
+    lectura.Label1 = std::move(Label1);
+    if (NombreDe(ruta) != kNombreLog) {
+        lectura.resultado = LecturaLog::Resultado::noValido;
+        lectura.Label1 = "Este archivo no es v\xE1lido";
+        return lectura;
+    }
+    const auto largo = fs.longitud(ruta);
+    if (!largo || *largo <= kLargoLogVacio) {
+        lectura.resultado = LecturaLog::Resultado::sinArchivos;
+        return lectura;
+    }
+
+    const Lista lineas = Lineas(fs.leerTodo(ruta).value_or(""));
+    for (std::size_t k = 0; k < lineas.size();) {
+        const std::string* linea = &lineas[k++];
+        if (linea->starts_with("Archivos borrados")) {
+            lectura.Label1 = *linea;
+            // A header and separator with nothing after them name no file.
+            if (k == lineas.size()) break;
+            linea = &lineas[k++];
+            if (linea->starts_with("------")) {
+                if (k == lineas.size()) break;
+                linea = &lineas[k++];
+            }
+        }
+        if (!linea->empty()) lectura.ListRecuperar.push_back(*linea);
+        if (ceder) ceder();
+    }
+    if (lectura.ListRecuperar.empty()) return lectura;
+    lectura.resultado = LecturaLog::Resultado::listado;
+    lectura.Label1 = "Hay: " + std::to_string(lectura.ListRecuperar.size()) + " " + lectura.Label1;
+    return lectura;
+}
+
+std::string RecuperarArchivos(SistemaArchivos& fs, DialogosCopia& dialogos,
+                              std::string_view rutaLog, const Lista& ListRecuperar) {
+    const std::string_view carpetaLog =
+        rutaLog.substr(0, rutaLog.size() - NombreDe(rutaLog).size());
+    for (const std::string& linea : ListRecuperar) {
+        const std::string_view nombre = NombreDe(linea);
+        const std::string_view carpeta =
+            std::string_view(linea).substr(0, linea.size() - nombre.size());
+        CopiarArchivo(fs, dialogos, std::string(carpetaLog) + std::string(nombre), carpeta);
+    }
+    return "Operaci\xF3n terminada";
+}
+
+}  // namespace tarvel
