@@ -1,0 +1,72 @@
+#include "engine/listas_uso.h"
+
+#include <string>
+
+#include "engine/descubrimiento.h"
+#include "engine/lector_vip.h"
+#include "engine/repetidas.h"
+
+namespace tarvel {
+
+void LlenarListUtilizados(Contexto& c) {
+    Estado& e = c.estado;
+    e.ListUtilizados.clear();
+    e.nArchivos = 0;
+    e.visible.ListUtilizados = false;
+    DescodificarProyectos(c);
+    c.pantalla.AjustarAnchoLista(e.ListUtilizados);
+    e.visible.ListUtilizados = true;
+    e.LabelAdd[0].visible = e.LabelAdd[1].visible = true;
+}
+
+void DescodificarProyectos(Contexto& c) {
+    Estado& e = c.estado;
+    e.LabelAdd[0].visible = false;
+    std::int64_t siguiente = 1;
+    std::int64_t proyectos = 0;
+    c.pantalla.mostrarTextDecode(true);
+
+    const std::size_t total = e.ListProyectos.size();
+    c.pantalla.barraRango(0, std::int64_t(total));
+    bool cancelado = false;
+    for (std::size_t i = 0; i < total && i < e.ListProyectos.size(); ++i) {
+        const std::string linea = e.ListProyectos[i];
+        if (e.CheckBAK || !contiene(linea, "_BAK")) {
+            c.pantalla.Alerta(1, "Descodificando: " + linea, true);
+            const std::string ruta = RutaTrasFlecha(linea);
+            const std::string cabecera = std::to_string(siguiente) + " --> " + ruta;
+            if (LeerRutasVip(c, ruta, e.ListUtilizados, cabecera, true)) ++proyectos;
+            ++siguiente;
+        }
+        c.pantalla.ceder();
+        c.pantalla.barraValor(std::int64_t(i));
+        if (e.Cancelado) {
+            cancelado = true;
+            break;
+        }
+    }
+
+    e.ListUtilizadosIncompleta = cancelado;
+    std::int64_t duplicados = 0;
+    if (!cancelado) {
+        c.pantalla.barraRango(0, std::int64_t(e.ListUtilizados.size()));
+        duplicados = QuitarRepetidas(
+            e.ListUtilizados,
+            [](const std::string& l) { return contiene(l, ">") || contiene(l, "----------"); },
+            [&](std::size_t i, const std::string& linea, bool quitada) {
+                if (quitada) c.pantalla.Alerta(1, "Eliminando duplicado: " + linea, true);
+                c.pantalla.ceder();
+                c.pantalla.barraValor(std::int64_t(i));
+            });
+    }
+
+    c.pantalla.mostrarTextDecode(false);
+    e.LabelAdd[0].texto = std::to_string(e.nArchivos) +
+                          " Archivos en: " + std::to_string(proyectos) + " proyectos, " +
+                          std::to_string(duplicados) +
+                          " duplicados; Total: " + std::to_string(e.nArchivos - duplicados);
+    e.LabelAdd[1].texto = e.DirVip;
+    e.LabelAdd[0].visible = e.LabelAdd[1].visible = true;
+}
+
+}  // namespace tarvel
