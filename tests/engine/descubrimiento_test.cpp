@@ -1,0 +1,273 @@
+#include "engine/descubrimiento.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <set>
+
+#include "engine/sistema_archivos_nativo.h"
+#include "tests/support/carpeta_temporal.h"
+#include "tests/support/constructor_vip.h"
+
+namespace tarvel {
+namespace {
+
+using prueba::CarpetaTemporal;
+using prueba::ConstructorVip;
+using Lineas = std::vector<std::string>;
+
+class PantallaDescubrimiento : public Pantalla {
+public:
+    void errorCritico(const std::string& texto) override { errores.push_back(texto); }
+    void cursorEspera(bool espera) override { cursor.push_back(espera); }
+
+    Lineas errores;
+    std::vector<bool> cursor;
+};
+
+// The real file system, with folders that cannot be listed (as access-denied ones).
+class SistemaArchivosConFallos : public SistemaArchivosNativo {
+public:
+    using SistemaArchivosNativo::SistemaArchivosNativo;
+    std::optional<std::vector<Entrada>> listar(std::string_view carpeta) override {
+        while (carpeta.size() > 3 && carpeta.back() == '\\') carpeta.remove_suffix(1);
+        if (sinPermiso.contains(std::string(carpeta))) return std::nullopt;
+        return SistemaArchivosNativo::listar(carpeta);
+    }
+    std::set<std::string> sinPermiso;
+};
+
+class DescubrimientoTest : public ::testing::Test {
+protected:
+    void proyecto(std::string_view rel) {
+        dir.crear(rel, ConstructorVip().cabecera("T").ruta("C:\\a.wav").fin().construir());
+    }
+    void midi(std::string_view rel) {
+        dir.crear(rel, ConstructorVip().cabecera("T").ruta("C:\\a.mid").fin().construir());
+    }
+    // A folder tree with projects, a MIDI project, a hidden project, a hidden folder and a
+    // "FreezeData" folder.
+    void arbol() {
+        proyecto("A\\Tema.vip");
+        proyecto("A\\.hid\\h.vip");
+        proyecto("A\\FreezeData\\f.vip");
+        proyecto("A\\Sub1\\x.vip");
+        proyecto("A\\Sub1\\Deep\\y.vip");
+        midi("A\\Sub2\\midi.vip");
+        proyecto("A\\Sub2\\.oculto.vip");
+        proyecto("A\\Sub2\\z.VIP");
+        dir.crear("A\\Sub2\\notas.txt", "x");
+    }
+    void soltar(const Lineas& items) {
+        SoltarProyectos(c, items, [this] { ++preparaciones; });
+    }
+
+    CarpetaTemporal dir;
+    SistemaArchivosConFallos fs{dir.mapa()};
+    Estado estado;
+    PantallaDescubrimiento pantalla;
+    Contexto c{estado, fs, pantalla};
+    int preparaciones = 0;
+};
+
+TEST_F(DescubrimientoTest, BackupRuleOfTheOpenedProjectsFolder) {
+    proyecto("S\\Tema.vip");
+    proyecto("S\\Tema_BAK.vip");
+    proyecto("S\\.Oculto.vip");
+    proyecto("Old_BAK\\Tema.vip");
+    struct Caso {
+        const char* dirVip;
+        bool subcarpetas, bak;
+        Lineas esperadas;
+    };
+    const std::vector<Caso> casos = {
+        {"D:\\S\\", false, false, {"1 --> D:\\S\\Tema.vip"}},
+        {"D:\\S\\", false, true, {"1 --> D:\\S\\Tema_BAK.vip"}},
+        {"D:\\S\\", true, false, {"1 --> D:\\S\\Tema.vip"}},
+        {"D:\\S\\", true, true, {"1 --> D:\\S\\Tema.vip", "2 --> D:\\S\\Tema_BAK.vip"}},
+        // Without subfolders the whole path counts, with them only the file name.
+        {"D:\\Old_BAK\\", false, false, {}},
+        {"D:\\Old_BAK\\", false, true, {"1 --> D:\\Old_BAK\\Tema.vip"}},
+        {"D:\\Old_BAK\\", true, false, {"1 --> D:\\Old_BAK\\Tema.vip"}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.dirVip) + (caso.subcarpetas ? " tree" : "") +
+                     (caso.bak ? " BAK" : ""));
+        estado.DirVip = caso.dirVip;
+        estado.CheckSubPath = caso.subcarpetas;
+        estado.CheckBAK = caso.bak;
+        estado.ListProyectos.clear();
+        if (caso.subcarpetas) {
+            ListarCarpetas(c);
+            EXPECT_TRUE(ListarProyectosCarpetas(c));
+        } else {
+            ListarProyectosCarpeta(c);
+        }
+        EXPECT_EQ(estado.ListProyectos, caso.esperadas);
+    }
+}
+
+TEST_F(DescubrimientoTest, FolderTreeIsWalkedDepthFirst) {
+    arbol();
+    estado.DirVip = "D:\\A\\";
+    estado.ListProyectos = {"viejo"};
+    ListarCarpetas(c);
+    EXPECT_EQ(estado.List1, (Lineas{"D:\\A\\", "D:\\A\\.hid", "D:\\A\\FreezeData", "D:\\A\\Sub1",
+                                    "D:\\A\\Sub1\\Deep", "D:\\A\\Sub2"}));
+    EXPECT_EQ(pantalla.cursor, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(pantalla.errores.empty());
+
+    EXPECT_TRUE(ListarProyectosCarpetas(c));
+    EXPECT_EQ(
+        estado.ListProyectos,
+        (Lineas{"1 --> D:\\A\\Tema.vip", "2 --> D:\\A\\.hid\\h.vip", "3 --> D:\\A\\Sub1\\x.vip",
+                "4 --> D:\\A\\Sub1\\Deep\\y.vip", "5 --> D:\\A\\Sub2\\z.VIP"}));
+}
+
+TEST_F(DescubrimientoTest, TreeFromADriveRootHasSingleSeparators) {
+    proyecto("A\\Tema.vip");
+    estado.DirVip = "D:\\";
+    ListarCarpetas(c);
+    EXPECT_EQ(estado.List1, (Lineas{"D:\\", "D:\\A"}));
+    EXPECT_TRUE(ListarProyectosCarpetas(c));
+    EXPECT_EQ(estado.ListProyectos, (Lineas{"1 --> D:\\A\\Tema.vip"}));
+}
+
+TEST_F(DescubrimientoTest, FolderTreeFailures) {
+    arbol();
+    estado.DirVip = "D:\\Falta\\";
+    ListarCarpetas(c);
+    EXPECT_EQ(estado.List1, (Lineas{"D:\\Falta\\"}));
+    EXPECT_EQ(pantalla.errores, (Lineas{"No se ha encontrado la ruta de acceso"}));
+    EXPECT_EQ(pantalla.cursor, (std::vector<bool>{true, false}));
+
+    // A subfolder that cannot be listed is named but contributes nothing, silently; the
+    // project listing then stops at it.
+    pantalla.errores.clear();
+    pantalla.cursor.clear();
+    fs.sinPermiso = {"D:\\A\\Sub1"};
+    estado.DirVip = "D:\\A\\";
+    ListarCarpetas(c);
+    EXPECT_EQ(estado.List1, (Lineas{"D:\\A\\", "D:\\A\\.hid", "D:\\A\\FreezeData", "D:\\A\\Sub1",
+                                    "D:\\A\\Sub2"}));
+    EXPECT_TRUE(pantalla.errores.empty());
+    EXPECT_EQ(pantalla.cursor, (std::vector<bool>{true, false, false}));
+    EXPECT_FALSE(ListarProyectosCarpetas(c));
+    EXPECT_EQ(estado.ListProyectos, (Lineas{"1 --> D:\\A\\Tema.vip", "2 --> D:\\A\\.hid\\h.vip"}));
+}
+
+TEST_F(DescubrimientoTest, DroppedProjectFiles) {
+    proyecto("S\\a.vip");
+    midi("S\\b.vip");
+    proyecto("S\\c.VIP");
+    estado.ListProyectos = {"viejo"};
+    estado.Path = "D:\\antes.vip";
+
+    soltar({"D:\\S\\b.vip"});  // nothing accepted: list 3 stays
+    EXPECT_EQ(estado.ListProyectos, (Lineas{"viejo"}));
+    EXPECT_EQ(estado.DragVip, "");
+
+    soltar({"D:\\S\\a.vip", "D:\\S\\b.vip", "D:\\S\\c.VIP"});
+    EXPECT_EQ(estado.ListProyectos, (Lineas{"1 --> D:\\S\\a.vip", "2 --> D:\\S\\c.VIP"}));
+    EXPECT_EQ(estado.DragVip, "D:\\S\\a.vip");
+    EXPECT_EQ(estado.Path, "D:\\antes.vip");
+    EXPECT_EQ(preparaciones, 0);
+}
+
+TEST_F(DescubrimientoTest, DroppedFolderTree) {
+    proyecto("Drop\\a.vip");
+    proyecto("Drop\\Sub\\b.vip");
+    midi("Drop\\Sub\\midi.vip");
+    proyecto("Drop\\Sub\\.o.vip");
+    proyecto("Drop\\Sub\\Deep\\c.vip");
+    proyecto("Drop\\.hid\\f.vip");
+    proyecto("Drop\\RO\\d.vip");
+    proyecto("Drop\\RO\\Inner\\e.vip");
+    ::chmod(dir.nativo("Drop\\RO").c_str(), 0555);
+    estado.ListProyectos = {"viejo"};
+
+    soltar({"D:\\Drop"});
+    EXPECT_EQ(estado.ListProyectos, (Lineas{"1 --> D:\\Drop\\a.vip", "2 --> D:\\Drop\\Sub\\b.vip",
+                                            "3 --> D:\\Drop\\Sub\\Deep\\c.vip"}));
+    EXPECT_EQ(estado.DragVip, "D:\\Drop\\a.vip");
+    EXPECT_EQ(estado.Path, "D:\\Drop");
+    EXPECT_EQ(preparaciones, 1);
+
+    estado.ListProyectos.clear();
+    BuscarFiles(c, "D:\\Drop\\Sub\\");  // the trailing "\" is dropped
+    EXPECT_EQ(estado.ListProyectos,
+              (Lineas{"1 --> D:\\Drop\\Sub\\b.vip", "2 --> D:\\Drop\\Sub\\Deep\\c.vip"}));
+}
+
+TEST_F(DescubrimientoTest, DroppedItemsThatAreNotSearched) {
+    proyecto("Temas.old\\a.vip");
+    dir.crear("Vacia\\Sub\\nada.txt", "x");
+    dir.crear("S\\toma.wav", "RIFF");
+    for (const char* item : {"D:\\Temas.old", "D:\\S\\toma.wav", "D:\\Vacia"}) {
+        SCOPED_TRACE(item);
+        estado.ListProyectos = {"viejo"};
+        estado.DragVip.clear();
+        preparaciones = 0;
+        soltar({item});
+        EXPECT_EQ(estado.ListProyectos, (Lineas{"viejo"}));
+        EXPECT_EQ(estado.DragVip, "");
+        EXPECT_EQ(estado.Path, item);
+        EXPECT_EQ(preparaciones, 1);
+    }
+}
+
+TEST_F(DescubrimientoTest, DroppedFolderWithUnreadableFolders) {
+    proyecto("Drop\\a.vip");
+    proyecto("Drop\\X\\x.vip");
+    proyecto("Drop\\Y\\y.vip");
+    proyecto("Drop\\Z\\z.vip");
+    struct Caso {
+        std::set<std::string> sinPermiso;
+        Lineas esperadas;
+    };
+    const std::vector<Caso> casos = {
+        {{"D:\\Drop\\X"},
+         {"1 --> D:\\Drop\\a.vip", "2 --> D:\\Drop\\Y\\y.vip", "3 --> D:\\Drop\\Z\\z.vip"}},
+        // A second folder that cannot be read ends the search: nothing is listed.
+        {{"D:\\Drop\\X", "D:\\Drop\\Y"}, {"viejo"}},
+    };
+    for (const auto& caso : casos) {
+        fs.sinPermiso = caso.sinPermiso;
+        estado.ListProyectos = {"viejo"};
+        BuscarFiles(c, "D:\\Drop");
+        EXPECT_EQ(estado.ListProyectos, caso.esperadas);
+    }
+}
+
+TEST_F(DescubrimientoTest, FolderOfADroppedProjectIsAppended) {
+    proyecto("S\\a.vip");
+    proyecto("S\\b_BAK.vip");
+    midi("S\\m.vip");
+    estado.ListProyectos = {"1 --> D:\\S\\a.vip"};
+    estado.DirVip = "D:\\S\\";
+    ListarProyectosCarpetaSoltada(c);
+    EXPECT_EQ(estado.ListProyectos,
+              (Lineas{"1 --> D:\\S\\a.vip", "1 --> D:\\S\\a.vip", "2 --> D:\\S\\b_BAK.vip"}));
+}
+
+TEST(RutaDeLineaTest, BothRulesGiveThePath) {
+    struct Caso {
+        const char* linea;
+        const char* trasFlecha;
+        const char* desdeUnidad;
+    };
+    for (const auto& caso : {
+             Caso{"3 --> D:\\Sesiones\\Tema.vip", "D:\\Sesiones\\Tema.vip",
+                  "D:\\Sesiones\\Tema.vip"},
+             Caso{"12 -->    D:\\x.vip", "D:\\x.vip", "D:\\x.vip"},
+             Caso{"D:\\a.wav", "D:\\a.wav", "D:\\a.wav"},
+             Caso{"1 --> sin unidad", "sin unidad", ""},
+         }) {
+        SCOPED_TRACE(caso.linea);
+        EXPECT_EQ(RutaTrasFlecha(caso.linea), caso.trasFlecha);
+        EXPECT_EQ(RutaDesdeUnidad(caso.linea), caso.desdeUnidad);
+    }
+}
+
+}  // namespace
+}  // namespace tarvel
