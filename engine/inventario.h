@@ -1,0 +1,49 @@
+#pragma once
+// The folder inventory (List1), the unused audio files (list 4, copied into the review
+// window) and the lost references (the lost-files window's list).
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/contexto.h"
+
+namespace tarvel {
+
+// The inventory's search patterns, in the order the inventory lists them. FLAC files are
+// gathered as "*.flac": a bare ".fla" is some other program's file (Flash), and anything
+// gathered that is not audio would be deleted with the side files.
+extern const std::array<std::string_view, 19> kPatronesInventario;
+
+// The audio test shared with the deletion run: the last four characters, lower-cased, are
+// ".wav", ".aif", ".mp3", ".ogg", "flac", ".wma" or ".m4a". Everything else is a side file.
+bool EsAudio(std::string_view ruta);
+
+// The folder of a project, with its trailing "\": the path less as many characters as the
+// name a lookup of it finds (the whole path when the file is not found).
+std::string CarpetaDeProyecto(Contexto& c, std::string_view ruta);
+
+// Lists the inventory, takes out what list 2 uses and fills list 4 and the review window.
+void LlenarListBorrar(Contexto& c);
+
+// The project folders of list 3, each once, searched for the inventory into List1.
+void BuscarArchivosCarpetas(Contexto& c);
+
+// Every file (never a folder) under `carpeta` whose name matches one of `patrones`, appended
+// to `destino` as "<folder>\<name>": for each pattern in turn, the matches of the folder and
+// then of each subfolder, depth first, each folder's before its subfolders'. The tree is
+// walked once for all patterns. A folder that cannot be listed adds nothing.
+void BuscarArchivos(Contexto& c, std::string_view carpeta,
+                    std::span<const std::string_view> patrones, Lista& destino);
+
+// Takes the paths of list 2 out of List1 and puts the remaining audio files into list 4.
+void BuscarNoUtilizados(Contexto& c);
+
+// The references of list 2 that name no plain file, grouped by project, into ListPerdidos.
+void BuscarPerdidos(Contexto& c);
+
+// List 4 into the review window, every line marked for deletion.
+void CopiarListBorrados(Contexto& c);
+
+}  // namespace tarvel

@@ -1,0 +1,214 @@
+#include "engine/inventario.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/carpeta_temporal.h"
+#include "tests/support/pantalla_grabadora.h"
+#include "tests/support/sistema_archivos_fallos.h"
+
+namespace tarvel {
+namespace {
+
+using prueba::CarpetaTemporal;
+using prueba::PantallaGrabadora;
+using prueba::SistemaArchivosConFallos;
+using Lineas = std::vector<std::string>;
+
+class InventarioTest : public ::testing::Test {
+protected:
+    // Empty files at the relative paths given.
+    void archivos(const Lineas& rels) {
+        for (const auto& r : rels) dir.crear(r);
+    }
+    // A project in list 3 and its header in list 2, followed by the paths it uses.
+    void proyecto(const std::string& rel, const Lineas& usados) {
+        dir.crear(rel, "vip");
+        const std::string n = std::to_string(e.ListProyectos.size() + 1);
+        e.ListProyectos.push_back(n + " --> D:\\" + rel);
+        e.ListUtilizados.push_back(n + " --> D:\\" + rel);
+        e.ListUtilizados.insert(e.ListUtilizados.end(), usados.begin(), usados.end());
+    }
+
+    CarpetaTemporal dir;
+    SistemaArchivosConFallos fs{dir.mapa()};
+    Estado e;
+    PantallaGrabadora p;
+    Contexto c{e, fs, p};
+};
+
+TEST_F(InventarioTest, UnusedAudioGoesToListFourAndSideFilesStayInTheInventory) {
+    archivos({"P\\Take1.wav", "P\\Take1.h2", "P\\Take1.hdp", "P\\Old.wav"});
+    proyecto("P\\Tema.vip", {"D:\\P\\Take1.wav"});
+    LlenarListBorrar(c);
+    EXPECT_EQ(e.ListBorrar, Lineas{"D:\\P\\Old.wav"});
+    EXPECT_EQ(e.List1, (Lineas{"D:\\P\\Old.wav", "D:\\P\\Take1.h2", "D:\\P\\Take1.hdp"}));
+    EXPECT_EQ(e.LabelErase[1].texto, "Archivos no utilizados: 1     Duplicados: 0    Total: 1");
+    EXPECT_TRUE(e.LabelErase[1].visible);
+    EXPECT_FALSE(e.LabelErase[0].visible);
+    EXPECT_FALSE(e.visible.CommandBorrado);  // one line is not enough after an analysis
+    EXPECT_TRUE(e.visible.ListBorrar);
+    EXPECT_EQ(e.nNoUtilizados, 1);
+    EXPECT_EQ(e.revisionBorrar, Lineas{"D:\\P\\Old.wav"});
+    EXPECT_EQ(e.revisionMarcas, std::vector<bool>{true});
+    EXPECT_EQ(e.revisionLabelErase, "Archivos no utilizados: 1");
+    EXPECT_TRUE(p.huboAviso("Buscando archivos no utilizados "));
+}
+
+TEST_F(InventarioTest, InventoryIsOrderedByFolderThenPatternThenDepthFirstWalk) {
+    archivos({"A\\z.wav", "A\\b.H2", "A\\Sub2\\c.wav", "A\\Sub1\\d.h2", "A\\Sub1\\Deep\\e.wav",
+              "A\\Sub1\\f.WAV", "A\\Sub1\\Deep\\g.m4a", "B\\h.cue"});
+    proyecto("A\\x.vip", {});
+    proyecto("B\\y.vip", {});
+    proyecto("A\\w.vip", {});  // the same folder again is walked once
+    BuscarArchivosCarpetas(c);
+    const Lineas esperado = {
+        "D:\\A\\z.wav", "D:\\A\\Sub1\\f.WAV", "D:\\A\\Sub1\\Deep\\e.wav", "D:\\A\\Sub2\\c.wav",
+        "D:\\A\\b.H2",  "D:\\A\\Sub1\\d.h2",  "D:\\A\\Sub1\\Deep\\g.m4a", "D:\\B\\h.cue"};
+    EXPECT_EQ(e.List1, esperado);
+
+    // The same as one search per pattern, each walking the whole tree.
+    Lineas porPatron;
+    for (const std::string carpeta : {"D:\\A\\", "D:\\B"}) {
+        for (const auto patron : kPatronesInventario) {
+            const std::string_view uno[] = {patron};
+            BuscarArchivos(c, carpeta, uno, porPatron);
+        }
+    }
+    EXPECT_EQ(porPatron, esperado);
+}
+
+TEST_F(InventarioTest, WhatIsGatheredAndWhatIsListedAsUnused) {
+    struct Caso {
+        const char* archivo;
+        bool enInventario;
+        bool enLista4;
+    };
+    const Caso casos[] = {
+        {"P\\Usado.wav", false, false},
+        {"P\\usado.WAV", true, true},  // another letter case is another file
+        {"P\\FreezeData\\Congelado.wav", true, false},
+        {"P\\Final.flac", true, true},
+        {"P\\Intro.fla", false, false},  // not FLAC: never gathered, so never deleted
+        {"P\\Piano.aiff", false, false},
+        {"P\\Voz.wma", true, true},
+        {"P\\Voz.m4a", true, true},
+        {"P\\.oculto.wav", true, true},
+        {"P\\Falsa.wav\\dentro.ogg", true, true},  // a folder named like audio is walked
+        {"P\\Notas.txt", false, false},
+        {"P\\Take.hz", true, false},
+    };
+    for (const auto& caso : casos) dir.crear(caso.archivo);
+    proyecto("P\\Tema.vip", {"D:\\P\\Usado.wav", "D:\\P\\FreezeData\\Congelado.wav"});
+    LlenarListBorrar(c);
+    for (const auto& caso : casos) {
+        const std::string ruta = std::string("D:\\") + caso.archivo;
+        SCOPED_TRACE(ruta);
+        EXPECT_EQ(std::count(e.List1.begin(), e.List1.end(), ruta), caso.enInventario ? 1 : 0);
+        EXPECT_EQ(std::count(e.ListBorrar.begin(), e.ListBorrar.end(), ruta),
+                  caso.enLista4 ? 1 : 0);
+    }
+    EXPECT_EQ(std::count(e.List1.begin(), e.List1.end(), "D:\\P\\Falsa.wav"), 0);
+    EXPECT_TRUE(e.visible.CommandBorrado);
+}
+
+TEST_F(InventarioTest, NestedProjectFoldersGatherFilesTwiceAndListThemOnce) {
+    archivos({"A\\a.wav", "A\\B\\b.wav", "A\\B\\b.h2"});
+    proyecto("A\\Uno.vip", {});
+    proyecto("A\\B\\Dos.vip", {});
+    LlenarListBorrar(c);
+    EXPECT_EQ(e.List1, (Lineas{"D:\\A\\a.wav", "D:\\A\\B\\b.wav", "D:\\A\\B\\b.h2",
+                               "D:\\A\\B\\b.wav", "D:\\A\\B\\b.h2"}));
+    EXPECT_EQ(e.ListBorrar, (Lineas{"D:\\A\\a.wav", "D:\\A\\B\\b.wav"}));
+    EXPECT_EQ(e.LabelErase[1].texto, "Archivos no utilizados: 3     Duplicados: 1    Total: 2");
+    EXPECT_TRUE(p.huboAviso("Eliminando duplicado: D:\\A\\B\\b.wav"));
+}
+
+TEST_F(InventarioTest, NoUnusedFileSaysSoAndKeepsTheButtonHidden) {
+    archivos({"P\\a.wav", "P\\a.h2"});
+    proyecto("P\\Tema.vip", {"D:\\P\\a.wav"});
+    LlenarListBorrar(c);
+    EXPECT_TRUE(e.ListBorrar.empty());
+    EXPECT_EQ(e.LabelErase[0].texto, "No se han encontrado archivos no utilizados");
+    EXPECT_TRUE(e.LabelErase[0].visible);
+    EXPECT_EQ(e.LabelErase[1].texto, "Archivos no utilizados: 0");
+    EXPECT_FALSE(e.LabelErase[1].visible);
+    EXPECT_FALSE(e.visible.CommandBorrado);
+    EXPECT_EQ(e.List1, Lineas{"D:\\P\\a.h2"});
+}
+
+TEST_F(InventarioTest, EmptyUsageListLeavesListFourAndItsLabelsButEmptiesTheReview) {
+    archivos({"P\\a.wav"});
+    e.ListProyectos = {"1 --> D:\\P\\Tema.vip"};
+    dir.crear("P\\Tema.vip", "vip");
+    e.LabelErase[0] = {"antes", true};
+    e.revisionBorrar = {"D:\\Otra\\vieja.wav"};  // left by a former analysis
+    e.revisionMarcas = {true};
+    LlenarListBorrar(c);
+    EXPECT_TRUE(e.ListBorrar.empty());
+    EXPECT_EQ(e.LabelErase[0].texto, "antes");
+    EXPECT_EQ(e.List1, Lineas{"D:\\P\\a.wav"});
+    EXPECT_TRUE(e.revisionBorrar.empty());
+    EXPECT_TRUE(e.revisionMarcas.empty());
+}
+
+TEST_F(InventarioTest, FoldersThatGiveNothingAreSkippedAndTheSearchGoesOn) {
+    archivos({"P\\a.wav", "P\\Cerrada\\b.wav", "P\\Abierta\\c.wav", "Q\\d.wav"});
+    fs.sinListar = {"D:\\P\\Cerrada"};
+    e.ListProyectos = {"1 --> sin unidad", "2 --> D:\\Q\\Gone.vip", "3 --> D:\\P\\Tema.vip"};
+    dir.crear("P\\Tema.vip", "vip");
+    BuscarArchivosCarpetas(c);
+    EXPECT_EQ(e.List1, (Lineas{"D:\\P\\a.wav", "D:\\P\\Abierta\\c.wav"}));
+}
+
+TEST_F(InventarioTest, LostReferencesAreGroupedByProjectAndListedOnce) {
+    struct Caso {
+        const char* nombre;
+        Lineas lista2;
+        Lineas perdidos;
+        bool cmdPerdidos;
+    };
+    const std::string sep(100, '-');
+    const Caso casos[] = {
+        {"one lost file",
+         {"1 --> D:\\P\\A.vip", "D:\\P\\hay.wav", "D:\\P\\falta.wav"},
+         {"1 --> D:\\P\\A.vip", "D:\\P\\falta.wav"},
+         true},
+        {"nothing lost",
+         {"1 --> D:\\P\\A.vip", "D:\\P\\hay.wav", "2 --> D:\\P\\B.vip"},
+         {"1 --> D:\\P\\A.vip", sep, "2 --> D:\\P\\B.vip"},
+         true},
+        {"lost in two projects",
+         {"1 --> D:\\P\\A.vip", "D:\\P\\falta.wav", "2 --> D:\\P\\B.vip", "D:\\P\\falta.wav"},
+         {"1 --> D:\\P\\A.vip", "D:\\P\\falta.wav", sep, "2 --> D:\\P\\B.vip"},
+         true},
+        {"unreachable drive and hidden file count as lost",
+         {"1 --> D:\\P\\A.vip", "Q:\\Red\\x.wav", "D:\\P\\.oculto.wav", "D:\\P\\hay.wav"},
+         {"1 --> D:\\P\\A.vip", "Q:\\Red\\x.wav", "D:\\P\\.oculto.wav"},
+         true},
+        {"only a header", {"1 --> D:\\P\\A.vip", "D:\\P\\hay.wav"}, {"1 --> D:\\P\\A.vip"}, false},
+    };
+    archivos({"P\\hay.wav", "P\\.oculto.wav"});
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        e = Estado{};
+        e.ListPerdidos = {"viejo"};
+        e.ListUtilizados = caso.lista2;
+        BuscarPerdidos(c);
+        EXPECT_EQ(e.ListPerdidos, caso.perdidos);
+        EXPECT_EQ(e.TextEncontrados.texto, "Encontrados: " + std::to_string(caso.perdidos.size()) +
+                                               " archivos perdidos o desubicados");
+        EXPECT_EQ(e.visible.cmdPerdidos, caso.cmdPerdidos);
+    }
+}
+
+TEST(EsAudioTest, SevenEndingsWithoutLetterCase) {
+    for (const char* si : {"a.wav", "a.AIF", "a.Mp3", "a.ogg", "a.FLAC", "a.wma", "a.m4a"}) {
+        EXPECT_TRUE(EsAudio(si)) << si;
+    }
+    for (const char* no : {"a.h2", "a.aiff", "a.fla", "wav", "", "a.cue"}) {
+        EXPECT_FALSE(EsAudio(no)) << no;
+    }
+}
+
+}  // namespace
+}  // namespace tarvel
