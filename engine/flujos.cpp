@@ -1,0 +1,363 @@
+#include "engine/flujos.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "engine/descubrimiento.h"
+#include "engine/inventario.h"
+#include "engine/lector_vip.h"
+#include "engine/listas_uso.h"
+
+namespace tarvel {
+namespace {
+
+constexpr const char* kAvisoSinAudio = " >>> AVISO <<<   Este proyecto no tiene archivos de audio";
+
+void reiniciar(Contexto& c) {
+    Estado& e = c.estado;
+    Visibilidad& v = e.visible;
+    c.pantalla.relojLap(false);
+    c.pantalla.Alerta(0, "", false);
+    v.LabelAviso = false;
+    e.LabelCount[0].visible = e.LabelCount[1].visible = false;
+    v.ListVip = false;
+    e.ListVip.clear();
+    e.LabelAdd[0].visible = e.LabelAdd[1].visible = false;
+    v.ListUtilizados = false;
+    e.ListUtilizados.clear();
+    e.ListUtilizadosIncompleta = false;
+    e.ListProyectos.clear();
+    v.ListProyectosInfo = false;
+    v.ListBorrar = false;
+    e.ListBorrar.clear();
+    e.LabelCheck[0].visible = e.LabelCheck[1].visible = false;
+    e.LabelErase[0].visible = e.LabelErase[1].visible = false;
+    v.ListProyectos = true;
+    v.cmdCancelar = v.cmdPerdidos = v.CommandBorrado = false;
+    v.ListPath = false;
+    e.Cancelado = false;
+    v.ShapeVol = false;
+    c.pantalla.descargarVistaPrevia();
+    v.TextNum1 = {true, true, true, true};
+    e.TimeDeco.texto.clear();
+    e.TextLapsoTotal.texto.clear();
+    e.Crono = 0;
+    e.Decoding = false;
+}
+
+// Marks a workflow as running for its whole length, cancel or not, and runs a reset that
+// was asked for meanwhile once it ends.
+class EnCurso {
+public:
+    explicit EnCurso(Contexto& c) : c_(c) { c_.estado.EnCurso = true; }
+    ~EnCurso() {
+        c_.estado.EnCurso = false;
+        if (c_.estado.ResetPendiente) {
+            c_.estado.ResetPendiente = false;
+            reiniciar(c_);
+        }
+    }
+    EnCurso(const EnCurso&) = delete;
+    EnCurso& operator=(const EnCurso&) = delete;
+
+private:
+    Contexto& c_;
+};
+
+void mostrarProyectosEncontrados(Estado& e) {
+    e.LabelCheck[0] = {"Encontrados " + std::to_string(e.ListProyectos.size()) + " proyectos en:",
+                       true};
+    e.LabelCheck[1] = {e.DirVip, true};
+}
+
+// Reads `ruta` into list 1 and writes its captions; `titulo` ends LabelCount(0).
+bool leerListaVip(Contexto& c, const std::string& ruta, const std::string& titulo) {
+    Estado& e = c.estado;
+    e.nArchivos = 0;
+    const bool hallado = LeerRutasVip(c, ruta, e.ListVip, "", true);
+    if (hallado) {
+        c.pantalla.AjustarAnchoLista(e.ListVip);
+        e.visible.ListVip = true;
+        e.LabelCount[0] = {std::to_string(e.ListVip.size()) + " Archivos utilizados en: " + titulo,
+                           true};
+        e.LabelCount[1] = {e.DirVip, true};
+    } else {
+        e.LabelCount[0].texto = "No hay archivos, es un Vip MIDI.";
+        e.LabelCount[1].visible = false;
+    }
+    return hallado;
+}
+
+bool borradoPosible(const Estado& e, std::size_t minimo) {
+    return e.ListBorrar.size() >= minimo && !e.ListUtilizadosIncompleta;
+}
+
+}  // namespace
+
+bool AbrirProyecto(Contexto& c, std::string_view archivo) {
+    Estado& e = c.estado;
+    Visibilidad& v = e.visible;
+    if (e.EnCurso) return false;
+    EnCurso enCurso(c);
+
+    reiniciar(c);
+    if (!Valido(c, archivo)) {
+        c.pantalla.Alerta(3, kAvisoSinAudio, true);
+        return false;
+    }
+    e.Decoding = true;
+    e.Path = archivo;
+    e.NombreVip = Obtener_Nombre_Archivo(e.Path);
+    e.DirVip = CarpetaDeProyecto(c, e.Path);
+
+    v.cmdPerdidos = v.CommandBorrado = false;
+    v.cmdCancelar = true;
+    e.Cancelado = false;
+    v.TextNum1 = {false, false, false, false};
+    v.LabelAviso = true;
+    iniciarCrono(c);
+
+    if (e.CheckSubPath) {
+        ListarCarpetas(c);
+        if (!ListarProyectosCarpetas(c)) {
+            // A folder of the tree could not be opened: the open ends with what it has, but
+            // not with a running clock and a banner that asks to wait for nothing.
+            c.pantalla.relojLap(false);
+            v.LabelAviso = v.XP_ProgressBar1 = v.cmdCancelar = false;
+            v.cmdReset = true;
+            e.Decoding = false;
+            return true;
+        }
+    } else {
+        ListarProyectosCarpeta(c);
+    }
+
+    c.pantalla.AjustarAnchoLista(e.ListProyectos);
+    v.ListProyectos = true;
+    mostrarProyectosEncontrados(e);
+
+    e.ListVip.clear();
+    c.pantalla.Alerta(1, "Descodificando: " + e.Path, true);
+    v.XP_ProgressBar1 = true;
+    leerListaVip(c, e.Path, e.NombreVip);
+    c.pantalla.Alerta(1, ": ", false);
+
+    LlenarListUtilizados(c);
+    LlenarListBorrar(c);
+
+    MostrarTiempoDeco(c);
+    MostrarTiempoTotal(c);
+
+    c.pantalla.mostrarTextDecode(false);
+    v.XP_ProgressBar1 = v.LabelAviso = false;
+    if (borradoPosible(e, 2)) v.CommandBorrado = true;
+
+    e.DragVip.clear();
+    e.Cancelado = false;
+    v.cmdCancelar = false;
+    v.ShapeVol = true;
+
+    BuscarPerdidos(c);
+
+    v.cmdReset = true;
+    e.Decoding = false;
+    return true;
+}
+
+void PrepararLectura(Contexto& c) {
+    Estado& e = c.estado;
+    Visibilidad& v = e.visible;
+    c.pantalla.descargarVistaPrevia();
+    for (Rotulo* par : {e.LabelCount, e.LabelAdd, e.LabelCheck, e.LabelErase}) {
+        par[0].visible = par[1].visible = false;
+    }
+    v.ListVip = v.ListUtilizados = v.ListBorrar = false;
+    v.cmdPerdidos = v.CommandBorrado = false;
+    v.cmdCancelar = true;
+    e.Cancelado = false;
+    v.TextNum1 = {false, false, false, false};
+}
+
+void SoltarEnProyectos(Contexto& c, const std::vector<std::string>& items) {
+    Estado& e = c.estado;
+    // A drop in the middle of an analysis would work on the same lists as it.
+    if (Ocupado(e)) return;
+    EnCurso enCurso(c);
+
+    c.pantalla.tomarFoco();
+    e.visible.ListProyectosInfo = false;
+    c.pantalla.mostrarTextDecode(false);
+    PrepararLectura(c);
+    e.DragVip.clear();
+    c.pantalla.Alerta(1, "", false);
+    e.visible.LabelAviso = true;
+    if (items.empty()) {
+        reiniciar(c);
+        return;
+    }
+    iniciarCrono(c);
+    SoltarProyectos(c, items, [&c] { PrepararLectura(c); });
+
+    c.pantalla.AjustarAnchoLista(e.ListProyectos);
+    if (!e.DragVip.empty()) {
+        DescodificarArrastrado(c);
+    } else {
+        reiniciar(c);
+    }
+}
+
+void DescodificarArrastrado(Contexto& c) {
+    Estado& e = c.estado;
+    Visibilidad& v = e.visible;
+    c.pantalla.mostrarTextDecode(false);
+    PrepararLectura(c);
+    e.Decoding = true;
+
+    const std::string titulo = Obtener_Nombre_Archivo(e.DragVip);
+    const bool primeraLectura = e.Path.empty();
+    e.Path = e.DragVip;
+    e.DirVip = CarpetaDeProyecto(c, e.Path);
+    if (primeraLectura) {
+        ListarProyectosCarpetaSoltada(c);
+        c.pantalla.AjustarAnchoLista(e.ListProyectos);
+    }
+    v.ListProyectos = true;
+    v.ListProyectosInfo = false;
+    c.pantalla.tomarFoco();
+    mostrarProyectosEncontrados(e);
+
+    e.ListVip.clear();
+    c.pantalla.Alerta(1, "Descodificando: " + e.DragVip, true);
+    v.XP_ProgressBar1 = true;
+    leerListaVip(c, e.DragVip, titulo);
+
+    c.pantalla.Alerta(1, ": ", false);
+    LlenarListUtilizados(c);
+    LlenarListBorrar(c);
+    BuscarPerdidos(c);
+
+    v.ListBorrar = true;
+    v.cmdCancelar = false;
+    v.cmdPerdidos = true;
+    v.XP_ProgressBar1 = false;
+    MostrarTiempoTotal(c);
+    MostrarTiempoDeco(c);
+    v.LabelAviso = false;
+    c.pantalla.Alerta(1, ": ", false);
+    v.ShapeVol = true;
+    e.Decoding = false;
+    v.cmdReset = true;
+    if (e.Cancelado) reiniciar(c);
+}
+
+void DobleClicProyectos(Contexto& c, std::size_t indice) {
+    Estado& e = c.estado;
+    if (Ocupado(e)) return;
+    EnCurso enCurso(c);
+    c.pantalla.vaciarReproductor();
+    e.Decoding = true;
+    DescodificarSeleccionado(c, indice);
+    e.Decoding = false;
+}
+
+void DescodificarSeleccionado(Contexto& c, std::size_t indice) {
+    Estado& e = c.estado;
+    Visibilidad& v = e.visible;
+    c.pantalla.descargarPlayer();
+    c.pantalla.mostrarTextDecode(false);
+    v.ListPath = false;
+    iniciarCrono(c);
+
+    const std::string ruta =
+        indice < e.ListProyectos.size() ? RutaDesdeUnidad(e.ListProyectos[indice]) : "";
+    v.cmdPerdidos = v.CommandBorrado = false;
+    v.cmdCancelar = true;
+    v.ListProyectosInfo = false;
+    v.ListProyectos = true;
+    mostrarProyectosEncontrados(e);
+
+    e.ListVip.clear();
+    v.ListVip = false;
+    c.pantalla.Alerta(1, "Descodificando: " + ruta, true);
+    v.XP_ProgressBar1 = true;
+    const bool hallado = leerListaVip(c, ruta, ruta);
+    // Unlike an open, a double-click leaves LabelCount(0) hidden when it was.
+    if (hallado) e.LabelCount[0].visible = true;
+
+    c.pantalla.Alerta(1, ": ", false);
+    v.ListVip = true;
+    v.XP_ProgressBar1 = false;
+    if (!e.ListPerdidos.empty()) v.cmdPerdidos = true;
+    if (borradoPosible(e, 1)) v.CommandBorrado = true;
+    v.cmdCancelar = false;
+    MostrarTiempoTotal(c);
+    MostrarTiempoDeco(c);
+}
+
+void Cancelar(Contexto& c) {
+    Estado& e = c.estado;
+    e.Cancelado = true;
+    e.Decoding = false;
+    e.visible.cmdReset = true;
+    c.pantalla.descargarVistaPrevia();
+}
+
+void Resetear(Contexto& c) {
+    if (c.estado.EnCurso) {
+        c.estado.ResetPendiente = true;
+        return;
+    }
+    reiniciar(c);
+}
+
+void iniciarCrono(Contexto& c) {
+    Estado& e = c.estado;
+    e.TextLapsoTotal = {" 0", true};
+    c.pantalla.relojLap(true);
+    e.Crono = 0;
+}
+
+void TickCrono(Estado& e) {
+    e.TextLapsoTotal.texto = TextoTick(e.TextLapsoTotal.texto);
+    e.Crono += 0.1;
+}
+
+void MostrarTiempoDeco(Contexto& c) {
+    Estado& e = c.estado;
+    e.TimeDeco = {TextoTiempo(e.Crono, e.SeparadorDecimal), true};
+    e.visible.LabelD = true;
+}
+
+void MostrarTiempoTotal(Contexto& c) {
+    Estado& e = c.estado;
+    c.pantalla.relojLap(false);
+    e.TextLapsoTotal.texto = TextoTiempo(e.Crono, e.SeparadorDecimal);
+}
+
+std::string TextoTiempo(double crono, char separadorDecimal) {
+    if (crono > 59) {
+        const long long segundos = std::llrint(crono);  // the default rounding: halves to even
+        return std::to_string(segundos / 60) + " min " + std::to_string(segundos % 60) + " seg";
+    }
+    // to_chars, unlike printf, ignores the C locale a GUI toolkit may have switched.
+    char texto[64];
+    const auto fin =
+        std::to_chars(texto, texto + sizeof texto, crono, std::chars_format::fixed, 2).ptr;
+    std::replace(texto, fin, '.', separadorDecimal);
+    return std::string(texto, fin) + " seg";
+}
+
+std::string TextoTick(std::string_view actual) {
+    // The text is read back as a number each time; counting in tenths keeps it exact.
+    while (!actual.empty() && actual.front() == ' ') actual.remove_prefix(1);
+    double valor = 0;
+    std::from_chars(actual.data(), actual.data() + actual.size(), valor);
+    const long long decimas = std::llround(valor * 10) + 1;
+    std::string texto = " ";
+    if (decimas / 10 != 0) texto += std::to_string(decimas / 10);
+    if (decimas % 10 != 0) texto += "." + std::to_string(decimas % 10);
+    return texto;
+}
+
+}  // namespace tarvel

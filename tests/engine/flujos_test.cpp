@@ -1,0 +1,282 @@
+#include "engine/flujos.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/carpeta_temporal.h"
+#include "tests/support/constructor_vip.h"
+#include "tests/support/pantalla_grabadora.h"
+#include "tests/support/sistema_archivos_fallos.h"
+
+namespace tarvel {
+namespace {
+
+using prueba::CarpetaTemporal;
+using prueba::ConstructorVip;
+using prueba::PantallaGrabadora;
+using prueba::SistemaArchivosConFallos;
+using Lineas = std::vector<std::string>;
+
+const std::string kSeparador(100, '-');
+
+// D:\P holds three projects and a MIDI-only one; D:\P\Audio their takes and two old ones.
+class FlujosTest : public ::testing::Test {
+protected:
+    FlujosTest() {
+        proyecto("P\\Tema.vip",
+                 {"D:\\P\\Audio\\t1.wav", "D:\\P\\Audio\\t2.wav", "D:\\P\\Falta.wav"});
+        proyecto("P\\Otro.vip", {"D:\\P\\Audio\\t2.wav", "D:\\P\\Audio\\o1.wav"});
+        proyecto("P\\Tema_BAK.vip", {"D:\\P\\Audio\\bak.wav"});
+        proyecto("P\\Midi.vip", {});
+        for (const char* f :
+             {"t1.wav", "t2.wav", "o1.wav", "bak.wav", "old1.wav", "old2.wav", "t1.h2"}) {
+            dir.crear(std::string("P\\Audio\\") + f);
+        }
+    }
+    void proyecto(const std::string& rel, const Lineas& rutas) {
+        ConstructorVip vip;
+        vip.cabecera("Proyecto");
+        for (const auto& r : rutas) vip.relleno(5).ruta(r);
+        dir.crear(rel, vip.fin().construir());
+    }
+    // A first, uncancelled run of `flujo` tells how many yields come before `aviso`; the
+    // second run, from the same fresh state, calls `enElPunto` at exactly that yield.
+    template <class Flujo, class Accion>
+    void enLaCesionAntesDe(const std::string& aviso, Flujo flujo, Accion enElPunto) {
+        flujo();
+        empezarDeNuevo();
+        const auto punto = p.cesionesAntesDe(aviso);
+        ASSERT_GT(punto, 0) << aviso;
+        p = PantallaGrabadora{};
+        p.alCeder = [&, punto](std::int64_t n) {
+            if (n == punto) enElPunto();
+        };
+        flujo();
+    }
+
+    void empezarDeNuevo() { e = Estado{}; }
+
+    CarpetaTemporal dir;
+    SistemaArchivosConFallos fs{dir.mapa()};
+    Estado e;
+    PantallaGrabadora p;
+    Contexto c{e, fs, p};
+};
+
+TEST_F(FlujosTest, OpenBuildsEveryListAndEndsIdle) {
+    ASSERT_TRUE(AbrirProyecto(c, "D:\\P\\Tema.vip"));
+    EXPECT_EQ(e.ListProyectos, (Lineas{"1 --> D:\\P\\Otro.vip", "2 --> D:\\P\\Tema.vip"}));
+    EXPECT_EQ(e.LabelCheck[0].texto, "Encontrados 2 proyectos en:");
+    EXPECT_EQ(e.LabelCheck[1].texto, "D:\\P\\");
+    EXPECT_EQ(e.ListVip,
+              (Lineas{"D:\\P\\Audio\\t1.wav", "D:\\P\\Audio\\t2.wav", "D:\\P\\Falta.wav"}));
+    EXPECT_EQ(e.LabelCount[0].texto, "3 Archivos utilizados en: Tema.vip");
+    EXPECT_EQ(e.LabelCount[1].texto, "D:\\P\\");
+    EXPECT_EQ(e.ListUtilizados,
+              (Lineas{"1 --> D:\\P\\Otro.vip", "D:\\P\\Audio\\t2.wav", "D:\\P\\Audio\\o1.wav",
+                      "2 --> D:\\P\\Tema.vip", "D:\\P\\Audio\\t1.wav", "D:\\P\\Falta.wav"}));
+    EXPECT_EQ(e.LabelAdd[0].texto, "5 Archivos en: 2 proyectos, 1 duplicados; Total: 4");
+    EXPECT_EQ(e.ListBorrar, (Lineas{"D:\\P\\Audio\\bak.wav", "D:\\P\\Audio\\old1.wav",
+                                    "D:\\P\\Audio\\old2.wav"}));
+    EXPECT_EQ(e.List1, (Lineas{"D:\\P\\Audio\\bak.wav", "D:\\P\\Audio\\old1.wav",
+                               "D:\\P\\Audio\\old2.wav", "D:\\P\\Audio\\t1.h2"}));
+    EXPECT_EQ(e.LabelErase[1].texto, "Archivos no utilizados: 3     Duplicados: 0    Total: 3");
+    EXPECT_EQ(e.ListPerdidos, (Lineas{"1 --> D:\\P\\Otro.vip", kSeparador, "2 --> D:\\P\\Tema.vip",
+                                      "D:\\P\\Falta.wav"}));
+    EXPECT_EQ(e.TextEncontrados.texto, "Encontrados: 4 archivos perdidos o desubicados");
+
+    EXPECT_EQ(e.Path, "D:\\P\\Tema.vip");
+    EXPECT_EQ(e.NombreVip, "Tema.vip");
+    EXPECT_EQ(e.DirVip, "D:\\P\\");
+    EXPECT_FALSE(e.Decoding || e.Cancelado || e.EnCurso);
+    const Visibilidad& v = e.visible;
+    EXPECT_TRUE(v.ListVip && v.ListUtilizados && v.ListProyectos && v.ListBorrar);
+    EXPECT_TRUE(v.CommandBorrado && v.cmdPerdidos && v.cmdReset && v.ShapeVol && v.LabelD);
+    EXPECT_FALSE(v.LabelAviso || v.XP_ProgressBar1 || v.cmdCancelar);
+    EXPECT_EQ(v.TextNum1, (std::array<bool, 4>{false, false, false, false}));
+    EXPECT_FALSE(p.reloj);
+    EXPECT_FALSE(p.textDecodeVisible);
+    EXPECT_EQ(e.TimeDeco.texto, "0.00 seg");  // no tick came: the clock counts ticks
+    EXPECT_EQ(e.TextLapsoTotal.texto, e.TimeDeco.texto);
+}
+
+TEST_F(FlujosTest, OpenOfAProjectWithoutAudioResetsAndWarns) {
+    ASSERT_TRUE(AbrirProyecto(c, "D:\\P\\Tema.vip"));
+    EXPECT_FALSE(AbrirProyecto(c, "D:\\P\\Midi.vip"));
+    EXPECT_EQ(p.textoDecode, " >>> AVISO <<<   Este proyecto no tiene archivos de audio");
+    EXPECT_EQ(p.avisos.back().color, 3);
+    EXPECT_TRUE(p.textDecodeVisible);
+    EXPECT_TRUE(e.ListVip.empty() && e.ListUtilizados.empty() && e.ListProyectos.empty() &&
+                e.ListBorrar.empty());
+    EXPECT_EQ(e.visible.TextNum1, (std::array<bool, 4>{true, true, true, true}));
+    EXPECT_EQ(e.Path, "D:\\P\\Tema.vip");  // a refused project is never taken
+    EXPECT_FALSE(e.Decoding || e.EnCurso);
+}
+
+TEST_F(FlujosTest, OpenWithSubfoldersListsTheTree) {
+    proyecto("P\\Sub\\Hijo.vip", {"D:\\P\\Sub\\h.wav"});
+    dir.crear("P\\Sub\\h.wav");
+    dir.crear("P\\Sub\\suelto.wav");
+    e.CheckSubPath = true;
+    ASSERT_TRUE(AbrirProyecto(c, "D:\\P\\Tema.vip"));
+    EXPECT_EQ(e.ListProyectos, (Lineas{"1 --> D:\\P\\Otro.vip", "2 --> D:\\P\\Tema.vip",
+                                       "3 --> D:\\P\\Sub\\Hijo.vip"}));
+    // D:\P\ is walked with its subfolders, and D:\P\Sub\ once more on its own.
+    EXPECT_EQ(std::count(e.List1.begin(), e.List1.end(), "D:\\P\\Sub\\suelto.wav"), 2);
+    EXPECT_EQ(e.LabelErase[1].texto, "Archivos no utilizados: 5     Duplicados: 1    Total: 4");
+}
+
+TEST_F(FlujosTest, FolderOfTheTreeThatCannotBeOpenedEndsTheOpenIdle) {
+    dir.crearCarpeta("P\\Cerrada");
+    fs.sinListar = {"D:\\P\\Cerrada"};
+    e.CheckSubPath = true;
+    ASSERT_TRUE(AbrirProyecto(c, "D:\\P\\Tema.vip"));
+    EXPECT_TRUE(e.ListVip.empty() && e.ListUtilizados.empty());
+    EXPECT_FALSE(e.Decoding || e.EnCurso || e.visible.LabelAviso || e.visible.cmdCancelar);
+    EXPECT_TRUE(e.visible.cmdReset);
+    EXPECT_FALSE(p.reloj);
+}
+
+TEST_F(FlujosTest, CancelWhileReadingListTwoKeepsPartialListsButOffersNoDeletion) {
+    enLaCesionAntesDe(
+        "Descodificando: 2 --> ", [&] { AbrirProyecto(c, "D:\\P\\Tema.vip"); },
+        [&] { Cancelar(c); });
+    EXPECT_EQ(e.ListUtilizados,
+              (Lineas{"1 --> D:\\P\\Otro.vip", "D:\\P\\Audio\\t2.wav", "D:\\P\\Audio\\o1.wav"}));
+    // Built against the partial list 2, so it names t1.wav that Tema.vip uses.
+    EXPECT_EQ(e.ListBorrar, (Lineas{"D:\\P\\Audio\\bak.wav", "D:\\P\\Audio\\old1.wav",
+                                    "D:\\P\\Audio\\old2.wav", "D:\\P\\Audio\\t1.wav"}));
+    EXPECT_FALSE(e.visible.CommandBorrado);
+    EXPECT_TRUE(e.visible.cmdReset && e.visible.ListBorrar);
+    EXPECT_FALSE(e.Cancelado || e.Decoding || e.EnCurso);
+    EXPECT_GE(p.descargas, 2);  // the reset and the cancel unload the preview windows
+
+    DobleClicProyectos(c, 1);
+    EXPECT_FALSE(e.visible.CommandBorrado);
+}
+
+TEST_F(FlujosTest, NothingStartsInsideACancelledRunAndAResetWaitsForItsEnd) {
+    enLaCesionAntesDe(
+        "Descodificando: 2 --> ", [&] { AbrirProyecto(c, "D:\\P\\Tema.vip"); },
+        [&] {
+            Cancelar(c);
+            EXPECT_FALSE(Ocupado(e) && !e.EnCurso);
+            EXPECT_FALSE(AbrirProyecto(c, "D:\\P\\Otro.vip"));
+            SoltarEnProyectos(c, {"D:\\P\\Otro.vip"});
+            DobleClicProyectos(c, 0);
+            Resetear(c);
+            EXPECT_EQ(e.ListVip.size(), 3u);  // untouched until the run ends
+        });
+    EXPECT_EQ(e.Path, "D:\\P\\Tema.vip");
+    EXPECT_TRUE(e.ListVip.empty() && e.ListUtilizados.empty() && e.ListBorrar.empty() &&
+                e.ListProyectos.empty());
+    EXPECT_EQ(e.visible.TextNum1, (std::array<bool, 4>{true, true, true, true}));
+    EXPECT_FALSE(e.ResetPendiente || e.EnCurso);
+}
+
+TEST_F(FlujosTest, DropOfOneProjectAddsItsFolderOnlyOnTheFirstRead) {
+    SoltarEnProyectos(c, {"D:\\P\\Tema.vip"});
+    EXPECT_EQ(e.ListProyectos, (Lineas{"1 --> D:\\P\\Tema.vip", "1 --> D:\\P\\Otro.vip",
+                                       "2 --> D:\\P\\Tema.vip", "3 --> D:\\P\\Tema_BAK.vip"}));
+    EXPECT_EQ(e.LabelCheck[0].texto, "Encontrados 4 proyectos en:");
+    EXPECT_EQ(e.LabelCount[0].texto, "3 Archivos utilizados en: Tema.vip");
+    EXPECT_EQ(e.Path, "D:\\P\\Tema.vip");
+    EXPECT_EQ(e.DragVip, "D:\\P\\Tema.vip");
+    EXPECT_EQ(e.ListUtilizados.front(), "1 --> D:\\P\\Tema.vip");
+    EXPECT_EQ(std::count(e.ListUtilizados.begin(), e.ListUtilizados.end(), "D:\\P\\Audio\\bak.wav"),
+              0);  // the backup project is still not read without "Incluir Vip_BAK"
+    EXPECT_TRUE(e.visible.cmdPerdidos && e.visible.cmdReset && e.visible.ListBorrar);
+    EXPECT_FALSE(e.Decoding || e.visible.LabelAviso || e.visible.cmdCancelar);
+
+    SoltarEnProyectos(c, {"D:\\P\\Otro.vip"});
+    EXPECT_EQ(e.ListProyectos, Lineas{"1 --> D:\\P\\Otro.vip"});
+    EXPECT_EQ(e.ListVip, (Lineas{"D:\\P\\Audio\\t2.wav", "D:\\P\\Audio\\o1.wav"}));
+}
+
+TEST_F(FlujosTest, DropOfAFolderReadsItsFirstProject) {
+    SoltarEnProyectos(c, {"D:\\P"});
+    EXPECT_EQ(e.ListProyectos, (Lineas{"1 --> D:\\P\\Otro.vip", "2 --> D:\\P\\Tema.vip",
+                                       "3 --> D:\\P\\Tema_BAK.vip"}));
+    EXPECT_EQ(e.Path, "D:\\P\\Otro.vip");
+    EXPECT_EQ(e.ListVip, (Lineas{"D:\\P\\Audio\\t2.wav", "D:\\P\\Audio\\o1.wav"}));
+}
+
+TEST_F(FlujosTest, DropWithoutProjectsResetsTheWindow) {
+    const std::vector<Lineas> drops = {{}, {"D:\\P\\Audio\\t1.wav"}, {"D:\\P\\Audio"}};
+    for (const auto& items : drops) {
+        SCOPED_TRACE(items.empty() ? "no files" : items[0]);
+        ASSERT_TRUE(AbrirProyecto(c, "D:\\P\\Tema.vip"));
+        SoltarEnProyectos(c, items);
+        EXPECT_TRUE(e.ListProyectos.empty() && e.ListVip.empty() && e.ListBorrar.empty());
+        EXPECT_EQ(e.visible.TextNum1, (std::array<bool, 4>{true, true, true, true}));
+        EXPECT_FALSE(e.visible.LabelAviso || e.visible.cmdCancelar || e.EnCurso);
+        EXPECT_FALSE(p.reloj);
+    }
+}
+
+TEST_F(FlujosTest, CancelDuringADropEndsWithAReset) {
+    enLaCesionAntesDe(
+        "Descodificando: 2 --> ", [&] { SoltarEnProyectos(c, {"D:\\P\\Tema.vip"}); },
+        [&] { Cancelar(c); });
+    EXPECT_TRUE(e.ListUtilizados.empty() && e.ListBorrar.empty() && e.ListProyectos.empty());
+    EXPECT_FALSE(e.Cancelado || e.Decoding || e.EnCurso);
+}
+
+TEST_F(FlujosTest, DoubleClickReadsOnlyThatProject) {
+    ASSERT_TRUE(AbrirProyecto(c, "D:\\P\\Tema.vip"));
+    const Lineas lista2 = e.ListUtilizados, lista4 = e.ListBorrar;
+    e.ListProyectos.push_back("3 --> D:\\P\\Midi.vip");
+
+    DobleClicProyectos(c, 0);
+    EXPECT_EQ(e.ListVip, (Lineas{"D:\\P\\Audio\\t2.wav", "D:\\P\\Audio\\o1.wav"}));
+    EXPECT_EQ(e.LabelCount[0].texto, "2 Archivos utilizados en: D:\\P\\Otro.vip");
+    EXPECT_TRUE(e.LabelCount[0].visible && e.LabelCount[1].visible);
+    EXPECT_EQ(e.ListUtilizados, lista2);
+    EXPECT_EQ(e.ListBorrar, lista4);
+    EXPECT_EQ(p.vaciados, 1);
+    EXPECT_FALSE(e.Decoding || e.EnCurso || e.visible.cmdCancelar);
+
+    e.ListBorrar = {"D:\\P\\Audio\\old1.wav"};  // one line is enough after a double-click
+    DobleClicProyectos(c, 2);
+    EXPECT_TRUE(e.ListVip.empty());
+    EXPECT_TRUE(e.visible.ListVip);
+    EXPECT_EQ(e.LabelCount[0].texto, "No hay archivos, es un Vip MIDI.");
+    EXPECT_FALSE(e.LabelCount[1].visible);
+    EXPECT_TRUE(e.visible.CommandBorrado && e.visible.cmdPerdidos);
+
+    DobleClicProyectos(c, 99);  // no such line: nothing read, nothing broken
+    EXPECT_TRUE(e.ListVip.empty());
+}
+
+TEST(RelojTest, TimeTexts) {
+    struct Caso {
+        double crono;
+        char separador;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {12.3, '.', "12.30 seg"},    {12.3, ',', "12,30 seg"},     {0, '.', "0.00 seg"},
+        {59, '.', "59.00 seg"},      {59.04, '.', "0 min 59 seg"}, {59.5, '.', "1 min 0 seg"},
+        {60.5, '.', "1 min 0 seg"},  {61.5, '.', "1 min 2 seg"},   {125, '.', "2 min 5 seg"},
+        {3600, '.', "60 min 0 seg"},
+    };
+    for (const auto& caso : casos) {
+        EXPECT_EQ(TextoTiempo(caso.crono, caso.separador), caso.texto) << caso.crono;
+    }
+}
+
+TEST(RelojTest, RunningCountShowsTenthsWithoutALeadingZero) {
+    EXPECT_EQ(TextoTick(" 0"), " .1");
+    EXPECT_EQ(TextoTick(" .9"), " 1");
+    EXPECT_EQ(TextoTick(" 1"), " 1.1");
+    EXPECT_EQ(TextoTick(""), " .1");
+    Estado e;
+    e.TextLapsoTotal.texto = " 0";
+    for (int i = 0; i < 10; ++i) TickCrono(e);
+    EXPECT_EQ(e.TextLapsoTotal.texto, " 1");
+    for (int i = 0; i < 990; ++i) TickCrono(e);
+    EXPECT_EQ(e.TextLapsoTotal.texto, " 100");  // read back each time, so it never drifts
+    EXPECT_NEAR(e.Crono, 100.0, 1e-6);
+}
+
+}  // namespace
+}  // namespace tarvel
