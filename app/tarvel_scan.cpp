@@ -1,0 +1,208 @@
+// tarvel-scan: runs the analysis of the main window without a window and prints its lists
+// and captions, in UTF-8.
+//
+//   tarvel-scan [--unidad L=DIR]... [--subcarpetas] [--bak] --abrir PROYECTO
+//   tarvel-scan [--unidad L=DIR]... --soltar ITEM [ITEM...]
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/flujos.h"
+#include "engine/sistema_archivos_nativo.h"
+#include "engine/texto.h"
+#include "engine/unidades.h"
+
+namespace {
+
+using namespace tarvel;
+
+constexpr const char* kUso =
+    "uso: tarvel-scan [--unidad L=DIR]... [--subcarpetas] [--bak] --abrir PROYECTO\n"
+    "     tarvel-scan [--unidad L=DIR]... --soltar ITEM [ITEM...]\n"
+    "\n"
+    "  --unidad L=DIR  la letra de unidad L es la carpeta DIR (sustituye a las del sistema)\n"
+    "  --subcarpetas   \"Incluir subcarpetas\"\n"
+    "  --bak           \"Incluir Vip_BAK\"\n"
+    "  --abrir         abre un proyecto (ruta con letra de unidad, o ruta de este sistema)\n"
+    "  --soltar        suelta archivos o carpetas sobre la lista de proyectos\n";
+
+struct Orden {
+    std::vector<std::pair<char, std::filesystem::path>> unidades;
+    bool subcarpetas = false;
+    bool bak = false;
+    std::optional<std::string> abrir;
+    std::vector<std::string> soltar;
+    bool ayuda = false;
+};
+
+// Nothing when the arguments cannot be used; `error` then says why.
+std::optional<Orden> leerArgumentos(int argc, char** argv, std::string& error) {
+    Orden o;
+    bool soltar = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const bool conValor = a == "--unidad" || a == "--abrir";
+        if (!soltar && conValor && i + 1 >= argc) {
+            error = a + " necesita un valor";
+            return std::nullopt;
+        }
+        if (soltar) {
+            o.soltar.push_back(a);
+        } else if (a == "--help" || a == "-h") {
+            o.ayuda = true;
+            return o;
+        } else if (a == "--unidad") {
+            const std::string v = argv[++i];
+            const bool letra = v.size() > 2 && v[1] == '=' &&
+                               ((v[0] >= 'A' && v[0] <= 'Z') || (v[0] >= 'a' && v[0] <= 'z'));
+            if (!letra) {
+                error = "--unidad espera L=DIR: " + v;
+                return std::nullopt;
+            }
+            o.unidades.emplace_back(v[0], std::filesystem::absolute(v.substr(2)));
+        } else if (a == "--subcarpetas") {
+            o.subcarpetas = true;
+        } else if (a == "--bak") {
+            o.bak = true;
+        } else if (a == "--abrir") {
+            if (o.abrir) {
+                error = "un solo --abrir";
+                return std::nullopt;
+            }
+            o.abrir = argv[++i];
+        } else if (a == "--soltar") {
+            soltar = true;
+        } else {
+            error = "argumento no válido: " + a;
+            return std::nullopt;
+        }
+    }
+    if (o.abrir.has_value() == soltar) {
+        error = "hace falta --abrir o --soltar, uno de los dos";
+    } else if (soltar && o.soltar.empty()) {
+        error = "--soltar necesita al menos un elemento";
+    } else if (soltar && (o.subcarpetas || o.bak)) {
+        error = "--subcarpetas y --bak solo valen con --abrir";
+    } else {
+        return o;
+    }
+    return std::nullopt;
+}
+
+// A drive-letter path as given, or a native path turned into one by the drive map.
+std::optional<std::string> rutaDos(const std::string& argumento, const MapaUnidades& mapa) {
+    if (letraDe(argumento) && argumento.size() > 2 && argumento[2] == '\\') {
+        return utf8ACp1252(argumento);
+    }
+    return mapa.aDos(std::filesystem::absolute(argumento).lexically_normal());
+}
+
+// Shows the status text on the terminal now and then; quiet when standard error is not one.
+class PantallaConsola : public Pantalla {
+public:
+    PantallaConsola() : terminal_(::isatty(STDERR_FILENO)) {}
+    ~PantallaConsola() override {
+        if (escrito_) std::fputs("\r\033[K", stderr);
+    }
+
+    void Alerta(int, const std::string& texto, bool) override { ultimoAviso = texto; }
+    void ceder() override {
+        // The engine yields for every byte it reads: look at the clock only now and then.
+        if (!terminal_ || ++cesiones_ % 4096 != 0) return;
+        const auto ahora = std::chrono::steady_clock::now();
+        if (ahora - ultima_ < std::chrono::milliseconds(200)) return;
+        ultima_ = ahora;
+        std::string linea = cp1252AUtf8(ultimoAviso);
+        if (linea.size() > 76) linea = "..." + linea.substr(linea.size() - 73);
+        std::fprintf(stderr, "\r\033[K%s", linea.c_str());
+        std::fflush(stderr);
+        escrito_ = true;
+    }
+
+    std::string ultimoAviso;
+
+private:
+    bool terminal_;
+    bool escrito_ = false;
+    std::uint64_t cesiones_ = 0;
+    std::chrono::steady_clock::time_point ultima_{};
+};
+
+void imprimir(const char* nombre, const Lista& lista) {
+    std::cout << "== " << nombre << " ==\n";
+    for (const auto& linea : lista) std::cout << cp1252AUtf8(linea) << '\n';
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    const auto orden = leerArgumentos(argc, argv, error);
+    if (!orden) {
+        std::cerr << "tarvel-scan: " << error << "\n" << kUso;
+        return 2;
+    }
+    if (orden->ayuda) {
+        std::cout << kUso;
+        return 0;
+    }
+
+    MapaUnidades mapa;
+    if (orden->unidades.empty()) {
+        mapa = MapaUnidades::delSistema();
+    } else {
+        for (const auto& [letra, raiz] : orden->unidades) mapa.asignar(letra, raiz);
+    }
+    std::vector<std::string> rutas;
+    for (const auto& argumento : orden->abrir ? std::vector{*orden->abrir} : orden->soltar) {
+        auto ruta = rutaDos(argumento, mapa);
+        if (!ruta) {
+            std::cerr << "tarvel-scan: ninguna unidad lleva a " << argumento << "\n" << kUso;
+            return 2;
+        }
+        rutas.push_back(std::move(*ruta));
+    }
+
+    SistemaArchivosNativo fs(mapa);
+    Estado estado;
+    estado.CheckSubPath = orden->subcarpetas;
+    estado.CheckBAK = orden->bak;
+    int salida = 0;
+    {
+        PantallaConsola pantalla;
+        Contexto c{estado, fs, pantalla};
+        if (orden->abrir) {
+            if (!AbrirProyecto(c, rutas.front())) {
+                std::cerr << cp1252AUtf8(pantalla.ultimoAviso) << '\n';
+                salida = 1;
+            }
+        } else {
+            SoltarEnProyectos(c, rutas);
+        }
+    }
+    if (salida != 0) return salida;
+
+    imprimir("ListProyectos", estado.ListProyectos);
+    imprimir("ListVip", estado.ListVip);
+    imprimir("ListUtilizados", estado.ListUtilizados);
+    imprimir("ListBorrar", estado.ListBorrar);
+    imprimir("ListPerdidos", estado.ListPerdidos);
+    imprimir("List1", estado.List1);
+    std::cout << "== captions ==\n";
+    const std::pair<const char*, const Rotulo*> rotulos[] = {
+        {"LabelCheck(0)", &estado.LabelCheck[0]}, {"LabelCount(0)", &estado.LabelCount[0]},
+        {"LabelAdd(0)", &estado.LabelAdd[0]},     {"LabelErase(0)", &estado.LabelErase[0]},
+        {"LabelErase(1)", &estado.LabelErase[1]}, {"TextEncontrados", &estado.TextEncontrados}};
+    for (const auto& [nombre, rotulo] : rotulos) {
+        std::cout << nombre << '=' << cp1252AUtf8(rotulo->texto) << '\n';
+    }
+    std::cout.flush();
+    return std::cout.good() ? 0 : 3;
+}

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "tests/support/carpeta_temporal.h"
+#include "tests/support/constructor_vip.h"
+
+namespace tarvel {
+namespace {
+
+using prueba::CarpetaTemporal;
+using prueba::ConstructorVip;
+
+struct Resultado {
+    int estado = -1;
+    std::string salida, errores;
+};
+
+std::string citar(const std::string& s) {
+    std::string q = "'";
+    for (char ch : s) q += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
+    return q + "'";
+}
+
+class ScanTest : public ::testing::Test {
+protected:
+    ScanTest() {
+        proyecto("P\\Tema.vip",
+                 {"D:\\P\\Audio\\t1.wav", "D:\\P\\Audio\\Canci\xF3n.wav", "D:\\P\\Falta.wav"});
+        proyecto("P\\Tema_BAK.vip", {"D:\\P\\Audio\\t1.wav"});
+        proyecto("P\\Sub\\Hijo.vip", {"D:\\P\\Audio\\t1.wav"});
+        proyecto("P\\Midi.vip", {});
+        for (const char* f : {"t1.wav", "Canci\xF3n.wav", "old.wav", "t1.h2"}) {
+            dir.crear(std::string("P\\Audio\\") + f);
+        }
+    }
+    void proyecto(const std::string& rel, const std::vector<std::string>& rutas) {
+        ConstructorVip vip;
+        vip.cabecera("Proyecto");
+        for (const auto& r : rutas) vip.relleno(3).ruta(r);
+        dir.crear(rel, vip.fin().construir());
+    }
+    // Runs the scan with D: mapped to the test folder (unless told otherwise).
+    Resultado escanear(const std::vector<std::string>& args, bool conUnidad = true) {
+        std::string orden = TARVEL_SCAN;
+        if (conUnidad) orden += " --unidad " + citar("D=" + dir.raiz().string());
+        for (const auto& a : args) orden += " " + citar(a);
+        const auto salida = dir.raiz() / "salida.txt", errores = dir.raiz() / "errores.txt";
+        orden += " >" + citar(salida.string()) + " 2>" + citar(errores.string());
+        Resultado r;
+        const int estado = std::system(orden.c_str());
+        r.estado = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+        r.salida = leer(salida);
+        r.errores = leer(errores);
+        return r;
+    }
+    static std::string leer(const std::filesystem::path& p) {
+        std::ifstream f(p);
+        std::stringstream s;
+        s << f.rdbuf();
+        return s.str();
+    }
+
+    CarpetaTemporal dir;
+};
+
+TEST_F(ScanTest, OpenPrintsEveryListAndCaptionInUtf8) {
+    const auto r = escanear({"--abrir", "D:\\P\\Tema.vip"});
+    EXPECT_EQ(r.estado, 0);
+    EXPECT_EQ(r.errores, "");  // no progress line when standard error is not a terminal
+    EXPECT_EQ(r.salida,
+              "== ListProyectos ==\n"
+              "1 --> D:\\P\\Tema.vip\n"
+              "== ListVip ==\n"
+              "D:\\P\\Audio\\t1.wav\n"
+              "D:\\P\\Audio\\Canción.wav\n"
+              "D:\\P\\Falta.wav\n"
+              "== ListUtilizados ==\n"
+              "1 --> D:\\P\\Tema.vip\n"
+              "D:\\P\\Audio\\t1.wav\n"
+              "D:\\P\\Audio\\Canción.wav\n"
+              "D:\\P\\Falta.wav\n"
+              "== ListBorrar ==\n"
+              "D:\\P\\Audio\\old.wav\n"
+              "== ListPerdidos ==\n"
+              "1 --> D:\\P\\Tema.vip\n"
+              "D:\\P\\Falta.wav\n"
+              "== List1 ==\n"
+              "D:\\P\\Audio\\old.wav\n"
+              "D:\\P\\Audio\\t1.h2\n"
+              "== captions ==\n"
+              "LabelCheck(0)=Encontrados 1 proyectos en:\n"
+              "LabelCount(0)=3 Archivos utilizados en: Tema.vip\n"
+              "LabelAdd(0)=3 Archivos en: 1 proyectos, 0 duplicados; Total: 3\n"
+              "LabelErase(0)=\n"
+              "LabelErase(1)=Archivos no utilizados: 1     Duplicados: 0    Total: 1\n"
+              "TextEncontrados=Encontrados: 2 archivos perdidos o desubicados\n");
+}
+
+TEST_F(ScanTest, CheckBoxesAndNativePaths) {
+    const auto r = escanear({"--subcarpetas", "--bak", "--abrir", dir.nativo("P\\Tema.vip")});
+    EXPECT_EQ(r.estado, 0) << r.errores;
+    EXPECT_NE(r.salida.find("== ListProyectos ==\n"
+                            "1 --> D:\\P\\Tema.vip\n"
+                            "2 --> D:\\P\\Tema_BAK.vip\n"
+                            "3 --> D:\\P\\Sub\\Hijo.vip\n"
+                            "== ListVip ==\n"),
+              std::string::npos)
+        << r.salida;
+}
+
+TEST_F(ScanTest, DropStartsFromAFreshWindow) {
+    const auto r = escanear({"--soltar", "D:\\P\\Midi.vip", dir.nativo("P\\Tema.vip")});
+    EXPECT_EQ(r.estado, 0) << r.errores;
+    // The first drop read adds the projects of the dropped file's folder.
+    EXPECT_NE(r.salida.find("== ListProyectos ==\n"
+                            "1 --> D:\\P\\Tema.vip\n"
+                            "1 --> D:\\P\\Tema.vip\n"
+                            "2 --> D:\\P\\Tema_BAK.vip\n"
+                            "== ListVip ==\n"),
+              std::string::npos)
+        << r.salida;
+
+    const auto nada = escanear({"--soltar", "D:\\P\\Audio\\old.wav"});
+    EXPECT_EQ(nada.estado, 0);
+    EXPECT_NE(nada.salida.find("== ListProyectos ==\n== ListVip ==\n"), std::string::npos);
+    EXPECT_NE(nada.salida.find("LabelCheck(0)=\n"), std::string::npos);
+}
+
+TEST_F(ScanTest, RefusedProjectSaysWhyAndFails) {
+    for (const char* proyecto : {"D:\\P\\Midi.vip", "D:\\P\\NoExiste.vip", "E:\\Tema.vip"}) {
+        const auto r = escanear({"--abrir", proyecto});
+        EXPECT_EQ(r.estado, 1) << proyecto;
+        EXPECT_EQ(r.errores, " >>> AVISO <<<   Este proyecto no tiene archivos de audio\n");
+        EXPECT_EQ(r.salida, "");
+    }
+}
+
+TEST_F(ScanTest, UnusableArgumentsShowTheUsage) {
+    const std::vector<std::vector<std::string>> casos = {
+        {},
+        {"--abrir"},
+        {"--abrir", "D:\\P\\Tema.vip", "--abrir", "D:\\P\\Tema.vip"},
+        {"--abrir", "D:\\P\\Tema.vip", "--soltar", "D:\\P"},
+        {"--soltar"},
+        {"--bak", "--soltar", "D:\\P"},
+        {"--unidad", "DD=/tmp", "--abrir", "D:\\P\\Tema.vip"},
+        {"--unidad"},
+        {"--otra", "--abrir", "D:\\P\\Tema.vip"},
+        {"--abrir", "/no/mapeada/Tema.vip"},
+    };
+    for (const auto& args : casos) {
+        std::string todos;
+        for (const auto& a : args) todos += a + " ";
+        SCOPED_TRACE(todos);
+        const auto r = escanear(args);
+        EXPECT_EQ(r.estado, 2);
+        EXPECT_EQ(r.errores.rfind("tarvel-scan: ", 0), 0u);
+        EXPECT_NE(r.errores.find("uso: tarvel-scan"), std::string::npos);
+        EXPECT_EQ(r.salida, "");
+    }
+}
+
+}  // namespace
+}  // namespace tarvel
