@@ -102,9 +102,10 @@ std::string BorradoConCopia(ContextoBorrado& c, LogBorrados& log, const Lista& a
         // Every line is copied, marked or not: the backup holds what the person saw. The
         // folder is new, so a name already there is a file of this run: never replaced.
         CopiaVerificada copia;
-        if (!simulado)
-            copia =
-                CopiarSinReemplazar(c.fs, archivo, c.ruta + "\\" + std::string(NombreDe(archivo)));
+        if (!simulado) {
+            const std::string destino = c.ruta + "\\" + std::string(NombreDe(archivo));
+            copia = CopiarSinReemplazar(c.fs, archivo, destino);
+        }
         if (marcas[i] && EsAudioDeCopia(archivo) && c.fs.existeArchivo(archivo)) {
             if (!simulado && !copia.hecha) {
                 conservados.push_back({archivo, "no se pudo copiar (" + copia.motivo + ")"});
@@ -115,6 +116,8 @@ std::string BorradoConCopia(ContextoBorrado& c, LogBorrados& log, const Lista& a
             } else if (!simulado) {
                 if (const auto error = c.fs.borrar(archivo)) {
                     conservados.push_back({archivo, "no se pudo borrar (" + Motivo(error) + ")"});
+                    // Should this fail too, the log names a file that is still there and
+                    // still copied: untidy, never a loss.
                     log.retirarUltimo();
                 }
             }
