@@ -1,35 +1,20 @@
 #include "cleanup/core/borrado.h"
 
-#include <algorithm>
-#include <array>
 #include <optional>
 #include <string_view>
 
 #include "cleanup/core/copia.h"
 #include "cleanup/core/motivo.h"
+#include "engine/inventario.h"
 #include "engine/texto.h"
 
 namespace tarvel {
 namespace {
 
-template <std::size_t N>
-bool TerminaEn(std::string_view ruta, const std::array<std::string_view, N>& finales) {
-    const std::string fin = minusculas(ruta.substr(ruta.size() >= 4 ? ruta.size() - 4 : 0));
-    return std::find(finales.begin(), finales.end(), fin) != finales.end();
-}
-
-// Every other file of the inventory is a side file.
-bool EsAudio(std::string_view ruta) {
-    static constexpr std::array<std::string_view, 7> kFinales = {".wav", ".aif", ".mp3", ".ogg",
-                                                                 "flac", ".wma", ".m4a"};
-    return TerminaEn(ruta, kFinales);
-}
-
-// The types a backup run logs and deletes: a marked .wma or .m4a is only copied.
+// A marked .wma or .m4a is only copied by a backup run, never logged or deleted.
 bool EsAudioDeCopia(std::string_view ruta) {
-    static constexpr std::array<std::string_view, 5> kFinales = {".wav", ".aif", ".mp3", ".ogg",
-                                                                 "flac"};
-    return TerminaEn(ruta, kFinales);
+    const std::string fin = minusculas(ruta.substr(ruta.size() >= 4 ? ruta.size() - 4 : 0));
+    return fin == ".wav" || fin == ".aif" || fin == ".mp3" || fin == ".ogg" || fin == "flac";
 }
 
 std::string Informe(const std::string& texto) {
