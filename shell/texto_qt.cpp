@@ -1,0 +1,15 @@
+#include "shell/texto_qt.h"
+
+#include "engine/texto.h"
+
+namespace tarvel {
+
+QString aQString(std::string_view cp1252) {
+    return QString::fromStdString(cp1252AUtf8(cp1252));
+}
+
+std::optional<std::string> deQString(const QString& texto) {
+    return utf8ACp1252(texto.toStdString());
+}
+
+}  // namespace tarvel
