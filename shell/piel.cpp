@@ -1,6 +1,7 @@
 #include "shell/piel.h"
 
-#include <QRegularExpression>
+#include <QColor>
+
 #include <algorithm>
 #include <cmath>
 
@@ -9,9 +10,10 @@
 namespace tarvel {
 namespace {
 
-QByteArray SinFondoClave(QByteArray svg) {
-    static const QRegularExpression fondo(QStringLiteral(R"(<[^<>]*\bid="clave"[^<>]*/>)"));
-    return QString::fromUtf8(svg).remove(fondo).toUtf8();
+QByteArray PintarClaveDe(const QByteArray& svg, const QString& clave, const char* color) {
+    return QString::fromUtf8(svg)
+        .replace(clave, QLatin1String(color), Qt::CaseInsensitive)
+        .toUtf8();
 }
 
 QRgb FueraDeClave(QRgb c, QRgb clave) {
@@ -20,18 +22,32 @@ QRgb FueraDeClave(QRgb c, QRgb clave) {
     return qRgb(qRed(c), qGreen(c), azul > 0 ? azul - 1 : 1);
 }
 
-// Half-covered or more is art, in its own colour; less is see-through.
-QImage Endurecer(const QImage& arte, QRgb clave) {
-    QImage out(arte.size(), QImage::Format_RGB32);
-    for (int y = 0; y < arte.height(); ++y) {
-        const auto* src = reinterpret_cast<const QRgb*>(arte.constScanLine(y));
+// `negro` and `blanco` are the same picture with the key paint in black and in white.
+QImage Endurecer(const QImage& negro, const QImage& blanco, QRgb clave) {
+    QImage out(negro.size(), QImage::Format_RGB32);
+    for (int y = 0; y < negro.height(); ++y) {
+        const auto* n = reinterpret_cast<const QRgb*>(negro.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(blanco.constScanLine(y));
         auto* dst = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < arte.width(); ++x) {
-            const QRgb p = src[x];
-            dst[x] = qAlpha(p) < 128 ? clave : FueraDeClave(qUnpremultiply(p) | 0xFF000000u, clave);
+        for (int x = 0; x < negro.width(); ++x) {
+            // Premultiplied: the key paint adds its coverage times 255 to the white copy only.
+            const int clavePintada = std::max(
+                {qRed(b[x]) - qRed(n[x]), qGreen(b[x]) - qGreen(n[x]), qBlue(b[x]) - qBlue(n[x])});
+            const int arte = qAlpha(n[x]) - clavePintada;
+            if (arte < 128) {
+                dst[x] = clave;
+                continue;
+            }
+            const auto canal = [&](int v) { return std::min(255, v * 255 / arte); };
+            dst[x] = FueraDeClave(qRgb(canal(qRed(n[x])), canal(qGreen(n[x])), canal(qBlue(n[x]))),
+                                  clave);
         }
     }
     return out;
+}
+
+QImage Renderizar(const QByteArray& negro, const QByteArray& blanco, QSize pixeles, QRgb clave) {
+    return Endurecer(RenderizarSvg(negro, pixeles), RenderizarSvg(blanco, pixeles), clave);
 }
 
 // At a higher ratio the outline still follows the logical pixels (the window's shape has no
@@ -55,17 +71,19 @@ Piel RenderizarPiel(const QString& rutaSvg, QRgb clave, qreal dpr) {
     const QByteArray svg = LeerSvg(rutaSvg);
     const QSize tamano = TamanoSvg(svg);
     if (tamano.isEmpty()) return {};
-    const QByteArray arte = SinFondoClave(svg);
     clave |= 0xFF000000u;
+    const QString hex = QColor(clave).name();  // "#rrggbb"
+    const QByteArray negro = PintarClaveDe(svg, hex, "#000000");
+    const QByteArray blanco = PintarClaveDe(svg, hex, "#ffffff");
 
     Piel piel;
-    piel.logica = Endurecer(RenderizarSvg(arte, tamano), clave);
+    piel.logica = Renderizar(negro, blanco, tamano, clave);
     if (dpr == 1.0) {
         piel.pantalla = piel.logica;
     } else {
         const QSize pixeles(int(std::ceil(tamano.width() * dpr)),
                             int(std::ceil(tamano.height() * dpr)));
-        piel.pantalla = Endurecer(RenderizarSvg(arte, pixeles), clave);
+        piel.pantalla = Renderizar(negro, blanco, pixeles, clave);
         RellenarDentroDelContorno(piel.pantalla, piel.logica, clave, dpr);
     }
     piel.pantalla.setDevicePixelRatio(dpr);

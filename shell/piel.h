@@ -1,11 +1,13 @@
 #pragma once
 // A window's skin: its SVG background rendered with a hard outline in the key colour.
 //
-// The SVG paints its see-through areas with a backdrop element whose id is "clave". That
-// element is left out when rendering, and every pixel the art covers less than half becomes
-// exactly the key colour while every other pixel takes the art's own colour at full opacity.
-// So the outline is hard and no blended, nearly-key pixel is left along it; art that happens
-// to be exactly the key colour is moved one unit off it so it never punches a hole.
+// Whatever the SVG paints in the key colour (written #rrggbb) is see-through, and so is
+// whatever it leaves unpainted. The SVG is rendered twice with that paint swapped for black
+// and for white, which tells for every pixel how much of it is see-through paint. A pixel
+// more than half see-through becomes exactly the key colour; every other pixel takes the
+// colour of its art alone, at full opacity. So the outline is hard and no blend of art and
+// key colour is left along it. Art that only comes out equal to the key colour (a blend, a
+// colour keyword) is moved one unit off it, so it never punches a hole.
 
 #include <QImage>
 #include <QRgb>

@@ -12,6 +12,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <QtGlobal>
 #include <functional>
 #include <map>
 #include <type_traits>
@@ -75,10 +76,11 @@ private:
         if (it != fabricas_.end()) return it->second();
         if constexpr (std::is_constructible_v<W, RegistroVentanas&>) {
             return new W(*this);
-        } else {
-            static_assert(std::is_default_constructible_v<W>,
-                          "register a factory for a window that needs constructor arguments");
+        } else if constexpr (std::is_default_constructible_v<W>) {
             return new W();
+        } else {
+            qFatal("La ventana %s necesita una fábrica registrada", typeid(W).name());
+            return nullptr;
         }
     }
 
