@@ -1,7 +1,10 @@
 #include "shell/ancho_lista.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QStyledItemDelegate>
+#include <cmath>
+#include <vector>
 
 namespace tarvel {
 namespace {
@@ -25,6 +28,28 @@ public:
     }
 };
 
+// Widths are the sum of the characters' advances, the way the system's text-extent call
+// measures (without kerning, which only ever narrows a path by a few pixels). Shaping every
+// line instead would cost seconds on a list of 300,000 paths; this costs milliseconds.
+class Medidor {
+public:
+    explicit Medidor(const QFont& fuente) : fm_(fuente), avances_(0x10000, -1.0f) {}
+
+    int Ancho(const QString& texto) {
+        qreal ancho = 0;
+        for (const QChar c : texto) {
+            float& avance = avances_[c.unicode()];
+            if (avance < 0) avance = float(fm_.horizontalAdvance(c));
+            ancho += avance;
+        }
+        return int(std::ceil(ancho - 0.01));
+    }
+
+private:
+    QFontMetricsF fm_;
+    std::vector<float> avances_;
+};
+
 QString Entrada(const QListView& lista, int fila) {
     const QAbstractItemModel* m = lista.model();
     return m->data(m->index(fila, lista.modelColumn(), lista.rootIndex()), Qt::DisplayRole)
@@ -34,10 +59,10 @@ QString Entrada(const QListView& lista, int fila) {
 }  // namespace
 
 int MedirTexto(const QListView& lista, const QString& texto, int& ancho, int& alto) {
-    const QFontMetrics fm(lista.font());
-    const int medido = fm.horizontalAdvance(texto);
+    Medidor medidor(lista.font());
+    const int medido = medidor.Ancho(texto);
     ancho = medido + 10;
-    alto = fm.height();
+    alto = QFontMetrics(lista.font()).height();
     return medido;
 }
 
@@ -47,11 +72,9 @@ void AjustarAnchoLista(QListView& lista) {
     int alto = 0;
     MedirTexto(lista, filas > 0 ? Entrada(lista, 0) : QString(), ancho, alto);
     int rango = ancho;
-    // One metrics object for the whole walk: building it per line would cost more than
-    // the measuring.
-    const QFontMetrics fm(lista.font());
+    Medidor medidor(lista.font());
     for (int i = 0; i < filas; ++i) {
-        const int a = fm.horizontalAdvance(Entrada(lista, i)) + 10;
+        const int a = medidor.Ancho(Entrada(lista, i)) + 10;
         if (a > rango) rango = a + 10;
     }
 

@@ -8,8 +8,8 @@
 
 namespace tarvel {
 
-// Measures `texto` in the list's font: `ancho` becomes the width + 10 and `alto` the height;
-// the result is the bare width in pixels.
+// Measures `texto` in the list's font, as the sum of its characters' advances rounded up:
+// `ancho` becomes the width + 10 and `alto` the line height; the result is the bare width.
 int MedirTexto(const QListView& lista, const QString& texto, int& ancho, int& alto);
 
 // The range starts 10 pixels beyond the first entry and grows to 20 pixels beyond each later
