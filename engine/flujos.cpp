@@ -8,6 +8,7 @@
 #include "engine/inventario.h"
 #include "engine/lector_vip.h"
 #include "engine/listas_uso.h"
+#include "engine/sistema_archivos_cacheado.h"
 
 namespace tarvel {
 namespace {
@@ -95,10 +96,12 @@ bool borradoPosible(const Estado& e, std::size_t minimo) {
 
 }  // namespace
 
-bool AbrirProyecto(Contexto& c, std::string_view archivo) {
+bool AbrirProyecto(Contexto& ventana, std::string_view archivo) {
+    if (ventana.estado.EnCurso) return false;
+    SistemaArchivosCacheado fs(ventana.fs);
+    Contexto c{ventana.estado, fs, ventana.pantalla};
     Estado& e = c.estado;
     Visibilidad& v = e.visible;
-    if (e.EnCurso) return false;
     EnCurso enCurso(c);
 
     reiniciar(c);
@@ -179,10 +182,12 @@ void PrepararLectura(Contexto& c) {
     v.TextNum1 = {false, false, false, false};
 }
 
-void SoltarEnProyectos(Contexto& c, const std::vector<std::string>& items) {
-    Estado& e = c.estado;
+void SoltarEnProyectos(Contexto& ventana, const std::vector<std::string>& items) {
     // A drop in the middle of an analysis would work on the same lists as it.
-    if (Ocupado(e)) return;
+    if (Ocupado(ventana.estado)) return;
+    SistemaArchivosCacheado fs(ventana.fs);
+    Contexto c{ventana.estado, fs, ventana.pantalla};
+    Estado& e = c.estado;
     EnCurso enCurso(c);
 
     c.pantalla.tomarFoco();
@@ -251,9 +256,11 @@ void DescodificarArrastrado(Contexto& c) {
     if (e.Cancelado) reiniciar(c);
 }
 
-void DobleClicProyectos(Contexto& c, std::size_t indice) {
+void DobleClicProyectos(Contexto& ventana, std::size_t indice) {
+    if (Ocupado(ventana.estado)) return;
+    SistemaArchivosCacheado fs(ventana.fs);
+    Contexto c{ventana.estado, fs, ventana.pantalla};
     Estado& e = c.estado;
-    if (Ocupado(e)) return;
     EnCurso enCurso(c);
     c.pantalla.vaciarReproductor();
     e.Decoding = true;

@@ -1,0 +1,129 @@
+#include "engine/sistema_archivos_cacheado.h"
+
+#include <algorithm>
+
+namespace tarvel {
+namespace {
+
+// "D:\A\" and "D:\A" name one folder; a drive root keeps its "\".
+std::string clave(std::string_view carpeta) {
+    while (carpeta.size() > 3 && carpeta.back() == '\\') carpeta.remove_suffix(1);
+    return std::string(carpeta);
+}
+
+// At least as broad as any letter-case folding a file system may apply to Windows-1252
+// names (ASCII, the accented Latin letters, Š Œ Ž Ÿ): a name that folds to nothing in the
+// listing cannot be found there in any case.
+std::string plegar(std::string_view nombre) {
+    std::string s(nombre);
+    for (char& ch : s) {
+        auto c = static_cast<unsigned char>(ch);
+        if (c >= 'A' && c <= 'Z')
+            c = c - 'A' + 'a';
+        else if (c >= 0xC0 && c <= 0xDE && c != 0xD7)
+            c = c + 0x20;
+        else if (c == 0x8A || c == 0x8C || c == 0x8E)
+            c = c + 0x10;
+        else if (c == 0x9F)
+            c = 0xFF;
+        ch = static_cast<char>(c);
+    }
+    return s;
+}
+
+}  // namespace
+
+SistemaArchivosCacheado::Carpeta& SistemaArchivosCacheado::carpeta(std::string_view ruta) {
+    auto [it, nueva] = carpetas_.try_emplace(clave(ruta));
+    if (nueva) it->second.entradas = base_.listar(ruta);
+    return it->second;
+}
+
+std::optional<std::vector<Entrada>> SistemaArchivosCacheado::listar(std::string_view ruta) {
+    return carpeta(ruta).entradas;
+}
+
+std::optional<Entrada> SistemaArchivosCacheado::examinar(std::string_view ruta) {
+    const auto corte = ruta.rfind('\\');
+    if (corte == std::string_view::npos) return base_.examinar(ruta);
+    const std::string_view nombre = ruta.substr(corte + 1);
+    if (nombre.empty() || nombre == "." || nombre == "..") return base_.examinar(ruta);
+    Carpeta& c = carpeta(ruta.substr(0, corte + 1));
+    if (!c.entradas) return base_.examinar(ruta);  // e.g. a folder one may enter, not list
+    if (!c.indexada) {
+        c.porNombre.reserve(c.entradas->size());
+        for (std::size_t i = 0; i < c.entradas->size(); ++i) {
+            c.porNombre.emplace_back((*c.entradas)[i].nombre, i);
+        }
+        std::sort(c.porNombre.begin(), c.porNombre.end());
+        c.indexada = true;
+    }
+    const auto it = std::lower_bound(c.porNombre.begin(), c.porNombre.end(),
+                                     std::pair<std::string_view, std::size_t>{nombre, 0});
+    if (it != c.porNombre.end() && it->first == nombre) return (*c.entradas)[it->second];
+
+    if (!c.plegada) {
+        c.plegados.reserve(c.entradas->size());
+        for (const Entrada& en : *c.entradas) c.plegados.push_back(plegar(en.nombre));
+        std::sort(c.plegados.begin(), c.plegados.end());
+        c.plegada = true;
+    }
+    // Written in another letter case: how that resolves is the real file system's business.
+    if (std::binary_search(c.plegados.begin(), c.plegados.end(), plegar(nombre))) {
+        return base_.examinar(ruta);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> SistemaArchivosCacheado::leer(std::string_view ruta, std::uint64_t desde,
+                                                         std::size_t maximo) {
+    const std::string llave(ruta);
+    if (const auto it = contenidos_.find(llave); it != contenidos_.end()) {
+        const Contenido& c = it->second;
+        if (desde >= c.bytes.size() && c.entero) return std::string{};
+        if (desde < c.bytes.size() && (c.entero || desde + maximo <= c.bytes.size())) {
+            return c.bytes.substr(static_cast<std::size_t>(desde), maximo);
+        }
+    }
+    auto leido = base_.leer(ruta, desde, maximo);
+    if (leido && desde == 0 && bytesGuardados_ + leido->size() <= maximoBytes_ &&
+        !contenidos_.contains(llave)) {
+        bytesGuardados_ += leido->size();
+        contenidos_.emplace(llave, Contenido{*leido, leido->size() < maximo});
+    }
+    return leido;
+}
+
+void SistemaArchivosCacheado::olvidar() {
+    carpetas_.clear();
+    contenidos_.clear();
+    bytesGuardados_ = 0;
+}
+
+std::error_code SistemaArchivosCacheado::copiar(std::string_view origen, std::string_view destino) {
+    olvidar();
+    return base_.copiar(origen, destino);
+}
+std::error_code SistemaArchivosCacheado::borrar(std::string_view ruta) {
+    olvidar();
+    return base_.borrar(ruta);
+}
+std::error_code SistemaArchivosCacheado::crearCarpeta(std::string_view ruta) {
+    olvidar();
+    return base_.crearCarpeta(ruta);
+}
+std::error_code SistemaArchivosCacheado::escribir(std::string_view ruta, std::string_view bytes) {
+    olvidar();
+    return base_.escribir(ruta, bytes);
+}
+std::error_code SistemaArchivosCacheado::anadir(std::string_view ruta, std::string_view bytes) {
+    olvidar();
+    return base_.anadir(ruta, bytes);
+}
+std::error_code SistemaArchivosCacheado::renombrar(std::string_view origen,
+                                                   std::string_view destino) {
+    olvidar();
+    return base_.renombrar(origen, destino);
+}
+
+}  // namespace tarvel

@@ -1,0 +1,59 @@
+#pragma once
+// One analysis' view of the file system. An analysis lists the same folders several times
+// (the project tree, then the inventory of each project folder), tests thousands of files
+// for existence and reads every project twice; here each folder is listed once and each
+// project read once, and an existence test is answered from the listing of its folder.
+// Anything that writes passes through and forgets all that was kept. Lives as long as one
+// workflow (the open, drop and double-click workflows each make one), so a change made on
+// disk meanwhile is seen by the next one.
+
+#include <string>
+#include <unordered_map>
+
+#include "engine/sistema_archivos.h"
+
+namespace tarvel {
+
+class SistemaArchivosCacheado : public SistemaArchivos {
+public:
+    // Project contents are kept up to `maximoBytes` in all; beyond it files are read anew.
+    explicit SistemaArchivosCacheado(SistemaArchivos& base,
+                                     std::size_t maximoBytes = std::size_t{64} << 20)
+        : base_(base), maximoBytes_(maximoBytes) {}
+
+    std::optional<std::vector<Entrada>> listar(std::string_view carpeta) override;
+    std::optional<Entrada> examinar(std::string_view ruta) override;
+    std::optional<std::string> leer(std::string_view ruta, std::uint64_t desde,
+                                    std::size_t maximo) override;
+    std::error_code copiar(std::string_view origen, std::string_view destino) override;
+    std::error_code borrar(std::string_view ruta) override;
+    std::error_code crearCarpeta(std::string_view ruta) override;
+    std::error_code escribir(std::string_view ruta, std::string_view bytes) override;
+    std::error_code anadir(std::string_view ruta, std::string_view bytes) override;
+    std::error_code renombrar(std::string_view origen, std::string_view destino) override;
+
+private:
+    struct Carpeta {
+        std::optional<std::vector<Entrada>> entradas;
+        // Built on the first existence test in the folder, and on the first miss: sorted
+        // vectors, a few allocations per folder rather than one per name.
+        std::vector<std::pair<std::string_view, std::size_t>> porNombre;
+        std::vector<std::string> plegados;
+        bool indexada = false, plegada = false;
+    };
+    struct Contenido {
+        std::string bytes;  // the file from its first byte
+        bool entero = false;
+    };
+
+    Carpeta& carpeta(std::string_view ruta);
+    void olvidar();
+
+    SistemaArchivos& base_;
+    std::size_t maximoBytes_;
+    std::size_t bytesGuardados_ = 0;
+    std::unordered_map<std::string, Carpeta> carpetas_;
+    std::unordered_map<std::string, Contenido> contenidos_;
+};
+
+}  // namespace tarvel
