@@ -1,8 +1,9 @@
 #include "engine/inventario.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <unordered_map>
 
+#include "engine/conjunto_lineas.h"
 #include "engine/descubrimiento.h"
 #include "engine/repetidas.h"
 #include "engine/texto.h"
@@ -47,6 +48,100 @@ void LlenarListBorrar(Contexto& c) {
     if (e.ListBorrar.size() > 1 && !e.ListUtilizadosIncompleta) e.visible.CommandBorrado = true;
 }
 
+namespace {
+
+// Which patterns a file name matches. Patterns of the form "*.ext" are told apart by the
+// name's extension alone (tens of thousands of names against nineteen patterns); any other
+// goes through the general wildcard match.
+class Patrones {
+public:
+    explicit Patrones(std::span<const std::string_view> patrones) : patrones_(patrones) {
+        for (std::size_t p = 0; p < patrones.size(); ++p) {
+            const std::string_view ext =
+                patrones[p].starts_with("*.") ? patrones[p].substr(2) : std::string_view{};
+            if (!ext.empty() && ext.find_first_of("*?.") == std::string_view::npos) {
+                porExtension_.emplace_back(minusculas(ext), p);
+            } else {
+                otros_.push_back(p);
+            }
+        }
+    }
+
+    template <class Accion>
+    void coincidencias(std::string_view nombre, Accion accion) const {
+        const auto punto = nombre.rfind('.');
+        if (punto != std::string_view::npos && !porExtension_.empty()) {
+            const std::string ext = minusculas(nombre.substr(punto + 1));
+            for (const auto& [e, p] : porExtension_) {
+                if (e == ext) accion(p);
+            }
+        }
+        for (const std::size_t p : otros_) {
+            if (coincide(nombre, patrones_[p])) accion(p);
+        }
+    }
+
+private:
+    std::span<const std::string_view> patrones_;
+    std::vector<std::pair<std::string, std::size_t>> porExtension_;
+    std::vector<std::size_t> otros_;
+};
+
+}  // namespace
+
+namespace {
+
+// Where the files under one folder lie in each pattern's matches: [desde, hasta).
+using Tramos = std::vector<std::pair<std::size_t, std::size_t>>;
+
+// The walk of BuscarArchivos: a folder's matches, then each subfolder's in turn, each
+// pattern's kept apart. With `tramos`, notes where every folder's subtree landed.
+void recorrer(Contexto& c, const std::string& carpeta, const Patrones& buscados,
+              std::vector<Lista>& porPatron, std::unordered_map<std::string, Tramos>* tramos) {
+    const auto entradas = c.fs.listar(carpeta);
+    c.pantalla.ceder();
+    if (!entradas) return;
+    Tramos tramo;
+    if (tramos) {
+        for (const Lista& halladas : porPatron) tramo.emplace_back(halladas.size(), 0);
+    }
+    std::vector<std::string> subcarpetas;
+    for (const Entrada& en : *entradas) {
+        // A folder named like an audio file is walked into, never listed as a file.
+        if (en.carpeta) {
+            subcarpetas.push_back(carpeta + en.nombre + '\\');
+        } else {
+            buscados.coincidencias(
+                en.nombre, [&](std::size_t p) { porPatron[p].push_back(carpeta + en.nombre); });
+        }
+    }
+    for (const std::string& sub : subcarpetas) recorrer(c, sub, buscados, porPatron, tramos);
+    if (tramos) {
+        for (std::size_t p = 0; p < porPatron.size(); ++p) tramo[p].second = porPatron[p].size();
+        tramos->emplace(carpeta, std::move(tramo));
+    }
+}
+
+std::string conBarraFinal(std::string_view carpeta) {
+    std::string s(carpeta);
+    if (s.empty() || s.back() != '\\') s += '\\';
+    return s;
+}
+
+}  // namespace
+
+void BuscarArchivos(Contexto& c, std::string_view carpeta,
+                    std::span<const std::string_view> patrones, Lista& destino) {
+    // One walk for every pattern, appended pattern by pattern: what one walk per pattern
+    // would give.
+    std::vector<Lista> porPatron(patrones.size());
+    recorrer(c, conBarraFinal(carpeta), Patrones(patrones), porPatron, nullptr);
+    for (Lista& halladas : porPatron) {
+        destino.insert(destino.end(), std::make_move_iterator(halladas.begin()),
+                       std::make_move_iterator(halladas.end()));
+    }
+}
+
 void BuscarArchivosCarpetas(Contexto& c) {
     Estado& e = c.estado;
     e.List1.clear();
@@ -60,42 +155,48 @@ void BuscarArchivosCarpetas(Contexto& c) {
     }
     QuitarRepetidas(
         carpetas, [](const std::string&) { return false; },
-        [&](std::size_t, const std::string&, bool) {});
-    for (const std::string& carpeta : carpetas) {
-        BuscarArchivos(c, carpeta, kPatronesInventario, e.List1);
-    }
-}
+        [](std::size_t, const std::string&, bool) {}, [] {});
 
-void BuscarArchivos(Contexto& c, std::string_view carpeta,
-                    std::span<const std::string_view> patrones, Lista& destino) {
-    // One walk for every pattern: each pattern's matches are kept apart in walk order and
-    // appended pattern by pattern, which is what one walk per pattern would give.
-    std::vector<Lista> porPatron(patrones.size());
-    std::vector<std::string> pendientes;  // folders still to walk, the next one last
-    pendientes.emplace_back(carpeta);
-    if (pendientes.back().empty() || pendientes.back().back() != '\\') pendientes.back() += '\\';
-    while (!pendientes.empty()) {
-        const std::string actual = std::move(pendientes.back());
-        pendientes.pop_back();
-        const auto entradas = c.fs.listar(actual);
-        c.pantalla.ceder();
-        if (!entradas) continue;
-        const std::size_t primeraSub = pendientes.size();
-        for (const Entrada& en : *entradas) {
-            // A folder named like an audio file is walked into, never listed as a file.
-            if (en.carpeta) {
-                pendientes.push_back(actual + en.nombre + '\\');
-                continue;
+    // Project folders often lie inside one another (an archive's project at its top, the
+    // sessions below). A folder already walked as part of an earlier one is not walked
+    // again: its files for each pattern are one stretch of what that walk put into List1.
+    const Patrones buscados(kPatronesInventario);
+    std::unordered_map<std::string, Tramos> enList1;
+    for (const std::string& carpeta : carpetas) {
+        if (const auto visto = enList1.find(conBarraFinal(carpeta)); visto != enList1.end()) {
+            std::size_t total = 0;
+            for (const auto& [desde, hasta] : visto->second) total += hasta - desde;
+            // The copies come from List1 itself: no reallocation may happen meanwhile.
+            if (e.List1.capacity() < e.List1.size() + total) {
+                e.List1.reserve(std::max(e.List1.size() + total, 2 * e.List1.capacity()));
             }
-            for (std::size_t p = 0; p < patrones.size(); ++p) {
-                if (coincide(en.nombre, patrones[p])) porPatron[p].push_back(actual + en.nombre);
+            for (const auto& [desde, hasta] : visto->second) {
+                for (std::size_t i = desde; i < hasta; ++i) e.List1.push_back(e.List1[i]);
+                c.pantalla.ceder();
             }
+            continue;
         }
-        std::reverse(pendientes.begin() + std::ptrdiff_t(primeraSub), pendientes.end());
-    }
-    for (Lista& halladas : porPatron) {
-        destino.insert(destino.end(), std::make_move_iterator(halladas.begin()),
-                       std::make_move_iterator(halladas.end()));
+        std::vector<Lista> porPatron(kPatronesInventario.size());
+        std::unordered_map<std::string, Tramos> tramos;
+        recorrer(c, conBarraFinal(carpeta), buscados, porPatron, &tramos);
+        std::size_t total = e.List1.size();
+        for (const Lista& halladas : porPatron) total += halladas.size();
+        if (e.List1.capacity() < total) e.List1.reserve(std::max(total, 2 * e.List1.capacity()));
+        std::vector<std::size_t> inicio;  // where each pattern's matches start in List1
+        for (Lista& halladas : porPatron) {
+            inicio.push_back(e.List1.size());
+            e.List1.insert(e.List1.end(), std::make_move_iterator(halladas.begin()),
+                           std::make_move_iterator(halladas.end()));
+            Lista().swap(halladas);
+            c.pantalla.ceder();
+        }
+        for (auto& [sub, tramo] : tramos) {
+            for (std::size_t p = 0; p < tramo.size(); ++p) {
+                tramo[p].first += inicio[p];
+                tramo[p].second += inicio[p];
+            }
+            enList1.try_emplace(sub, std::move(tramo));
+        }
     }
 }
 
@@ -106,33 +207,36 @@ void BuscarNoUtilizados(Contexto& c) {
         CopiarListBorrados(c);
         return;
     }
+    const auto ceder = [&c] { c.pantalla.ceder(); };
     e.visible.ListBorrar = false;
     c.pantalla.Alerta(2, "Buscando archivos no utilizados ", true);
 
     c.pantalla.barraRango(0, std::int64_t(e.ListUtilizados.size()));
-    std::unordered_set<std::string_view> usados;
-    usados.reserve(e.ListUtilizados.size());
+    ConjuntoLineas usados(e.ListUtilizados, e.ListUtilizados.size());
     for (std::size_t i = 0; i < e.ListUtilizados.size(); ++i) {
         const std::string& linea = e.ListUtilizados[i];
-        if (!esCabecera(linea) && !contiene(linea, kFreezeData)) usados.insert(linea);
+        if (!esCabecera(linea) && !contiene(linea, kFreezeData)) usados.insertar(i);
         c.pantalla.ceder();
         c.pantalla.barraValor(std::int64_t(i));
     }
-    std::erase_if(e.List1, [&](const std::string& linea) {
+    std::vector<bool> usada(e.List1.size());
+    for (std::size_t i = 0; i < e.List1.size(); ++i) {
+        usada[i] = usados.contiene(e.List1[i]);
         c.pantalla.ceder();
-        return usados.contains(linea);
-    });
+    }
+    QuitarMarcadas(e.List1, usada, ceder);
 
     e.nNoUtilizados = 0;
     c.pantalla.barraRango(0, std::int64_t(e.List1.size()));
     for (std::size_t i = 0; i < e.List1.size(); ++i) {
         const std::string& linea = e.List1[i];
-        if (EsAudio(linea) && !contiene(linea, kFreezeData)) {
+        const bool audio = EsAudio(linea), congelado = contiene(linea, kFreezeData);
+        if (audio && !congelado) {
             e.ListBorrar.push_back(linea);
             ++e.nNoUtilizados;
         }
         // The original skipped the progress step after a "FreezeData" audio file only.
-        if (!(EsAudio(linea) && contiene(linea, kFreezeData))) {
+        if (!(audio && congelado)) {
             c.pantalla.barraValor(std::int64_t(i));
             c.pantalla.ceder();
         }
@@ -145,7 +249,8 @@ void BuscarNoUtilizados(Contexto& c) {
         [&](std::size_t, const std::string& linea, bool quitada) {
             if (quitada) c.pantalla.Alerta(1, "Eliminando duplicado: " + linea, true);
             c.pantalla.ceder();
-        });
+        },
+        ceder);
 
     e.LabelErase[0].visible = false;
     const std::string noUtilizados = "Archivos no utilizados: " + std::to_string(e.nNoUtilizados);
@@ -162,6 +267,7 @@ void BuscarNoUtilizados(Contexto& c) {
 
 void BuscarPerdidos(Contexto& c) {
     Estado& e = c.estado;
+    const auto ceder = [&c] { c.pantalla.ceder(); };
     e.ListPerdidos.clear();
     for (std::size_t i = 0; i < e.ListUtilizados.size(); ++i) {
         const std::string& linea = e.ListUtilizados[i];
@@ -177,7 +283,7 @@ void BuscarPerdidos(Contexto& c) {
     QuitarRepetidas(
         e.ListPerdidos,
         [](const std::string& l) { return esCabecera(l) || contiene(l, "----------"); },
-        [&](std::size_t, const std::string&, bool) { c.pantalla.ceder(); });
+        [&](std::size_t, const std::string&, bool) { c.pantalla.ceder(); }, ceder);
     c.pantalla.AjustarAnchoLista(e.ListPerdidos);
     e.TextEncontrados.texto = "Encontrados: " + std::to_string(e.ListPerdidos.size()) +
                               " archivos perdidos o desubicados";

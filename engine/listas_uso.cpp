@@ -57,7 +57,8 @@ void DescodificarProyectos(Contexto& c) {
                 if (quitada) c.pantalla.Alerta(1, "Eliminando duplicado: " + linea, true);
                 c.pantalla.ceder();
                 c.pantalla.barraValor(std::int64_t(i));
-            });
+            },
+            [&c] { c.pantalla.ceder(); });
     }
 
     c.pantalla.mostrarTextDecode(false);

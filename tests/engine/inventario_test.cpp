@@ -61,20 +61,32 @@ TEST_F(InventarioTest, InventoryIsOrderedByFolderThenPatternThenDepthFirstWalk) 
     proyecto("B\\y.vip", {});
     proyecto("A\\w.vip", {});  // the same folder again is walked once
     BuscarArchivosCarpetas(c);
-    const Lineas esperado = {
-        "D:\\A\\z.wav", "D:\\A\\Sub1\\f.WAV", "D:\\A\\Sub1\\Deep\\e.wav", "D:\\A\\Sub2\\c.wav",
-        "D:\\A\\b.H2",  "D:\\A\\Sub1\\d.h2",  "D:\\A\\Sub1\\Deep\\g.m4a", "D:\\B\\h.cue"};
-    EXPECT_EQ(e.List1, esperado);
+    EXPECT_EQ(e.List1, (Lineas{"D:\\A\\z.wav", "D:\\A\\Sub1\\f.WAV", "D:\\A\\Sub1\\Deep\\e.wav",
+                               "D:\\A\\Sub2\\c.wav", "D:\\A\\b.H2", "D:\\A\\Sub1\\d.h2",
+                               "D:\\A\\Sub1\\Deep\\g.m4a", "D:\\B\\h.cue"}));
+}
 
-    // The same as one search per pattern, each walking the whole tree.
-    Lineas porPatron;
-    for (const std::string carpeta : {"D:\\A\\", "D:\\B"}) {
+TEST_F(InventarioTest, NestedProjectFoldersGiveWhatOneWalkPerFolderAndPatternGives) {
+    archivos({"A\\z.wav", "A\\b.H2", "A\\Sub2\\c.wav", "A\\Sub1\\d.h2", "A\\Sub1\\Deep\\e.wav",
+              "A\\Sub1\\f.WAV", "A\\Sub1\\Deep\\g.m4a", "A\\Sub1\\Deep\\e.hdp", "B\\h.cue"});
+    proyecto("A\\Sub1\\Deep\\q.vip", {});  // inside a later folder: walked on its own
+    proyecto("A\\x.vip", {});
+    proyecto("A\\Sub1\\z.vip", {});  // inside an earlier one
+    proyecto("B\\y.vip", {});
+    e.ListProyectos.push_back("5 --> D:\\a\\SUB1\\z.vip");  // another letter case
+    proyecto("A\\Sub1\\Deep\\r.vip", {});
+    BuscarArchivosCarpetas(c);
+
+    Lineas esperado;
+    for (const std::string carpeta :
+         {"D:\\A\\Sub1\\Deep\\", "D:\\A\\", "D:\\A\\Sub1\\", "D:\\B\\", "D:\\a\\SUB1\\"}) {
         for (const auto patron : kPatronesInventario) {
             const std::string_view uno[] = {patron};
-            BuscarArchivos(c, carpeta, uno, porPatron);
+            BuscarArchivos(c, carpeta, uno, esperado);
         }
     }
-    EXPECT_EQ(porPatron, esperado);
+    EXPECT_EQ(e.List1, esperado);
+    EXPECT_EQ(esperado.size(), 22u);
 }
 
 TEST_F(InventarioTest, WhatIsGatheredAndWhatIsListedAsUnused) {
