@@ -1,0 +1,153 @@
+// Lays out a large archive for the analysis benchmark, mapped as drive D::
+//
+//   D:\Archivo\Maestro.vip                      the project the benchmark opens
+//   D:\Archivo\Biblioteca\KitNN\*.wav           a sample library many projects use
+//   D:\Archivo\ArtistaNN\DiscoN\SesionN\        one project per session, its takes with
+//                                               their side files, old takes no project uses,
+//                                               now and then a FreezeData folder
+//
+// 2,000 projects, 300,000 references (150 each: 20 own takes, 2 lost files, 128 samples),
+// about 150,000 audio and side files (empty). Done once: a second run finds the stamp file.
+//
+//   generar_corpus DIR
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kArtistas = 40, kDiscos = 10, kSesiones = 5;  // 2,000 session folders
+constexpr int kKits = 20, kMuestrasPorKit = 100;
+constexpr int kTomasUsadas = 20, kTomasViejas = 6, kPerdidas = 2, kMuestrasPorProyecto = 128;
+constexpr const char* kSello = "corpus-v2";
+
+void vacio(const fs::path& p) {
+    std::ofstream(p, std::ios::binary);
+}
+
+// Bytes that stand for the rest of a project's data: anything but a colon, so the only
+// paths the reader finds are the references written on purpose. `sinL` keeps out the "L"
+// too, for the bytes before the end marker: the reader steps over the eleven bytes after
+// any "L", so one there would hide the marker.
+void relleno(std::string& vip, std::mt19937& azar, int minimo, int maximo, bool sinL = false) {
+    const int n = std::uniform_int_distribution<int>(minimo, maximo)(azar);
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (int i = 0; i < n; ++i) {
+        int b = byte(azar);
+        if (b == ':' || (sinL && b == 'L')) b = 'K';
+        vip += char(b);
+    }
+}
+
+void escribirVip(const fs::path& p, const std::string& titulo,
+                 const std::vector<std::string>& rutas, std::mt19937& azar) {
+    std::string vip(96, '\x11');
+    vip += "Samplitude project " + titulo;
+    vip += '\0';
+    for (const auto& r : rutas) {
+        relleno(vip, azar, 40, 90);
+        vip += '\0';
+        vip += r;
+        vip += '\0';
+    }
+    relleno(vip, azar, 200, 400, true);
+    vip += std::string("LIST\x40\x00\x00\x00mdrl", 12);
+    relleno(vip, azar, 1500, 2500);  // what follows the data region: never read
+    std::ofstream(p, std::ios::binary).write(vip.data(), std::streamsize(vip.size()));
+}
+
+std::string dos(const std::string& rel) {
+    return "D:\\" + rel;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "uso: generar_corpus DIR\n";
+        return 2;
+    }
+    const fs::path raiz = argv[1];
+    if (std::ifstream(raiz / kSello)) return 0;
+    fs::create_directories(raiz);
+    std::mt19937 azar(20240607);
+    long archivos = 0, proyectos = 0, referencias = 0;
+
+    std::vector<std::string> biblioteca;
+    for (int k = 0; k < kKits; ++k) {
+        const std::string kit = "Archivo\\Biblioteca\\Kit" + std::to_string(k);
+        fs::create_directories(raiz / "Archivo" / "Biblioteca" / ("Kit" + std::to_string(k)));
+        for (int m = 0; m < kMuestrasPorKit; ++m) {
+            const std::string nombre = "Muestra_" + std::to_string(m);
+            const fs::path carpeta = raiz / "Archivo" / "Biblioteca" / ("Kit" + std::to_string(k));
+            for (const char* ext : {".wav", ".h2", ".hdp"}) vacio(carpeta / (nombre + ext));
+            archivos += 3;
+            biblioteca.push_back(dos(kit + "\\" + nombre + ".wav"));
+        }
+    }
+    std::uniform_int_distribution<std::size_t> muestra(0, biblioteca.size() - 1);
+    auto muestras = [&](std::vector<std::string>& rutas) {
+        for (int i = 0; i < kMuestrasPorProyecto; ++i) rutas.push_back(biblioteca[muestra(azar)]);
+    };
+
+    std::vector<std::string> maestro;
+    muestras(maestro);
+    maestro.push_back(dos("Archivo\\Mezclas\\Perdida_1.wav"));
+    maestro.push_back(dos("Archivo\\Mezclas\\Perdida_2.wav"));
+    while (maestro.size() < 150) maestro.push_back(biblioteca[muestra(azar)]);
+    escribirVip(raiz / "Archivo" / "Maestro.vip", "Maestro", maestro, azar);
+    ++proyectos, referencias += long(maestro.size());
+
+    for (int a = 0; a < kArtistas; ++a) {
+        for (int d = 0; d < kDiscos; ++d) {
+            for (int s = 0; s < kSesiones; ++s) {
+                const std::string rel = "Archivo\\Artista" + std::to_string(a) + "\\Disco" +
+                                        std::to_string(d) + "\\Sesion" + std::to_string(s);
+                const fs::path carpeta = raiz / "Archivo" / ("Artista" + std::to_string(a)) /
+                                         ("Disco" + std::to_string(d)) /
+                                         ("Sesion" + std::to_string(s));
+                fs::create_directories(carpeta);
+                const bool ultima = a == kArtistas - 1 && d == kDiscos - 1 && s == kSesiones - 1;
+                std::vector<std::string> rutas;
+                for (int t = 0; t < kTomasUsadas; ++t) {
+                    const std::string toma = "Toma_" + std::to_string(t);
+                    for (const char* ext : {".wav", ".h2", ".hdp"}) vacio(carpeta / (toma + ext));
+                    archivos += 3;
+                    rutas.push_back(dos(rel + "\\" + toma + ".wav"));
+                }
+                for (int t = 0; t < kTomasViejas; ++t) {
+                    const std::string toma = "Vieja_" + std::to_string(t);
+                    for (const char* ext : {".wav", ".h2"}) vacio(carpeta / (toma + ext));
+                    archivos += 2;
+                }
+                vacio(carpeta / "Mezcla.cue");
+                vacio(carpeta / "Mezcla.hz");
+                archivos += 2;
+                if (s == 0) {
+                    fs::create_directories(carpeta / "FreezeData");
+                    vacio(carpeta / "FreezeData" / "Pista1.wav");
+                    vacio(carpeta / "FreezeData" / "Pista1.h2");
+                    archivos += 2;
+                }
+                for (int p = 0; p < kPerdidas; ++p) {
+                    rutas.push_back(dos(rel + "\\Borrada_" + std::to_string(p) + ".wav"));
+                }
+                muestras(rutas);
+                if (ultima) continue;  // 1,999 sessions with a project, plus Maestro.vip
+                escribirVip(carpeta / "Sesion.vip", rel, rutas, azar);
+                ++proyectos, referencias += long(rutas.size());
+            }
+        }
+    }
+    std::ofstream(raiz / kSello) << proyectos << " proyectos, " << referencias << " referencias, "
+                                 << archivos << " archivos\n";
+    std::cout << proyectos << " proyectos, " << referencias << " referencias, " << archivos
+              << " archivos en " << raiz << "\n";
+    return 0;
+}
