@@ -2,7 +2,7 @@
 // A set of the lines of one list, kept as indexes into that list: one allocation for the
 // whole set (open addressing), so a list of hundreds of thousands of lines is hashed
 // without an allocation, or a free, per line. The list must not change while the set is
-// in use.
+// in use. `SinCaso` compares lines as paths: letter case does not count.
 
 #include <cstdint>
 #include <functional>
@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "engine/estado.h"
+#include "engine/plegado.h"
 
 namespace tarvel {
 
-class ConjuntoLineas {
+template <bool SinCaso = false>
+class ConjuntoLineasDe {
 public:
-    ConjuntoLineas(const Lista& lista, std::size_t previstas) : lista_(lista) {
+    ConjuntoLineasDe(const Lista& lista, std::size_t previstas) : lista_(lista) {
         std::size_t capacidad = 16;
         while (capacidad < previstas * 2) capacidad *= 2;
         ranuras_.assign(capacidad, kVacia);
@@ -37,10 +39,31 @@ public:
 private:
     static constexpr std::uint32_t kVacia = UINT32_MAX;
 
+    static std::size_t dispersion(std::string_view linea) {
+        if constexpr (SinCaso) {
+            std::uint64_t h = 14695981039346656037ull;  // FNV-1a over the folded bytes
+            for (char c : linea) {
+                h = (h ^ static_cast<unsigned char>(plegarLetra(c))) * 1099511628211ull;
+            }
+            return static_cast<std::size_t>(h ^ (h >> 29));
+        } else {
+            return std::hash<std::string_view>{}(linea);
+        }
+    }
+    static bool iguales(std::string_view a, std::string_view b) {
+        if constexpr (SinCaso) {
+            return igualesSinCaso(a, b);
+        } else {
+            return a == b;
+        }
+    }
+
     // The slot that holds `linea`, or the empty slot where it would go.
     std::size_t ranura(std::string_view linea) const {
-        std::size_t r = std::hash<std::string_view>{}(linea)&mascara_;
-        while (ranuras_[r] != kVacia && lista_[ranuras_[r]] != linea) r = (r + 1) & mascara_;
+        std::size_t r = dispersion(linea) & mascara_;
+        while (ranuras_[r] != kVacia && !iguales(lista_[ranuras_[r]], linea)) {
+            r = (r + 1) & mascara_;
+        }
         return r;
     }
 
@@ -58,5 +81,7 @@ private:
     std::size_t mascara_ = 0;
     std::size_t cuantas_ = 0;
 };
+
+using ConjuntoLineas = ConjuntoLineasDe<false>;
 
 }  // namespace tarvel

@@ -212,7 +212,9 @@ void BuscarNoUtilizados(Contexto& c) {
     c.pantalla.Alerta(2, "Buscando archivos no utilizados ", true);
 
     c.pantalla.barraRango(0, std::int64_t(e.ListUtilizados.size()));
-    ConjuntoLineas usados(e.ListUtilizados, e.ListUtilizados.size());
+    // A project that names a file in other letters than the disk still uses it: the
+    // workstation finds it, so it must never be offered for deletion.
+    ConjuntoLineasDe<true> usados(e.ListUtilizados, e.ListUtilizados.size());
     for (std::size_t i = 0; i < e.ListUtilizados.size(); ++i) {
         const std::string& linea = e.ListUtilizados[i];
         if (!esCabecera(linea) && !contiene(linea, kFreezeData)) usados.insertar(i);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/plegado.h"
+
 namespace tarvel {
 namespace {
 
@@ -9,26 +11,6 @@ namespace {
 std::string clave(std::string_view carpeta) {
     while (carpeta.size() > 3 && carpeta.back() == '\\') carpeta.remove_suffix(1);
     return std::string(carpeta);
-}
-
-// At least as broad as any letter-case folding a file system may apply to Windows-1252
-// names (ASCII, the accented Latin letters, Š Œ Ž Ÿ): a name that folds to nothing in the
-// listing cannot be found there in any case.
-std::string plegar(std::string_view nombre) {
-    std::string s(nombre);
-    for (char& ch : s) {
-        auto c = static_cast<unsigned char>(ch);
-        if (c >= 'A' && c <= 'Z')
-            c = c - 'A' + 'a';
-        else if (c >= 0xC0 && c <= 0xDE && c != 0xD7)
-            c = c + 0x20;
-        else if (c == 0x8A || c == 0x8C || c == 0x8E)
-            c = c + 0x10;
-        else if (c == 0x9F)
-            c = 0xFF;
-        ch = static_cast<char>(c);
-    }
-    return s;
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ TEST_F(InventarioTest, WhatIsGatheredAndWhatIsListedAsUnused) {
     };
     const Caso casos[] = {
         {"P\\Usado.wav", false, false},
-        {"P\\usado.WAV", true, true},  // another letter case is another file
+        {"P\\usado.WAV", false, false},  // the same file to the workstation: still used
         {"P\\FreezeData\\Congelado.wav", true, false},
         {"P\\Final.flac", true, true},
         {"P\\Intro.fla", false, false},  // not FLAC: never gathered, so never deleted
