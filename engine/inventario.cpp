@@ -294,7 +294,9 @@ void BuscarPerdidos(Contexto& c) {
 
 void CopiarListBorrados(Contexto& c) {
     Estado& e = c.estado;
-    e.revisionBorrar = e.ListBorrar;
+    // A list 4 built against a list 2 cut short by a cancel may name files that unread
+    // projects use: it is shown, but the review window, where deletion starts, gets none of it.
+    e.revisionBorrar = e.ListUtilizadosIncompleta ? Lista{} : e.ListBorrar;
     e.revisionMarcas.assign(e.revisionBorrar.size(), true);
     c.pantalla.AjustarAnchoLista(e.revisionBorrar);
     e.revisionLabelErase = "Archivos no utilizados: " + std::to_string(e.revisionBorrar.size());

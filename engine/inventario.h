@@ -43,7 +43,8 @@ void BuscarNoUtilizados(Contexto& c);
 // The references of list 2 that name no plain file, grouped by project, into ListPerdidos.
 void BuscarPerdidos(Contexto& c);
 
-// List 4 into the review window, every line marked for deletion.
+// List 4 into the review window, every line marked for deletion; nothing when list 2 was
+// cut short by a cancel.
 void CopiarListBorrados(Contexto& c);
 
 }  // namespace tarvel

@@ -146,6 +146,7 @@ TEST_F(FlujosTest, CancelWhileReadingListTwoKeepsPartialListsButOffersNoDeletion
     EXPECT_EQ(e.ListBorrar, (Lineas{"D:\\P\\Audio\\bak.wav", "D:\\P\\Audio\\old1.wav",
                                     "D:\\P\\Audio\\old2.wav", "D:\\P\\Audio\\t1.wav"}));
     EXPECT_FALSE(e.visible.CommandBorrado);
+    EXPECT_TRUE(e.revisionBorrar.empty());
     EXPECT_TRUE(e.visible.cmdReset && e.visible.ListBorrar);
     EXPECT_FALSE(e.Cancelado || e.Decoding || e.EnCurso);
     EXPECT_GE(p.descargas, 2);  // the reset and the cancel unload the preview windows
