@@ -212,9 +212,7 @@ void BuscarNoUtilizados(Contexto& c) {
     c.pantalla.Alerta(2, "Buscando archivos no utilizados ", true);
 
     c.pantalla.barraRango(0, std::int64_t(e.ListUtilizados.size()));
-    // A project that names a file in other letters than the disk still uses it: the
-    // workstation finds it, so it must never be offered for deletion.
-    ConjuntoLineasDe<true> usados(e.ListUtilizados, e.ListUtilizados.size());
+    ConjuntoLineas usados(e.ListUtilizados, e.ListUtilizados.size());
     for (std::size_t i = 0; i < e.ListUtilizados.size(); ++i) {
         const std::string& linea = e.ListUtilizados[i];
         if (!esCabecera(linea) && !contiene(linea, kFreezeData)) usados.insertar(i);
@@ -297,7 +295,17 @@ void CopiarListBorrados(Contexto& c) {
     // A list 4 built against a list 2 cut short by a cancel may name files that unread
     // projects use: it is shown, but the review window, where deletion starts, gets none of it.
     e.revisionBorrar = e.ListUtilizadosIncompleta ? Lista{} : e.ListBorrar;
-    e.revisionMarcas.assign(e.revisionBorrar.size(), true);
+    // A project that names a file in other letters than the disk still uses it: the
+    // workstation finds it. The file stays in the lists, but its deletion mark starts clear.
+    ConjuntoLineasDe<true> usados(e.ListUtilizados, e.ListUtilizados.size());
+    for (std::size_t i = 0; i < e.ListUtilizados.size(); ++i) {
+        if (!esCabecera(e.ListUtilizados[i])) usados.insertar(i);
+    }
+    e.revisionMarcas.clear();
+    e.revisionMarcas.reserve(e.revisionBorrar.size());
+    for (const std::string& linea : e.revisionBorrar) {
+        e.revisionMarcas.push_back(!usados.contiene(linea));
+    }
     c.pantalla.AjustarAnchoLista(e.revisionBorrar);
     e.revisionLabelErase = "Archivos no utilizados: " + std::to_string(e.revisionBorrar.size());
 }

@@ -97,7 +97,7 @@ TEST_F(InventarioTest, WhatIsGatheredAndWhatIsListedAsUnused) {
     };
     const Caso casos[] = {
         {"P\\Usado.wav", false, false},
-        {"P\\usado.WAV", false, false},  // the same file to the workstation: still used
+        {"P\\usado.WAV", true, true},  // compared exactly: listed, yet see its review mark
         {"P\\FreezeData\\Congelado.wav", true, false},
         {"P\\Final.flac", true, true},
         {"P\\Intro.fla", false, false},  // not FLAC: never gathered, so never deleted
@@ -120,6 +120,11 @@ TEST_F(InventarioTest, WhatIsGatheredAndWhatIsListedAsUnused) {
                   caso.enLista4 ? 1 : 0);
     }
     EXPECT_EQ(std::count(e.List1.begin(), e.List1.end(), "D:\\P\\Falsa.wav"), 0);
+    // The workstation would open usado.WAV for Usado.wav: the review keeps it unless unmarked.
+    for (std::size_t i = 0; i < e.revisionBorrar.size(); ++i) {
+        SCOPED_TRACE(e.revisionBorrar[i]);
+        EXPECT_EQ(e.revisionMarcas[i], e.revisionBorrar[i] != "D:\\P\\usado.WAV");
+    }
     EXPECT_TRUE(e.visible.CommandBorrado);
 }
 
