@@ -59,6 +59,7 @@ QString Entrada(const QListView& lista, int fila) {
 }  // namespace
 
 int MedirTexto(const QListView& lista, const QString& texto, int& ancho, int& alto) {
+    lista.ensurePolished();  // a style sheet's font reaches the list when it is polished
     Medidor medidor(lista.font());
     const int medido = medidor.Ancho(texto);
     ancho = medido + 10;
@@ -67,6 +68,7 @@ int MedirTexto(const QListView& lista, const QString& texto, int& ancho, int& al
 }
 
 void AjustarAnchoLista(QListView& lista) {
+    lista.ensurePolished();
     const int filas = lista.model() ? lista.model()->rowCount(lista.rootIndex()) : 0;
     int ancho = 0;
     int alto = 0;

@@ -13,6 +13,7 @@
 
 #include "shell/piel.h"
 #include "shell/region.h"
+#include "tests/shell/orla.h"
 
 namespace tarvel {
 namespace {
@@ -40,31 +41,6 @@ protected:
     int n_ = 0;
 };
 
-// An opaque pixel that is a blend of the art and the key colour: tinted towards a coloured
-// key, or light next to a white one. The rims of the skins are neutral and dark.
-bool TenidoDeClave(QRgb c, QRgb clave) {
-    const int r = qRed(c), g = qGreen(c), b = qBlue(c);
-    if (clave == qRgb(255, 255, 255)) return std::min({r, g, b}) > 160;
-    if (qRed(clave) == 255) return r - (g + b) / 2 > 24;
-    if (qBlue(clave) == 255) return b - (r + g) / 2 > 24;
-    return g - (r + b) / 2 > 24;
-}
-
-// Opaque pixels along the outline that are blends with the key colour.
-int PixelesDeOrla(const QImage& img, QRgb clave) {
-    int orla = 0;
-    for (int y = 1; y + 1 < img.height(); ++y) {
-        for (int x = 1; x + 1 < img.width(); ++x) {
-            const QRgb c = img.pixel(x, y);
-            if (c == clave) continue;
-            const bool junto = img.pixel(x - 1, y) == clave || img.pixel(x + 1, y) == clave ||
-                               img.pixel(x, y - 1) == clave || img.pixel(x, y + 1) == clave;
-            if (junto && TenidoDeClave(c, clave)) ++orla;
-        }
-    }
-    return orla;
-}
-
 TEST_F(VentanaPielTest, RenderedSkinHasAHardOutlineWithoutFringe) {
     const QRgb rojo = qRgb(255, 0, 0);
     for (qreal dpr : {1.0, 2.0}) {
@@ -76,14 +52,7 @@ TEST_F(VentanaPielTest, RenderedSkinHasAHardOutlineWithoutFringe) {
         EXPECT_EQ(PixelesDeOrla(piel.logica, rojo), 0) << dpr;
         EXPECT_EQ(PixelesDeOrla(piel.pantalla, rojo), 0) << dpr;
         ASSERT_EQ(piel.pantalla.size(), QSize(60, 40) * dpr);
-        // Inside the outline no screen pixel is left see-through.
-        for (int y = 0; y < piel.pantalla.height(); ++y) {
-            for (int x = 0; x < piel.pantalla.width(); ++x) {
-                if (piel.logica.pixel(int(x / dpr), int(y / dpr)) != rojo) {
-                    ASSERT_NE(piel.pantalla.pixel(x, y), rojo) << x << "," << y << " @" << dpr;
-                }
-            }
-        }
+        EXPECT_EQ(HuecosDentro(piel.pantalla, piel.logica, rojo), 0) << dpr;
     }
 }
 

@@ -1,0 +1,42 @@
+#pragma once
+// The questions the program asks the user in a dialog of its own: which file to open or save,
+// which folder, "replace it?", and the error it must acknowledge. All of them go through one
+// interface, so that a test answers them without a person. Paths are native paths; a cancel
+// is an empty answer, never an error.
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class QWidget;
+
+namespace tarvel {
+
+class Dialogos {
+public:
+    virtual ~Dialogos() = default;
+
+    // `filtro` is written the program's way: descriptions and patterns separated by "|"
+    // ("Proyectos (*.vip)|*.vip"). Each dialog is parented to `padre`, the window concerned.
+    virtual QString abrirArchivo(QWidget* padre, const QString& titulo, const QString& filtro) = 0;
+    virtual QStringList abrirArchivos(QWidget* padre, const QString& titulo,
+                                      const QString& filtro) = 0;
+    // Asks before replacing a file that exists; a "no" there is a cancel.
+    virtual QString guardarArchivo(QWidget* padre, const QString& titulo,
+                                   const QString& filtro) = 0;
+    virtual QString elegirCarpeta(QWidget* padre, const QString& titulo) = 0;
+    // A yes/no question; true for yes.
+    virtual bool preguntar(QWidget* padre, const QString& titulo, const QString& texto) = 0;
+    virtual void error(QWidget* padre, const QString& titulo, const QString& texto) = 0;
+};
+
+// The dialogs the program uses: the Qt ones unless another implementation was installed.
+Dialogos& DialogosActuales();
+// Installs `dialogos` (a test's scripted answers); nullptr goes back to the Qt dialogs.
+void InstalarDialogos(std::unique_ptr<Dialogos> dialogos);
+
+// "Proyectos (*.vip)|*.vip|Todos|*.*" -> "Proyectos (*.vip);;Todos (*.*)": a description that
+// does not end with its patterns gets them appended: Qt reads the patterns from the text.
+QString FiltroQt(const QString& filtro);
+
+}  // namespace tarvel
