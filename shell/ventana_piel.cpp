@@ -65,13 +65,14 @@ void VentanaPiel::paintEvent(QPaintEvent* e) {
 
 void VentanaPiel::mousePressEvent(QMouseEvent* e) {
     if (movimiento_ != Movimiento::Ninguno) TerminarMovimiento();
+    // The system's move loop follows the left button only; the others move by hand.
     QWindow* w = windowHandle();
-    if (w && w->startSystemMove()) {
+    if (e->button() == Qt::LeftButton && w && w->startSystemMove()) {
         movimiento_ = Movimiento::Sistema;
         reposo_.start();
         return;
     }
-    // The platform cannot move windows itself (offscreen, some Wayland compositors).
+    // Or the platform cannot move windows itself (offscreen, some Wayland compositors).
     movimiento_ = Movimiento::AMano;
     cursorInicial_ = e->globalPosition().toPoint();
     ventanaInicial_ = pos();

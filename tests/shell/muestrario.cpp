@@ -479,6 +479,7 @@ void Maquetas(const QString& dir, const Zonas& zonas) {
         v.ensurePolished();
         QImage img = v.grab().toImage();
         QImage out = Escritorio(img.size() + QSize(24, 24) * img.devicePixelRatio());
+        out.setDevicePixelRatio(img.devicePixelRatio());
         QPainter p(&out);
         p.setClipRegion(v.mask().translated(12, 12));
         p.drawImage(12, 12, img);
