@@ -2,12 +2,30 @@
 # Builds Tarvel and starts it.
 #   tools/run.sh           build and start the program
 #   tools/run.sh --demo    also lay out a small demonstration archive first and map it as drive D:
+#
+# The demonstration archive and the drive map that names it D: live in a folder of their own
+# ($TARVEL_DEMO_DIR, by default ~/.local/share/tarvel-demo): a private Wine-style prefix whose
+# dosdevices/d: leads to the archive. The user's own ~/.wine is never touched.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${TARVEL_BUILD_DIR:-$root/build}"
 bash "$root/tools/build.sh"
-if [ -x "$build/app/tarvel" ]; then
-    exec "$build/app/tarvel" "$@"
+
+if [ "${1:-}" = "--demo" ]; then
+    demo="${TARVEL_DEMO_DIR:-${XDG_DATA_HOME:-$HOME/.local/share}/tarvel-demo}"
+    archivo="$demo/archivo"
+    prefijo="$demo/unidades"
+    # Laid out afresh each time, so earlier deletions and restores start over; only a folder
+    # that tarvel-demo itself marked is ever removed.
+    if [ -e "$archivo/.tarvel-demo" ]; then
+        rm -rf -- "$archivo"
+    fi
+    "$build/app/tarvel-demo" "$archivo"
+    mkdir -p "$prefijo/dosdevices"
+    ln -sfn "$archivo" "$prefijo/dosdevices/d:"
+    export WINEPREFIX="$prefijo"
+    echo "Archivo de demostración: $archivo (unidad D:)"
+    echo "Abra D:\\Sesiones\\Balada.vip, o arrastre la carpeta Sesiones a la lista 3."
 fi
-# Until the main window exists, the headless scan is what there is to run.
-exec "$build/app/tarvel-scan" "$@"
+
+exec "$build/app/tarvel"

@@ -1,0 +1,27 @@
+#pragma once
+// The About window: the program's version and purpose on its own skin. It stays on top once
+// loaded, is dragged by its background, and its close button unloads it.
+
+#include <QLabel>
+#include <array>
+
+#include "shell/boton.h"
+#include "shell/registro_ventanas.h"
+#include "shell/ventana_piel.h"
+
+namespace tarvel {
+
+class Acerca : public VentanaPiel {
+    Q_OBJECT
+public:
+    explicit Acerca(RegistroVentanas& registro);
+
+    Button* cmdSalir;
+    // "Versión: 1.3", "Aplicación para la limpieza de proyectos", "Para Samplitude/Sequoia".
+    std::array<QLabel*, 3> Etiquetas;
+
+private:
+    RegistroVentanas& registro_;
+};
+
+}  // namespace tarvel

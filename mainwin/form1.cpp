@@ -1,0 +1,746 @@
+#include "mainwin/form1.h"
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QFile>
+#include <QLocale>
+#include <QMimeData>
+#include <QScreen>
+#include <QScrollBar>
+#include <QUrl>
+#include <cmath>
+#include <filesystem>
+
+#include "engine/flujos.h"
+#include "mainwin/acerca.h"
+#include "mainwin/acoples.h"
+#include "mainwin/teclas.h"
+#include "mainwin/vecinas.h"
+#include "shell/ancho_lista.h"
+#include "shell/colores.h"
+#include "shell/dialogos.h"
+#include "shell/texto_qt.h"
+#include "shell/vestuario.h"
+
+namespace tarvel {
+namespace {
+
+constexpr std::uint32_t kRojo = 0x000000FF;  // the see-through colour
+constexpr std::uint32_t kColorBanner = 0x008080FF;
+constexpr std::uint32_t kColorRuta = 0x0080C0FF;
+constexpr std::uint32_t kColoresAviso[] = {0x00C0E0FF, 0x00FFFFC0, 0x008080EE};  // kinds 1 to 3
+constexpr int kBaseVolumen = 695;
+
+const QString kTooltipListas = QStringLiteral(
+    "Clic bot.iqz. reproduce archivo clicado. Clic bot.dcho. carga todos los archivos en "
+    "PlayList");
+const QString kTooltipLista4 = QStringLiteral(
+    "Clic bot.iqz. reproduce archivo clicado. Clic botón dcho. carga todos los archivos en "
+    "PlayList");
+const QString kTooltipProyectos = QStringLiteral(
+    "Lista de proyectos en la Carpeta, doble clic en un item, descodifica ese proyecto");
+const QString kTooltipRotulos = QStringLiteral("Clic On/Off para ver el Path completo");
+
+// The colours the program's own texts take on the skin.
+const QString kTexto = QStringLiteral("#d3d8de");
+const QString kAmbar = QStringLiteral("#ffb000");
+const QString kTextoSobreColor = QStringLiteral("#1a1c20");
+
+QString Css(std::uint32_t color) {
+    return TraducirColor(color).name();
+}
+
+// Hands every key pressed in one window to that window before the focused control sees it.
+// Apart from the window's own filters, which watch single controls.
+class FiltroTeclas : public QObject {
+public:
+    FiltroTeclas(QWidget& ventana, std::function<void(QWidget&, const QKeyEvent&)> accion)
+        : QObject(&ventana), ventana_(ventana), accion_(std::move(accion)) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() == QEvent::KeyRelease) {
+            ultima_ = nullptr;
+        } else if (evento->type() == QEvent::KeyPress && evento != ultima_) {
+            auto* w = qobject_cast<QWidget*>(objeto);
+            // A key the focused control leaves alone travels on to its parents as the same
+            // event: it is seen once, at its first stop.
+            if (w && w->window() == &ventana_) {
+                ultima_ = evento;
+                accion_(*w, *static_cast<QKeyEvent*>(evento));
+            }
+        }
+        return false;  // no key is consumed
+    }
+
+private:
+    QWidget& ventana_;
+    std::function<void(QWidget&, const QKeyEvent&)> accion_;
+    const QEvent* ultima_ = nullptr;
+};
+
+}  // namespace
+
+Form1::Form1(RegistroVentanas& registro, MapaUnidades mapa)
+    : VentanaPiel(QStringLiteral(":/tarvel/ventanas/form1.svg"), kRojo, false),
+      registro_(registro),
+      fs_(std::move(mapa)),
+      pantalla_(*this) {
+    CrearControles();
+    Load();
+}
+
+Form1::~Form1() = default;
+
+namespace {
+
+Button* NuevoBoton(QWidget* padre, int x, int y, const char* glifo, TamanoBoton tamano,
+                   const QString& tooltip) {
+    auto* b = new Button(padre);
+    b->move(x, y);
+    VestirBoton(*b, QLatin1String(glifo), tamano);
+    b->setToolTip(tooltip);
+    return b;
+}
+
+QCheckBox* NuevaCasilla(QWidget* padre, const QRect& zona, const QString& texto,
+                        const QString& tooltip) {
+    auto* c = new QCheckBox(texto, padre);
+    c->setGeometry(zona);
+    c->setToolTip(tooltip);
+    return c;
+}
+
+QListView* NuevaLista(QWidget* padre, const QRect& zona) {
+    auto* l = new QListView(padre);
+    l->setGeometry(zona);
+    l->setUniformItemSizes(true);
+    l->setTextElideMode(Qt::ElideNone);
+    l->setWordWrap(false);
+    l->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    l->setSelectionMode(QAbstractItemView::SingleSelection);
+    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    l->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    l->hide();
+    return l;
+}
+
+EtiquetaClic* NuevoRotulo(QWidget* padre, const QRect& zona) {
+    auto* r = new EtiquetaClic(padre);
+    r->setGeometry(zona);
+    r->setToolTip(kTooltipRotulos);
+    r->setStyleSheet(QStringLiteral("QLabel { color: %1; background: transparent; }").arg(kTexto));
+    r->hide();
+    return r;
+}
+
+QLineEdit* NuevoReloj(QWidget* padre, const QRect& zona, const QString& tooltip) {
+    auto* t = new QLineEdit(padre);
+    t->setGeometry(zona);
+    t->setReadOnly(true);
+    t->setAlignment(Qt::AlignCenter);
+    t->setFocusPolicy(Qt::NoFocus);
+    t->setFrame(false);
+    t->setToolTip(tooltip);
+    t->setStyleSheet(QStringLiteral("QLineEdit { color: %1; background: transparent; border: none;"
+                                    " font-weight: bold; }")
+                         .arg(kAmbar));
+    t->hide();
+    return t;
+}
+
+EtiquetaClic* NuevoEnlace(QWidget* padre, const QRect& zona, const QString& texto) {
+    auto* e = new EtiquetaClic(texto, padre);
+    e->setGeometry(zona);
+    e->setCursor(Qt::PointingHandCursor);
+    e->setStyleSheet(QStringLiteral("QLabel { color: %1; background: transparent; }"
+                                    " QLabel:hover { color: %2; text-decoration: underline; }")
+                         .arg(kTexto, kAmbar));
+    return e;
+}
+
+}  // namespace
+
+void Form1::CrearControles() {
+    setWindowTitle(QStringLiteral("        Tarvel v1.2"));
+
+    // --- Commands along the top ---
+    cmdSalir = NuevoBoton(this, 970, 10, "cerrar", TamanoBoton::Pequeno,
+                          QStringLiteral("Cerrar la aplicación"));
+    cmdMinimizar = NuevoBoton(this, 944, 10, "minimizar", TamanoBoton::Pequeno,
+                              QStringLiteral("Minimizar a barra de tareas"));
+    AbrirFichero = NuevoBoton(this, 24, 59, "abrir", TamanoBoton::Grande,
+                              QStringLiteral("Abrir carpeta de proyectos"));
+    CheckSubPath = NuevaCasilla(this, {74, 55, 170, 20}, QStringLiteral("Incluir subcarpetas"),
+                                QStringLiteral("Incluye los Vip de subcarpetas"));
+    CheckBAK = NuevaCasilla(this, {74, 76, 170, 20}, QStringLiteral("Incluir Vip_BAK"),
+                            QStringLiteral("Si está activado incluye los backup de Vip's"));
+    cmdReset = NuevoBoton(this, 264, 59, "reiniciar", TamanoBoton::Grande,
+                          QStringLiteral("Resetea todos los datos."));
+    cmdCancelar = NuevoBoton(this, 312, 59, "cancelar", TamanoBoton::Grande,
+                             QStringLiteral("Cancelar descodificación en curso."));
+    cmdPlayer = NuevoBoton(this, 376, 59, "reproductor", TamanoBoton::Grande,
+                           QStringLiteral("Player ON/OFF"));
+    CheckPlayer = NuevaCasilla(
+        this, {426, 55, 176, 20}, QStringLiteral("Player automático"),
+        QStringLiteral("Activado, al clicar en cualquira de  listas con archivos de audio, "
+                       "aparece el Player."));
+    CheckToolTips = NuevaCasilla(this, {426, 76, 176, 20}, QStringLiteral("Ver tooltips de listas"),
+                                 QStringLiteral("Ver o no, los tooltips de las 4 listas"));
+    CheckToolTips->setChecked(true);
+    cmdReset->hide();
+    cmdCancelar->hide();
+
+    // --- The four lists, their captions and their big numbers ---
+    const QRect zonas[4] = {
+        {18, 132, 468, 194}, {502, 132, 468, 194}, {18, 408, 468, 194}, {502, 408, 468, 194}};
+    ListVip = NuevaLista(this, zonas[0]);
+    ListUtilizados = NuevaLista(this, zonas[1]);
+    ListProyectos = NuevaLista(this, zonas[2]);
+    ListBorrar = NuevaLista(this, zonas[3]);
+    const Lista* lineas[4] = {&estado_.ListVip, &estado_.ListUtilizados, &estado_.ListProyectos,
+                              &estado_.ListBorrar};
+    QListView* listas[4] = {ListVip, ListUtilizados, ListProyectos, ListBorrar};
+    for (int i = 0; i < 4; ++i) {
+        modelos_[i] = new ModeloLista(*lineas[i], this);
+        listas[i]->setModel(modelos_[i]);
+    }
+    ListVip->setToolTip(kTooltipListas);
+    ListUtilizados->setToolTip(kTooltipListas);
+    ListProyectos->setToolTip(kTooltipProyectos);
+    ListBorrar->setToolTip(kTooltipLista4);
+
+    const int filas[2] = {108, 384};
+    const int columnas[2] = {16, 500};
+    std::array<EtiquetaClic*, 2>* pares[4] = {&LabelCount, &LabelAdd, &LabelCheck, &LabelErase};
+    for (int i = 0; i < 4; ++i) {
+        const int x = columnas[i % 2];
+        const int y = filas[i / 2];
+        (*pares[i])[0] = NuevoRotulo(this, {x, y, 234, 20});
+        (*pares[i])[1] = NuevoRotulo(this, {x + 238, y, 234, 20});
+    }
+
+    for (int i = 0; i < 4; ++i) {
+        auto* cifra = new QLabel(QString::number(i + 1), this);
+        cifra->setGeometry(zonas[i]);
+        cifra->setAlignment(Qt::AlignCenter);
+        cifra->setAttribute(Qt::WA_TransparentForMouseEvents);
+        QFont f = cifra->font();
+        f.setPointSize(48);
+        f.setBold(true);
+        cifra->setFont(f);
+        cifra->setStyleSheet(QStringLiteral("QLabel { color: #3b4048; background: transparent; }"));
+        TextNum1[i] = cifra;
+    }
+
+    ListProyectosInfo = new CajaTexto(this);
+    ListProyectosInfo->setGeometry(zonas[2]);
+    ListProyectosInfo->SetAltoLinea(13);
+    {
+        QFont f = ListProyectosInfo->font();
+        f.setBold(true);
+        f.setPixelSize(11);
+        ListProyectosInfo->setFont(f);
+    }
+    ListProyectosInfo->setToolTip(QStringLiteral("Clic para ocultar"));
+    ListProyectosInfo->setStyleSheet(
+        QStringLiteral("QTextEdit { color: %1; background: #15171a; border: 1px solid #3b4048;"
+                       " border-radius: 4px; padding-top: 6px; }")
+            .arg(kAmbar));
+    ListProyectosInfo->PonerTexto(
+        QStringLiteral("Se puede arrastrar (Drag&Drop) \r\na esta lista uno o varios archivos "
+                       "Vip\r\ndesde el Explorador de Windows.\r\nSi se seleccionan con "
+                       "Crt+E\r\ntodos los archivos de una carpeta \r\nsean o no archivos "
+                       "Vip.\r\nse cargan automáticamente \r\nsolo los que sean "
+                       "válidos\r\nTambién se puede arrastrar una \r\ncarpeta. Si tiene archivos "
+                       "Vip \r\n     se cargarán.                     \r\n\r\nUna vez leido...  "
+                       "hacer clic aquí\r\n")
+            .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+
+    // --- The strip between the upper and the lower lists ---
+    LabelAviso =
+        new EtiquetaClic(QStringLiteral("Descodificando datos... esperar a que termine."), this);
+    LabelAviso->setGeometry(16, 334, 956, 45);
+    LabelAviso->setAlignment(Qt::AlignCenter);
+    {
+        QFont f = LabelAviso->font();
+        f.setPointSize(18);
+        f.setBold(true);
+        LabelAviso->setFont(f);
+    }
+    LabelAviso->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2;"
+                                             " border-radius: 6px; }")
+                                  .arg(kTextoSobreColor, Css(kColorBanner)));
+    LabelAviso->hide();
+
+    ListPath = NuevaLista(this, {16, 334, 956, 45});
+    modeloRuta_ = new QStringListModel(this);
+    ListPath->setModel(modeloRuta_);
+    ListPath->setSelectionMode(QAbstractItemView::NoSelection);
+    ListPath->setFocusPolicy(Qt::NoFocus);
+    ListPath->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListPath->setToolTip(QStringLiteral("Clic para ocultar esta información"));
+    ListPath->setStyleSheet(QStringLiteral("QListView { color: %1; background: %2;"
+                                           " border: 1px solid #8a6a2a; border-radius: 4px;"
+                                           " padding: 4px 6px; }")
+                                .arg(kTextoSobreColor, Css(kColorRuta)));
+
+    // --- Below the lists ---
+    ImageInfoVip = new EtiquetaClic(this);
+    ImageInfoVip->setGeometry(16, 612, 22, 22);
+    ImageInfoVip->setPixmap(Icono(QStringLiteral("info"), {22, 22}, devicePixelRatioF()));
+    ImageInfoVip->setCursor(Qt::PointingHandCursor);
+    ImageInfoVip->setToolTip(QStringLiteral("Clic para explicaciones."));
+
+    XP_ProgressBar1 = new QProgressBar(this);
+    XP_ProgressBar1->setGeometry(50, 614, 920, 20);
+    XP_ProgressBar1->setFormat(QStringLiteral("%v"));
+    XP_ProgressBar1->setAlignment(Qt::AlignCenter);
+    XP_ProgressBar1->setTextVisible(true);
+    XP_ProgressBar1->hide();
+
+    TextLapsoTotal =
+        NuevoReloj(this, {26, 662, 92, 24}, QStringLiteral("Visualiza el tiempo total invertido"));
+    TimeDeco = NuevoReloj(this, {134, 662, 92, 24},
+                          QStringLiteral("Visualiza el tiempo de descodificación"));
+    LabelD = new QLabel(QStringLiteral("Tiempo descodificación"), this);
+    LabelD->setGeometry(132, 646, 150, 14);
+    LabelD->setStyleSheet(
+        QStringLiteral("QLabel { color: %1; background: transparent; font-size: 10px; }")
+            .arg(kTexto));
+    LabelD->hide();
+
+    Label1 = new QLabel(QStringLiteral("Estado del Player"), this);
+    Label1->setGeometry(256, 650, 120, 16);
+    Label1->setStyleSheet(
+        QStringLiteral("QLabel { color: %1; background: transparent; font-size: 10px; }")
+            .arg(kTexto));
+    const char* estados[3] = {"estado_reproduciendo", "estado_pausa", "estado_parado"};
+    for (int i = 0; i < 3; ++i) {
+        auto* imagen = new QLabel(this);
+        imagen->setGeometry(260, 672, 20, 20);
+        imagen->setPixmap(Icono(QLatin1String(estados[i]), {20, 20}, devicePixelRatioF()));
+        imagen->hide();
+        ImagePlayPauSt[i] = imagen;
+    }
+
+    RecuperaBorrados = NuevoEnlace(this, {404, 654, 150, 18}, QStringLiteral("Recuperar borrados"));
+    About = NuevoEnlace(this, {404, 680, 150, 18}, QStringLiteral("Acerca de..."));
+    About->setToolTip(QStringLiteral("Creditos"));
+
+    cmdPerdidos = NuevoBoton(this, 580, 661, "perdidos", TamanoBoton::Grande,
+                             QStringLiteral("Acceder a lista de archivos perdidos"));
+    CommandBorrado = NuevoBoton(
+        this, 628, 661, "borrar", TamanoBoton::Grande,
+        QStringLiteral("Borrar archivos inútiles, en la ventana emergente, se puede optar borrar "
+                       "o no los asociados"));
+    cmdPerdidos->hide();
+    CommandBorrado->hide();
+    Salir = NuevoBoton(this, 920, 661, "apagar", TamanoBoton::Grande,
+                       QStringLiteral("Cerrar la aplicación"));
+
+    LabelVol = new QLabel(QStringLiteral("Vol"), this);
+    LabelVol->setGeometry(976, 386, 20, 14);
+    LabelVol->setAlignment(Qt::AlignCenter);
+    LabelVol->setStyleSheet(
+        QStringLiteral("QLabel { color: %1; background: transparent; font-size: 9px; }")
+            .arg(kTexto));
+    LabelVol->hide();
+    ShapeVol = new QFrame(this);
+    ShapeVol->setGeometry(982, 407, 8, kBaseVolumen - 407);
+    ShapeVol->setStyleSheet(QStringLiteral(
+        "QFrame { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffd27a,"
+        " stop:1 #c77800); border-radius: 2px; }"));
+    ShapeVol->hide();
+
+    // The status box lies over everything else when it grows.
+    TextDecode = new CajaTexto(this);
+    TextDecode->setGeometry(622, 58, 354, 34);
+    {
+        QFont f = TextDecode->font();
+        f.setPixelSize(12);
+        TextDecode->setFont(f);
+    }
+    TextDecode->setToolTip(QStringLiteral("Clic para ocultar"));
+    Alerta(2, QStringLiteral("TextDecode"), false);
+
+    TimerLap.setInterval(100);
+
+    // --- Events ---
+    connect(AbrirFichero, &Button::Click, this, &Form1::AbrirFichero_Click);
+    connect(cmdCancelar, &Button::Click, this, &Form1::cmdCancelar_Click);
+    connect(cmdReset, &Button::Click, this, &Form1::cmdReset_Click);
+    connect(Salir, &Button::Click, this, &Form1::Salir_Click);
+    connect(cmdSalir, &Button::Click, this, &Form1::Salir_Click);
+    connect(cmdMinimizar, &Button::Click, this, &QWidget::showMinimized);
+    connect(&TimerLap, &QTimer::timeout, this, &Form1::TimerLap_Timer);
+    connect(CheckSubPath, &QCheckBox::toggled, this,
+            [this](bool si) { estado_.CheckSubPath = si; });
+    connect(CheckBAK, &QCheckBox::toggled, this, [this](bool si) { estado_.CheckBAK = si; });
+    connect(CheckToolTips, &QCheckBox::clicked, this, &Form1::CheckToolTips_Click);
+    connect(ImageInfoVip, &EtiquetaClic::Click, this, &Form1::ImageInfoVip_Click);
+    connect(ListProyectosInfo, &CajaTexto::Click, this, [this] {
+        estado_.visible.ListProyectosInfo = false;
+        Reflejar();
+    });
+    connect(TextDecode, &CajaTexto::Click, this, &Form1::TextDecode_Click);
+    connect(About, &EtiquetaClic::Click, this, &Form1::About_Click);
+    for (auto* par : pares) {
+        for (EtiquetaClic* rotulo : *par) {
+            connect(rotulo, &EtiquetaClic::Click, this,
+                    [this, rotulo] { MostrarRuta(rotulo->text()); });
+        }
+    }
+    connect(ListProyectos, &QListView::clicked, this, &Form1::ListProyectos_Click);
+    connect(ListProyectos, &QListView::doubleClicked, this, &Form1::ListProyectos_DblClick);
+
+    // The preview and cleanup windows answer these; see vecinas.h.
+    connect(cmdPlayer, &Button::Click, this,
+            [this] { VistaPreviaActual().cmdPlayer_Click(*this); });
+    connect(CheckPlayer, &QCheckBox::clicked, this,
+            [this] { VistaPreviaActual().CheckPlayer_Click(*this); });
+    connect(cmdPerdidos, &Button::Click, this,
+            [this] { LimpiezaActual().cmdPerdidos_Click(*this); });
+    connect(CommandBorrado, &Button::Click, this,
+            [this] { LimpiezaActual().CommandBorrado_Click(*this); });
+    connect(RecuperaBorrados, &EtiquetaClic::Click, this,
+            [this] { LimpiezaActual().RecuperaBorrados_Click(*this); });
+    const std::pair<int, QListView*> audio[3] = {
+        {1, ListVip}, {2, ListUtilizados}, {4, ListBorrar}};
+    for (const auto& [numero, lista] : audio) {
+        connect(lista, &QListView::clicked, this, [this, numero](const QModelIndex& i) {
+            VistaPreviaActual().ClicLista(*this, numero, i.row());
+        });
+        for (QScrollBar* barra : {lista->verticalScrollBar(), lista->horizontalScrollBar()}) {
+            connect(barra, &QScrollBar::valueChanged, this, [this, numero, lista] {
+                lista->setFocus();
+                VistaPreviaActual().DesplazarLista(*this, numero);
+            });
+        }
+        lista->viewport()->installEventFilter(this);
+    }
+    ListProyectos->viewport()->setAcceptDrops(true);
+    ListProyectos->viewport()->installEventFilter(this);
+    ListProyectosInfo->setAcceptDrops(true);
+    ListProyectosInfo->viewport()->setAcceptDrops(true);
+    ListProyectosInfo->viewport()->installEventFilter(this);
+    ListPath->viewport()->installEventFilter(this);
+    connect(this, &VentanaPiel::movimientoTerminado, this,
+            [this] { VistaPreviaActual().ReAcoplar(*this, true); });
+    new FiltroTeclas(*this, [this](QWidget& receptor, const QKeyEvent& tecla) {
+        TeclasVentana(tecla);
+        const std::pair<int, QListView*> conTeclas[3] = {
+            {1, ListVip}, {2, ListUtilizados}, {4, ListBorrar}};
+        for (const auto& [numero, lista] : conTeclas) {
+            if (&receptor == lista || lista->isAncestorOf(&receptor)) {
+                VistaPreviaActual().TeclaLista(*this, numero, tecla);
+            }
+        }
+    });
+}
+
+void Form1::Load() {
+    if (const QScreen* pantalla = screen()) {
+        const QRect zona = pantalla->availableGeometry();
+        move(zona.left() + kForm1Izquierda,
+             zona.top() + std::max(0, (zona.height() - height()) / 2));
+    }
+    const QString decimal = QLocale::system().decimalPoint();
+    if (decimal.size() == 1 && decimal[0].unicode() < 0x80) {
+        estado_.SeparadorDecimal = char(decimal[0].unicode());
+    }
+    estado_.ListUtilizados.clear();
+    VistaPreviaActual().CargarPlayer();
+    tooltipsListas_ = {kTooltipListas, kTooltipProyectos, kTooltipListas, kTooltipListas};
+    estado_.visible.ListProyectosInfo = true;  // the help text shows at start
+    VistaPreviaActual().CargarSA();
+    Reflejar(true);
+}
+
+// --- What the engine shows ---
+
+void Form1::Alerta(int color, const QString& texto, bool visible) {
+    if (color >= 1 && color <= 3) {
+        TextDecode->setStyleSheet(
+            QStringLiteral("QTextEdit { color: %1; background: %2; border: none; }")
+                .arg(kTextoSobreColor, Css(kColoresAviso[color - 1])));
+        TextDecode->setProperty("colorAviso", TraducirColor(kColoresAviso[color - 1]));
+    }
+    TextDecode->PonerTexto(texto);
+    TextDecode->resize(TextDecode->width(),
+                       TextDecode->AltoLinea() * TextDecode->LineasMostradas());
+    TextDecode->setVisible(visible);
+    if (visible) TextDecode->raise();
+}
+
+void Form1::MostrarRuta(const QString& texto) {
+    ListPath->resize(ListPath->width(), 45);
+    modeloRuta_->setStringList({texto});
+    tarvel::AjustarAnchoLista(*ListPath);
+    bool& visible = estado_.visible.ListPath;
+    visible = texto != Zoom || !visible;
+    Zoom = texto;
+    ListPath->setVisible(visible);
+    if (visible) ListPath->raise();
+}
+
+void Form1::VuMe(int valor) {
+    const int alto = int(std::lround(valor * 3.2));
+    ShapeVol->setGeometry(ShapeVol->x(), kBaseVolumen - alto, ShapeVol->width(), alto);
+}
+
+void Form1::Reflejar() {
+    Reflejar(true);
+}
+
+void Form1::Reflejar(bool completo) {
+    const Visibilidad& v = estado_.visible;
+    ListVip->setVisible(v.ListVip);
+    ListUtilizados->setVisible(v.ListUtilizados);
+    ListProyectos->setVisible(v.ListProyectos);
+    ListBorrar->setVisible(v.ListBorrar);
+    for (int i = 0; i < 4; ++i) TextNum1[i]->setVisible(v.TextNum1[i]);
+    ListProyectosInfo->setVisible(v.ListProyectosInfo);
+    LabelAviso->setVisible(v.LabelAviso);
+    XP_ProgressBar1->setVisible(v.XP_ProgressBar1);
+    cmdCancelar->setVisible(v.cmdCancelar);
+    cmdReset->setVisible(v.cmdReset);
+    cmdPerdidos->setVisible(v.cmdPerdidos);
+    CommandBorrado->setVisible(v.CommandBorrado);
+    ShapeVol->setVisible(v.ShapeVol);
+    LabelVol->setVisible(v.ShapeVol);
+    ListPath->setVisible(v.ListPath);
+    LabelD->setVisible(v.LabelD);
+
+    const std::pair<const Rotulo*, std::array<EtiquetaClic*, 2>*> pares[4] = {
+        {estado_.LabelCount, &LabelCount},
+        {estado_.LabelAdd, &LabelAdd},
+        {estado_.LabelCheck, &LabelCheck},
+        {estado_.LabelErase, &LabelErase}};
+    for (const auto& [rotulos, etiquetas] : pares) {
+        for (int i = 0; i < 2; ++i) {
+            (*etiquetas)[i]->setText(aQString(rotulos[i].texto));
+            (*etiquetas)[i]->setVisible(rotulos[i].visible);
+        }
+    }
+    const std::pair<const Rotulo*, QLineEdit*> relojes[2] = {
+        {&estado_.TextLapsoTotal, TextLapsoTotal}, {&estado_.TimeDeco, TimeDeco}};
+    for (const auto& [rotulo, caja] : relojes) {
+        const QString texto = aQString(rotulo->texto);
+        if (caja->text() != texto) caja->setText(texto);
+        caja->setVisible(rotulo->visible);
+    }
+    for (ModeloLista* m : modelos_) m->Sincronizar(completo);
+}
+
+QListView* Form1::VistaDe(const Lista& lista) {
+    QListView* listas[4] = {ListVip, ListUtilizados, ListProyectos, ListBorrar};
+    for (int i = 0; i < 4; ++i) {
+        if (&modelos_[i]->lineas() == &lista) return listas[i];
+    }
+    return nullptr;
+}
+
+void Form1::AjustarAnchoLista(const Lista& lista) {
+    QListView* vista = VistaDe(lista);
+    if (!vista) return;
+    static_cast<ModeloLista*>(vista->model())->Sincronizar(true);
+    tarvel::AjustarAnchoLista(*vista);
+}
+
+// --- Workflows ---
+
+void Form1::Ejecutar(const std::function<void(Contexto&)>& flujo) {
+    pantalla_.Empezar();
+    Contexto c = contexto();
+    flujo(c);
+    Reflejar(true);
+}
+
+namespace {
+
+// The drive-letter path of a native path; nothing when no drive letter leads to it.
+std::optional<std::string> RutaDos(const SistemaArchivosNativo& fs, const QString& nativo) {
+    const QByteArray bytes = QFile::encodeName(nativo);
+    return fs.mapa().aDos(std::filesystem::path(bytes.toStdString()).lexically_normal());
+}
+
+QString AvisoSinUnidad(const QString& nativo) {
+    return QStringLiteral(" >>> AVISO <<<   Ninguna letra de unidad lleva a: ") + nativo;
+}
+
+}  // namespace
+
+void Form1::AbrirFichero_Click() {
+    if (estado_.Decoding) return;
+    VistaPreviaActual().Descargar();
+    const QString elegido = DialogosActuales().abrirArchivo(
+        this, QStringLiteral("Abrir"), QStringLiteral("Proyectos (*.vip)|*.vip"));
+    if (elegido.isEmpty()) return;
+    const auto ruta = RutaDos(fs_, elegido);
+    if (!ruta) {
+        Alerta(3, AvisoSinUnidad(elegido), true);
+        return;
+    }
+    Ejecutar([&](Contexto& c) { AbrirProyecto(c, *ruta); });
+}
+
+void Form1::ListProyectos_Soltar(const QMimeData* datos) {
+    std::vector<std::string> items;
+    QStringList sinUnidad;
+    if (datos && datos->hasUrls()) {
+        for (const QUrl& url : datos->urls()) {
+            if (!url.isLocalFile()) continue;
+            const QString nativo = url.toLocalFile();
+            if (auto ruta = RutaDos(fs_, nativo)) {
+                items.push_back(std::move(*ruta));
+            } else {
+                sinUnidad << nativo;
+            }
+        }
+    }
+    // The drop is answered at once; the analysis runs once the drag has ended.
+    QTimer::singleShot(0, this, [this, items = std::move(items), sinUnidad] {
+        Ejecutar([&](Contexto& c) { SoltarEnProyectos(c, items); });
+        if (!sinUnidad.isEmpty())
+            Alerta(3, AvisoSinUnidad(sinUnidad.join(QStringLiteral(", "))), true);
+    });
+}
+
+void Form1::ListProyectos_Click(const QModelIndex& indice) {
+    if (estado_.Decoding) return;
+    MostrarRuta(indice.data().toString());
+    VistaPreviaActual().Detener();
+    VistaPreviaActual().OcultarInfoFile();
+}
+
+void Form1::ListProyectos_DblClick(const QModelIndex& indice) {
+    if (estado_.Decoding || !indice.isValid()) return;
+    const auto fila = std::size_t(indice.row());
+    Ejecutar([fila](Contexto& c) { DobleClicProyectos(c, fila); });
+}
+
+void Form1::cmdCancelar_Click() {
+    Contexto c = contexto();
+    Cancelar(c);
+    Reflejar(false);
+}
+
+void Form1::cmdReset_Click() {
+    Contexto c = contexto();
+    Resetear(c);
+    Reflejar(true);
+}
+
+void Form1::Salir_Click() {
+    VistaPreviaActual().DescargarPlayer();
+    // A running analysis sees the cancel and winds down instead of finishing its lists; the
+    // program ends when it has returned.
+    estado_.Cancelado = true;
+    hide();
+    QCoreApplication::quit();
+}
+
+void Form1::TimerLap_Timer() {
+    TickCrono(estado_);
+    TextLapsoTotal->setText(aQString(estado_.TextLapsoTotal.texto));
+}
+
+// --- Chrome ---
+
+void Form1::CheckToolTips_Click() {
+    const bool ver = CheckToolTips->isChecked();
+    QListView* listas[4] = {ListVip, ListProyectos, ListUtilizados, ListBorrar};
+    for (int i = 0; i < 4; ++i) listas[i]->setToolTip(ver ? tooltipsListas_[i] : QString());
+}
+
+void Form1::ImageInfoVip_Click() {
+    estado_.visible.ListProyectosInfo = !estado_.visible.ListProyectosInfo;
+    Reflejar(false);
+}
+
+void Form1::TextDecode_Click() {
+    TextDecode->setFocus();
+    TextDecode->hide();
+}
+
+void Form1::About_Click() {
+    if (Acerca* acerca = registro_.Buscar<Acerca>(); acerca && acerca->isVisible()) {
+        acerca->hide();
+        return;
+    }
+    Acerca& acerca = registro_.Ventana<Acerca>();
+    acerca.move(pos() + kAcercaDesdeForm1);
+    acerca.show();
+    acerca.raise();
+}
+
+void Form1::mouseDoubleClickEvent(QMouseEvent* e) {
+    VentanaPiel::mouseDoubleClickEvent(e);
+    const QScreen* pantalla = screen();
+    move(pantalla ? pantalla->geometry().topLeft() : QPoint(0, 0));
+    VistaPreviaActual().ReAcoplar(*this, false);
+}
+
+void Form1::TeclasVentana(const QKeyEvent& tecla) {
+    VistaPrevia& vista = VistaPreviaActual();
+    const int playState = vista.playState();
+    estado_.visible.ListPath = false;
+    ListPath->hide();
+    const int codigo = CodigoTecla(tecla);
+    if (codigo == kTeclaEspacio) {
+        EspacioPulsado = true;
+        if (playState == 10 || playState == 2 || playState == 1) {
+            vista.Control_Click(0);
+            return;
+        }
+        if (playState == 3) {
+            vista.Control_Click(1);
+            return;
+        }
+    } else if (codigo == kTeclaMasTeclado) {
+        vista.CambiarVolumen(1);
+    } else if (codigo == kTeclaMenosTeclado) {
+        vista.CambiarVolumen(-1);
+    }
+    QCoreApplication::processEvents();
+}
+
+bool Form1::eventFilter(QObject* objeto, QEvent* evento) {
+    const auto tipo = evento->type();
+    const bool proyectos =
+        objeto == ListProyectos->viewport() || objeto == ListProyectosInfo->viewport();
+    if (proyectos && (tipo == QEvent::DragEnter || tipo == QEvent::DragMove)) {
+        static_cast<QDropEvent*>(evento)->acceptProposedAction();
+        return true;
+    }
+    if (proyectos && tipo == QEvent::Drop) {
+        auto* soltar = static_cast<QDropEvent*>(evento);
+        soltar->acceptProposedAction();
+        ListProyectos_Soltar(soltar->mimeData());
+        return true;
+    }
+    if (objeto == ListPath->viewport() && tipo == QEvent::MouseButtonRelease) {
+        estado_.visible.ListPath = false;
+        ListPath->hide();
+        return true;
+    }
+    if (tipo == QEvent::MouseButtonPress) {
+        const std::pair<int, QListView*> audio[3] = {
+            {1, ListVip}, {2, ListUtilizados}, {4, ListBorrar}};
+        for (const auto& [numero, lista] : audio) {
+            if (objeto == lista->viewport()) {
+                const auto* raton = static_cast<QMouseEvent*>(evento);
+                const int boton = raton->button() == Qt::RightButton    ? 2
+                                  : raton->button() == Qt::MiddleButton ? 4
+                                                                        : 1;
+                VistaPreviaActual().PulsarLista(*this, numero, boton);
+            }
+        }
+    }
+    return VentanaPiel::eventFilter(objeto, evento);
+}
+
+}  // namespace tarvel

@@ -1,0 +1,146 @@
+#pragma once
+// The main window: where an analysis starts and ends. It holds the shared state of the
+// analysis (Estado), shows the four numbered lists with their captions, the status box, the
+// banner, the progress bar and the clock, and runs the engine's workflows from its handlers.
+// It does no analysis of its own: it gathers the user's choice, calls the engine, and mirrors
+// Estado into its controls after every yield.
+//
+// The windows built around it read and drive it through its public members: the state and
+// the file system (estado(), contexto(), fs()), the status box (Alerta), the path strip
+// (MostrarRuta), the volume bar (VuMe), the status pictures (ImagePlayPauSt) and the controls
+// themselves, which keep the names the program gives them.
+
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QListView>
+#include <QProgressBar>
+#include <QStringListModel>
+#include <QTimer>
+#include <array>
+#include <functional>
+
+#include "engine/contexto.h"
+#include "engine/sistema_archivos_nativo.h"
+#include "mainwin/controles.h"
+#include "mainwin/modelo_lista.h"
+#include "mainwin/pantalla_form1.h"
+#include "shell/boton.h"
+#include "shell/registro_ventanas.h"
+#include "shell/ventana_piel.h"
+
+namespace tarvel {
+
+class Form1 : public VentanaPiel {
+    Q_OBJECT
+public:
+    // The drive map decides which drive letter each native path belongs to; the program
+    // reads the system's, a test gives its own.
+    explicit Form1(RegistroVentanas& registro, MapaUnidades mapa = MapaUnidades::delSistema());
+    ~Form1() override;
+
+    // --- The shared state and what the engine works on ---
+    Estado& estado() { return estado_; }
+    SistemaArchivosNativo& fs() { return fs_; }
+    Contexto contexto() { return {estado_, fs_, pantalla_}; }
+    RegistroVentanas& registro() { return registro_; }
+
+    // --- Routines the other windows call ---
+    // The status box: kind 1 progress, 2 information, 3 warning, any other keeps the colour.
+    void Alerta(int color, const QString& texto, bool visible);
+    // The path strip: shows `texto`, or flips the strip when it already shows that text.
+    void MostrarRuta(const QString& texto);
+    // The volume bar: `valor` 0 to 90 gives a bar 3.2 pixels per step up from its base line.
+    void VuMe(int valor);
+    // Shows Estado in the controls now: after a window changed Estado outside a workflow.
+    void Reflejar();
+    // Fits the scroll width of the list view that shows `lista` (lists 1 to 4).
+    void AjustarAnchoLista(const Lista& lista);
+    // The list view that shows `lista`, or nullptr for a list this window does not show.
+    QListView* VistaDe(const Lista& lista);
+
+    // Called at each real yield of a running analysis, before the events are processed.
+    void AlCeder(std::function<void()> accion) { pantalla_.alCeder = std::move(accion); }
+    // How often a running analysis lets the window answer: at most once per `ms`.
+    void IntervaloCeder(int ms) { pantalla_.intervaloMs = ms; }
+
+    // --- Controls (the program's names) ---
+    Button* AbrirFichero;
+    QCheckBox* CheckSubPath;
+    QCheckBox* CheckBAK;
+    Button* cmdCancelar;
+    Button* cmdReset;
+    Button* Salir;
+    Button* cmdSalir;
+    Button* cmdMinimizar;
+    Button* cmdPlayer;
+    Button* cmdPerdidos;
+    Button* CommandBorrado;
+    QCheckBox* CheckPlayer;
+    QCheckBox* CheckToolTips;
+    EtiquetaClic* LabelAviso;
+    CajaTexto* TextDecode;
+    QProgressBar* XP_ProgressBar1;
+    QLineEdit* TextLapsoTotal;
+    QLineEdit* TimeDeco;
+    QLabel* LabelD;
+    std::array<QLabel*, 4> TextNum1;
+    std::array<EtiquetaClic*, 2> LabelCount, LabelAdd, LabelCheck, LabelErase;
+    QListView* ListVip;         // 1
+    QListView* ListUtilizados;  // 2
+    QListView* ListProyectos;   // 3
+    QListView* ListBorrar;      // 4
+    QListView* ListPath;
+    CajaTexto* ListProyectosInfo;
+    EtiquetaClic* ImageInfoVip;
+    EtiquetaClic* RecuperaBorrados;
+    EtiquetaClic* About;
+    QLabel* Label1;                         // "Estado del Player"
+    std::array<QLabel*, 3> ImagePlayPauSt;  // 0 playing, 1 paused, 2 stopped
+    QLabel* LabelVol;
+    QFrame* ShapeVol;
+    QTimer TimerLap;
+
+    // Raised by every Space pressed on the window; lowered by the key routine of lists 2 and 4.
+    bool EspacioPulsado = false;
+    // The text the path strip showed last.
+    QString Zoom;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    friend class PantallaForm1;
+
+    void CrearControles();
+    void Load();
+    void Ejecutar(const std::function<void(Contexto&)>& flujo);
+    void Reflejar(bool completo);
+
+    void AbrirFichero_Click();
+    void ListProyectos_Soltar(const QMimeData* datos);
+    void ListProyectos_Click(const QModelIndex& indice);
+    void ListProyectos_DblClick(const QModelIndex& indice);
+    void cmdCancelar_Click();
+    void cmdReset_Click();
+    void Salir_Click();
+    void TimerLap_Timer();
+    void CheckToolTips_Click();
+    void ImageInfoVip_Click();
+    void About_Click();
+    void TextDecode_Click();
+    void TeclasVentana(const QKeyEvent& tecla);
+    bool EventoLista(int numero, QEvent* evento);
+
+    RegistroVentanas& registro_;
+    Estado estado_;
+    SistemaArchivosNativo fs_;
+    PantallaForm1 pantalla_;
+    std::array<ModeloLista*, 4> modelos_{};
+    QStringListModel* modeloRuta_ = nullptr;
+    std::array<QString, 4> tooltipsListas_;  // saved at load: lists 1, 3, 2, 4
+    const QEvent* ultimaTecla_ = nullptr;
+};
+
+}  // namespace tarvel
