@@ -1,0 +1,103 @@
+// Plays one scene on the main window over a demonstration archive (tarvel-demo) and saves a
+// picture of the whole screen. Run it under a real X server to see the window as a user does:
+//
+//   xvfb-run -a -s "-screen 0 1600x1000x24" mainwin_escaparate ARCHIVO ESCENA salida.png
+//
+// Scenes: inicio, abrir, analizando, ruta, aviso, acerca, soltar.
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFont>
+#include <QScreen>
+#include <cstdio>
+
+#include "engine/flujos.h"
+#include "mainwin/form1.h"
+#include "shell/dialogos.h"
+#include "shell/registro_ventanas.h"
+#include "shell/vestuario.h"
+
+namespace {
+
+using namespace tarvel;
+
+class DialogoFijo : public Dialogos {
+public:
+    explicit DialogoFijo(QString ruta) : ruta_(std::move(ruta)) {}
+    QString abrirArchivo(QWidget*, const QString&, const QString&) override { return ruta_; }
+    QStringList abrirArchivos(QWidget*, const QString&, const QString&) override { return {ruta_}; }
+    QString guardarArchivo(QWidget*, const QString&, const QString&) override { return {}; }
+    QString elegirCarpeta(QWidget*, const QString&) override { return {}; }
+    bool preguntar(QWidget*, const QString&, const QString&) override { return false; }
+    void error(QWidget*, const QString&, const QString&) override {}
+
+private:
+    QString ruta_;
+};
+
+void Esperar(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+bool Foto(const QString& salida) {
+    Esperar(400);
+    return QGuiApplication::primaryScreen()->grabWindow(0).save(salida);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc != 4) {
+        std::fprintf(stderr, "uso: mainwin_escaparate ARCHIVO ESCENA salida.png\n");
+        return 2;
+    }
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    app.setStyleSheet(EstiloTarvel());
+    const QString archivo = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    const QString escena = QString::fromLocal8Bit(argv[2]);
+    const QString salida = QString::fromLocal8Bit(argv[3]);
+
+    MapaUnidades mapa;
+    mapa.asignar('D', QFile::encodeName(archivo).toStdString());
+    const QString proyecto = escena == QStringLiteral("aviso")
+                                 ? archivo + QStringLiteral("/Sesiones/Maqueta_MIDI.vip")
+                                 : archivo + QStringLiteral("/Sesiones/Balada.vip");
+    InstalarDialogos(std::make_unique<DialogoFijo>(proyecto));
+
+    RegistroVentanas& registro = Ventanas();
+    registro.Registrar<Form1>([&] { return new Form1(registro, mapa); });
+    Form1& form = registro.Ventana<Form1>();
+    form.show();
+    Esperar(300);
+
+    if (escena == QStringLiteral("analizando")) {
+        // A picture in the middle of list 2, while the banner and the clock are up.
+        form.IntervaloCeder(0);
+        bool hecha = false;
+        form.AlCeder([&] {
+            if (hecha || form.estado().ListUtilizados.size() < 8) return;
+            hecha = true;
+            form.Reflejar();
+            Foto(salida);
+        });
+        form.CheckSubPath->setChecked(true);
+        emit form.AbrirFichero->Click();
+        return hecha ? 0 : 1;
+    }
+    if (escena == QStringLiteral("soltar")) {
+        std::vector<std::string> items = {"D:\\Sesiones"};
+        Contexto c = form.contexto();
+        SoltarEnProyectos(c, items);
+        form.Reflejar();
+    } else if (escena != QStringLiteral("inicio") && escena != QStringLiteral("acerca")) {
+        form.CheckSubPath->setChecked(true);
+        emit form.AbrirFichero->Click();
+    }
+    if (escena == QStringLiteral("ruta")) emit form.LabelCount[0]->Click();
+    if (escena == QStringLiteral("acerca")) emit form.About->Click();
+    return Foto(salida) ? 0 : 1;
+}

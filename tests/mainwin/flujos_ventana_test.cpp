@@ -1,0 +1,340 @@
+// The analysis workflows driven through the real main window: the open button and its
+// dialog, drops on list 3, a double-click, a cancel clicked while the analysis yields, reset.
+
+#include <QRegularExpression>
+
+#include "tests/mainwin/ventana_prueba.h"
+
+namespace tarvel::prueba {
+namespace {
+
+const QString kAvisoSinAudio =
+    QStringLiteral(" >>> AVISO <<<   Este proyecto no tiene archivos de audio");
+
+// D:\P holds two projects, a backup one and a MIDI-only one; D:\P\Audio their takes and two
+// old ones; D:\P\Sub one more project.
+class FlujosVentana : public VentanaPrueba {
+protected:
+    FlujosVentana() {
+        proyecto("P\\Tema.vip",
+                 {"D:\\P\\Audio\\t1.wav", "D:\\P\\Audio\\t2.wav", "D:\\P\\Falta.wav"});
+        proyecto("P\\Otro.vip", {"D:\\P\\Audio\\t2.wav", "D:\\P\\Audio\\o1.wav"});
+        proyecto("P\\Tema_BAK.vip", {"D:\\P\\Audio\\bak.wav"});
+        proyecto("P\\Midi.vip", {});
+        proyecto("P\\Sub\\Canci\xF3n.vip", {"D:\\P\\Sub\\c1.wav"});  // Windows-1252
+        for (const char* f :
+             {"t1.wav", "t2.wav", "o1.wav", "bak.wav", "old1.wav", "old2.wav", "t1.h2"}) {
+            dir.crear(std::string("P\\Audio\\") + f);
+        }
+        dir.crear("P\\Sub\\c1.wav");
+        dir.crear("Notas.txt");
+    }
+
+    // What every finished workflow leaves: the window mirrors the state it owns.
+    void esperarReflejo() {
+        Form1& f = form();
+        const Estado& e = f.estado();
+        EXPECT_EQ(lineas(f.ListVip), lineas(e.ListVip));
+        EXPECT_EQ(lineas(f.ListUtilizados), lineas(e.ListUtilizados));
+        EXPECT_EQ(lineas(f.ListProyectos), lineas(e.ListProyectos));
+        EXPECT_EQ(lineas(f.ListBorrar), lineas(e.ListBorrar));
+        EXPECT_FALSE(e.Decoding);
+        EXPECT_FALSE(f.cmdCancelar->isVisible());
+        EXPECT_FALSE(f.LabelAviso->isVisible());
+        EXPECT_FALSE(f.XP_ProgressBar1->isVisible());
+        EXPECT_FALSE(f.TimerLap.isActive());
+    }
+
+    bool numerosVisibles() {
+        for (QLabel* n : form().TextNum1) {
+            if (!n->isVisible()) return false;
+        }
+        return true;
+    }
+};
+
+TEST_F(FlujosVentana, LoadShowsList3WithItsHelpAndTheBigNumbers) {
+    Form1& f = form();
+    EXPECT_EQ(f.size(), QSize(1000, 720));
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("        Tarvel v1.2"));
+    EXPECT_TRUE(f.ListProyectos->isVisible());
+    EXPECT_TRUE(f.ListProyectosInfo->isVisible());
+    EXPECT_TRUE(f.ListProyectosInfo->toPlainText().startsWith(
+        QStringLiteral("Se puede arrastrar (Drag&Drop) \na esta lista")));
+    EXPECT_TRUE(f.ListProyectosInfo->toPlainText().endsWith(
+        QStringLiteral("\n     se cargarán.                     \n\nUna vez leido...  hacer clic "
+                       "aquí\n")));
+    for (QListView* l : {f.ListVip, f.ListUtilizados, f.ListBorrar}) EXPECT_FALSE(l->isVisible());
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(f.TextNum1[i]->isVisible());
+        EXPECT_EQ(f.TextNum1[i]->text(), QString::number(i + 1));
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             f.cmdCancelar, f.cmdReset, f.cmdPerdidos, f.CommandBorrado, f.TextDecode, f.LabelAviso,
+             f.XP_ProgressBar1, f.TextLapsoTotal, f.TimeDeco, f.LabelD, f.ListPath}) {
+        EXPECT_FALSE(w->isVisible()) << w->metaObject()->className();
+    }
+    EXPECT_FALSE(f.CheckSubPath->isChecked());
+    EXPECT_FALSE(f.CheckBAK->isChecked());
+    EXPECT_TRUE(f.CheckToolTips->isChecked());
+    EXPECT_EQ(f.TextDecode->toPlainText(), QStringLiteral("TextDecode"));
+    // The Player is loaded hidden before the SA window.
+    EXPECT_EQ(vista->llamadas, (std::vector<std::string>{"CargarPlayer", "CargarSA"}));
+}
+
+TEST_F(FlujosVentana, OpenThroughTheDialogShowsEveryListWithCaptionsAndTimes) {
+    abrir("P\\Tema.vip");
+    Form1& f = form();
+    EXPECT_EQ(dialogos->filtros, QStringList{QStringLiteral("Proyectos (*.vip)|*.vip")});
+    esperarReflejo();
+    EXPECT_EQ(lineas(f.ListProyectos),
+              (QStringList{"1 --> D:\\P\\Otro.vip", "2 --> D:\\P\\Tema.vip"}));
+    EXPECT_EQ(lineas(f.ListVip),
+              (QStringList{"D:\\P\\Audio\\t1.wav", "D:\\P\\Audio\\t2.wav", "D:\\P\\Falta.wav"}));
+    EXPECT_EQ(lineas(f.ListBorrar), (QStringList{"D:\\P\\Audio\\bak.wav", "D:\\P\\Audio\\old1.wav",
+                                                 "D:\\P\\Audio\\old2.wav", "D:\\P\\Sub\\c1.wav"}));
+    EXPECT_EQ(f.LabelCheck[0]->text(), QStringLiteral("Encontrados 2 proyectos en:"));
+    EXPECT_EQ(f.LabelCheck[1]->text(), QStringLiteral("D:\\P\\"));
+    EXPECT_EQ(f.LabelCount[0]->text(), QStringLiteral("3 Archivos utilizados en: Tema.vip"));
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             f.ListVip, f.ListProyectos, f.LabelCheck[0], f.LabelCheck[1], f.LabelCount[0],
+             f.LabelCount[1], f.cmdReset, f.CommandBorrado, f.ShapeVol, f.LabelVol, f.TimeDeco,
+             f.LabelD, f.TextLapsoTotal}) {
+        EXPECT_TRUE(w->isVisible()) << w->metaObject()->className();
+    }
+    EXPECT_FALSE(numerosVisibles());
+    EXPECT_FALSE(f.ListProyectosInfo->isVisible());
+    EXPECT_FALSE(f.TextDecode->isVisible());
+    // Both boxes are written one after the other from the same clock.
+    EXPECT_EQ(f.TimeDeco->text(), f.TextLapsoTotal->text());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+[.,]\\d\\d seg$"))
+                    .match(f.TimeDeco->text())
+                    .hasMatch())
+        << f.TimeDeco->text().toStdString();
+    EXPECT_EQ(f.estado().Path, "D:\\P\\Tema.vip");
+    EXPECT_EQ(vista->cuantas("Descargar"), 2);  // before the dialog, and by the reset
+}
+
+TEST_F(FlujosVentana, TheCheckBoxesChooseWhichProjectsList3Holds) {
+    const struct {
+        bool subcarpetas, bak;
+        QStringList lista3;
+    } casos[] = {
+        {true,
+         false,
+         {"1 --> D:\\P\\Otro.vip", "2 --> D:\\P\\Tema.vip", "3 --> D:\\P\\Sub\\Canción.vip"}},
+        {false, true, {"1 --> D:\\P\\Tema_BAK.vip"}},
+    };
+    Form1& f = form();
+    for (const auto& caso : casos) {
+        if (f.CheckSubPath->isChecked() != caso.subcarpetas) clic(f.CheckSubPath);
+        if (f.CheckBAK->isChecked() != caso.bak) clic(f.CheckBAK);
+        abrir("P\\Tema.vip");
+        esperarReflejo();
+        EXPECT_EQ(lineas(f.ListProyectos), caso.lista3);
+    }
+}
+
+TEST_F(FlujosVentana, CancellingTheDialogChangesNothingOnScreen) {
+    abrir("P\\Tema.vip");
+    Form1& f = form();
+    const QStringList antes = lineas(f.ListProyectos);
+    dialogos->respuestas.push_back(QString());
+    clic(f.AbrirFichero);
+    EXPECT_EQ(lineas(f.ListProyectos), antes);
+    EXPECT_TRUE(f.ListVip->isVisible());
+    EXPECT_EQ(f.estado().Path, "D:\\P\\Tema.vip");
+}
+
+TEST_F(FlujosVentana, AProjectWithoutAudioIsRefusedWithAWarningAfterTheReset) {
+    abrir("P\\Tema.vip");
+    abrir("P\\Midi.vip");
+    Form1& f = form();
+    EXPECT_TRUE(f.TextDecode->isVisible());
+    EXPECT_EQ(f.TextDecode->toPlainText(), kAvisoSinAudio);
+    EXPECT_EQ(f.TextDecode->property("colorAviso").value<QColor>(), QColor(0xEE, 0x80, 0x80));
+    EXPECT_TRUE(lineas(f.ListProyectos).isEmpty());
+    EXPECT_TRUE(numerosVisibles());
+    EXPECT_FALSE(f.ListVip->isVisible());
+}
+
+TEST_F(FlujosVentana, AFileNoDriveLeadsToIsAWarningNotAnAnalysis) {
+    Form1& f = form();
+    dialogos->respuestas.push_back(QStringLiteral("/no/existe/en/ninguna/unidad.vip"));
+    clic(f.AbrirFichero);
+    EXPECT_TRUE(f.TextDecode->isVisible());
+    EXPECT_EQ(f.TextDecode->toPlainText(),
+              QStringLiteral(" >>> AVISO <<<   Ninguna letra de unidad lleva a: "
+                             "/no/existe/en/ninguna/unidad.vip"));
+    EXPECT_TRUE(f.estado().Path.empty());
+}
+
+TEST_F(FlujosVentana, OpenIsIgnoredWhileAnAnalysisRuns) {
+    Form1& f = form();
+    f.IntervaloCeder(0);
+    bool probado = false;
+    f.AlCeder([&] {
+        if (probado || !f.estado().Decoding) return;
+        probado = true;
+        dialogos->respuestas.push_back(nativo("P\\Otro.vip"));
+        clic(f.AbrirFichero);
+    });
+    abrir("P\\Tema.vip");
+    EXPECT_TRUE(probado);
+    EXPECT_EQ(dialogos->filtros.size(), 1);  // the second click showed no dialog
+    EXPECT_EQ(f.estado().Path, "D:\\P\\Tema.vip");
+}
+
+// A drop lands on list 3, or on the help text that covers it at start.
+class SoltarEnLista3 : public FlujosVentana, public ::testing::WithParamInterface<bool> {
+protected:
+    QWidget* destino() {
+        return GetParam() ? form().ListProyectos->viewport() : form().ListProyectosInfo->viewport();
+    }
+};
+
+TEST_P(SoltarEnLista3, AProjectFileDroppedFirstListsItThenItsFolder) {
+    soltar(destino(), {url("P\\Tema.vip")});
+    Form1& f = form();
+    esperarReflejo();
+    // The folder's projects follow, numbered again from 1 (and without the backup rule).
+    EXPECT_EQ(lineas(f.ListProyectos),
+              (QStringList{"1 --> D:\\P\\Tema.vip", "1 --> D:\\P\\Otro.vip",
+                           "2 --> D:\\P\\Tema.vip", "3 --> D:\\P\\Tema_BAK.vip"}));
+    EXPECT_EQ(lineas(f.ListVip),
+              (QStringList{"D:\\P\\Audio\\t1.wav", "D:\\P\\Audio\\t2.wav", "D:\\P\\Falta.wav"}));
+    EXPECT_EQ(f.LabelCount[0]->text(), QStringLiteral("3 Archivos utilizados en: Tema.vip"));
+    EXPECT_TRUE(f.ListBorrar->isVisible());
+    EXPECT_TRUE(f.cmdPerdidos->isVisible());
+    EXPECT_TRUE(f.cmdReset->isVisible());
+    EXPECT_FALSE(f.ListProyectosInfo->isVisible());
+    EXPECT_EQ(f.TimeDeco->text(), f.TextLapsoTotal->text());
+}
+
+TEST_P(SoltarEnLista3, AFolderDroppedListsItsProjectsAndReadsTheFirst) {
+    soltar(destino(), {QUrl::fromLocalFile(nativo("P\\Sub"))});
+    Form1& f = form();
+    esperarReflejo();
+    EXPECT_EQ(f.estado().Path, "D:\\P\\Sub\\Canci\xF3n.vip");
+    EXPECT_EQ(lineas(f.ListProyectos).size(), 1);
+    EXPECT_TRUE(
+        lineas(f.ListProyectos).front().endsWith(QStringLiteral("D:\\P\\Sub\\Canción.vip")));
+    EXPECT_EQ(lineas(f.ListVip), QStringList{"D:\\P\\Sub\\c1.wav"});
+}
+
+TEST_P(SoltarEnLista3, DroppedDataWithoutFilesResetsTheWindow) {
+    abrir("P\\Tema.vip");
+    soltar(destino(), {});
+    Form1& f = form();
+    EXPECT_TRUE(lineas(f.ListProyectos).isEmpty());
+    EXPECT_TRUE(numerosVisibles());
+    EXPECT_FALSE(f.ListVip->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Destinos, SoltarEnLista3, ::testing::Bool(),
+                         [](const auto& i) { return i.param ? "Lista" : "TextoDeAyuda"; });
+
+TEST_F(FlujosVentana, ADoubleClickReadsOnlyThatProjectIntoList1) {
+    abrir("P\\Tema.vip");
+    Form1& f = form();
+    const QStringList lista2 = lineas(f.ListUtilizados), lista4 = lineas(f.ListBorrar);
+    QListView* l3 = f.ListProyectos;
+    const QPoint linea = l3->visualRect(l3->model()->index(0, 0)).center();
+    QTest::mouseClick(l3->viewport(), Qt::LeftButton, {}, linea);
+    QTest::mouseDClick(l3->viewport(), Qt::LeftButton, {}, linea);
+    QTest::mouseRelease(l3->viewport(), Qt::LeftButton, {}, linea);
+    esperarReflejo();
+    EXPECT_EQ(lineas(f.ListVip), (QStringList{"D:\\P\\Audio\\t2.wav", "D:\\P\\Audio\\o1.wav"}));
+    EXPECT_EQ(f.LabelCount[0]->text(), QStringLiteral("2 Archivos utilizados en: D:\\P\\Otro.vip"));
+    EXPECT_EQ(lineas(f.ListUtilizados), lista2);
+    EXPECT_EQ(lineas(f.ListBorrar), lista4);
+    EXPECT_TRUE(f.CommandBorrado->isVisible());
+    EXPECT_EQ(vista->cuantas("Vaciar"), 1);
+    EXPECT_EQ(f.TimeDeco->text(), f.TextLapsoTotal->text());
+}
+
+TEST_F(FlujosVentana, AClickOnList3ShowsTheLineInThePathStrip) {
+    abrir("P\\Tema.vip");
+    Form1& f = form();
+    QListView* l3 = f.ListProyectos;
+    QTest::mouseClick(l3->viewport(), Qt::LeftButton, {},
+                      l3->visualRect(l3->model()->index(1, 0)).center());
+    EXPECT_TRUE(f.ListPath->isVisible());
+    EXPECT_EQ(lineas(f.ListPath), QStringList{"2 --> D:\\P\\Tema.vip"});
+    EXPECT_EQ(vista->cuantas("Detener"), 1);
+    EXPECT_EQ(vista->cuantas("OcultarInfoFile"), 1);
+}
+
+TEST_F(FlujosVentana, CancelClickedWhileTheAnalysisYieldsKeepsWhatWasBuilt) {
+    Form1& f = form();
+    f.IntervaloCeder(0);
+    bool cancelado = false;
+    f.AlCeder([&] {
+        // List 2 has its first project: the user clicks the visible cancel button.
+        if (cancelado || f.estado().ListUtilizados.empty()) return;
+        ASSERT_TRUE(f.cmdCancelar->isVisible());
+        ASSERT_TRUE(f.LabelAviso->isVisible());
+        clic(f.cmdCancelar);
+        cancelado = true;
+        EXPECT_FALSE(f.estado().Decoding);  // cleared at once
+        EXPECT_TRUE(f.cmdReset->isVisible());
+    });
+    abrir("P\\Tema.vip");
+    ASSERT_TRUE(cancelado);
+    esperarReflejo();
+    // List 2 stops after the project being read; list 4 is still built against it.
+    EXPECT_EQ(
+        lineas(f.ListUtilizados),
+        (QStringList{"1 --> D:\\P\\Otro.vip", "D:\\P\\Audio\\t2.wav", "D:\\P\\Audio\\o1.wav"}));
+    EXPECT_TRUE(lineas(f.ListBorrar).contains(QStringLiteral("D:\\P\\Audio\\t1.wav")));
+    EXPECT_TRUE(f.cmdReset->isVisible());
+    EXPECT_FALSE(f.estado().Cancelado);
+    // A list 4 built against a partial list 2 is never offered for deletion.
+    EXPECT_FALSE(f.CommandBorrado->isVisible());
+    EXPECT_GE(vista->cuantas("Descargar"), 3);
+}
+
+TEST_F(FlujosVentana, ResetEmptiesTheListsAndBringsBackTheBigNumbers) {
+    abrir("P\\Tema.vip");
+    Form1& f = form();
+    clic(f.cmdReset);
+    for (QListView* l : {f.ListVip, f.ListUtilizados, f.ListProyectos, f.ListBorrar}) {
+        EXPECT_TRUE(lineas(l).isEmpty());
+    }
+    for (QListView* l : {f.ListVip, f.ListUtilizados, f.ListBorrar}) EXPECT_FALSE(l->isVisible());
+    EXPECT_TRUE(f.ListProyectos->isVisible());
+    EXPECT_TRUE(numerosVisibles());
+    EXPECT_FALSE(f.ListProyectosInfo->isVisible());
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             f.LabelCount[0], f.LabelCheck[0], f.CommandBorrado, f.cmdPerdidos, f.ShapeVol}) {
+        EXPECT_FALSE(w->isVisible());
+    }
+    EXPECT_TRUE(f.TimeDeco->text().isEmpty());
+    EXPECT_TRUE(f.TextLapsoTotal->text().isEmpty());
+    EXPECT_TRUE(f.cmdReset->isVisible());  // the reset leaves itself alone
+    EXPECT_EQ(f.estado().Path, "D:\\P\\Tema.vip");
+}
+
+TEST_F(FlujosVentana, TheClockCountsTenthsWhileTheAnalysisYields) {
+    Form1& f = form();
+    f.IntervaloCeder(0);
+    QStringList vistos;
+    f.AlCeder([&] {
+        if (!f.TimerLap.isActive()) return;
+        // Ten ticks of TimerLap, as the event loop would deliver them.
+        for (int i = 0; i < 10 && vistos.size() < 10; ++i) {
+            QTimerEvent tic(f.TimerLap.timerId());
+            QCoreApplication::sendEvent(&f.TimerLap, &tic);
+            vistos << f.TextLapsoTotal->text();
+        }
+    });
+    abrir("P\\Tema.vip");
+    ASSERT_EQ(vistos.size(), 10);
+    EXPECT_EQ(vistos.front(), QStringLiteral(" .1"));
+    EXPECT_EQ(vistos.back(), QStringLiteral(" 1"));
+    EXPECT_GE(f.estado().Crono, 1.0 - 1e-9);
+    EXPECT_EQ(f.TimeDeco->text(), f.TextLapsoTotal->text());
+}
+
+}  // namespace
+}  // namespace tarvel::prueba
