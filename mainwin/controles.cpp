@@ -2,6 +2,8 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
@@ -18,6 +20,23 @@ void AltoFijo(QTextDocument& doc, int alto) {
 }
 
 }  // namespace
+
+int EtiquetaClic::AnchoNatural() const {
+    const QMargins m = contentsMargins();
+    return fontMetrics().horizontalAdvance(text()) + m.left() + m.right() + 2 * margin() + 2;
+}
+
+void EtiquetaClic::paintEvent(QPaintEvent* e) {
+    const QRect zona = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    if (elision_ == Qt::ElideNone || fontMetrics().horizontalAdvance(text()) <= zona.width()) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    QPainter p(this);
+    style()->drawItemText(&p, zona, int(alignment()), palette(), isEnabled(),
+                          fontMetrics().elidedText(text(), elision_, zona.width()),
+                          foregroundRole());
+}
 
 void EtiquetaClic::mouseReleaseEvent(QMouseEvent* e) {
     QLabel::mouseReleaseEvent(e);

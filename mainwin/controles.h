@@ -12,11 +12,23 @@ class EtiquetaClic : public QLabel {
 public:
     using QLabel::QLabel;
 
+    // A text wider than the label is drawn shortened this way; text() stays whole.
+    void SetElision(Qt::TextElideMode modo) {
+        elision_ = modo;
+        update();
+    }
+    // The width the whole text needs.
+    int AnchoNatural() const;
+
 signals:
     void Click();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    Qt::TextElideMode elision_ = Qt::ElideNone;
 };
 
 // A read-only, centred, multi-line text box. Each shown line has a fixed height (16 pixels

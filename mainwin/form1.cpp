@@ -30,6 +30,7 @@ constexpr std::uint32_t kColorBanner = 0x008080FF;
 constexpr std::uint32_t kColorRuta = 0x0080C0FF;
 constexpr std::uint32_t kColoresAviso[] = {0x00C0E0FF, 0x00FFFFC0, 0x008080EE};  // kinds 1 to 3
 constexpr int kBaseVolumen = 695;
+constexpr QRect kZonaAviso(622, 58, 354, 34);  // the well of the status box
 
 const QString kTooltipListas = QStringLiteral(
     "Clic bot.iqz. reproduce archivo clicado. Clic bot.dcho. carga todos los archivos en "
@@ -131,6 +132,7 @@ EtiquetaClic* NuevoRotulo(QWidget* padre, const QRect& zona) {
     auto* r = new EtiquetaClic(padre);
     r->setGeometry(zona);
     r->setToolTip(kTooltipRotulos);
+    r->SetElision(Qt::ElideMiddle);
     r->setStyleSheet(QStringLiteral("QLabel { color: %1; background: transparent; }").arg(kTexto));
     r->hide();
     return r;
@@ -284,7 +286,7 @@ void Form1::CrearControles() {
     ListPath->setToolTip(QStringLiteral("Clic para ocultar esta información"));
     ListPath->setStyleSheet(QStringLiteral("QListView { color: %1; background: %2;"
                                            " border: 1px solid #8a6a2a; border-radius: 4px;"
-                                           " padding: 4px 6px; }")
+                                           " padding: 12px 8px 0px 8px; }")
                                 .arg(kTextoSobreColor, Css(kColorRuta)));
 
     // --- Below the lists ---
@@ -357,7 +359,7 @@ void Form1::CrearControles() {
 
     // The status box lies over everything else when it grows.
     TextDecode = new CajaTexto(this);
-    TextDecode->setGeometry(622, 58, 354, 34);
+    TextDecode->setGeometry(kZonaAviso);
     {
         QFont f = TextDecode->font();
         f.setPixelSize(12);
@@ -469,8 +471,12 @@ void Form1::Alerta(int color, const QString& texto, bool visible) {
         TextDecode->setProperty("colorAviso", TraducirColor(kColoresAviso[color - 1]));
     }
     TextDecode->PonerTexto(texto);
-    TextDecode->resize(TextDecode->width(),
-                       TextDecode->AltoLinea() * TextDecode->LineasMostradas());
+    // One line sits in the middle of the well the skin draws for the box; more lines grow
+    // downward from its top, over the lists.
+    const int alto = TextDecode->AltoLinea() * TextDecode->LineasMostradas();
+    TextDecode->setGeometry(kZonaAviso.x(),
+                            kZonaAviso.y() + std::max(0, (kZonaAviso.height() - alto) / 2),
+                            kZonaAviso.width(), alto);
     TextDecode->setVisible(visible);
     if (visible) TextDecode->raise();
 }
@@ -532,7 +538,31 @@ void Form1::Reflejar(bool completo) {
         if (caja->text() != texto) caja->setText(texto);
         caja->setVisible(rotulo->visible);
     }
+    ColocarRotulos();
     for (ModeloLista* m : modelos_) m->Sincronizar(completo);
+}
+
+void Form1::ColocarRotulos() {
+    // Each pair shares the width of its list: the first label takes what its text needs (up
+    // to two thirds), the second (a folder, usually) the rest. What does not fit is shortened
+    // on screen; a click shows the whole text in the path strip.
+    const std::pair<std::array<EtiquetaClic*, 2>*, QListView*> pares[4] = {
+        {&LabelCount, ListVip},
+        {&LabelAdd, ListUtilizados},
+        {&LabelCheck, ListProyectos},
+        {&LabelErase, ListBorrar}};
+    constexpr int kSeparacion = 12;
+    for (const auto& [par, lista] : pares) {
+        EtiquetaClic* primera = (*par)[0];
+        EtiquetaClic* segunda = (*par)[1];
+        const int x = lista->x() - 2;
+        const int ancho = lista->width() + 4;
+        const bool conPrimera = !primera->isHidden() && !primera->text().isEmpty();
+        const int anchoPrimera = conPrimera ? std::min(primera->AnchoNatural(), ancho * 2 / 3) : 0;
+        primera->setGeometry(x, primera->y(), std::max(anchoPrimera, 1), primera->height());
+        const int xSegunda = conPrimera ? x + anchoPrimera + kSeparacion : x;
+        segunda->setGeometry(xSegunda, segunda->y(), x + ancho - xSegunda, segunda->height());
+    }
 }
 
 QListView* Form1::VistaDe(const Lista& lista) {

@@ -117,6 +117,7 @@ private:
     void Load();
     void Ejecutar(const std::function<void(Contexto&)>& flujo);
     void Reflejar(bool completo);
+    void ColocarRotulos();
 
     void AbrirFichero_Click();
     void ListProyectos_Soltar(const QMimeData* datos);
