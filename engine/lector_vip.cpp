@@ -1,6 +1,7 @@
 #include "engine/lector_vip.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/texto.h"
 
@@ -30,6 +31,14 @@ public:
             return true;
         }
         return cargar(pos, b);
+    }
+
+    // The bytes held from `pos` to the end of the piece that holds it; empty when the byte at
+    // `pos` cannot be read.
+    std::string_view tramo(std::int64_t pos) {
+        unsigned char b;
+        if (!leer(pos, b)) return {};
+        return std::string_view(datos_).substr(static_cast<std::size_t>(pos - 1) - base_);
     }
 
     // The bytes from `desde` to `hasta`, both included; nothing when one cannot be read.
@@ -70,10 +79,35 @@ private:
     bool cargado_ = false;
 };
 
+// A walk yields once per this many bytes it examines. Yielding after every byte cost more
+// than the reading itself, and this many bytes take well under a millisecond.
+constexpr std::int64_t kBytesPorCesion = 64 * 1024;
+
+class Cesiones {
+public:
+    explicit Cesiones(Pantalla& pantalla) : pantalla_(pantalla) {}
+
+    // Bytes left before the next yield.
+    std::int64_t margen() const { return restantes_; }
+
+    // `n` bytes examined, at most margen(); yields when they use up the margin.
+    void pasar(std::int64_t n = 1) {
+        restantes_ -= n;
+        if (restantes_ > 0) return;
+        restantes_ = kBytesPorCesion;
+        pantalla_.ceder();
+    }
+
+private:
+    Pantalla& pantalla_;
+    std::int64_t restantes_ = kBytesPorCesion;
+};
+
 // The header text starts at byte 97 and ends at the first zero byte.
 constexpr std::int64_t kInicioCabecera = 97;
 
 std::string leerCabecera(Contexto& c, BytesVip& f) {
+    Cesiones cesiones(c.pantalla);
     std::string texto;
     for (std::int64_t pos = kInicioCabecera; pos < f.largo();) {
         unsigned char b = 0;
@@ -84,7 +118,7 @@ std::string leerCabecera(Contexto& c, BytesVip& f) {
         }
         texto += static_cast<char>(b);
         ++pos;
-        c.pantalla.ceder();
+        cesiones.pasar();
         if (c.estado.Cancelado) break;
     }
     return texto;
@@ -101,15 +135,27 @@ bool esMarcadorFin(BytesVip& f, std::int64_t posL) {
 }
 
 std::int64_t buscarFin(Contexto& c, BytesVip& f, std::int64_t desde) {
-    for (std::int64_t pos = desde; pos < f.largo(); ++pos) {
-        unsigned char b;
-        if (f.leer(pos, b) && b == 'L') {
-            if (esMarcadorFin(f, pos)) return pos - 5;
-            // The eleven bytes after an "L" are consumed with it: a marker starting among
-            // them is not seen.
-            pos += 11;
+    Cesiones cesiones(c.pantalla);
+    for (std::int64_t pos = desde; pos < f.largo();) {
+        const std::string_view tramo = f.tramo(pos).substr(
+            0, static_cast<std::size_t>(std::min(f.largo() - pos, cesiones.margen())));
+        if (tramo.empty()) {  // a byte that cannot be read is passed over
+            ++pos;
+            cesiones.pasar();
+            continue;
         }
-        c.pantalla.ceder();
+        const auto* l = static_cast<const char*>(std::memchr(tramo.data(), 'L', tramo.size()));
+        if (!l) {
+            pos += static_cast<std::int64_t>(tramo.size());
+            cesiones.pasar(static_cast<std::int64_t>(tramo.size()));
+            continue;
+        }
+        const std::int64_t posL = pos + (l - tramo.data());
+        if (esMarcadorFin(f, posL)) return posL - 5;
+        cesiones.pasar(posL - pos + 1);
+        // The eleven bytes after an "L" are consumed with it: a marker starting among them
+        // is not seen.
+        pos = posL + 12;
     }
     return 0;
 }
@@ -124,6 +170,7 @@ bool recorrerDatos(Contexto& c, BytesVip& f, Lista& destino, bool anadir) {
     Estado& e = c.estado;
     const std::int64_t fin = e.FinDatos;
     std::int64_t pos = e.InicioDatos;
+    Cesiones cesiones(c.pantalla);
     bool hallado = false;
     unsigned char b = 0;
     for (;;) {
@@ -142,7 +189,7 @@ bool recorrerDatos(Contexto& c, BytesVip& f, Lista& destino, bool anadir) {
             }
             ++pos;
             if (pos > fin) return hallado;
-            c.pantalla.ceder();
+            cesiones.pasar();
             if (e.Cancelado) return hallado;
         }
 
@@ -171,7 +218,7 @@ bool recorrerDatos(Contexto& c, BytesVip& f, Lista& destino, bool anadir) {
                 ++pos;
             }
             if (pos > fin) return hallado;
-            c.pantalla.ceder();
+            cesiones.pasar();
             if (b == 0) break;  // no audio extension before the end of the text
         }
 

@@ -254,6 +254,12 @@ TEST_F(LectorVipTest, EndMarkerSearch) {
         {"letter case counts", "list1234mdrl LIST1234MDRLz", 97, 0},
         {"marker ends the file", "LIST1234mdrl", 97, 101 - 5},
         {"cut short by the file's end", "zLIST1234mdr", 97, 0},
+        // From 97, a yield falls after 64 KiB of bytes: position 65632.
+        {"marker at the last byte before a yield", std::string(65531, 'x') + "LIST1234mdrl", 97,
+         65632 - 5},
+        {"marker at the first byte after a yield", std::string(65532, 'x') + "LIST1234mdrl", 97,
+         65633 - 5},
+        {"an L's 11 bytes across a yield", std::string(65525, 'x') + "L1234LIST1234mdrlz", 97, 0},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nombre);
@@ -263,28 +269,33 @@ TEST_F(LectorVipTest, EndMarkerSearch) {
     EXPECT_EQ(BuscarFinDatos(c, "D:\\P\\Falta.vip", 1), 0);
 }
 
+// Every walk over a project's bytes yields once per this many bytes it examines.
+constexpr std::size_t kBytesPorCesion = 64 * 1024;
+
 TEST_F(LectorVipTest, CancelTakesEffectOnlyAtASearchStep) {
-    // Header "T": one yield; data from 99; the marker search yields once per byte up to the L.
+    // Sized so that each walk yields exactly where the table needs it: the header text once,
+    // at its last byte; the marker search three times; the data walk (3 steps for z) at the
+    // step after a's drive letter, at the last byte of a's long name and at the step after
+    // b's drive letter.
+    constexpr std::size_t K = kBytesPorCesion;
+    const std::string a = "C:\\" + std::string(K - 1, 'n') + ".wav";
     ConstructorVip vip;
-    vip.cabecera("T").ruta("C:\\a.wav").ruta("C:\\b.wav").relleno(8);
+    vip.cabecera(std::string(K, 'T')).ruta("C:\\z.wav").relleno(K - 4);
+    vip.ruta(a).relleno(K - 1).ruta("C:\\b.wav").relleno(8);
     const std::int64_t posL = vip.posicion();
     const std::string bytes = vip.fin().construir();
-    const std::int64_t antesDeDatos = 1 + (posL - 99);
-    // In the data region, path a: one search yield (after its C), two walk yields (after
-    // "\" and "a"); then path b the same, one position later.
     struct Caso {
         std::int64_t cesion;
         Lineas esperadas;
     };
     const std::vector<Caso> casos = {
-        {1, {}},                 // during the header: InicioDatos stays 0, nothing is read
-        {2, {}},                 // during the marker search: ends at the first search step
-        {antesDeDatos + 1, {}},  // at the first search step
-        {antesDeDatos + 2, {"C:\\a.wav"}},  // during a's walk: a is still added
-        {antesDeDatos + 3, {"C:\\a.wav"}},
-        {antesDeDatos + 4, {"C:\\a.wav"}},  // the search step before b
-        {antesDeDatos + 5, {"C:\\a.wav", "C:\\b.wav"}},
-        {-1, {"C:\\a.wav", "C:\\b.wav"}},
+        {1, {}},                // during the header: InicioDatos stays 0, nothing is read
+        {2, {}},                // during the marker search: ends at the first search step, before z
+        {4, {}},                // the same at its last yield
+        {5, {"C:\\z.wav"}},     // at a search step
+        {6, {"C:\\z.wav", a}},  // during a's walk: a is still added
+        {7, {"C:\\z.wav", a}},  // at the search step before b
+        {-1, {"C:\\z.wav", a, "C:\\b.wav"}},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.cesion);
@@ -294,6 +305,7 @@ TEST_F(LectorVipTest, CancelTakesEffectOnlyAtASearchStep) {
         EXPECT_EQ(leer(bytes), caso.esperadas);
         EXPECT_EQ(estado.FinDatos, posL - 5);  // the marker search never stops early
     }
+    EXPECT_EQ(pantalla.cesiones, 7);
 }
 
 TEST_F(LectorVipTest, ValidoAsksOnlyForOneAudioPath) {
