@@ -1,0 +1,271 @@
+// The main window's chrome and small routines: the status box, the path strip, the keys, the
+// tooltips switch, the help text, the About window, moving the window, and the hooks through
+// which the preview and cleanup windows receive their events.
+
+#include <QScrollBar>
+
+#include "mainwin/acerca.h"
+#include "mainwin/acoples.h"
+#include "shell/ancho_lista.h"
+#include "tests/mainwin/ventana_prueba.h"
+
+namespace tarvel::prueba {
+namespace {
+
+class LimpiezaGrabadora : public Limpieza {
+public:
+    void cmdPerdidos_Click(Form1&) override { llamadas.push_back("cmdPerdidos"); }
+    void CommandBorrado_Click(Form1&) override { llamadas.push_back("CommandBorrado"); }
+    void RecuperaBorrados_Click(Form1&) override { llamadas.push_back("RecuperaBorrados"); }
+    void AjustarAnchoLista(Form1& f, const Lista& l) override {
+        if (&l == &f.estado().revisionBorrar) llamadas.push_back("AjustarAnchoLista revision");
+    }
+    std::vector<std::string> llamadas;
+};
+
+class Cromo : public VentanaPrueba {
+protected:
+    Cromo() {
+        proyecto("P\\Tema.vip", {"D:\\P\\Audio\\t1.wav", "D:\\P\\Audio\\t2.wav"});
+        proyecto("P\\Otro.vip", {"D:\\P\\Audio\\t2.wav"});
+        for (const char* f : {"t1.wav", "t2.wav", "old1.wav", "old2.wav"}) {
+            dir.crear(std::string("P\\Audio\\") + f);
+        }
+    }
+    QColor colorAviso() { return form().TextDecode->property("colorAviso").value<QColor>(); }
+};
+
+TEST_F(Cromo, AlertaSetsColourTextAndSixteenPixelsPerShownLine) {
+    Form1& f = form();
+    const QString larga = QStringLiteral("Descodificando: D:\\") + QString(200, QLatin1Char('x'));
+    const struct {
+        int color;
+        QString texto;
+        bool visible;
+        QColor esperado;
+        int lineas;  // 0: more than one, as the box wraps it
+    } casos[] = {
+        {1, QStringLiteral("a\nb\nc"), true, QColor(0xFF, 0xE0, 0xC0), 3},
+        {2, QString(), true, QColor(0xC0, 0xFF, 0xFF), 1},
+        {3, QStringLiteral("aviso"), false, QColor(0xEE, 0x80, 0x80), 1},
+        {0, QStringLiteral("uno\ndos"), true, QColor(0xEE, 0x80, 0x80), 2},  // keeps the colour
+        {7, larga, true, QColor(0xEE, 0x80, 0x80), 0},
+    };
+    for (const auto& c : casos) {
+        f.Alerta(c.color, c.texto, c.visible);
+        EXPECT_EQ(f.TextDecode->toPlainText(), c.texto);
+        EXPECT_EQ(f.TextDecode->isVisible(), c.visible);
+        EXPECT_EQ(colorAviso(), c.esperado) << c.texto.toStdString();
+        if (c.lineas > 0) {
+            EXPECT_EQ(f.TextDecode->height(), 16 * c.lineas) << c.texto.toStdString();
+        } else {
+            EXPECT_GT(f.TextDecode->height(), 16);
+            EXPECT_EQ(f.TextDecode->height(), 16 * f.TextDecode->LineasMostradas());
+        }
+    }
+}
+
+TEST_F(Cromo, AClickOnTheStatusBoxHidesIt) {
+    Form1& f = form();
+    f.Alerta(2, QStringLiteral("Información"), true);
+    clic(f.TextDecode->viewport());
+    EXPECT_FALSE(f.TextDecode->isVisible());
+}
+
+TEST_F(Cromo, ThePathStripShowsAClickedCaptionAndFlipsOnTheSameOne) {
+    abrir("P\\Tema.vip");
+    Form1& f = form();
+    clic(f.LabelCount[0]);
+    EXPECT_TRUE(f.ListPath->isVisible());
+    EXPECT_EQ(lineas(f.ListPath),
+              QStringList{QStringLiteral("2 Archivos utilizados en: Tema.vip")});
+    clic(f.LabelCount[0]);
+    EXPECT_FALSE(f.ListPath->isVisible());
+    clic(f.LabelCount[0]);
+    EXPECT_TRUE(f.ListPath->isVisible());
+    clic(f.LabelCheck[1]);
+    EXPECT_TRUE(f.ListPath->isVisible());
+    EXPECT_EQ(lineas(f.ListPath), QStringList{QStringLiteral("D:\\P\\")});
+    EXPECT_EQ(f.Zoom, QStringLiteral("D:\\P\\"));
+    clic(f.ListPath->viewport());
+    EXPECT_FALSE(f.ListPath->isVisible());
+
+    // A text longer than the strip can be scrolled to its end.
+    f.MostrarRuta(QString(400, QLatin1Char('w')));
+    EXPECT_GT(AnchoLista(*f.ListPath), f.ListPath->width());
+    EXPECT_EQ(f.ListPath->height(), 45);
+}
+
+TEST_F(Cromo, SpaceAndTheKeypadKeysReachThePlayerFromAnywhereInTheWindow) {
+    Form1& f = form();
+    const struct {
+        int estadoJuego;
+        Qt::Key tecla;
+        Qt::KeyboardModifiers modificadores;
+        std::vector<std::string> llamadas;
+    } casos[] = {
+        {3, Qt::Key_Space, {}, {"Control_Click 1"}},
+        {10, Qt::Key_Space, {}, {"Control_Click 0"}},
+        {2, Qt::Key_Space, {}, {"Control_Click 0"}},
+        {1, Qt::Key_Space, {}, {"Control_Click 0"}},
+        {0, Qt::Key_Space, {}, {}},
+        {3, Qt::Key_Plus, Qt::KeypadModifier, {"CambiarVolumen 1"}},
+        {3, Qt::Key_Minus, Qt::KeypadModifier, {"CambiarVolumen -1"}},
+        {3, Qt::Key_Plus, {}, {}},  // the + of the main keyboard is not the keypad's
+    };
+    for (const auto& c : casos) {
+        vista->llamadas.clear();
+        vista->estadoJuego = c.estadoJuego;
+        f.EspacioPulsado = false;
+        QTest::keyClick(f.CheckSubPath, c.tecla, c.modificadores);
+        EXPECT_EQ(vista->llamadas, c.llamadas) << c.estadoJuego << " " << c.tecla;
+        EXPECT_EQ(f.EspacioPulsado, c.tecla == Qt::Key_Space);
+    }
+}
+
+TEST_F(Cromo, AKeyInList2IsSeenOnceByTheWindowAndThenByTheList) {
+    abrir("P\\Tema.vip");
+    Form1& f = form();
+    f.MostrarRuta(QStringLiteral("D:\\P\\Tema.vip"));
+    vista->llamadas.clear();
+    vista->estadoJuego = 3;
+    QTest::keyClick(f.ListUtilizados, Qt::Key_Space);
+    EXPECT_EQ(vista->llamadas,
+              (std::vector<std::string>{"Control_Click 1",
+                                        "TeclaLista 2 " + std::to_string(Qt::Key_Space)}));
+    EXPECT_FALSE(f.ListPath->isVisible());  // any key hides the path strip
+}
+
+TEST_F(Cromo, TheTooltipsSwitchPutsBackTheSavedTexts) {
+    Form1& f = form();
+    const QString dcho = QStringLiteral(
+        "Clic bot.iqz. reproduce archivo clicado. Clic bot.dcho. carga todos los archivos en "
+        "PlayList");
+    EXPECT_EQ(f.ListBorrar->toolTip(),
+              QStringLiteral("Clic bot.iqz. reproduce archivo clicado. Clic botón dcho. carga "
+                             "todos los archivos en PlayList"));
+    clic(f.CheckToolTips);
+    for (QListView* l : {f.ListVip, f.ListUtilizados, f.ListProyectos, f.ListBorrar}) {
+        EXPECT_TRUE(l->toolTip().isEmpty());
+    }
+    clic(f.CheckToolTips);
+    EXPECT_EQ(f.ListVip->toolTip(), dcho);
+    EXPECT_EQ(f.ListUtilizados->toolTip(), dcho);
+    EXPECT_EQ(f.ListBorrar->toolTip(), dcho);
+    EXPECT_EQ(f.ListProyectos->toolTip(),
+              QStringLiteral("Lista de proyectos en la Carpeta, doble clic en un item, "
+                             "descodifica ese proyecto"));
+}
+
+TEST_F(Cromo, TheInfoPictureFlipsTheHelpTextAndAClickOnTheTextHidesIt) {
+    Form1& f = form();
+    ASSERT_TRUE(f.ListProyectosInfo->isVisible());
+    clic(f.ImageInfoVip);
+    EXPECT_FALSE(f.ListProyectosInfo->isVisible());
+    clic(f.ImageInfoVip);
+    EXPECT_TRUE(f.ListProyectosInfo->isVisible());
+    clic(f.ListProyectosInfo->viewport());
+    EXPECT_FALSE(f.ListProyectosInfo->isVisible());
+}
+
+TEST_F(Cromo, AboutShowsHidesAndShowsAgainAndItsCloseButtonUnloadsIt) {
+    Form1& f = form();
+    clic(f.About);
+    ASSERT_TRUE(registro.Cargada<Acerca>());
+    Acerca* acerca = registro.Buscar<Acerca>();
+    EXPECT_TRUE(acerca->isVisible());
+    EXPECT_EQ(acerca->pos(), f.pos() + kAcercaDesdeForm1);
+    EXPECT_EQ(acerca->size(), QSize(380, 236));
+    EXPECT_TRUE(acerca->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(acerca->Etiquetas[0]->text(), QStringLiteral("Versión: 1.3"));
+    EXPECT_EQ(acerca->Etiquetas[1]->text(),
+              QStringLiteral("Aplicación para la limpieza de proyectos"));
+    EXPECT_EQ(acerca->Etiquetas[2]->text(), QStringLiteral("Para Samplitude/Sequoia"));
+    clic(f.About);
+    EXPECT_TRUE(registro.Cargada<Acerca>());
+    EXPECT_FALSE(acerca->isVisible());
+    clic(f.About);
+    EXPECT_TRUE(acerca->isVisible());
+    clic(acerca->cmdSalir);
+    EXPECT_FALSE(registro.Cargada<Acerca>());
+}
+
+TEST_F(Cromo, MovingTheWindowLetsThePreviewWindowsFollow) {
+    Form1& f = form();
+    // A double-click on the background sends the window home.
+    f.move(200, 150);
+    QTest::mouseDClick(&f, Qt::LeftButton, {}, QPoint(600, 20));
+    EXPECT_EQ(f.pos(), f.screen()->geometry().topLeft());
+    EXPECT_EQ(vista->cuantas("ReAcoplar inicio"), 1);
+    // A drag by the background (moved by hand where the platform cannot move windows).
+    const QPoint antes = f.pos();
+    QTest::mousePress(&f, Qt::LeftButton, {}, QPoint(600, 20));
+    QTest::mouseMove(&f, QPoint(640, 50));
+    QTest::mouseRelease(&f, Qt::LeftButton, {}, QPoint(640, 50));
+    EXPECT_EQ(vista->cuantas("ReAcoplar arrastre"), 1);
+    if (f.pos() != antes) {
+        EXPECT_EQ(f.pos(), antes + QPoint(40, 30));
+    }
+}
+
+TEST_F(Cromo, TheVolumeBarGrowsUpFromItsBaseLine) {
+    Form1& f = form();
+    f.VuMe(40);
+    EXPECT_EQ(f.ShapeVol->height(), 128);
+    EXPECT_EQ(f.ShapeVol->y(), 695 - 128);
+    f.VuMe(0);
+    EXPECT_EQ(f.ShapeVol->height(), 0);
+}
+
+TEST_F(Cromo, ListsButtonsAndLinksOfOtherWindowsReachTheirSubsystem) {
+    auto l = std::make_unique<LimpiezaGrabadora>();
+    LimpiezaGrabadora* limpieza = l.get();
+    InstalarLimpieza(std::move(l));
+    abrir("P\\Tema.vip");
+    Form1& f = form();
+    EXPECT_EQ(limpieza->llamadas, std::vector<std::string>{"AjustarAnchoLista revision"});
+    limpieza->llamadas.clear();
+    vista->llamadas.clear();
+
+    QListView* l1 = f.ListVip;
+    QTest::mouseClick(l1->viewport(), Qt::LeftButton, {},
+                      l1->visualRect(l1->model()->index(1, 0)).center());
+    QListView* l4 = f.ListBorrar;
+    QTest::mousePress(l4->viewport(), Qt::RightButton, {},
+                      l4->visualRect(l4->model()->index(0, 0)).center());
+    QTest::mouseRelease(l4->viewport(), Qt::RightButton, {},
+                        l4->visualRect(l4->model()->index(0, 0)).center());
+    EXPECT_EQ(vista->llamadas,
+              (std::vector<std::string>{"PulsarLista 1 1", "ClicLista 1 1", "PulsarLista 4 2"}));
+
+    for (QWidget* w : std::initializer_list<QWidget*>{f.CommandBorrado, f.RecuperaBorrados}) {
+        clic(w);
+    }
+    f.estado().visible.cmdPerdidos = true;
+    f.Reflejar();
+    clic(f.cmdPerdidos);
+    EXPECT_EQ(limpieza->llamadas,
+              (std::vector<std::string>{"CommandBorrado", "RecuperaBorrados", "cmdPerdidos"}));
+    InstalarLimpieza(nullptr);
+}
+
+TEST_F(Cromo, AListOfThreeHundredThousandLinesIsShownWithoutCopying) {
+    Form1& f = form();
+    Lista& lista = f.estado().ListBorrar;
+    for (int i = 0; i < 300000; ++i) {
+        lista.push_back("D:\\Archivo\\Sesi\xF3n " + std::to_string(i) + "\\Toma.wav");
+    }
+    f.estado().visible.ListBorrar = true;
+    f.Reflejar();
+    f.AjustarAnchoLista(lista);
+    EXPECT_EQ(f.ListBorrar->model()->rowCount(), 300000);
+    f.ListBorrar->scrollToBottom();
+    QCoreApplication::processEvents();
+    const QModelIndex ultima = f.ListBorrar->model()->index(299999, 0);
+    EXPECT_TRUE(f.ListBorrar->viewport()->rect().contains(f.ListBorrar->visualRect(ultima)));
+    EXPECT_EQ(ultima.data().toString(), QStringLiteral("D:\\Archivo\\Sesión 299999\\Toma.wav"));
+    EXPECT_GT(AnchoLista(*f.ListBorrar), 0);
+}
+
+}  // namespace
+}  // namespace tarvel::prueba
