@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include "mainwin/form1.h"
 #include "shell/registro_ventanas.h"
@@ -13,6 +15,11 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Tarvel"));
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
     app.setStyleSheet(tarvel::EstiloTarvel());
+    // The program speaks Spanish: so do Qt's own dialogs, where its translations are installed.
+    QTranslator qt;
+    if (qt.load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&qt);
+    }
 
     tarvel::Ventanas().Ventana<tarvel::Form1>().show();
     return QApplication::exec();

@@ -603,11 +603,24 @@ QString AvisoSinUnidad(const QString& nativo) {
 
 }  // namespace
 
+QString Form1::CarpetaInicial() {
+    // The folder of the last project, else the first drive the projects may live on.
+    std::string carpeta = estado_.DirVip;
+    while (carpeta.size() > 3 && carpeta.back() == '\\') carpeta.pop_back();
+    if (!carpeta.empty()) {
+        if (const auto nativa = fs_.resolver(carpeta)) return QFile::decodeName(nativa->c_str());
+    }
+    for (const char letra : fs_.mapa().letras()) {
+        if (letra != 'Z') return QFile::decodeName(fs_.mapa().raiz(letra)->c_str());
+    }
+    return {};
+}
+
 void Form1::AbrirFichero_Click() {
     if (estado_.Decoding) return;
     VistaPreviaActual().Descargar();
     const QString elegido = DialogosActuales().abrirArchivo(
-        this, QStringLiteral("Abrir"), QStringLiteral("Proyectos (*.vip)|*.vip"));
+        this, QStringLiteral("Abrir"), QStringLiteral("Proyectos (*.vip)|*.vip"), CarpetaInicial());
     if (elegido.isEmpty()) return;
     const auto ruta = RutaDos(fs_, elegido);
     if (!ruta) {

@@ -119,6 +119,7 @@ private:
     void Reflejar(bool completo);
     void ColocarRotulos();
 
+    QString CarpetaInicial();
     void AbrirFichero_Click();
     void ListProyectos_Soltar(const QMimeData* datos);
     void ListProyectos_Click(const QModelIndex& indice);

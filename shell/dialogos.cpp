@@ -11,18 +11,21 @@ namespace {
 // Qt's own dialogs, in Spanish whether or not Qt's translations are installed.
 class DialogosQt : public Dialogos {
 public:
-    QString abrirArchivo(QWidget* padre, const QString& titulo, const QString& filtro) override {
-        const QStringList elegidos = mostrar(padre, titulo, filtro, QFileDialog::ExistingFile);
+    QString abrirArchivo(QWidget* padre, const QString& titulo, const QString& filtro,
+                         const QString& carpeta) override {
+        const QStringList elegidos =
+            mostrar(padre, titulo, filtro, carpeta, QFileDialog::ExistingFile);
         return elegidos.isEmpty() ? QString() : elegidos.front();
     }
 
-    QStringList abrirArchivos(QWidget* padre, const QString& titulo,
-                              const QString& filtro) override {
-        return mostrar(padre, titulo, filtro, QFileDialog::ExistingFiles);
+    QStringList abrirArchivos(QWidget* padre, const QString& titulo, const QString& filtro,
+                              const QString& carpeta) override {
+        return mostrar(padre, titulo, filtro, carpeta, QFileDialog::ExistingFiles);
     }
 
-    QString guardarArchivo(QWidget* padre, const QString& titulo, const QString& filtro) override {
-        const QStringList elegidos = mostrar(padre, titulo, filtro, QFileDialog::AnyFile);
+    QString guardarArchivo(QWidget* padre, const QString& titulo, const QString& filtro,
+                           const QString& carpeta) override {
+        const QStringList elegidos = mostrar(padre, titulo, filtro, carpeta, QFileDialog::AnyFile);
         if (elegidos.isEmpty()) return {};
         const QString ruta = elegidos.front();
         if (QFileInfo::exists(ruta) &&
@@ -34,8 +37,8 @@ public:
         return ruta;
     }
 
-    QString elegirCarpeta(QWidget* padre, const QString& titulo) override {
-        const QStringList elegidos = mostrar(padre, titulo, {}, QFileDialog::Directory);
+    QString elegirCarpeta(QWidget* padre, const QString& titulo, const QString& carpeta) override {
+        const QStringList elegidos = mostrar(padre, titulo, {}, carpeta, QFileDialog::Directory);
         return elegidos.isEmpty() ? QString() : elegidos.front();
     }
 
@@ -56,8 +59,8 @@ public:
 
 private:
     static QStringList mostrar(QWidget* padre, const QString& titulo, const QString& filtro,
-                               QFileDialog::FileMode modo) {
-        QFileDialog d(padre, titulo);
+                               const QString& carpeta, QFileDialog::FileMode modo) {
+        QFileDialog d(padre, titulo, carpeta);
         // The same dialog on every desktop, and one that a skinned, frameless parent cannot
         // leave behind it.
         d.setOption(QFileDialog::DontUseNativeDialog);

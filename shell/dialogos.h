@@ -17,14 +17,17 @@ public:
     virtual ~Dialogos() = default;
 
     // `filtro` is written the program's way: descriptions and patterns separated by "|"
-    // ("Proyectos (*.vip)|*.vip"). Each dialog is parented to `padre`, the window concerned.
-    virtual QString abrirArchivo(QWidget* padre, const QString& titulo, const QString& filtro) = 0;
-    virtual QStringList abrirArchivos(QWidget* padre, const QString& titulo,
-                                      const QString& filtro) = 0;
+    // ("Proyectos (*.vip)|*.vip"). Each dialog is parented to `padre`, the window concerned,
+    // and opens in `carpeta` (a native folder) when one is given.
+    virtual QString abrirArchivo(QWidget* padre, const QString& titulo, const QString& filtro,
+                                 const QString& carpeta = {}) = 0;
+    virtual QStringList abrirArchivos(QWidget* padre, const QString& titulo, const QString& filtro,
+                                      const QString& carpeta = {}) = 0;
     // Asks before replacing a file that exists; a "no" there is a cancel.
-    virtual QString guardarArchivo(QWidget* padre, const QString& titulo,
-                                   const QString& filtro) = 0;
-    virtual QString elegirCarpeta(QWidget* padre, const QString& titulo) = 0;
+    virtual QString guardarArchivo(QWidget* padre, const QString& titulo, const QString& filtro,
+                                   const QString& carpeta = {}) = 0;
+    virtual QString elegirCarpeta(QWidget* padre, const QString& titulo,
+                                  const QString& carpeta = {}) = 0;
     // A yes/no question; true for yes.
     virtual bool preguntar(QWidget* padre, const QString& titulo, const QString& texto) = 0;
     virtual void error(QWidget* padre, const QString& titulo, const QString& texto) = 0;

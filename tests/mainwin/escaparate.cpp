@@ -3,13 +3,16 @@
 //
 //   xvfb-run -a -s "-screen 0 1600x1000x24" mainwin_escaparate ARCHIVO ESCENA salida.png
 //
-// Scenes: inicio, abrir, analizando, ruta, aviso, acerca, soltar.
+// Scenes: inicio, dialogo, abrir, analizando, ruta, aviso, acerca, soltar.
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFont>
+#include <QLibraryInfo>
 #include <QScreen>
+#include <QTimer>
+#include <QTranslator>
 #include <cstdio>
 
 #include "engine/flujos.h"
@@ -25,10 +28,16 @@ using namespace tarvel;
 class DialogoFijo : public Dialogos {
 public:
     explicit DialogoFijo(QString ruta) : ruta_(std::move(ruta)) {}
-    QString abrirArchivo(QWidget*, const QString&, const QString&) override { return ruta_; }
-    QStringList abrirArchivos(QWidget*, const QString&, const QString&) override { return {ruta_}; }
-    QString guardarArchivo(QWidget*, const QString&, const QString&) override { return {}; }
-    QString elegirCarpeta(QWidget*, const QString&) override { return {}; }
+    QString abrirArchivo(QWidget*, const QString&, const QString&, const QString&) override {
+        return ruta_;
+    }
+    QStringList abrirArchivos(QWidget*, const QString&, const QString&, const QString&) override {
+        return {ruta_};
+    }
+    QString guardarArchivo(QWidget*, const QString&, const QString&, const QString&) override {
+        return {};
+    }
+    QString elegirCarpeta(QWidget*, const QString&, const QString&) override { return {}; }
     bool preguntar(QWidget*, const QString&, const QString&) override { return false; }
     void error(QWidget*, const QString&, const QString&) override {}
 
@@ -57,6 +66,10 @@ int main(int argc, char** argv) {
     }
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
     app.setStyleSheet(EstiloTarvel());
+    QTranslator qt;
+    if (qt.load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&qt);
+    }
     const QString archivo = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     const QString escena = QString::fromLocal8Bit(argv[2]);
     const QString salida = QString::fromLocal8Bit(argv[3]);
@@ -66,7 +79,10 @@ int main(int argc, char** argv) {
     const QString proyecto = escena == QStringLiteral("aviso")
                                  ? archivo + QStringLiteral("/Sesiones/Maqueta_MIDI.vip")
                                  : archivo + QStringLiteral("/Sesiones/Balada.vip");
-    InstalarDialogos(std::make_unique<DialogoFijo>(proyecto));
+    // The "dialogo" scene shows the program's real open dialog.
+    if (escena != QStringLiteral("dialogo")) {
+        InstalarDialogos(std::make_unique<DialogoFijo>(proyecto));
+    }
 
     RegistroVentanas& registro = Ventanas();
     registro.Registrar<Form1>([&] { return new Form1(registro, mapa); });
@@ -74,6 +90,15 @@ int main(int argc, char** argv) {
     form.show();
     Esperar(300);
 
+    if (escena == QStringLiteral("dialogo")) {
+        bool hecha = false;
+        QTimer::singleShot(800, [&] {
+            hecha = Foto(salida);
+            if (QWidget* d = QApplication::activeModalWidget()) d->close();
+        });
+        emit form.AbrirFichero->Click();
+        return hecha ? 0 : 1;
+    }
     if (escena == QStringLiteral("analizando")) {
         // A picture in the middle of list 2, while the banner and the clock are up.
         form.IntervaloCeder(0);
