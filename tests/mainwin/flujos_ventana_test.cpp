@@ -86,6 +86,8 @@ TEST_F(FlujosVentana, OpenThroughTheDialogShowsEveryListWithCaptionsAndTimes) {
     abrir("P\\Tema.vip");
     Form1& f = form();
     EXPECT_EQ(dialogos->filtros, QStringList{QStringLiteral("Proyectos (*.vip)|*.vip")});
+    // The first dialog opens on drive D:, the next in the folder of the project.
+    EXPECT_EQ(dialogos->carpetas.front(), QString::fromStdString(dir.raiz().string()));
     esperarReflejo();
     EXPECT_EQ(lineas(f.ListProyectos),
               (QStringList{"1 --> D:\\P\\Otro.vip", "2 --> D:\\P\\Tema.vip"}));
@@ -141,6 +143,7 @@ TEST_F(FlujosVentana, CancellingTheDialogChangesNothingOnScreen) {
     const QStringList antes = lineas(f.ListProyectos);
     dialogos->respuestas.push_back(QString());
     clic(f.AbrirFichero);
+    EXPECT_EQ(dialogos->carpetas.back(), nativo("P"));
     EXPECT_EQ(lineas(f.ListProyectos), antes);
     EXPECT_TRUE(f.ListVip->isVisible());
     EXPECT_EQ(f.estado().Path, "D:\\P\\Tema.vip");
