@@ -1,6 +1,7 @@
 #include "mainwin/form1.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QLocale>
@@ -617,7 +618,9 @@ QString Form1::CarpetaInicial() {
 }
 
 void Form1::AbrirFichero_Click() {
-    if (estado_.Decoding) return;
+    // Also while a cancelled analysis is still finishing: the engine would refuse the project
+    // the user had just chosen.
+    if (Ocupado(estado_)) return;
     VistaPreviaActual().Descargar();
     const QString elegido = DialogosActuales().abrirArchivo(
         this, QStringLiteral("Abrir"), QStringLiteral("Proyectos (*.vip)|*.vip"), CarpetaInicial());
@@ -660,7 +663,7 @@ void Form1::ListProyectos_Click(const QModelIndex& indice) {
 }
 
 void Form1::ListProyectos_DblClick(const QModelIndex& indice) {
-    if (estado_.Decoding || !indice.isValid()) return;
+    if (Ocupado(estado_) || !indice.isValid()) return;
     const auto fila = std::size_t(indice.row());
     Ejecutar([fila](Contexto& c) { DobleClicProyectos(c, fila); });
 }
@@ -684,6 +687,13 @@ void Form1::Salir_Click() {
     estado_.Cancelado = true;
     hide();
     QCoreApplication::quit();
+}
+
+void Form1::closeEvent(QCloseEvent* e) {
+    // Closed by the window system (there is no title bar, but there are keyboard shortcuts):
+    // the same as the program's own exit buttons. Unloading through the registry is not.
+    if (e->spontaneous()) Salir_Click();
+    VentanaPiel::closeEvent(e);
 }
 
 void Form1::TimerLap_Timer() {

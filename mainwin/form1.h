@@ -109,6 +109,7 @@ public:
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     friend class PantallaForm1;

@@ -281,6 +281,9 @@ TEST_F(FlujosVentana, CancelClickedWhileTheAnalysisYieldsKeepsWhatWasBuilt) {
         cancelado = true;
         EXPECT_FALSE(f.estado().Decoding);  // cleared at once
         EXPECT_TRUE(f.cmdReset->isVisible());
+        // The cancelled analysis still runs its last steps: no new one may start meanwhile.
+        clic(f.AbrirFichero);
+        EXPECT_EQ(dialogos->filtros.size(), 1);
     });
     abrir("P\\Tema.vip");
     ASSERT_TRUE(cancelado);
