@@ -22,52 +22,53 @@ public:
 
     std::int64_t largo() const { return static_cast<std::int64_t>(largo_); }
 
-    // False when the position lies outside the file or cannot be read; `b` is then untouched.
-    bool leer(std::int64_t pos, unsigned char& b) {
+    // The byte at `pos`, or kIlegible when the position lies outside the file or cannot be
+    // read. A value rather than an out-parameter, so the walks keep their byte in a register.
+    static constexpr int kIlegible = -1;
+    int leer(std::int64_t pos) {
         // Wraps to a huge index for a position before the piece held.
         const auto i = static_cast<std::uint64_t>(pos - 1) - base_;
-        if (i < datos_.size()) {
-            b = static_cast<unsigned char>(datos_[i]);
-            return true;
-        }
-        return cargar(pos, b);
+        if (i < datos_.size()) return static_cast<unsigned char>(datos_[i]);
+        return cargar(pos);
     }
 
     // The bytes held from `pos` to the end of the piece that holds it; empty when the byte at
     // `pos` cannot be read.
     std::string_view tramo(std::int64_t pos) {
-        unsigned char b;
-        if (!leer(pos, b)) return {};
+        if (leer(pos) == kIlegible) return {};
         return std::string_view(datos_).substr(static_cast<std::size_t>(pos - 1) - base_);
     }
 
     // The bytes from `desde` to `hasta`, both included; nothing when one cannot be read.
     std::optional<std::string> texto(std::int64_t desde, std::int64_t hasta) {
-        std::string t;
-        t.reserve(static_cast<std::size_t>(std::max<std::int64_t>(0, hasta - desde + 1)));
+        const auto largo = static_cast<std::size_t>(std::max<std::int64_t>(0, hasta - desde + 1));
+        if (const std::string_view aqui = tramo(desde); aqui.size() >= largo) {
+            return std::string(aqui.substr(0, largo));
+        }
+        std::string t;  // across two pieces of a huge file
+        t.reserve(largo);
         for (std::int64_t p = desde; p <= hasta; ++p) {
-            unsigned char b;
-            if (!leer(p, b)) return std::nullopt;
+            const int b = leer(p);
+            if (b == kIlegible) return std::nullopt;
             t += static_cast<char>(b);
         }
         return t;
     }
 
 private:
-    bool cargar(std::int64_t pos, unsigned char& b) {
-        if (pos < 1 || static_cast<std::uint64_t>(pos) > largo_) return false;
+    int cargar(std::int64_t pos) {
+        if (pos < 1 || static_cast<std::uint64_t>(pos) > largo_) return kIlegible;
         const auto desplazamiento = static_cast<std::uint64_t>(pos - 1);
         if (cargado_ && desplazamiento >= base_ && desplazamiento - base_ < alcance_) {
-            return false;  // this piece was read already and came back short or failed
+            return kIlegible;  // this piece was read already and came back short or failed
         }
         base_ = largo_ <= kEnteroHasta ? 0 : desplazamiento / kTrozo * kTrozo;
         alcance_ = std::min(largo_ <= kEnteroHasta ? largo_ : kTrozo, largo_ - base_);
         datos_ = fs_.leer(ruta_, base_, static_cast<std::size_t>(alcance_)).value_or("");
         cargado_ = true;
         const auto i = desplazamiento - base_;
-        if (i >= datos_.size()) return false;
-        b = static_cast<unsigned char>(datos_[i]);
-        return true;
+        if (i >= datos_.size()) return kIlegible;
+        return static_cast<unsigned char>(datos_[i]);
     }
 
     SistemaArchivos& fs_;
@@ -110,9 +111,8 @@ std::string leerCabecera(Contexto& c, BytesVip& f) {
     Cesiones cesiones(c.pantalla);
     std::string texto;
     for (std::int64_t pos = kInicioCabecera; pos < f.largo();) {
-        unsigned char b = 0;
-        f.leer(pos, b);  // a byte that cannot be read stays 0 and ends the text
-        if (b == 0) {
+        const int b = f.leer(pos);
+        if (b == 0 || b == BytesVip::kIlegible) {  // a byte that cannot be read ends the text
             c.estado.InicioDatos = pos + 1;
             break;
         }
@@ -127,8 +127,8 @@ std::string leerCabecera(Contexto& c, BytesVip& f) {
 bool esMarcadorFin(BytesVip& f, std::int64_t posL) {
     static constexpr char kMarcador[] = "LIST????mdrl";
     for (std::int64_t k = 1; k < 12; ++k) {
-        unsigned char b;
-        if (!f.leer(posL + k, b)) return false;
+        const int b = f.leer(posL + k);
+        if (b == BytesVip::kIlegible) return false;
         if ((k < 4 || k >= 8) && b != static_cast<unsigned char>(kMarcador[k])) return false;
     }
     return true;
@@ -172,16 +172,17 @@ bool recorrerDatos(Contexto& c, BytesVip& f, Lista& destino, bool anadir) {
     std::int64_t pos = e.InicioDatos;
     Cesiones cesiones(c.pantalla);
     bool hallado = false;
-    unsigned char b = 0;
+    constexpr int kIlegible = BytesVip::kIlegible;
+    int b = 0;
     for (;;) {
         // The next "x:\".
         if (pos >= fin) return hallado;
         std::int64_t inicio;
         for (;;) {
-            if (!f.leer(pos, b)) return hallado;
+            if ((b = f.leer(pos)) == kIlegible) return hallado;
             if (b == ':') {
                 ++pos;
-                if (!f.leer(pos, b)) return hallado;
+                if ((b = f.leer(pos)) == kIlegible) return hallado;
                 if (b == '\\') {
                     inicio = pos - 2;
                     break;
@@ -196,11 +197,11 @@ bool recorrerDatos(Contexto& c, BytesVip& f, Lista& destino, bool anadir) {
         // The path, up to an audio extension or a zero byte.
         std::int64_t ultimo = 0;
         for (;;) {
-            if (!f.leer(pos, b)) return hallado;
+            if ((b = f.leer(pos)) == kIlegible) return hallado;
             if (b == '.') {
-                unsigned char x[3];
+                int x[3];
                 for (int k = 0; k < 3; ++k) {
-                    if (!f.leer(pos + 1 + k, x[k])) return hallado;
+                    if ((x[k] = f.leer(pos + 1 + k)) == kIlegible) return hallado;
                 }
                 const std::string ext =
                     minusculas(std::string{'.', char(x[0]), char(x[1]), char(x[2])});
