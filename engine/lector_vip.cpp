@@ -175,22 +175,31 @@ bool recorrerDatos(Contexto& c, BytesVip& f, Lista& destino, bool anadir) {
     constexpr int kIlegible = BytesVip::kIlegible;
     int b = 0;
     for (;;) {
-        // The next "x:\".
+        // The next "x:\". The bytes up to the next ":" are passed over in one run, each a
+        // step of its own; a run ends where a yield is due, so Cancelado, which only a yield
+        // can set, is still tested at the step after every yield.
         if (pos >= fin) return hallado;
         std::int64_t inicio;
         for (;;) {
-            if ((b = f.leer(pos)) == kIlegible) return hallado;
-            if (b == ':') {
+            const std::string_view tramo = f.tramo(pos).substr(
+                0, static_cast<std::size_t>(std::min(fin - pos + 1, cesiones.margen())));
+            if (tramo.empty()) return hallado;
+            const auto* dosPuntos =
+                static_cast<const char*>(std::memchr(tramo.data(), ':', tramo.size()));
+            std::int64_t pasos =
+                dosPuntos ? dosPuntos - tramo.data() : static_cast<std::int64_t>(tramo.size());
+            if (pasos == 0) {  // a ":" and the byte after it make one step
                 ++pos;
                 if ((b = f.leer(pos)) == kIlegible) return hallado;
                 if (b == '\\') {
                     inicio = pos - 2;
                     break;
                 }
+                pasos = 1;
             }
-            ++pos;
+            pos += pasos;
             if (pos > fin) return hallado;
-            cesiones.pasar();
+            cesiones.pasar(pasos);
             if (e.Cancelado) return hallado;
         }
 

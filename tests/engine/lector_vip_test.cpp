@@ -308,6 +308,13 @@ TEST_F(LectorVipTest, CancelTakesEffectOnlyAtASearchStep) {
     EXPECT_EQ(pantalla.cesiones, 7);
 }
 
+TEST_F(LectorVipTest, LongWalksYieldOncePerBlock) {
+    // Sixteen blocks without a path: the marker search yields 16 times, the data walk, which
+    // ends 5 bytes before the marker's L, 15 times.
+    leer(ConstructorVip().cabecera("T").relleno(16 * kBytesPorCesion).fin().construir());
+    EXPECT_EQ(pantalla.cesiones, 31);
+}
+
 TEST_F(LectorVipTest, ValidoAsksOnlyForOneAudioPath) {
     const auto conAudio =
         ConstructorVip().cabecera("T").ruta("C:\\Audio\\Toma1.WAV").ruta("C:\\b.wav").fin();
