@@ -465,7 +465,9 @@ void Form1::Load() {
 // --- What the engine shows ---
 
 void Form1::Alerta(int color, const QString& texto, bool visible) {
-    if (color >= 1 && color <= 3) {
+    if (color >= 1 && color <= 3 &&
+        TextDecode->property("colorAviso").value<QColor>() !=
+            TraducirColor(kColoresAviso[color - 1])) {
         TextDecode->setStyleSheet(
             QStringLiteral("QTextEdit { color: %1; background: %2; border: none; }")
                 .arg(kTextoSobreColor, Css(kColoresAviso[color - 1])));
@@ -503,6 +505,7 @@ void Form1::Reflejar() {
 }
 
 void Form1::Reflejar(bool completo) {
+    pantalla_.Mostrar();
     const Visibilidad& v = estado_.visible;
     ListVip->setVisible(v.ListVip);
     ListUtilizados->setVisible(v.ListUtilizados);

@@ -21,19 +21,37 @@ int Entero(std::int64_t v) {
 }  // namespace
 
 void PantallaForm1::Alerta(int color, const std::string& texto, bool visible) {
-    form_.Alerta(color, aQString(texto), visible);
+    const int anterior = aviso_ ? aviso_->color : 0;
+    aviso_ = Aviso{color >= 1 && color <= 3 ? color : anterior, texto, visible};
 }
 
 void PantallaForm1::barraRango(std::int64_t minimo, std::int64_t maximo) {
-    form_.XP_ProgressBar1->setRange(Entero(minimo), Entero(std::max(minimo, maximo)));
+    rango_ = {minimo, std::max(minimo, maximo)};
 }
 
 void PantallaForm1::barraValor(std::int64_t valor) {
+    valor_ = valor;
+}
+
+void PantallaForm1::Mostrar() {
+    if (aviso_) {
+        const Aviso aviso = std::move(*aviso_);
+        aviso_.reset();
+        form_.Alerta(aviso.color, aQString(aviso.texto), aviso.visible);
+    }
     QProgressBar& barra = *form_.XP_ProgressBar1;
-    barra.setValue(std::clamp(Entero(valor), barra.minimum(), barra.maximum()));
+    if (rango_) {
+        barra.setRange(Entero(rango_->first), Entero(rango_->second));
+        rango_.reset();
+    }
+    if (valor_) {
+        barra.setValue(std::clamp(Entero(*valor_), barra.minimum(), barra.maximum()));
+        valor_.reset();
+    }
 }
 
 void PantallaForm1::errorCritico(const std::string& texto) {
+    Mostrar();
     DialogosActuales().error(&form_, QStringLiteral("Tarvel"), aQString(texto));
 }
 
@@ -48,7 +66,11 @@ void PantallaForm1::cursorEspera(bool espera) {
 }
 
 void PantallaForm1::ceder() {
-    if (reloj_.isValid() && reloj_.elapsed() < intervaloMs) return;
+    // The engine yields after every byte it reads: reading the clock each time would cost
+    // more than the reading. Every 64th yield is close enough to the interval.
+    if (intervaloMs > 0 && reloj_.isValid()) {
+        if (++cesiones_ % 64 != 0 || reloj_.elapsed() < intervaloMs) return;
+    }
     reloj_.start();
     form_.Reflejar(false);
     if (alCeder) alCeder();
@@ -56,6 +78,7 @@ void PantallaForm1::ceder() {
 }
 
 void PantallaForm1::mostrarTextDecode(bool visible) {
+    Mostrar();
     form_.TextDecode->setVisible(visible);
 }
 

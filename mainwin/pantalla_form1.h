@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <functional>
+#include <optional>
 
 #include "engine/pantalla.h"
 
@@ -34,14 +35,28 @@ public:
 
     // A workflow starts: its first yield answers at once.
     void Empezar() { reloj_.invalidate(); }
+    // The engine writes the status box and the progress bar as often as once per line it
+    // handles (every duplicate it removes, say): the window shows the last of them at the
+    // next yield, here, and when the workflow has ended.
+    void Mostrar();
 
     std::function<void()> alCeder;
     int intervaloMs = 15;
 
 private:
+    struct Aviso {
+        int color = 0;  // the last kind 1 to 3 since the box was shown, 0 for none
+        std::string texto;
+        bool visible = false;
+    };
+
     Form1& form_;
+    std::optional<Aviso> aviso_;
+    std::optional<std::pair<std::int64_t, std::int64_t>> rango_;
+    std::optional<std::int64_t> valor_;
     QElapsedTimer reloj_;
     int esperas_ = 0;
+    unsigned cesiones_ = 0;
 };
 
 }  // namespace tarvel
