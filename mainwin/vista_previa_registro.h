@@ -1,0 +1,61 @@
+#pragma once
+// The part of the main window's requests to the preview windows that only needs the window
+// registry: loading them hidden, unloading them, hiding InfoFile, and keeping the shown ones
+// docked to the main window when it moves. The preview subsystem derives from it, adds what
+// needs its own windows' operations (the media player, Control_Click, the volume, the list
+// clicks) and installs it:
+//
+//   class VistaPreviaVentanas : public VistaPreviaRegistro<Player, PlayList, InfoFile, SA> {...};
+//   InstalarVistaPrevia(std::make_unique<VistaPreviaVentanas>(Ventanas()));
+//
+// `Player` needs public `int PosX, PosY`: its docking offset from the main window in twips.
+
+#include "mainwin/acoples.h"
+#include "mainwin/form1.h"
+#include "mainwin/vecinas.h"
+#include "shell/registro_ventanas.h"
+
+namespace tarvel {
+
+template <class Player, class PlayList, class InfoFile, class SA>
+class VistaPreviaRegistro : public VistaPrevia {
+public:
+    explicit VistaPreviaRegistro(RegistroVentanas& registro) : registro_(registro) {}
+
+    void CargarPlayer() override { registro_.template Ventana<Player>(); }
+    void CargarSA() override { registro_.template Ventana<SA>(); }
+    void Descargar() override {
+        registro_.template Descargar<PlayList>();
+        registro_.template Descargar<SA>();
+        registro_.template Descargar<InfoFile>();
+        registro_.template Descargar<Player>();
+    }
+    void DescargarPlayer() override { registro_.template Descargar<Player>(); }
+    void OcultarInfoFile() override {
+        registro_.template SiCargada<InfoFile>([](InfoFile& w) { w.hide(); });
+    }
+
+    // The Player at its offset from the main window, the shown play list and information
+    // windows at theirs from the Player. The spectrum window stays where it is.
+    void ReAcoplar(Form1& form, bool trasArrastre) override {
+        Player* player = registro_.template Buscar<Player>();
+        if (!player) return;
+        if (trasArrastre && player->isMinimized()) player->showNormal();
+        if (!player->isVisible()) return;
+        player->move(form.pos() + PixelesDeTwips(player->PosX, player->PosY));
+        registro_.template SiCargada<PlayList>([&](PlayList& w) {
+            if (w.isVisible()) w.move(player->pos() + kPlayListDesdePlayer);
+        });
+        registro_.template SiCargada<InfoFile>([&](InfoFile& w) {
+            if (!w.isVisible()) return;
+            w.move(player->pos() + kInfoFileDesdePlayer);
+            w.activateWindow();
+            w.raise();
+        });
+    }
+
+protected:
+    RegistroVentanas& registro_;
+};
+
+}  // namespace tarvel
