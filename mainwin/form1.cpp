@@ -417,7 +417,8 @@ void Form1::CrearControles() {
             VistaPreviaActual().ClicLista(*this, numero, i.row());
         });
         for (QScrollBar* barra : {lista->verticalScrollBar(), lista->horizontalScrollBar()}) {
-            connect(barra, &QScrollBar::valueChanged, this, [this, numero, lista] {
+            // The user's scrolling only: a list the analysis refills scrolls too.
+            connect(barra, &QScrollBar::actionTriggered, this, [this, numero, lista] {
                 lista->setFocus();
                 VistaPreviaActual().DesplazarLista(*this, numero);
             });

@@ -235,8 +235,10 @@ TEST_F(Cromo, ListsButtonsAndLinksOfOtherWindowsReachTheirSubsystem) {
                       l4->visualRect(l4->model()->index(0, 0)).center());
     QTest::mouseRelease(l4->viewport(), Qt::RightButton, {},
                         l4->visualRect(l4->model()->index(0, 0)).center());
-    EXPECT_EQ(vista->llamadas,
-              (std::vector<std::string>{"PulsarLista 1 1", "ClicLista 1 1", "PulsarLista 4 2"}));
+    l4->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_TRUE(l4->hasFocus() || !f.isActiveWindow());  // the scrolled list takes the focus
+    EXPECT_EQ(vista->llamadas, (std::vector<std::string>{"PulsarLista 1 1", "ClicLista 1 1",
+                                                         "PulsarLista 4 2", "DesplazarLista 4"}));
 
     for (QWidget* w : std::initializer_list<QWidget*>{f.CommandBorrado, f.RecuperaBorrados}) {
         clic(w);

@@ -77,6 +77,9 @@ public:
     void PulsarLista(Form1&, int numero, int boton) override {
         llamadas.push_back("PulsarLista " + std::to_string(numero) + " " + std::to_string(boton));
     }
+    void DesplazarLista(Form1&, int numero) override {
+        llamadas.push_back("DesplazarLista " + std::to_string(numero));
+    }
     void TeclaLista(Form1&, int numero, const QKeyEvent& t) override {
         llamadas.push_back("TeclaLista " + std::to_string(numero) + " " + std::to_string(t.key()));
     }
