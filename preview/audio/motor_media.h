@@ -1,0 +1,84 @@
+#pragma once
+// The media engine the preview windows play through. Its operations carry the names of the
+// media player control the windows were written against (URL, controls.play, settings.volume,
+// currentMedia, playState, status), flattened into one class.
+//
+// Everything runs on the caller's thread: the engine never calls back. Its messages (state
+// changes, end of item, errors) are taken in by procesarMensajes(), which every query below
+// also runs first, so a read never returns a stale state. The spectrum window calls it from
+// its repaint timer so the engine also keeps up while nobody asks.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tarvel {
+
+// The state numbers the windows test for.
+enum EstadoReproduccion : int {
+    kIndefinido = 0,  // nothing loaded
+    kDetenido = 1,    // loaded, at the start; also after an item ended by itself or failed
+    kPausado = 2,
+    kReproduciendo = 3,
+    kTransicion = 9,  // on its way to playing: opening the file or starting the sound
+    kListo = 10,
+};
+
+struct Medio {
+    std::string sourceURL;       // the path as assigned
+    std::string name;            // the file name without its extension
+    double duration = 0;         // seconds; 0 while unknown
+    std::string durationString;  // "mm:ss", "h:mm:ss" from one hour on
+};
+
+// The band magnitudes of the last analysed stretch of sound, after the volume.
+struct Espectro {
+    std::vector<float> bandas;  // dB, kUmbralEspectroDb (silence) to 0, lowest band first
+    std::uint64_t numero = 0;   // counts the analyses; a window repaints when it changes
+};
+
+inline constexpr int kBandasEspectro = 128;       // evenly spaced from 0 Hz to half the rate
+inline constexpr double kUmbralEspectroDb = -90;  // the floor of the volume scale
+inline constexpr int kIntervaloEspectroMs = 40;   // 25 analyses a second
+
+class MotorMedia {
+public:
+    virtual ~MotorMedia() = default;
+
+    // The loaded path; empty when nothing is loaded.
+    virtual std::string URL() = 0;
+    // A path loads that file and starts it. "" ends playback and lets go of the file, so it
+    // can be deleted or moved.
+    virtual void setURL(const std::string& ruta) = 0;
+    // Unloads the current item, as setURL("") does.
+    virtual void close() = 0;
+
+    // controls.play / pause / stop: play or resume; halt keeping the position; end, back to
+    // the start. Nothing while no item is loaded.
+    virtual void play() = 0;
+    virtual void pause() = 0;
+    virtual void stop() = 0;
+    // controls.currentPosition, in seconds from the start of the item; 0 when stopped.
+    // Assigning it while stopped leaves the item paused there.
+    virtual double currentPosition() = 0;
+    virtual void setCurrentPosition(double segundos) = 0;
+
+    // settings.volume: 0 (-90 dB) to 90 (0 dB), a step per dB.
+    virtual void setVolume(int volumen) = 0;
+    // settings.balance: -100 (left) to 100 (right). The program only ever centres it.
+    virtual void setBalance(int balance) = 0;
+
+    // currentMedia; nothing when no item is loaded.
+    virtual std::optional<Medio> currentMedia() = 0;
+    virtual int playState() = 0;
+    // "Reproduciendo: 192 kbps" while playing (the rate in three places after ": "),
+    // "En pausa", "Detenido", "Abriendo..." while opening, "Error: ..." when the item
+    // could not be played, "" with nothing loaded.
+    virtual std::string status() = 0;
+
+    virtual Espectro espectro() = 0;
+    virtual void procesarMensajes() = 0;
+};
+
+}  // namespace tarvel
