@@ -35,6 +35,12 @@ public:
     // The Player's SliderVol moved by `paso`, then its volume operation Vol applied.
     virtual void CambiarVolumen(int paso) { (void)paso; }
 
+    // --- The review window ParaBorrar previews its files through the same player ---
+    // The media player loads `ruta` (a drive-letter path) and starts it: its URL assigned.
+    virtual void Cargar(const std::string& ruta) { (void)ruta; }
+    // The Player's SliderVol value, 0 to 90.
+    virtual int ValorVolumen() const { return 0; }
+
     // --- The main window was moved (dragged, or sent home by a double-click) ---
     // The shown preview windows follow it; after a drag a minimised Player is restored first.
     virtual void ReAcoplar(Form1& form, bool trasArrastre) { (void)form, (void)trasArrastre; }
@@ -68,6 +74,13 @@ public:
     // The analysis refilled a list that a cleanup window shows (the review list
     // Estado::revisionBorrar, the lost files Estado::ListPerdidos): fit its scroll width.
     virtual void AjustarAnchoLista(Form1& form, const Lista& lista) { (void)form, (void)lista; }
+
+    // --- What the Player asks of the review window ParaBorrar, when it is loaded ---
+    // Its transport set the status pictures to state `k` (0 playing, 1 paused, 2 stopped):
+    // the review window shows the same picture if it is shown.
+    virtual void ImagePlayPauSt(int k) { (void)k; }
+    // Its volume operation Vol: the review window's meter.
+    virtual void VuMe(int valor) { (void)valor; }
 };
 
 VistaPrevia& VistaPreviaActual();
