@@ -6,6 +6,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "cleanup/limpieza.h"
 #include "mainwin/form1.h"
 #include "shell/registro_ventanas.h"
 #include "shell/vestuario.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
         QApplication::installTranslator(&qt);
     }
 
+    tarvel::InstalarLimpieza(std::make_unique<tarvel::LimpiezaVentanas>(tarvel::Ventanas()));
     tarvel::Ventanas().Ventana<tarvel::Form1>().show();
     return QApplication::exec();
 }

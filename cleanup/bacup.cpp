@@ -1,0 +1,108 @@
+#include "cleanup/bacup.h"
+
+#include "cleanup/corrida_borrado.h"
+#include "cleanup/paraborrar.h"
+#include "cleanup/piezas.h"
+#include "engine/inventario.h"
+#include "mainwin/vecinas.h"
+
+namespace tarvel {
+namespace {
+
+constexpr std::uint32_t kRojo = 0x000000FF;  // the see-through colour
+
+const QString kAvisoAsociados = QStringLiteral(
+    "Con esta opción activa se borraran\r\ntodos los archivos con extensiones:\r\nH2; HDP; HM2; "
+    "HMP; HG2; HGP; HA2; HAP\r\nHF2; HFP\r\nQue corresponden a:\r\nWAV; MP3; OGG; AIF\r\nFLAC\r\n"
+    "CUE y HZ también se borran.\r\nEstas extensiones las vuelve a generar SAM\r\nal abrir un "
+    "proyecto.\r\n");
+
+}  // namespace
+
+BacUp::BacUp(RegistroVentanas& registro)
+    : VentanaPiel(QStringLiteral(":/tarvel/ventanas/bacup.svg"), kRojo, true),
+      registro_(registro),
+      form_(registro.Ventana<Form1>()) {
+    setWindowTitle(QStringLiteral("Opciones de copia de seguridad"));
+    cmdSalir = NuevoBoton(this, 410, 5, "cerrar", TamanoBoton::Pequeno,
+                          QStringLiteral("Cerrar la aplicación"));
+    cmdMinimizar = NuevoBoton(this, 384, 5, "minimizar", TamanoBoton::Pequeno,
+                              QStringLiteral("Minimizar a barra de tareas"));
+    CheckBorrar = NuevaCasilla(
+        this, {24, 46, 392, 20}, QStringLiteral("Borrar lista 4 \"Archivos no utilizados\""),
+        QStringLiteral("Activar para borrar los archivos no utilizados de la lista 4"));
+    CheckBackup = NuevaCasilla(this, {24, 70, 392, 20},
+                               QStringLiteral("Hacer copia de seguridad de archivos"),
+                               QStringLiteral("Copia de seguridad de los archivos a borrar"));
+    CheckRuta = NuevaCasilla(
+        this, {24, 94, 392, 20}, QStringLiteral("Elegir ruta y nombre de Backup"),
+        QStringLiteral("Permite elegir la unidad y nombre de la carpeta de seguridad"));
+    CheckBorraAsociados = NuevaCasilla(this, {24, 118, 262, 20},
+                                       QStringLiteral("Borrar todos los asociados      ------>"),
+                                       QStringLiteral("Borrar archivos asociados."));
+    ImageInfoVip = NuevoIconoInfo(this, {290, 118, 20, 20});
+
+    LabelInfo = NuevaEtiqueta(this, {24, 154, 392, 20}, {}, QStringLiteral("#7dff9a"));
+    LabelInfo->hide();
+    XP_Bar = new QProgressBar(this);
+    XP_Bar->setGeometry(33, 180, 374, 18);
+    XP_Bar->setFormat(QStringLiteral("%v"));
+    XP_Bar->setAlignment(Qt::AlignCenter);
+    XP_Bar->setRange(0, 0);
+    XP_Bar->hide();
+
+    cmdBorrar = NuevoBoton(this, 340, 216, "revisar", TamanoBoton::Grande,
+                           QStringLiteral("Acceder a la ventana Para borrar"));
+    Salir =
+        NuevoBoton(this, 388, 216, "salir", TamanoBoton::Grande, QStringLiteral("Cerrar ventana"));
+    // Over the check boxes, last, so it lies above them when shown.
+    AvisoAsociados = NuevaNota(this, {27, 57, 300, 170}, kAvisoAsociados);
+    AvisoAsociados->SetAltoLinea(14);
+
+    connect(cmdBorrar, &Button::Click, this, &BacUp::cmdBorrar_Click);
+    connect(Salir, &Button::Click, this, &BacUp::Salir_Click);
+    connect(cmdSalir, &Button::Click, this, &BacUp::Salir_Click);
+    connect(cmdMinimizar, &Button::Click, this, &QWidget::showMinimized);
+    connect(ImageInfoVip, &EtiquetaClic::Click, this, [this] {
+        AvisoAsociados->move(27, 57);
+        AvisoAsociados->show();
+        AvisoAsociados->raise();
+    });
+
+    registro_.Ventana<ParaBorrar>().show();
+}
+
+void BacUp::BorrarSeleccionados() {
+    // The run may outlive this window (its close button works while the run waits): it
+    // reaches the windows through the registry, and nothing here is touched after it.
+    CorrerBorrado(registro_, form_);
+}
+
+void BacUp::cmdBorrar_Click() {
+    Estado& e = form_.estado();
+    ParaBorrar& revision = registro_.Ventana<ParaBorrar>();
+    if (e.revisionBorrar.size() != e.ListBorrar.size()) {
+        Contexto c = form_.contexto();
+        CopiarListBorrados(c);
+        revision.Refrescar();
+    }
+    revision.setVisible(revision.isHidden());
+    if (revision.isVisible()) revision.raise();
+    if (CheckBorraAsociados->isChecked() && !CheckBorrar->isChecked() &&
+        !CheckBackup->isChecked()) {
+        // The listed files will not be deleted: only the side files will.
+        revision.TextAviso->show();
+        revision.TextAviso->raise();
+    }
+}
+
+void BacUp::Salir_Click() {
+    RegistroVentanas& registro = registro_;
+    registro.Descargar<BacUp>();
+    VistaPrevia& vista = VistaPreviaActual();
+    vista.Vaciar();
+    vista.Control_Click(0);
+    registro.Descargar<ParaBorrar>();
+}
+
+}  // namespace tarvel

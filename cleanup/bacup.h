@@ -1,0 +1,54 @@
+#pragma once
+// The options window BacUp, "Opciones de copia de seguridad": what the deletion run does
+// (delete list 4, back it up first, choose the backup folder, delete the side files), its
+// result label and progress bar, and the run itself, BorrarSeleccionados.
+
+#include <QCheckBox>
+#include <QProgressBar>
+#include <string>
+
+#include "mainwin/controles.h"
+#include "mainwin/form1.h"
+#include "shell/boton.h"
+#include "shell/registro_ventanas.h"
+#include "shell/ventana_piel.h"
+
+namespace tarvel {
+
+class BacUp : public VentanaPiel {
+    Q_OBJECT
+public:
+    explicit BacUp(RegistroVentanas& registro);
+
+    // The deletion run with the options of this window and of the review window, over the
+    // review list; started by the review window's cmdHecho. It waits, yielding, while the
+    // person chooses a backup folder, and copes with any window being closed meanwhile,
+    // this one included.
+    void BorrarSeleccionados();
+
+    // The backup folder of the last run, without a trailing "\".
+    std::string ruta;
+
+    // --- Controls (the program's names) ---
+    QCheckBox* CheckBorrar;
+    QCheckBox* CheckBackup;
+    QCheckBox* CheckRuta;
+    QCheckBox* CheckBorraAsociados;
+    EtiquetaClic* ImageInfoVip;
+    CajaTexto* AvisoAsociados;
+    QLabel* LabelInfo;
+    QProgressBar* XP_Bar;
+    Button* cmdBorrar;
+    Button* Salir;
+    Button* cmdSalir;
+    Button* cmdMinimizar;
+
+private:
+    void cmdBorrar_Click();
+    void Salir_Click();
+
+    RegistroVentanas& registro_;
+    Form1& form_;
+};
+
+}  // namespace tarvel

@@ -1,0 +1,190 @@
+#include "cleanup/corrida_borrado.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QPointer>
+#include <QScopedValueRollback>
+#include <QTimer>
+#include <algorithm>
+#include <limits>
+
+#include "cleanup/bacup.h"
+#include "cleanup/carpeta.h"
+#include "cleanup/core/borrado.h"
+#include "cleanup/paraborrar.h"
+#include "shell/dialogos.h"
+#include "shell/texto_qt.h"
+
+namespace tarvel {
+namespace {
+
+bool enCurso = false;
+
+// How often the wait for Carpeta looks again at windows that may have gone.
+constexpr int kVistazoMs = 100;
+// At most this many kept files are named in the closing message.
+constexpr std::size_t kConservadosNombrados = 20;
+
+// The windows as the run sees them. Each is looked up when the run speaks to it: any of
+// them may have been closed since.
+class VentanasDeLaCorrida : public VentanasBorrado {
+public:
+    VentanasDeLaCorrida(RegistroVentanas& registro, Form1& form)
+        : registro_(registro), form_(&form) {}
+
+    std::optional<std::string> elegirCarpeta() override;
+    void cerrarCarpeta() override { registro_.Descargar<Carpeta>(); }
+
+    void TextSound(const std::string& texto) override {
+        registro_.SiCargada<ParaBorrar>(
+            [&](ParaBorrar& w) { w.TextSound->setText(aQString(texto)); });
+    }
+    void verTextSound(bool visible) override {
+        registro_.SiCargada<ParaBorrar>([&](ParaBorrar& w) { w.TextSound->setVisible(visible); });
+    }
+    void LabelErase(const std::string& texto) override {
+        registro_.SiCargada<ParaBorrar>(
+            [&](ParaBorrar& w) { w.LabelErase->setText(aQString(texto)); });
+    }
+    void verCmdHecho(bool visible) override {
+        registro_.SiCargada<ParaBorrar>([&](ParaBorrar& w) { w.cmdHecho->setVisible(visible); });
+    }
+    void verSalir(bool visible) override {
+        registro_.SiCargada<ParaBorrar>([&](ParaBorrar& w) { w.Salir->setVisible(visible); });
+    }
+
+    void LabelInfo(const std::string& texto) override {
+        registro_.SiCargada<BacUp>([&](BacUp& w) { w.LabelInfo->setText(aQString(texto)); });
+    }
+    void verLabelInfo(bool visible) override {
+        registro_.SiCargada<BacUp>([&](BacUp& w) { w.LabelInfo->setVisible(visible); });
+    }
+    void verCmdBorrar(bool visible) override {
+        registro_.SiCargada<BacUp>([&](BacUp& w) { w.cmdBorrar->setVisible(visible); });
+    }
+    void barraRango(std::int64_t maximo) override {
+        registro_.SiCargada<BacUp>([&](BacUp& w) {
+            w.XP_Bar->setRange(
+                0, int(std::clamp<std::int64_t>(maximo, 0, std::numeric_limits<int>::max())));
+            w.XP_Bar->setValue(0);
+            w.XP_Bar->move(33, 180);
+            w.XP_Bar->show();
+        });
+    }
+    void barraValor(std::int64_t valor) override {
+        registro_.SiCargada<BacUp>([&](BacUp& w) {
+            w.XP_Bar->setValue(int(std::clamp<std::int64_t>(valor, 0, w.XP_Bar->maximum())));
+        });
+    }
+    void verBarra(bool visible) override {
+        registro_.SiCargada<BacUp>([&](BacUp& w) { w.XP_Bar->setVisible(visible); });
+    }
+
+    // The windows repaint between files; the person's clicks and keys wait for the end of
+    // the run, so nothing is closed or started halfway through a deletion.
+    void ceder() override {
+        if (reloj_.isValid() && reloj_.elapsed() < 15) return;
+        reloj_.start();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+
+private:
+    RegistroVentanas& registro_;
+    QPointer<Form1> form_;
+    QElapsedTimer reloj_;
+};
+
+std::optional<std::string> VentanasDeLaCorrida::elegirCarpeta() {
+    BacUp* opciones = registro_.Buscar<BacUp>();
+    ParaBorrar* revision = registro_.Buscar<ParaBorrar>();
+    if (!opciones || !revision) return std::nullopt;
+    opciones->CheckRuta->setChecked(true);
+    if (revision->isHidden()) revision->show();
+
+    Carpeta& carpeta = registro_.Ventana<Carpeta>();
+    carpeta.back = false;
+    carpeta.show();
+    carpeta.raise();
+    carpeta.activateWindow();
+
+    // Until a choice is made or a window the run needs is gone. Every window keeps working
+    // meanwhile, the main window too.
+    const QPointer<Carpeta> vigilada(&carpeta);
+    const auto seguir = [&] {
+        return vigilada && registro_.Cargada<Carpeta>() && !vigilada->isHidden() &&
+               !vigilada->back && registro_.Cargada<BacUp>() && registro_.Cargada<ParaBorrar>() &&
+               form_ && !form_->isHidden();
+    };
+    if (seguir()) {
+        QEventLoop espera;
+        const auto mirar = [&] {
+            if (!seguir()) espera.quit();
+        };
+        QTimer vistazo;
+        vistazo.setInterval(kVistazoMs);
+        QObject::connect(&vistazo, &QTimer::timeout, &espera, mirar);
+        QObject::connect(&carpeta, &Carpeta::Cambio, &espera, mirar);
+        QObject::connect(&carpeta, &QObject::destroyed, &espera, &QEventLoop::quit);
+        vistazo.start();
+        espera.exec();
+    }
+
+    if (vigilada && registro_.Cargada<Carpeta>() && vigilada->back && registro_.Cargada<BacUp>() &&
+        registro_.Cargada<ParaBorrar>()) {
+        return vigilada->ruta;
+    }
+    registro_.Descargar<Carpeta>();
+    return std::nullopt;
+}
+
+// The marked files that are still where they were, and why, in a message of the window that
+// started the run.
+void InformarConservados(RegistroVentanas& registro, Form1& form,
+                         const std::vector<ArchivoConservado>& conservados) {
+    QString texto = QStringLiteral("Estos archivos no se han borrado:\n");
+    for (std::size_t i = 0; i < conservados.size() && i < kConservadosNombrados; ++i) {
+        texto += QStringLiteral("\n") + aQString(conservados[i].ruta) + QStringLiteral(": ") +
+                 aQString(conservados[i].motivo);
+    }
+    if (conservados.size() > kConservadosNombrados) {
+        texto += QStringLiteral("\n\n... y %1 más").arg(conservados.size() - kConservadosNombrados);
+    }
+    QWidget* padre = registro.Buscar<ParaBorrar>();
+    if (!padre) padre = registro.Buscar<BacUp>();
+    if (!padre) padre = &form;
+    DialogosActuales().error(padre, QStringLiteral("Archivos que se borraran"), texto);
+}
+
+}  // namespace
+
+bool BorradoEnCurso() {
+    return enCurso;
+}
+
+void CorrerBorrado(RegistroVentanas& registro, Form1& form) {
+    BacUp* opciones = registro.Buscar<BacUp>();
+    if (enCurso || !opciones) return;
+    const QScopedValueRollback<bool> marca(enCurso, true);
+
+    OpcionesBorrado op;
+    op.CheckBorraAsociados = opciones->CheckBorraAsociados->isChecked();
+    op.CheckBorrar = opciones->CheckBorrar->isChecked();
+    op.CheckBackup = opciones->CheckBackup->isChecked();
+    op.CheckRuta = opciones->CheckRuta->isChecked();
+    registro.SiCargada<ParaBorrar>(
+        [&](ParaBorrar& w) { op.CheckBorrado = w.CheckBorrado->isChecked(); });
+    std::string ruta = opciones->ruta;
+
+    VentanasDeLaCorrida ventanas(registro, form);
+    ContextoBorrado c{form.estado(), form.fs(), ventanas, op, ruta};
+    const std::vector<ArchivoConservado> conservados = BorrarSeleccionados(c);
+
+    registro.SiCargada<BacUp>([&](BacUp& w) {
+        w.ruta = ruta;
+        w.CheckRuta->setChecked(op.CheckRuta);
+    });
+    if (!conservados.empty()) InformarConservados(registro, form, conservados);
+}
+
+}  // namespace tarvel

@@ -1,0 +1,65 @@
+#include "cleanup/limpieza.h"
+
+#include <QTimer>
+
+#include "cleanup/bacup.h"
+#include "cleanup/paraborrar.h"
+#include "cleanup/perdidos.h"
+#include "cleanup/recuperar.h"
+#include "mainwin/acoples.h"
+#include "mainwin/form1.h"
+
+namespace tarvel {
+
+void LimpiezaVentanas::cmdPerdidos_Click(Form1& form) {
+    Perdidos& perdidos = registro_.Ventana<Perdidos>();
+    if (perdidos.isMinimized()) perdidos.showNormal();
+    perdidos.setVisible(perdidos.isHidden());
+    perdidos.move(form.pos() + kPerdidosDesdeForm1);
+    if (perdidos.isVisible()) perdidos.raise();
+}
+
+void LimpiezaVentanas::CommandBorrado_Click(Form1&) {
+    // Loading the options window shows the review window, so the first press leaves the
+    // options shown and the review hidden; its cmdBorrar shows the review.
+    BacUp& opciones = registro_.Ventana<BacUp>();
+    opciones.setVisible(opciones.isHidden());
+    ParaBorrar& revision = registro_.Ventana<ParaBorrar>();
+    revision.setVisible(revision.isHidden());
+    if (opciones.isVisible()) opciones.raise();
+}
+
+void LimpiezaVentanas::RecuperaBorrados_Click(Form1&) {
+    Recuperar& recuperar = registro_.Ventana<Recuperar>();
+    recuperar.show();
+    recuperar.raise();
+}
+
+void LimpiezaVentanas::AjustarAnchoLista(Form1& form, const Lista& lista) {
+    const Estado& e = form.estado();
+    // The captions are written just after the lists: they are shown once the engine has
+    // written them, at its next yield or when it is done.
+    if (&lista == &e.revisionBorrar && registro_.Cargada<ParaBorrar>()) {
+        registro_.Ventana<ParaBorrar>().Refrescar();
+        QTimer::singleShot(0, &form, [&registro = registro_] {
+            registro.SiCargada<ParaBorrar>([](ParaBorrar& w) { w.Refrescar(); });
+        });
+    } else if (&lista == &e.ListPerdidos && registro_.Cargada<Perdidos>()) {
+        registro_.Ventana<Perdidos>().Refrescar();
+        QTimer::singleShot(0, &form, [&registro = registro_] {
+            registro.SiCargada<Perdidos>([](Perdidos& w) { w.Refrescar(); });
+        });
+    }
+}
+
+void LimpiezaVentanas::ImagePlayPauSt(int k) {
+    registro_.SiCargada<ParaBorrar>([k](ParaBorrar& w) {
+        if (w.isVisible()) w.EstadoPlayer(k);
+    });
+}
+
+void LimpiezaVentanas::VuMe(int valor) {
+    registro_.SiCargada<ParaBorrar>([valor](ParaBorrar& w) { w.VuMe(valor); });
+}
+
+}  // namespace tarvel

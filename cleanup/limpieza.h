@@ -1,0 +1,28 @@
+#pragma once
+// The main window's doors to the cleanup windows: the lost-files button, the delete button,
+// the link "Recuperar borrados", and the refills of the lists those windows show; and what the
+// Player tells the review window. Installed before the main window loads:
+//
+//   InstalarLimpieza(std::make_unique<LimpiezaVentanas>(Ventanas()));
+
+#include "mainwin/vecinas.h"
+#include "shell/registro_ventanas.h"
+
+namespace tarvel {
+
+class LimpiezaVentanas : public Limpieza {
+public:
+    explicit LimpiezaVentanas(RegistroVentanas& registro) : registro_(registro) {}
+
+    void cmdPerdidos_Click(Form1& form) override;
+    void CommandBorrado_Click(Form1& form) override;
+    void RecuperaBorrados_Click(Form1& form) override;
+    void AjustarAnchoLista(Form1& form, const Lista& lista) override;
+    void ImagePlayPauSt(int k) override;
+    void VuMe(int valor) override;
+
+private:
+    RegistroVentanas& registro_;
+};
+
+}  // namespace tarvel

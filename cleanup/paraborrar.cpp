@@ -1,0 +1,378 @@
+#include "cleanup/paraborrar.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTimer>
+
+#include "cleanup/bacup.h"
+#include "cleanup/piezas.h"
+#include "engine/inventario.h"
+#include "engine/texto.h"
+#include "mainwin/teclas.h"
+#include "mainwin/vecinas.h"
+#include "shell/ancho_lista.h"
+#include "shell/texto_qt.h"
+
+namespace tarvel {
+namespace {
+
+constexpr std::uint32_t kRojo = 0x000000FF;  // the see-through colour
+constexpr int kBaseVolumen = 460;
+constexpr int kAnchoColumna = 22;  // ListStatus, over the check column of ListBorrar
+// Both lists draw every line this high, so each mark stays level with its path.
+const QString kAltoLinea = QStringLiteral("QListView::item { height: 17px; }");
+
+const QString kAvisoSound = QStringLiteral(
+    "Si se activa, el item de la lista\r\nque se clique, se reproducirá \r\ny aparece la "
+    "barra de volumen\r\n\r\nLos controles de volumen son los mismos\r\nque las demás "
+    "ventanas.\r\n");
+const QString kAvisoBorrado = QStringLiteral(
+    "Si se activa, solo simula borrar no utilizados.\r\nSi no se activa se borran realmente "
+    "los archivos \r\nde la lista, que no estén seleccionados. \r\nLos asociados se borran "
+    "siempre que esté activa \r\nla opción en la ventana \"Opciones de \r\nseguridad\" \r\n"
+    "Pero siempre graba un archivo log, con la lista de archivos borrados.\r\n");
+const QString kTextAviso = QStringLiteral(
+    "Al no tener niguna opción activada\r\nExcepto:\r\nBorrar todos los asociados\r\n\r\nLos "
+    "archivos que figuran en esta lista no se borrarán.\r\n");
+
+// The list whose check column ListStatus fills: its lines start to the right of it.
+class ListaConColumna : public QListView {
+public:
+    explicit ListaConColumna(QWidget* padre) : QListView(padre) {
+        setViewportMargins(kAnchoColumna, 0, 0, 0);
+    }
+};
+
+// ListStatus draws the mark of each line and nothing of its text.
+class DelegadoMarca : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* opcion, const QModelIndex& indice) const override {
+        QStyledItemDelegate::initStyleOption(opcion, indice);
+        opcion->text.clear();
+    }
+};
+
+// Hands every key pressed in the window to its key handler before the focused control sees it.
+class FiltroTeclas : public QObject {
+public:
+    FiltroTeclas(QWidget& ventana, std::function<bool(const QKeyEvent&)> accion)
+        : QObject(&ventana), ventana_(ventana), accion_(std::move(accion)) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() != QEvent::KeyPress || evento == ultima_) return false;
+        auto* w = qobject_cast<QWidget*>(objeto);
+        if (!w || w->window() != &ventana_) return false;
+        // A key the focused control leaves alone travels on to its parents as the same event:
+        // it is handled once, at its first stop.
+        ultima_ = evento;
+        return accion_(*static_cast<QKeyEvent*>(evento));
+    }
+
+private:
+    QWidget& ventana_;
+    std::function<bool(const QKeyEvent&)> accion_;
+    const QEvent* ultima_ = nullptr;
+};
+
+// The preview plays these; OGG and FLAC files are not previewed here.
+bool Reproducible(std::string_view ruta) {
+    const std::string fin = minusculas(ruta.substr(ruta.size() >= 4 ? ruta.size() - 4 : 0));
+    return fin == ".mp3" || fin == ".wav" || fin == ".aif" || fin == ".wma" || fin == ".m4a";
+}
+
+}  // namespace
+
+ParaBorrar::ParaBorrar(RegistroVentanas& registro)
+    : VentanaPiel(QStringLiteral(":/tarvel/ventanas/paraborrar.svg"), kRojo, true),
+      registro_(registro),
+      form_(registro.Ventana<Form1>()) {
+    setWindowTitle(QStringLiteral("Archivos que se borraran"));
+    CrearControles();
+    // The window's lists start empty: they take list 4 afresh.
+    Contexto c = form_.contexto();
+    CopiarListBorrados(c);
+    Refrescar();
+}
+
+void ParaBorrar::CrearControles() {
+    cmdSalir = NuevoBoton(this, 770, 5, "cerrar", TamanoBoton::Pequeno,
+                          QStringLiteral("Cerrar la aplicación"));
+    cmdMinimizar = NuevoBoton(this, 744, 5, "minimizar", TamanoBoton::Pequeno,
+                              QStringLiteral("Minimizar a barra de tareas"));
+    LabelErase = NuevaEtiqueta(this, {14, 38, 640, 18});
+    LabelErase->setToolTip(QStringLiteral("Clic On/Off para ver el Path completo"));
+    CrearListas();
+
+    Label1 = NuevaEtiqueta(this, {14, 402, 740, 20},
+                           QStringLiteral(" Los items que estén desactivados, no se borrarán     "
+                                          "También se pueden eliminar pulsando tecla <Supr>"),
+                           kColorTexto, true);
+    CheckAudio =
+        NuevaCasilla(this, {22, 431, 250, 20}, QStringLiteral("Reporducir audio de cada item ->"),
+                     QStringLiteral("Si se activa, reproduce el item clicado"));
+    ImageInfoSound = NuevoIconoInfo(this, {276, 431, 20, 20});
+    CheckBorrado = NuevaCasilla(
+        this, {22, 453, 290, 20}, QStringLiteral("Simular el borrado, excepto asociados -->"),
+        QStringLiteral("Si se activa, solo simula borrar no utilizados de la lista."));
+    ImageInfoVip = NuevoIconoInfo(this, {316, 453, 20, 20});
+
+    TextSound = new QLineEdit(QStringLiteral("Este archivo no se puede reproducir"), this);
+    TextSound->setGeometry(358, 442, 384, 20);
+    TextSound->setReadOnly(true);
+    TextSound->setFocusPolicy(Qt::NoFocus);
+    TextSound->setStyleSheet(QStringLiteral("QLineEdit { color: %1; background: transparent;"
+                                            " border: none; font-size: 12px; }")
+                                 .arg(kColorAmbar));
+    TextSound->hide();
+
+    const QRect zonaNotas(200, 200, 380, 150);
+    AvisoSound = NuevaNota(this, zonaNotas, kAvisoSound);
+    AvisoBorrado = NuevaNota(this, zonaNotas, kAvisoBorrado);
+    TextAviso = NuevaNota(this, zonaNotas, kTextAviso);
+
+    LabelVol = NuevaEtiqueta(this, {760, 166, 20, 14}, QStringLiteral("Vol"));
+    LabelVol->setAlignment(Qt::AlignCenter);
+    LabelVol->setStyleSheet(
+        QStringLiteral("QLabel { color: %1; background: transparent; font-size: 9px; }")
+            .arg(kColorTexto));
+    LabelVol->hide();
+    ShapeVol = new QFrame(this);
+    ShapeVol->setGeometry(766, 190, 8, kBaseVolumen - 190);
+    ShapeVol->setStyleSheet(QStringLiteral(
+        "QFrame { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffd27a,"
+        " stop:1 #c77800); border-radius: 2px; }"));
+    ShapeVol->hide();
+
+    const char* estados[3] = {"estado_reproduciendo", "estado_pausa", "estado_parado"};
+    for (int i = 0; i < 3; ++i) {
+        auto* imagen = new QLabel(this);
+        imagen->setGeometry(16, 488, 20, 20);
+        imagen->setPixmap(Icono(QLatin1String(estados[i]), {20, 20}, devicePixelRatioF()));
+        imagen->hide();
+        ImagePlayPauSt[i] = imagen;
+    }
+
+    cmdHecho = NuevoBoton(this, 748, 482, "hecho", TamanoBoton::Grande,
+                          QStringLiteral("Borrar según opciones elegidas."));
+    Salir =
+        NuevoBoton(this, 748, 482, "salir", TamanoBoton::Grande, QStringLiteral("Cerrar ventana"));
+    Salir->hide();
+
+    connect(cmdSalir, &Button::Click, this, &ParaBorrar::Salir_Click);
+    connect(Salir, &Button::Click, this, &ParaBorrar::Salir_Click);
+    connect(cmdMinimizar, &Button::Click, this, &QWidget::showMinimized);
+    connect(cmdHecho, &Button::Click, this, &ParaBorrar::cmdHecho_Click);
+    connect(CheckAudio, &QCheckBox::clicked, this, &ParaBorrar::CheckAudio_Click);
+    connect(Label1, &EtiquetaClic::Click, this,
+            [this] { LabelErase->setText(QString::number(form_.estado().revisionBorrar.size())); });
+    connect(ImageInfoSound, &EtiquetaClic::Click, this, [this] {
+        AvisoSound->setVisible(AvisoSound->isHidden());
+        AvisoSound->raise();
+    });
+    connect(ImageInfoVip, &EtiquetaClic::Click, this, [this] {
+        AvisoBorrado->setVisible(AvisoBorrado->isHidden());
+        AvisoBorrado->raise();
+    });
+    new FiltroTeclas(*this, [this](const QKeyEvent& tecla) { return Teclas(tecla); });
+}
+
+void ParaBorrar::CrearListas() {
+    modelo_ = new ModeloRevision(form_.estado(), this);
+
+    ListBorrar = new ListaConColumna(this);
+    ListBorrar->setGeometry(14, 62, 736, 332);
+    ListBorrar->setUniformItemSizes(true);
+    ListBorrar->setTextElideMode(Qt::ElideNone);
+    ListBorrar->setWordWrap(false);
+    ListBorrar->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListBorrar->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListBorrar->setStyleSheet(kAltoLinea);
+    auto* rutas = new SoloRutas(this);
+    rutas->setSourceModel(modelo_);
+    ListBorrar->setModel(rutas);
+    ListBorrar->setToolTip(
+        QStringLiteral("Activar, los items de los archivos que se quieran conservar, o "
+                       "eliminarlos con tecla <Supr>"));
+
+    ListStatus = new QListView(ListBorrar);
+    ListStatus->setUniformItemSizes(true);
+    ListStatus->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListStatus->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListStatus->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListStatus->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListStatus->setFrameShape(QFrame::NoFrame);
+    ListStatus->setStyleSheet(kAltoLinea);
+    ListStatus->setItemDelegate(new DelegadoMarca(ListStatus));
+    ListStatus->setModel(modelo_);
+    ColocarListStatus();
+
+    // One line, one place: the marks scroll with the paths, and the current line is the same
+    // in both lists.
+    QScrollBar* barraRutas = ListBorrar->verticalScrollBar();
+    QScrollBar* barraMarcas = ListStatus->verticalScrollBar();
+    connect(barraRutas, &QScrollBar::rangeChanged, barraMarcas, &QScrollBar::setRange);
+    connect(barraRutas, &QScrollBar::valueChanged, barraMarcas, &QScrollBar::setValue);
+    connect(barraMarcas, &QScrollBar::valueChanged, barraRutas, &QScrollBar::setValue);
+    connect(ListBorrar->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& actual) {
+                ListStatus->setCurrentIndex(modelo_->index(actual.row()));
+            });
+    connect(ListStatus->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& actual) {
+                ListBorrar->setCurrentIndex(ListBorrar->model()->index(actual.row(), 0));
+            });
+    // A click in the check column sets or clears that line's mark.
+    connect(ListStatus, &QListView::clicked, this,
+            [this](const QModelIndex& indice) { modelo_->Alternar(indice.row()); });
+    ListBorrar->viewport()->installEventFilter(this);
+}
+
+void ParaBorrar::ColocarListStatus() {
+    // In the column left of ListBorrar's lines, exactly as high as the lines' area, so both
+    // lists scroll through the same range.
+    const QRect lineas = ListBorrar->viewport()->geometry();
+    ListStatus->setGeometry(lineas.left() - kAnchoColumna, lineas.top(), kAnchoColumna,
+                            lineas.height());
+}
+
+void ParaBorrar::Refrescar() {
+    modelo_->Sincronizar();
+    tarvel::AjustarAnchoLista(*ListBorrar);
+    ListStatus->verticalScrollBar()->setValue(ListBorrar->verticalScrollBar()->value());
+    LabelErase->setText(aQString(form_.estado().revisionLabelErase));
+}
+
+void ParaBorrar::VuMe(int valor) {
+    const int alto = 3 * std::int16_t(valor);
+    ShapeVol->setGeometry(ShapeVol->x(), kBaseVolumen - alto, ShapeVol->width(), alto);
+}
+
+void ParaBorrar::EstadoPlayer(int k) {
+    for (int i = 0; i < 3; ++i) ImagePlayPauSt[i]->setVisible(i == k);
+}
+
+bool ParaBorrar::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == ListBorrar->viewport()) {
+        if (evento->type() == QEvent::Resize) {
+            ColocarListStatus();
+        } else if (evento->type() == QEvent::MouseButtonPress) {
+            const auto* raton = static_cast<QMouseEvent*>(evento);
+            ListBorrar_MouseDown(raton->button(), raton->position().toPoint());
+        }
+    }
+    return VentanaPiel::eventFilter(objeto, evento);
+}
+
+void ParaBorrar::ListBorrar_MouseDown(Qt::MouseButton boton, const QPoint& donde) {
+    VistaPrevia& vista = VistaPreviaActual();
+    // Whatever plays stops, and the file is let go of: the run may be about to delete it.
+    vista.Vaciar();
+    if (boton == Qt::LeftButton && CheckAudio->isChecked()) {
+        QModelIndex indice = ListBorrar->indexAt(donde);
+        if (!indice.isValid()) indice = ListBorrar->currentIndex();
+        const Lista& lineas = form_.estado().revisionBorrar;
+        if (indice.isValid() && std::size_t(indice.row()) < lineas.size()) {
+            const std::string& linea = lineas[std::size_t(indice.row())];
+            if (Reproducible(linea)) {
+                vista.Cargar(linea);
+                TextSound->hide();
+            } else {
+                TextSound->setText(QStringLiteral("Este archivo no se puede reproducir"));
+                TextSound->show();
+            }
+        }
+    }
+    vista.Control_Click(0);
+}
+
+void ParaBorrar::CheckAudio_Click() {
+    VistaPrevia& vista = VistaPreviaActual();
+    if (CheckAudio->isChecked()) {
+        const QModelIndex actual = ListBorrar->currentIndex();
+        const Lista& lineas = form_.estado().revisionBorrar;
+        if (actual.isValid() && std::size_t(actual.row()) < lineas.size()) {
+            vista.Cargar(lineas[std::size_t(actual.row())]);
+        }
+        vista.Control_Click(0);
+        ShapeVol->show();
+        LabelVol->show();
+        VuMe(vista.ValorVolumen());
+    } else {
+        vista.Control_Click(2);
+        vista.Vaciar();
+        ShapeVol->hide();
+        for (QLabel* imagen : ImagePlayPauSt) imagen->hide();
+        LabelVol->hide();
+    }
+}
+
+bool ParaBorrar::Teclas(const QKeyEvent& tecla) {
+    VistaPrevia& vista = VistaPreviaActual();
+    switch (CodigoTecla(tecla)) {
+        case kTeclaEspacio: {
+            const int estado = vista.playState();
+            if (estado == 10 || estado == 2 || estado == 1) {
+                vista.Control_Click(0);
+            } else if (estado == 3) {
+                vista.Control_Click(1);
+            }
+            return true;
+        }
+        case kTeclaMasTeclado:
+            vista.CambiarVolumen(1);
+            return true;
+        case kTeclaMenosTeclado:
+            vista.CambiarVolumen(-1);
+            return true;
+        case kTeclaSuprimir:
+            Suprimir();
+            return true;
+        default:
+            // The arrows, Home, End and the page keys still move through the list.
+            return false;
+    }
+}
+
+void ParaBorrar::Suprimir() {
+    Estado& e = form_.estado();
+    if (e.revisionBorrar.empty()) return;
+    TextAviso->hide();
+    VistaPreviaActual().Vaciar();
+    const QModelIndex actual = ListBorrar->currentIndex();
+    if (!actual.isValid()) return;
+    modelo_->Quitar(actual.row());
+    if (e.revisionBorrar.empty()) return;  // LabelErase keeps its text
+    e.revisionLabelErase = "Archivos a borrar: " + std::to_string(e.revisionBorrar.size());
+    LabelErase->setText(aQString(e.revisionLabelErase));
+    tarvel::AjustarAnchoLista(*ListBorrar);
+}
+
+void ParaBorrar::cmdHecho_Click() {
+    TextAviso->hide();
+    VistaPrevia& vista = VistaPreviaActual();
+    vista.Control_Click(2);
+    vista.Vaciar();
+    // The run waits for the folder window while every window stays usable, this one's close
+    // button included: it starts from the event loop, not from inside this button's click,
+    // so nothing that is closed meanwhile is still on the call stack.
+    RegistroVentanas& registro = registro_;
+    QTimer::singleShot(0, &form_, [&registro] { registro.Ventana<BacUp>().BorrarSeleccionados(); });
+}
+
+void ParaBorrar::Salir_Click() {
+    VistaPrevia& vista = VistaPreviaActual();
+    vista.Control_Click(2);
+    vista.Vaciar();
+    registro_.Descargar<ParaBorrar>();
+}
+
+}  // namespace tarvel

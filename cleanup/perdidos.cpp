@@ -1,0 +1,82 @@
+#include "cleanup/perdidos.h"
+
+#include <QFileInfo>
+
+#include "cleanup/core/perdidos.h"
+#include "cleanup/piezas.h"
+#include "mainwin/acoples.h"
+#include "shell/ancho_lista.h"
+#include "shell/dialogos.h"
+#include "shell/texto_qt.h"
+
+namespace tarvel {
+namespace {
+
+constexpr std::uint32_t kRojo = 0x000000FF;  // the see-through colour
+
+}  // namespace
+
+Perdidos::Perdidos(RegistroVentanas& registro)
+    : VentanaPiel(QStringLiteral(":/tarvel/ventanas/perdidos.svg"), kRojo, true),
+      form_(registro.Ventana<Form1>()) {
+    setWindowTitle(QStringLiteral("Ficheros perdidos"));
+    Salir = NuevoBoton(this, 690, 5, "cerrar", TamanoBoton::Pequeno,
+                       QStringLiteral("Cerrar la aplicación"));
+    Button2 = NuevoBoton(this, 664, 5, "minimizar", TamanoBoton::Pequeno,
+                         QStringLiteral("Minimizar a barra de tareas"));
+    TextEncontrados = NuevaEtiqueta(this, {14, 38, 692, 18});
+    ListPerdidos = NuevaLista(this, {14, 62, 692, 338});
+    modelo_ = new ModeloLista(form_.estado().ListPerdidos, this);
+    ListPerdidos->setModel(modelo_);
+    ListPerdidos->setToolTip(QStringLiteral("Lista de archivos perdidos"));
+    cmdLog = NuevoBoton(this, 12, 416, "guardar", TamanoBoton::Grande,
+                        QStringLiteral("Salvar este listado en un fichero tipo log "));
+    cmdSalir = NuevoBoton(this, 668, 416, "salir", TamanoBoton::Grande,
+                          QStringLiteral("Salir de la aplicación"));
+
+    connect(cmdLog, &Button::Click, this, &Perdidos::cmdLog_Click);
+    connect(cmdSalir, &Button::Click, this, &QWidget::hide);
+    connect(Salir, &Button::Click, this, &QWidget::hide);
+    connect(Button2, &Button::Click, this, &QWidget::showMinimized);
+
+    // Load.
+    move(form_.pos() + kPerdidosDesdeForm1);
+    Refrescar();
+}
+
+void Perdidos::Refrescar() {
+    modelo_->Sincronizar(true);
+    AjustarAnchoLista(*ListPerdidos);
+    TextEncontrados->setText(aQString(form_.estado().TextEncontrados.texto));
+}
+
+void Perdidos::cmdLog_Click() {
+    SistemaArchivosNativo& fs = form_.fs();
+    QString elegido = DialogosActuales().guardarArchivo(
+        this, QStringLiteral("Guardar"), QStringLiteral("Archivos log (*.log)|*.log"),
+        CarpetaDeDialogo(fs, form_.estado().DirVip));
+    if (elegido.isEmpty()) return;
+    // The default extension; a file of the longer name is asked about like the one chosen.
+    if (QFileInfo(elegido).suffix().isEmpty()) {
+        elegido += QStringLiteral(".log");
+        if (QFileInfo::exists(elegido) &&
+            !DialogosActuales().preguntar(this, QStringLiteral("Guardar"),
+                                          QStringLiteral("%1 ya existe.\n¿Desea reemplazarlo?")
+                                              .arg(QFileInfo(elegido).fileName()))) {
+            return;
+        }
+    }
+    const auto ruta = RutaDeDialogo(fs, elegido);
+    if (!ruta) {
+        DialogosActuales().error(this, QStringLiteral("Ficheros perdidos"),
+                                 AvisoSinUnidad(elegido));
+        return;
+    }
+    SalvarLog(*ruta);
+}
+
+void Perdidos::SalvarLog(const std::string& ruta) {
+    tarvel::SalvarLog(form_.fs(), ruta, form_.estado().ListPerdidos);
+}
+
+}  // namespace tarvel

@@ -1,0 +1,137 @@
+#include "cleanup/recuperar.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QStringListModel>
+
+#include "cleanup/bacup.h"
+#include "cleanup/core/recuperacion.h"
+#include "cleanup/dialogos_copia.h"
+#include "cleanup/piezas.h"
+#include "mainwin/vecinas.h"
+#include "shell/ancho_lista.h"
+#include "shell/dialogos.h"
+#include "shell/texto_qt.h"
+
+namespace tarvel {
+namespace {
+
+constexpr std::uint32_t kRojo = 0x000000FF;  // the see-through colour
+
+}  // namespace
+
+Recuperar::Recuperar(RegistroVentanas& registro)
+    : VentanaPiel(QStringLiteral(":/tarvel/ventanas/recuperar.svg"), kRojo, false),
+      registro_(registro),
+      form_(registro.Ventana<Form1>()) {
+    setWindowTitle(QStringLiteral("Recuperar"));
+    Salir = NuevoBoton(this, 650, 5, "cerrar", TamanoBoton::Pequeno,
+                       QStringLiteral("Cerrar la aplicación"));
+    Label1 = NuevaEtiqueta(this, {14, 38, 652, 18});
+    Label1->hide();
+    ListRecuperar = NuevaLista(this, {14, 62, 652, 318});
+    modelo_ = new ModeloLista(lineas_, this);
+    ListRecuperar->setModel(modelo_);
+    ListRecuperar->setToolTip(
+        QStringLiteral("Esta lista presenta los archivos que se han borrado"));
+    cmdOpen = NuevoBoton(this, 12, 396, "abrir", TamanoBoton::Grande,
+                         QStringLiteral("Abrir archivo log"));
+    Command1 = NuevoBoton(this, 60, 396, "recuperar", TamanoBoton::Grande,
+                          QStringLiteral("Recuperar archivos al origen"));
+
+    connect(cmdOpen, &Button::Click, this, &Recuperar::cmdOpen_Click);
+    connect(Command1, &Button::Click, this, &Recuperar::RecuperarArchivos);
+    connect(Salir, &Button::Click, this, [this] { registro_.Descargar<Recuperar>(); });
+
+    // Load.
+    Command1->hide();
+    cmdOpen->show();
+    VistaPreviaActual().Descargar();
+    raise();
+    activateWindow();
+}
+
+void Recuperar::mousePressEvent(QMouseEvent* e) {
+    VentanaPiel::mousePressEvent(e);
+    activateWindow();
+    raise();
+}
+
+void Recuperar::cmdOpen_Click() {
+    VistaPreviaActual().Descargar();
+    form_.estado().visible.ListPath = false;
+    form_.ListPath->hide();
+
+    // The dialog opens where the last backup went, else in the project's folder.
+    SistemaArchivosNativo& fs = form_.fs();
+    QString carpeta;
+    if (const BacUp* opciones = registro_.Buscar<BacUp>(); opciones && !opciones->ruta.empty()) {
+        carpeta = CarpetaDeDialogo(fs, opciones->ruta);
+    }
+    if (carpeta.isEmpty()) carpeta = CarpetaDeDialogo(fs, form_.estado().DirVip);
+    const QString elegido = DialogosActuales().abrirArchivo(
+        this, QStringLiteral("Abrir"), QStringLiteral("Archivos_Borrados (*.log)|*.log"), carpeta);
+    if (elegido.isEmpty()) return;
+    const auto ruta = RutaDeDialogo(fs, elegido);
+    if (!ruta) {
+        DialogosActuales().error(this, QStringLiteral("Recuperar"), AvisoSinUnidad(elegido));
+        return;
+    }
+
+    QElapsedTimer reloj;
+    reloj.start();
+    // Lines are read from memory: the yield only lets the windows repaint, so nothing can
+    // close this window halfway through.
+    const auto ceder = [&reloj] {
+        if (reloj.elapsed() < 15) return;
+        reloj.start();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+    const LecturaLog lectura =
+        LeerLogBorrados(fs, *ruta, deQString(Label1->text()).value_or(""), ceder);
+    Label1->setText(aQString(lectura.Label1));
+    switch (lectura.resultado) {
+        case LecturaLog::Resultado::noValido:
+            hide();
+            return;
+        case LecturaLog::Resultado::sinArchivos:
+            AvisoSinArchivos();
+            return;
+        case LecturaLog::Resultado::vacio:
+        case LecturaLog::Resultado::listado:
+            break;
+    }
+    rutaLog_ = *ruta;
+    lineas_ = lectura.ListRecuperar;
+    modelo_->Sincronizar(true);
+    if (lineas_.empty()) return;
+    AjustarAnchoLista(*ListRecuperar);
+    Label1->show();
+    Command1->show();
+}
+
+void Recuperar::AvisoSinArchivos() {
+    QStringList lineas;
+    for (const std::string& l : kAvisoSinArchivos) lineas << aQString(l);
+    if (auto* modelo = qobject_cast<QStringListModel*>(form_.ListPath->model())) {
+        modelo->setStringList(lineas);
+    }
+    // Two lines: the strip grows to show both.
+    form_.ListPath->resize(form_.ListPath->width(), 58);
+    AjustarAnchoLista(*form_.ListPath);
+    form_.estado().visible.ListPath = true;
+    form_.ListPath->show();
+    form_.ListPath->raise();
+    hide();
+    registro_.Descargar<Recuperar>();
+}
+
+void Recuperar::RecuperarArchivos() {
+    DialogosCopiaVentana dialogos(this);
+    const std::string fin = tarvel::RecuperarArchivos(form_.fs(), dialogos, rutaLog_, lineas_);
+    Command1->hide();
+    Label1->setText(aQString(fin));
+    cmdOpen->hide();
+}
+
+}  // namespace tarvel

@@ -1,0 +1,46 @@
+#pragma once
+// The recovery window Recuperar: opens a deletion log Archivos_Borrados.log, lists the files
+// it names, and copies each back from the backup folder into the folder it was deleted from.
+
+#include <QLabel>
+#include <QListView>
+#include <string>
+
+#include "engine/estado.h"
+#include "mainwin/form1.h"
+#include "mainwin/modelo_lista.h"
+#include "shell/boton.h"
+#include "shell/registro_ventanas.h"
+#include "shell/ventana_piel.h"
+
+namespace tarvel {
+
+class Recuperar : public VentanaPiel {
+    Q_OBJECT
+public:
+    explicit Recuperar(RegistroVentanas& registro);
+
+    // --- Controls (the program's names) ---
+    QListView* ListRecuperar;
+    QLabel* Label1;
+    Button* cmdOpen;
+    Button* Command1;
+    Button* Salir;
+
+protected:
+    // After a drag by the background the window takes the focus and comes to the front.
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    void cmdOpen_Click();
+    void RecuperarArchivos();
+    void AvisoSinArchivos();
+
+    RegistroVentanas& registro_;
+    Form1& form_;
+    Lista lineas_;  // what ListRecuperar shows
+    ModeloLista* modelo_;
+    std::string rutaLog_;  // the log opened, a drive-letter path
+};
+
+}  // namespace tarvel
