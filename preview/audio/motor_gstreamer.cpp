@@ -339,22 +339,24 @@ private:
     }
 
     // Runs on GStreamer's threads. The spectrum is taken here so its 25 messages a second
-    // never pile up on the bus; every kind of message the engine does not use is dropped.
+    // never pile up on the bus; every kind of message the engine does not use is dropped
+    // (and, as a dropping handler must, released).
     static GstBusSyncReply filtrar(GstBus*, GstMessage* mensaje, gpointer datos) {
-        auto* motor = static_cast<MotorGStreamer*>(datos);
         switch (GST_MESSAGE_TYPE(mensaje)) {
-            case GST_MESSAGE_ELEMENT:
-                motor->tomarEspectro(mensaje);
-                return GST_BUS_DROP;
             case GST_MESSAGE_ERROR:
             case GST_MESSAGE_EOS:
             case GST_MESSAGE_ASYNC_DONE:
             case GST_MESSAGE_DURATION_CHANGED:
             case GST_MESSAGE_TAG:
                 return GST_BUS_PASS;
+            case GST_MESSAGE_ELEMENT:
+                static_cast<MotorGStreamer*>(datos)->tomarEspectro(mensaje);
+                break;
             default:
-                return GST_BUS_DROP;
+                break;
         }
+        gst_message_unref(mensaje);
+        return GST_BUS_DROP;
     }
 
     void tomarEspectro(GstMessage* mensaje) {

@@ -316,6 +316,34 @@ TEST(MotorGStreamerTest, ANewItemOrTheEngineGoingAwayLetsGoOfTheOldFile) {
     EXPECT_FALSE(abierto(Clips::todos().wav(24)));
 }
 
+int descriptoresAbiertos() {
+    int n = 0;
+    for ([[maybe_unused]] const auto& fd : fs::directory_iterator("/proc/self/fd")) ++n;
+    return n;
+}
+
+// Every pipeline owns buses with descriptors of their own: a pipeline kept alive by a
+// message nobody released would use the process's descriptors up, load after load.
+TEST(MotorGStreamerTest, LoadAfterLoadLeavesNothingBehind) {
+    const auto sano = Clips::todos().wav(16).string();
+    const auto roto = Clips::todos().carpeta().crear("roto.mp3", std::string(5000, '\x55'));
+    auto ciclo = [&] {
+        auto motor = motorSilencioso();
+        for (const auto& ruta : {sano, roto.string(), sano}) {
+            motor->setURL(ruta);
+            esperar(*motor, [&] {
+                return motor->playState() == kReproduciendo || motor->status().starts_with("Error");
+            });
+            motor->pause();
+            motor->stop();
+        }
+    };
+    ciclo();  // the first run loads plugins and their own resources
+    const int antes = descriptoresAbiertos();
+    for (int i = 0; i < 5; ++i) ciclo();
+    EXPECT_LE(descriptoresAbiertos(), antes);
+}
+
 // A file that cannot be played ends as a stopped item with an error text, never a hang.
 TEST(MotorGStreamerTest, AnUnplayableFileIsAnErrorState) {
     const auto& dir = Clips::todos().carpeta();
