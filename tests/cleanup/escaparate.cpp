@@ -1,0 +1,177 @@
+// Plays one scene of the cleanup windows over a demonstration archive (tarvel-demo) and saves
+// a picture of the whole screen, to look at the windows as a user sees them:
+//
+//   xvfb-run -a -s "-screen 0 1600x1000x24" cleanup_escaparate ARCHIVO ESCENA salida.png
+//
+// Scenes: opciones, revision, carpeta, hecho, recuperar, aviso, perdidos.
+// The archive is drive D:; a scratch folder beside it is drive C:, where backups go.
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFont>
+#include <QLibraryInfo>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QTranslator>
+#include <cstdio>
+#include <fstream>
+
+#include "cleanup/bacup.h"
+#include "cleanup/carpeta.h"
+#include "cleanup/limpieza.h"
+#include "cleanup/paraborrar.h"
+#include "cleanup/perdidos.h"
+#include "cleanup/recuperar.h"
+#include "mainwin/form1.h"
+#include "shell/dialogos.h"
+#include "shell/registro_ventanas.h"
+#include "shell/vestuario.h"
+
+namespace {
+
+using namespace tarvel;
+
+class DialogoFijo : public Dialogos {
+public:
+    QString abrirArchivo(QWidget*, const QString&, const QString&, const QString&) override {
+        return ruta;
+    }
+    QStringList abrirArchivos(QWidget*, const QString&, const QString&, const QString&) override {
+        return {ruta};
+    }
+    QString guardarArchivo(QWidget*, const QString&, const QString&, const QString&) override {
+        return {};
+    }
+    QString elegirCarpeta(QWidget*, const QString&, const QString&) override { return {}; }
+    bool preguntar(QWidget*, const QString&, const QString&) override { return false; }
+    void error(QWidget*, const QString&, const QString&) override {}
+
+    QString ruta;
+};
+
+void Esperar(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+bool Foto(const QString& salida) {
+    Esperar(400);
+    return QGuiApplication::primaryScreen()->grabWindow(0).save(salida);
+}
+
+void Clic(QWidget* w) {
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc != 4) {
+        std::fprintf(stderr, "uso: cleanup_escaparate ARCHIVO ESCENA salida.png\n");
+        return 2;
+    }
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    app.setStyleSheet(EstiloTarvel());
+    QTranslator qt;
+    if (qt.load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&qt);
+    }
+    const QString archivo = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    const QString escena = QString::fromLocal8Bit(argv[2]);
+    const QString salida = QString::fromLocal8Bit(argv[3]);
+    const QString copias = archivo + QStringLiteral("-copias");
+    QDir().mkpath(copias);
+
+    MapaUnidades mapa;
+    mapa.asignar('C', QFile::encodeName(copias).toStdString());
+    mapa.asignar('D', QFile::encodeName(archivo).toStdString());
+    mapa.asignar('E', "/nonexistent", TipoUnidad::optica);
+    auto dialogos = std::make_unique<DialogoFijo>();
+    DialogoFijo& dialogo = *dialogos;
+    dialogo.ruta = archivo + QStringLiteral("/Sesiones/Balada.vip");
+    InstalarDialogos(std::move(dialogos));
+
+    RegistroVentanas& registro = Ventanas();
+    InstalarLimpieza(std::make_unique<LimpiezaVentanas>(registro));
+    registro.Registrar<Form1>([&] { return new Form1(registro, mapa); });
+    Form1& form = registro.Ventana<Form1>();
+    form.show();
+    Esperar(300);
+    form.CheckSubPath->setChecked(true);
+    Clic(form.AbrirFichero);
+
+    if (escena == QStringLiteral("perdidos")) {
+        Clic(form.cmdPerdidos);
+        return Foto(salida) ? 0 : 1;
+    }
+    if (escena == QStringLiteral("recuperar") || escena == QStringLiteral("aviso")) {
+        const QString log = copias + QStringLiteral("/Archivos_Borrados.log");
+        std::ofstream f(QFile::encodeName(log).toStdString(), std::ios::binary);
+        f << "Archivos borrados  03/11/2009 a las 21:07:45\r\n" << std::string(61, '-') << "\r\n";
+        if (escena == QStringLiteral("recuperar")) {
+            f << "D:\\Sesiones\\Audio\\Toma_descartada_1.wav\r\n"
+                 "D:\\Sesiones\\Audio\\Toma_descartada_2.wav\r\n"
+                 "D:\\Sesiones\\Audio\\Prueba_micro.wav\r\n";
+        }
+        f.close();
+        dialogo.ruta = log;
+        emit form.RecuperaBorrados->Click();
+        Recuperar& recuperar = registro.Ventana<Recuperar>();
+        recuperar.move(form.pos() + QPoint(160, 120));
+        Clic(recuperar.cmdOpen);
+        return Foto(salida) ? 0 : 1;
+    }
+
+    Clic(form.CommandBorrado);
+    BacUp& opciones = registro.Ventana<BacUp>();
+    opciones.move(form.pos() + QPoint(540, 40));
+    if (escena == QStringLiteral("opciones")) {
+        opciones.CheckBorrar->setChecked(true);
+        opciones.CheckBackup->setChecked(true);
+        emit opciones.ImageInfoVip->Click();
+        return Foto(salida) ? 0 : 1;
+    }
+    Clic(opciones.cmdBorrar);
+    ParaBorrar& revision = registro.Ventana<ParaBorrar>();
+    revision.move(form.pos() + QPoint(60, 230));
+    revision.ListBorrar->setCurrentIndex(revision.ListBorrar->model()->index(2, 0));
+    emit revision.ListStatus->clicked(revision.ListStatus->model()->index(1, 0));
+    if (escena == QStringLiteral("revision")) {
+        revision.CheckAudio->setChecked(true);
+        revision.ShapeVol->show();
+        revision.LabelVol->show();
+        revision.VuMe(60);
+        revision.EstadoPlayer(0);
+        return Foto(salida) ? 0 : 1;
+    }
+
+    opciones.CheckBorrar->setChecked(true);
+    opciones.CheckBackup->setChecked(true);
+    opciones.CheckRuta->setChecked(true);
+    revision.CheckBorrado->setChecked(true);
+    bool hecha = true;
+    QTimer::singleShot(600, [&] {
+        Carpeta* carpeta = registro.Buscar<Carpeta>();
+        if (!carpeta) return;
+        carpeta->move(form.pos() + QPoint(300, 180));
+        if (escena == QStringLiteral("carpeta")) {
+            carpeta->TextCarpeta->setText(QStringLiteral("Copia2"));
+            emit carpeta->AvisoBack->Click();
+            hecha = Foto(salida);
+            emit carpeta->cmdSalir->Click();
+            return;
+        }
+        carpeta->TextCarpeta->setText(
+            QStringLiteral("Copia_%1").arg(QDateTime::currentMSecsSinceEpoch()));
+        carpeta->ListDrive->setCurrentRow(0);
+        emit carpeta->ListDrive->itemClicked(carpeta->ListDrive->item(0));
+    });
+    Clic(revision.cmdHecho);
+    Esperar(1500);
+    if (escena == QStringLiteral("carpeta")) return hecha ? 0 : 1;
+    return Foto(salida) ? 0 : 1;
+}

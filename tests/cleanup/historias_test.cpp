@@ -1,0 +1,349 @@
+// Whole stories of a person cleaning up an archive through the windows: analyse it, review the
+// unused files, back them up and delete them, restore them from the log, save the lost files;
+// the dry run, the side files alone, a default backup folder that exists, and windows closed
+// while the run waits for a folder. Every file is checked on the disk.
+
+#include <QRegularExpression>
+#include <filesystem>
+
+#include "mainwin/acoples.h"
+#include "tests/cleanup/limpieza_prueba.h"
+
+namespace tarvel::prueba {
+namespace {
+
+const QString kExito = QStringLiteral(" >> Se han efectuado todas las operaciones << ");
+const QRegularExpression kCabecera(
+    QStringLiteral("^Archivos borrados  \\d\\d/\\d\\d/\\d{4} a las \\d\\d:\\d\\d:\\d\\d$"));
+
+class Historias : public LimpiezaPrueba {
+protected:
+    // The row of the review list that names `nombre` (a file of D:\Sesiones\Audio).
+    int fila(std::string_view nombre) {
+        const Lista& l = estado().revisionBorrar;
+        const std::string ruta = "D:\\Sesiones\\Audio\\" + std::string(nombre);
+        const auto it = std::find(l.begin(), l.end(), ruta);
+        EXPECT_NE(it, l.end()) << ruta;
+        return int(it - l.begin());
+    }
+
+    // The names in a folder of a drive, sorted.
+    static std::vector<std::string> contenido(const CarpetaTemporal& unidad, std::string_view rel) {
+        std::vector<std::string> nombres;
+        for (const auto& e : std::filesystem::directory_iterator(unidad.nativo(rel))) {
+            nombres.push_back(e.path().filename().string());
+        }
+        std::sort(nombres.begin(), nombres.end());
+        return nombres;
+    }
+
+    // A log's header line (its date and time are the run's), and everything after it.
+    static std::pair<QString, std::string> partirLog(const std::string& log) {
+        const auto fin = log.find("\r\n");
+        if (fin == std::string::npos) return {QString::fromStdString(log), {}};
+        return {QString::fromStdString(log.substr(0, fin)), log.substr(fin + 2)};
+    }
+    static std::string separadorY(const std::vector<std::string>& rutas) {
+        std::string s = std::string(61, '-') + "\r\n";
+        for (const auto& r : rutas) s += r + "\r\n";
+        return s;
+    }
+
+    bool existe(std::string_view nombre) {
+        return d.existe("Sesiones\\Audio\\" + std::string(nombre));
+    }
+
+    void opcionesRespaldo() {
+        marcar(opciones().CheckBorrar);
+        marcar(opciones().CheckBackup);
+    }
+};
+
+TEST_F(Historias, BackUpIntoAChosenFolderRestoreFromItsLogAndSaveTheLostFiles) {
+    analizar();
+    Form1& f = form();
+    ASSERT_TRUE(f.CommandBorrado->isVisible());
+
+    // The delete button shows the options; the options' button shows the review.
+    clic(f.CommandBorrado);
+    BacUp& op = opciones();
+    EXPECT_TRUE(op.isVisible());
+    ASSERT_TRUE(registro.Cargada<ParaBorrar>());
+    EXPECT_FALSE(registro.Ventana<ParaBorrar>().isVisible());
+    clic(op.cmdBorrar);
+    ParaBorrar& r = registro.Ventana<ParaBorrar>();
+    ASSERT_TRUE(r.isVisible());
+    EXPECT_EQ(lineas(r.ListBorrar), lineas(f.ListBorrar));
+    EXPECT_EQ(lineas(r.ListStatus), lineas(r.ListBorrar));
+    EXPECT_EQ(marcas(r.ListStatus), std::vector<bool>(4, true));
+    EXPECT_EQ(r.LabelErase->text(), QStringLiteral("Archivos no utilizados: 4"));
+
+    // Keep viejo2.wav: its mark cleared in the check column. Drop viejo3.mp3 from the list.
+    clicFila(r.ListStatus, fila("viejo2.wav"));
+    EXPECT_FALSE(marcas(r.ListStatus)[std::size_t(fila("viejo2.wav"))]);
+    clicFila(r.ListBorrar, fila("viejo3.mp3"));
+    QTest::keyClick(r.ListBorrar, Qt::Key_Delete);
+    const QStringList quedan = lineas(r.ListBorrar);
+    EXPECT_FALSE(quedan.contains(QStringLiteral("D:\\Sesiones\\Audio\\viejo3.mp3")));
+    EXPECT_EQ(quedan.size(), 3);
+    EXPECT_EQ(lineas(r.ListStatus), quedan);
+    EXPECT_EQ(r.LabelErase->text(), QStringLiteral("Archivos a borrar: 3"));
+    EXPECT_FALSE(marcas(r.ListStatus)[std::size_t(fila("viejo2.wav"))]);
+
+    opcionesRespaldo();
+    marcar(op.CheckRuta);
+    e.crearCarpeta("Existente");
+    correr([&](Carpeta& c) {
+        EXPECT_EQ(c.Aviso->text(), QStringLiteral("Escribir nombre de la carpeta de seguridad"));
+        EXPECT_EQ(lineas(c.ListDrive), (QStringList{"D:\\", "E:\\"}));
+        clicUnidad(c, "D:\\");
+        EXPECT_EQ(c.Aviso->text(), QStringLiteral("Hay que escribir un nombre de carpeta"));
+        clicUnidad(c, "E:\\");
+        EXPECT_EQ(c.Aviso->text(), QStringLiteral("Solo se puede seleccionar una Unidad"));
+        EXPECT_TRUE(marcadas(c).isEmpty());
+        clicUnidad(c, "E:\\");
+        QTest::keyClicks(c.TextCarpeta, QStringLiteral("Existente"));
+        clic(c.cmdCarpeta);
+        EXPECT_EQ(c.Aviso->text(), QStringLiteral("La carpeta: E:\\Existente ya existe"));
+        EXPECT_TRUE(c.TextCarpeta->text().isEmpty());
+        EXPECT_TRUE(marcadas(c).isEmpty());
+        EXPECT_FALSE(c.back);
+        // The name first, then the drive: that finishes the choice.
+        QTest::keyClicks(c.TextCarpeta, QStringLiteral("Copia1"));
+        clicUnidad(c, "E:\\");
+        EXPECT_TRUE(c.back);
+    });
+    EXPECT_EQ(vecesCarpeta, 1);
+    EXPECT_FALSE(registro.Cargada<Carpeta>());
+
+    // The disk: the marked file went; the kept one, the removed line, the .wma stay.
+    EXPECT_FALSE(existe("viejo1.wav"));
+    for (const char* sigue : {"viejo2.wav", "viejo3.mp3", "toma.wma", "voz.wav", "bajo.wav",
+                              "voz.H2", "viejo1.HDP", "Mezcla\\bajo.CUE"}) {
+        EXPECT_TRUE(existe(sigue)) << sigue;
+    }
+    // The backup: every line of the review, marked or not, and the log naming what went.
+    EXPECT_EQ(contenido(e, "Copia1"), (std::vector<std::string>{"Archivos_Borrados.log", "toma.wma",
+                                                                "viejo1.wav", "viejo2.wav"}));
+    for (const char* copia : {"toma.wma", "viejo1.wav", "viejo2.wav"}) {
+        EXPECT_EQ(e.contenido(std::string("Copia1\\") + copia), bytes(copia)) << copia;
+    }
+    const auto [cabecera, resto] = partirLog(e.contenido("Copia1\\Archivos_Borrados.log"));
+    EXPECT_TRUE(kCabecera.match(cabecera).hasMatch()) << cabecera.toStdString();
+    EXPECT_EQ(resto, separadorY({"D:\\Sesiones\\Audio\\viejo1.wav"}));
+
+    // The windows after the run.
+    EXPECT_EQ(op.LabelInfo->text(), kExito);
+    EXPECT_TRUE(op.LabelInfo->isVisible());
+    EXPECT_FALSE(op.cmdBorrar->isVisible());
+    EXPECT_FALSE(op.XP_Bar->isVisible());
+    EXPECT_FALSE(r.cmdHecho->isVisible());
+    EXPECT_TRUE(r.Salir->isVisible());
+    EXPECT_EQ(op.ruta, "E:\\Copia1");
+    EXPECT_TRUE(dialogos->errores.isEmpty()) << dialogos->errores.join('\n').toStdString();
+
+    // Restore from the log.
+    dialogos->respuestas.push_back(nativo(e, "Copia1\\Archivos_Borrados.log"));
+    clic(f.RecuperaBorrados);
+    ASSERT_TRUE(registro.Cargada<Recuperar>());
+    Recuperar& rec = registro.Ventana<Recuperar>();
+    EXPECT_TRUE(rec.isVisible());
+    EXPECT_FALSE(rec.Command1->isVisible());
+    clic(rec.cmdOpen);
+    EXPECT_EQ(dialogos->filtros.back(), QStringLiteral("Archivos_Borrados (*.log)|*.log"));
+    EXPECT_EQ(dialogos->padres.back(), &rec);
+    EXPECT_EQ(lineas(rec.ListRecuperar), QStringList{"D:\\Sesiones\\Audio\\viejo1.wav"});
+    EXPECT_EQ(rec.Label1->text(), QStringLiteral("Hay: 1 ") + cabecera);
+    EXPECT_TRUE(rec.Label1->isVisible());
+    ASSERT_TRUE(rec.Command1->isVisible());
+    clic(rec.Command1);
+    EXPECT_EQ(d.contenido("Sesiones\\Audio\\viejo1.wav"), bytes("viejo1.wav"));
+    EXPECT_EQ(e.contenido("Copia1\\viejo1.wav"), bytes("viejo1.wav"));
+    EXPECT_EQ(rec.Label1->text(), QStringLiteral("Operación terminada"));
+    EXPECT_FALSE(rec.Command1->isVisible());
+    EXPECT_FALSE(rec.cmdOpen->isVisible());
+    EXPECT_TRUE(rec.Salir->isVisible());
+    EXPECT_TRUE(dialogos->errores.isEmpty()) << dialogos->errores.join('\n').toStdString();
+
+    // The lost files, beside the main window, saved to a log of the person's choice.
+    ASSERT_TRUE(f.cmdPerdidos->isVisible());
+    clic(f.cmdPerdidos);
+    Perdidos& p = registro.Ventana<Perdidos>();
+    EXPECT_TRUE(p.isVisible());
+    EXPECT_EQ(p.pos(), f.pos() + kPerdidosDesdeForm1);
+    const QStringList perdidas = {"1 --> D:\\Sesiones\\Otro.vip", "D:\\Sesiones\\Audio\\falta.wav",
+                                  QString(100, '-'), "2 --> D:\\Sesiones\\Tema.vip"};
+    EXPECT_EQ(lineas(p.ListPerdidos), perdidas);
+    EXPECT_EQ(p.TextEncontrados->text(),
+              QStringLiteral("Encontrados: 4 archivos perdidos o desubicados"));
+    dialogos->respuestas.push_back(nativo(d, "perdidos.log"));
+    clic(p.cmdLog);
+    EXPECT_EQ(dialogos->filtros.back(), QStringLiteral("Archivos log (*.log)|*.log"));
+    EXPECT_EQ(d.contenido("perdidos.log"),
+              "1 --> D:\\Sesiones\\Otro.vip\r\n"
+              "D:\\Sesiones\\Audio\\falta.wav\r\n" +
+                  std::string(100, '-') + "\r\n2 --> D:\\Sesiones\\Tema.vip\r\n");
+}
+
+TEST_F(Historias, ADryRunMakesTheDefaultFolderAndItsLogAndTouchesNoFile) {
+    analizar();
+    clic(form().CommandBorrado);
+    opcionesRespaldo();
+    marcar(opciones().CheckBorraAsociados);
+    ParaBorrar& r = abrirRevisionDesdeOpciones();
+    marcar(r.CheckBorrado);
+    correr();
+
+    EXPECT_EQ(vecesCarpeta, 0);
+    // Only the log: nothing was copied.
+    EXPECT_EQ(contenido(d, "Back"), std::vector<std::string>{"Archivos_Borrados.log"});
+    std::vector<std::string> marcados;
+    for (const std::string& l : estado().revisionBorrar) {
+        if (!l.ends_with(".wma")) marcados.push_back(l);  // logged: audio of five kinds
+    }
+    EXPECT_EQ(marcados.size(), 3u);
+    EXPECT_EQ(partirLog(d.contenido("Back\\Archivos_Borrados.log")).second, separadorY(marcados));
+    // Nothing deleted, not even the side files.
+    for (const char* sigue : {"viejo1.wav", "viejo2.wav", "viejo3.mp3", "toma.wma", "voz.H2",
+                              "viejo1.HDP", "Mezcla\\bajo.CUE"}) {
+        EXPECT_TRUE(existe(sigue)) << sigue;
+    }
+    EXPECT_EQ(opciones().LabelInfo->text(), kExito);
+    EXPECT_EQ(opciones().ruta, "D:\\Back");
+}
+
+TEST_F(Historias, TheSideFilesAloneGoAndTheListedFilesStay) {
+    analizar();
+    clic(form().CommandBorrado);
+    marcar(opciones().CheckBorraAsociados);
+    ParaBorrar& r = abrirRevisionDesdeOpciones();
+    // Nothing but the side files is to be deleted, and the review says so.
+    EXPECT_TRUE(r.TextAviso->isVisible());
+    EXPECT_TRUE(r.TextAviso->toPlainText().startsWith(
+        QStringLiteral("Al no tener niguna opción activada\nExcepto:\n")));
+    correr();
+
+    for (const char* ido : {"voz.H2", "viejo1.HDP", "Mezcla\\bajo.CUE"}) {
+        EXPECT_FALSE(existe(ido)) << ido;
+    }
+    for (const char* sigue : {"viejo1.wav", "viejo2.wav", "viejo3.mp3", "toma.wma", "voz.wav"}) {
+        EXPECT_TRUE(existe(sigue)) << sigue;
+    }
+    EXPECT_FALSE(d.existe("Back"));
+    EXPECT_EQ(r.LabelErase->text(), QStringLiteral("Se han borrado: 3 archivos asociados"));
+    EXPECT_FALSE(r.TextAviso->isVisible());
+    EXPECT_FALSE(opciones().LabelInfo->isVisible());
+    EXPECT_TRUE(r.Salir->isVisible());
+    EXPECT_FALSE(r.cmdHecho->isVisible());
+}
+
+TEST_F(Historias, ADefaultBackupFolderThatExistsSendsThePersonToChooseAnother) {
+    d.crearCarpeta("Back");
+    analizar();
+    clic(form().CommandBorrado);
+    opcionesRespaldo();
+    ParaBorrar& r = abrirRevisionDesdeOpciones();
+    correr([&](Carpeta& c) {
+        EXPECT_TRUE(r.TextSound->isVisible());
+        EXPECT_EQ(r.TextSound->text(),
+                  QStringLiteral("La carpeta por defecto : D:\\Back ya existe, elegir otra"));
+        EXPECT_TRUE(opciones().CheckRuta->isChecked());
+        clicUnidad(c, "D:\\");
+        QTest::keyClicks(c.TextCarpeta, QStringLiteral("Copia2"));
+        clic(c.cmdCarpeta);
+        EXPECT_EQ(c.Aviso->text(), QStringLiteral("Creada: D:\\Copia2"));
+    });
+    EXPECT_EQ(vecesCarpeta, 1);
+    EXPECT_FALSE(r.TextSound->isVisible());
+    EXPECT_TRUE(contenido(d, "Back").empty());
+    EXPECT_EQ(contenido(d, "Copia2"),
+              (std::vector<std::string>{"Archivos_Borrados.log", "toma.wma", "viejo1.wav",
+                                        "viejo2.wav", "viejo3.mp3"}));
+    for (const char* ido : {"viejo1.wav", "viejo2.wav", "viejo3.mp3"}) {
+        EXPECT_FALSE(existe(ido)) << ido;
+        EXPECT_EQ(d.contenido(std::string("Copia2\\") + ido), bytes(ido));
+    }
+    EXPECT_TRUE(existe("toma.wma"));
+    EXPECT_EQ(opciones().ruta, "D:\\Copia2");
+    EXPECT_TRUE(opciones().CheckRuta->isChecked());
+}
+
+TEST_F(Historias, AWindowClosedWhileTheRunWaitsForAFolderEndsTheRunWithNothingLost) {
+    const struct {
+        const char* caso;
+        std::function<Button*(Carpeta&)> boton;  // the close button pressed
+        bool quedaOpciones, quedaRevision;
+    } casos[] = {
+        {"Carpeta", [](Carpeta& c) { return c.cmdSalir; }, true, true},
+        {"BacUp", [this](Carpeta&) { return opciones().Salir; }, false, false},
+        {"ParaBorrar", [this](Carpeta&) { return registro.Ventana<ParaBorrar>().cmdSalir; }, true,
+         false},
+    };
+    analizar();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        clic(form().CommandBorrado);
+        opcionesRespaldo();
+        marcar(opciones().CheckRuta);
+        marcar(opciones().CheckBorraAsociados);
+        ParaBorrar& r = registro.Ventana<ParaBorrar>();
+        r.show();
+        d.crear("Sesiones\\Audio\\voz.H2", "picos");
+        correr([&](Carpeta& carpeta) {
+            clicUnidad(carpeta, "E:\\");
+            clic(c.boton(carpeta));
+        });
+        EXPECT_FALSE(registro.Cargada<Carpeta>());
+        EXPECT_EQ(registro.Cargada<BacUp>(), c.quedaOpciones);
+        EXPECT_EQ(registro.Cargada<ParaBorrar>(), c.quedaRevision);
+        // The side files were gone before the folder was asked for; nothing else went.
+        EXPECT_FALSE(existe("voz.H2"));
+        for (const char* sigue : {"viejo1.wav", "viejo2.wav", "viejo3.mp3", "toma.wma"}) {
+            EXPECT_TRUE(existe(sigue)) << sigue;
+        }
+        EXPECT_TRUE(std::filesystem::is_empty(e.raiz()));
+        EXPECT_FALSE(d.existe("Back"));
+        if (c.quedaRevision) {
+            EXPECT_TRUE(registro.Ventana<ParaBorrar>().cmdHecho->isVisible());
+        }
+        registro.Descargar<BacUp>();
+        registro.Descargar<ParaBorrar>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(Historias, RestoringAsksBeforeReplacingAndReportsMissingCopiesInItsOwnDialogs) {
+    analizar();
+    clic(form().CommandBorrado);
+    opcionesRespaldo();
+    abrirRevisionDesdeOpciones();
+    correr();
+    ASSERT_FALSE(existe("viejo1.wav"));
+    // viejo1.wav is back already, with other bytes; viejo2.wav's copy has gone missing.
+    d.crear("Sesiones\\Audio\\viejo1.wav", "otra toma");
+    std::filesystem::remove(d.nativo("Back\\viejo2.wav"));
+
+    dialogos->respuestas.push_back(nativo(d, "Back\\Archivos_Borrados.log"));
+    dialogos->si.push_back(false);
+    clic(form().RecuperaBorrados);
+    Recuperar& rec = registro.Ventana<Recuperar>();
+    clic(rec.cmdOpen);
+    ASSERT_EQ(lineas(rec.ListRecuperar).size(), 3);
+    clic(rec.Command1);
+
+    EXPECT_EQ(dialogos->preguntas,
+              QStringList{"El archivo D:\\Sesiones\\Audio\\viejo1.wav ya existe. ¿Reemplazarlo?"});
+    EXPECT_EQ(d.contenido("Sesiones\\Audio\\viejo1.wav"), "otra toma");
+    EXPECT_EQ(dialogos->errores,
+              QStringList{"No se pudo copiar D:\\Back\\viejo2.wav en "
+                          "D:\\Sesiones\\Audio\\viejo2.wav: no existe el archivo"});
+    for (QWidget* padre :
+         std::vector<QWidget*>(dialogos->padres.end() - 2, dialogos->padres.end())) {
+        EXPECT_EQ(padre, &rec);
+    }
+    EXPECT_EQ(d.contenido("Sesiones\\Audio\\viejo3.mp3"), bytes("viejo3.mp3"));
+    EXPECT_EQ(rec.Label1->text(), QStringLiteral("Operación terminada"));
+}
+
+}  // namespace
+}  // namespace tarvel::prueba

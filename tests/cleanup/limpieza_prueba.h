@@ -1,0 +1,256 @@
+#pragma once
+// What the cleanup windows' tests share: a small archive of projects on drive D: with a second
+// fixed drive E:, the main window loaded on it with the cleanup windows installed, scripted
+// dialogs that keep who asked, and a recording stand-in for the player.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <functional>
+
+#include "cleanup/bacup.h"
+#include "cleanup/carpeta.h"
+#include "cleanup/corrida_borrado.h"
+#include "cleanup/limpieza.h"
+#include "cleanup/paraborrar.h"
+#include "cleanup/perdidos.h"
+#include "cleanup/recuperar.h"
+#include "mainwin/form1.h"
+#include "mainwin/vecinas.h"
+#include "shell/dialogos.h"
+#include "shell/texto_qt.h"
+#include "tests/support/carpeta_temporal.h"
+#include "tests/support/constructor_vip.h"
+
+namespace tarvel::prueba {
+
+// Answers each file dialog with the next scripted path ("" is a cancel), each question with
+// the next scripted answer (no, once they run out), and keeps what was asked and by whom.
+class DialogosGuion : public Dialogos {
+public:
+    QString abrirArchivo(QWidget* padre, const QString&, const QString& filtro,
+                         const QString& = {}) override {
+        padres.push_back(padre);
+        filtros.push_back(filtro);
+        if (respuestas.empty()) return {};
+        QString r = respuestas.front();
+        respuestas.pop_front();
+        return r;
+    }
+    QStringList abrirArchivos(QWidget* p, const QString& t, const QString& f,
+                              const QString& c = {}) override {
+        const QString r = abrirArchivo(p, t, f, c);
+        return r.isEmpty() ? QStringList{} : QStringList{r};
+    }
+    QString guardarArchivo(QWidget* p, const QString& t, const QString& f,
+                           const QString& c = {}) override {
+        return abrirArchivo(p, t, f, c);
+    }
+    QString elegirCarpeta(QWidget* p, const QString& t, const QString& c = {}) override {
+        return abrirArchivo(p, t, {}, c);
+    }
+    bool preguntar(QWidget* padre, const QString&, const QString& texto) override {
+        padres.push_back(padre);
+        preguntas << texto;
+        if (si.empty()) return false;
+        const bool r = si.front();
+        si.pop_front();
+        return r;
+    }
+    void error(QWidget* padre, const QString&, const QString& texto) override {
+        padres.push_back(padre);
+        errores << texto;
+    }
+
+    std::deque<QString> respuestas;
+    std::deque<bool> si;
+    QStringList filtros, preguntas, errores;
+    std::vector<QWidget*> padres;
+};
+
+// Stands in for the player: remembers what the windows asked of it.
+class ReproductorGrabador : public VistaPrevia {
+public:
+    void Descargar() override { llamadas.push_back("Descargar"); }
+    void Vaciar() override { llamadas.push_back("Vaciar"); }
+    int playState() const override { return estadoJuego; }
+    void Control_Click(int i) override { llamadas.push_back("Control_Click " + std::to_string(i)); }
+    void CambiarVolumen(int paso) override {
+        llamadas.push_back("CambiarVolumen " + std::to_string(paso));
+    }
+    void Cargar(const std::string& ruta) override { llamadas.push_back("Cargar " + ruta); }
+    int ValorVolumen() const override { return volumen; }
+
+    int estadoJuego = 0;
+    int volumen = 40;
+    std::vector<std::string> llamadas;
+};
+
+// D:\Sesiones holds two projects over D:\Sesiones\Audio: voz.wav and bajo.wav are used,
+// falta.wav is named but gone; viejo1.wav, viejo2.wav, viejo3.mp3 and toma.wma are unused;
+// voz.H2, viejo1.HDP and Mezcla\bajo.CUE are side files. E: is a second fixed drive.
+class LimpiezaPrueba : public ::testing::Test {
+protected:
+    LimpiezaPrueba() {
+        auto d = std::make_unique<DialogosGuion>();
+        dialogos = d.get();
+        InstalarDialogos(std::move(d));
+        auto v = std::make_unique<ReproductorGrabador>();
+        reproductor = v.get();
+        InstalarVistaPrevia(std::move(v));
+        InstalarLimpieza(std::make_unique<LimpiezaVentanas>(registro));
+
+        proyecto("Sesiones\\Tema.vip",
+                 {"D:\\Sesiones\\Audio\\voz.wav", "D:\\Sesiones\\Audio\\bajo.wav"});
+        proyecto("Sesiones\\Otro.vip",
+                 {"D:\\Sesiones\\Audio\\bajo.wav", "D:\\Sesiones\\Audio\\falta.wav"});
+        for (const char* f : {"voz.wav", "bajo.wav", "viejo1.wav", "viejo2.wav", "viejo3.mp3",
+                              "toma.wma", "voz.H2", "viejo1.HDP", "Mezcla\\bajo.CUE"}) {
+            audio(f);
+        }
+    }
+    ~LimpiezaPrueba() override {
+        registro.DescargarTodas();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        InstalarLimpieza(nullptr);
+        InstalarVistaPrevia(nullptr);
+        InstalarDialogos(nullptr);
+    }
+
+    void proyecto(const std::string& rel, const std::vector<std::string>& rutas) {
+        ConstructorVip vip;
+        vip.cabecera("Proyecto");
+        for (const auto& r : rutas) vip.relleno(5).ruta(r);
+        d.crear(rel, vip.fin().construir());
+    }
+    // A file of D:\Sesiones\Audio with bytes of its own.
+    void audio(const std::string& nombre) { d.crear("Sesiones\\Audio\\" + nombre, bytes(nombre)); }
+    static std::string bytes(const std::string& nombre) { return "RIFF datos de " + nombre; }
+
+    MapaUnidades mapa() const {
+        MapaUnidades m = d.mapa();
+        m.asignar('E', e.raiz());
+        return m;
+    }
+
+    // The main window, loaded and shown on the first call.
+    Form1& form() {
+        if (!registro.Cargada<Form1>()) {
+            registro.Registrar<Form1>([this] { return new Form1(registro, mapa()); });
+            Form1& f = registro.Ventana<Form1>();
+            f.show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));
+        }
+        return registro.Ventana<Form1>();
+    }
+    Estado& estado() { return form().estado(); }
+
+    static QString nativo(const CarpetaTemporal& unidad, std::string_view rel) {
+        return QString::fromStdString(unidad.nativo(rel).string());
+    }
+
+    // Opens D:\Sesiones\Tema.vip through the main window's open button.
+    void analizar() {
+        dialogos->respuestas.push_back(nativo(d, "Sesiones\\Tema.vip"));
+        clic(form().AbrirFichero);
+    }
+
+    // The delete button, then the options window's button that shows the review window.
+    ParaBorrar& abrirRevision() {
+        clic(form().CommandBorrado);
+        return abrirRevisionDesdeOpciones();
+    }
+    ParaBorrar& abrirRevisionDesdeOpciones() {
+        clic(registro.Ventana<BacUp>().cmdBorrar);
+        ParaBorrar& r = registro.Ventana<ParaBorrar>();
+        EXPECT_TRUE(r.isVisible());
+        return r;
+    }
+    BacUp& opciones() { return registro.Ventana<BacUp>(); }
+
+    // Presses cmdHecho and lets the run go to its end. `enCarpeta` plays the person at the
+    // folder window each time the run shows it.
+    void correr(std::function<void(Carpeta&)> enCarpeta = {}) {
+        QTimer vigia;
+        QPointer<Carpeta> atendida;
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            Carpeta* c = registro.Buscar<Carpeta>();
+            if (!c || c == atendida || !c->isVisible() || c->back) return;
+            atendida = c;
+            ++vecesCarpeta;
+            if (enCarpeta) enCarpeta(*c);
+            atendida = nullptr;  // shown again by the run: a new choice
+        });
+        vigia.start(10);
+        // A run that never ends would hang the test: the folder window goes after a while.
+        QTimer limite;
+        limite.setSingleShot(true);
+        QObject::connect(&limite, &QTimer::timeout, [&] {
+            ADD_FAILURE() << "la corrida sigue esperando";
+            registro.Descargar<Carpeta>();
+        });
+        limite.start(10000);
+        clic(registro.Ventana<ParaBorrar>().cmdHecho);
+        QTest::qWait(0);
+        ASSERT_TRUE(QTest::qWaitFor([] { return !BorradoEnCurso(); }, 10000));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Checks or clears a drive of Carpeta by clicking its line.
+    static void clicUnidad(Carpeta& c, const QString& raiz) {
+        const auto items = c.ListDrive->findItems(raiz, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1) << raiz.toStdString();
+        QTest::mouseClick(c.ListDrive->viewport(), Qt::LeftButton, {},
+                          c.ListDrive->visualItemRect(items.front()).center());
+    }
+    static QStringList marcadas(const Carpeta& c) {
+        QStringList l;
+        for (int i = 0; i < c.ListDrive->count(); ++i) {
+            if (c.ListDrive->item(i)->checkState() == Qt::Checked)
+                l << c.ListDrive->item(i)->text();
+        }
+        return l;
+    }
+
+    static void clic(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+    // A click on a check box's square.
+    static void marcar(QCheckBox* c) {
+        QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(7, c->height() / 2));
+    }
+    // A click on line `fila` of a list.
+    static void clicFila(QListView* lista, int fila, Qt::MouseButton boton = Qt::LeftButton) {
+        const QRect r = lista->visualRect(lista->model()->index(fila, 0));
+        QTest::mouseClick(lista->viewport(), boton, {}, r.center());
+    }
+    static QStringList lineas(const QAbstractItemView* lista) {
+        QStringList l;
+        const QAbstractItemModel* m = lista->model();
+        for (int i = 0; i < m->rowCount(); ++i) l << m->index(i, 0).data().toString();
+        return l;
+    }
+    static std::vector<bool> marcas(const QListView* lista) {
+        std::vector<bool> v;
+        const QAbstractItemModel* m = lista->model();
+        for (int i = 0; i < m->rowCount(); ++i) {
+            v.push_back(m->index(i, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked);
+        }
+        return v;
+    }
+
+    CarpetaTemporal d, e;
+    RegistroVentanas registro;
+    DialogosGuion* dialogos;
+    ReproductorGrabador* reproductor;
+    int vecesCarpeta = 0;
+};
+
+}  // namespace tarvel::prueba
+
+// Readable failures.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
