@@ -68,6 +68,7 @@ public:
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() == QEvent::KeyRelease) ultima_ = nullptr;
         if (evento->type() != QEvent::KeyPress || evento == ultima_) return false;
         auto* w = qobject_cast<QWidget*>(objeto);
         if (!w || w->window() != &ventana_) return false;

@@ -131,7 +131,9 @@ protected:
     void audio(const std::string& nombre) { d.crear("Sesiones\\Audio\\" + nombre, bytes(nombre)); }
     static std::string bytes(const std::string& nombre) { return "RIFF datos de " + nombre; }
 
+    // D: and E:, unless a test set its own.
     MapaUnidades mapa() const {
+        if (mapaPropio) return *mapaPropio;
         MapaUnidades m = d.mapa();
         m.asignar('E', e.raiz());
         return m;
@@ -246,6 +248,7 @@ protected:
     DialogosGuion* dialogos;
     ReproductorGrabador* reproductor;
     int vecesCarpeta = 0;
+    std::optional<MapaUnidades> mapaPropio;
 };
 
 }  // namespace tarvel::prueba

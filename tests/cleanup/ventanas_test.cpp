@@ -1,0 +1,524 @@
+// The cleanup windows one behaviour at a time: their texts, the delete button's flips, the
+// review list's Delete key, marks and scrolling, the preview and the keys, the meter and the
+// status pictures, the drives Carpeta offers, the recovery window's refusals, the lost-files
+// window's close and save, the refresh after a new analysis, and a copy failure's message.
+
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <filesystem>
+
+#include "mainwin/acoples.h"
+#include "tests/cleanup/limpieza_prueba.h"
+
+namespace tarvel::prueba {
+namespace {
+
+class Ventanas : public LimpiezaPrueba {
+protected:
+    int filaDe(const ParaBorrar& r, const QString& fin) {
+        const QStringList l = lineas(r.ListBorrar);
+        for (int i = 0; i < l.size(); ++i) {
+            if (l[i].endsWith(fin)) return i;
+        }
+        ADD_FAILURE() << fin.toStdString();
+        return -1;
+    }
+    std::vector<std::string> llamadasDesde(std::size_t desde) const {
+        const auto& l = reproductor->llamadas;
+        return {l.begin() + std::ptrdiff_t(std::min(desde, l.size())), l.end()};
+    }
+};
+
+TEST_F(Ventanas, TheOptionsWindowCarriesItsTextsAndStartsClear) {
+    analizar();
+    clic(form().CommandBorrado);
+    BacUp& b = opciones();
+    EXPECT_EQ(b.size(), QSize(440, 260));
+    const struct {
+        QCheckBox* casilla;
+        const char* texto;
+        const char* tooltip;
+    } casillas[] = {
+        {b.CheckBorrar, "Borrar lista 4 \"Archivos no utilizados\"",
+         "Activar para borrar los archivos no utilizados de la lista 4"},
+        {b.CheckBackup, "Hacer copia de seguridad de archivos",
+         "Copia de seguridad de los archivos a borrar"},
+        {b.CheckRuta, "Elegir ruta y nombre de Backup",
+         "Permite elegir la unidad y nombre de la carpeta de seguridad"},
+        {b.CheckBorraAsociados, "Borrar todos los asociados      ------>",
+         "Borrar archivos asociados."},
+    };
+    for (const auto& c : casillas) {
+        EXPECT_EQ(c.casilla->text(), QString::fromUtf8(c.texto));
+        EXPECT_EQ(c.casilla->toolTip(), QString::fromUtf8(c.tooltip));
+        EXPECT_FALSE(c.casilla->isChecked()) << c.texto;
+    }
+    EXPECT_EQ(b.cmdBorrar->toolTip(), QStringLiteral("Acceder a la ventana Para borrar"));
+    EXPECT_EQ(b.Salir->toolTip(), QStringLiteral("Cerrar ventana"));
+    EXPECT_EQ(b.cmdSalir->toolTip(), QStringLiteral("Cerrar la aplicación"));
+    EXPECT_EQ(b.cmdMinimizar->toolTip(), QStringLiteral("Minimizar a barra de tareas"));
+    EXPECT_FALSE(b.LabelInfo->isVisible());
+
+    EXPECT_FALSE(b.AvisoAsociados->isVisible());
+    clic(b.ImageInfoVip);
+    EXPECT_TRUE(b.AvisoAsociados->isVisible());
+    EXPECT_EQ(b.AvisoAsociados->pos(), QPoint(27, 57));
+    EXPECT_EQ(b.AvisoAsociados->toPlainText(),
+              QStringLiteral("Con esta opción activa se borraran\ntodos los archivos con "
+                             "extensiones:\nH2; HDP; HM2; HMP; HG2; HGP; HA2; HAP\nHF2; HFP\nQue "
+                             "corresponden a:\nWAV; MP3; OGG; AIF\nFLAC\nCUE y HZ también se "
+                             "borran.\nEstas extensiones las vuelve a generar SAM\nal abrir un "
+                             "proyecto.\n"));
+    EXPECT_EQ(b.AvisoAsociados->toolTip(), QStringLiteral("Clic para ocultar"));
+    clic(b.AvisoAsociados->viewport());
+    EXPECT_FALSE(b.AvisoAsociados->isVisible());
+}
+
+TEST_F(Ventanas, TheReviewWindowCarriesItsTextsAndItsNotesFlip) {
+    analizar();
+    ParaBorrar& r = abrirRevision();
+    EXPECT_EQ(r.size(), QSize(800, 520));
+    EXPECT_EQ(r.Label1->text(),
+              QStringLiteral(" Los items que estén desactivados, no se borrarán     También se "
+                             "pueden eliminar pulsando tecla <Supr>"));
+    EXPECT_EQ(r.CheckAudio->text(), QStringLiteral("Reporducir audio de cada item ->"));
+    EXPECT_EQ(r.CheckAudio->toolTip(), QStringLiteral("Si se activa, reproduce el item clicado"));
+    EXPECT_EQ(r.CheckBorrado->text(), QStringLiteral("Simular el borrado, excepto asociados -->"));
+    EXPECT_EQ(r.CheckBorrado->toolTip(),
+              QStringLiteral("Si se activa, solo simula borrar no utilizados de la lista."));
+    EXPECT_EQ(r.ListBorrar->toolTip(),
+              QStringLiteral("Activar, los items de los archivos que se quieran conservar, o "
+                             "eliminarlos con tecla <Supr>"));
+    EXPECT_EQ(r.LabelErase->toolTip(), QStringLiteral("Clic On/Off para ver el Path completo"));
+    EXPECT_EQ(r.cmdHecho->toolTip(), QStringLiteral("Borrar según opciones elegidas."));
+    EXPECT_EQ(r.Salir->toolTip(), QStringLiteral("Cerrar ventana"));
+    EXPECT_FALSE(r.Salir->isVisible());
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{r.TextSound, r.ShapeVol, r.LabelVol, r.ImagePlayPauSt[0],
+                                         r.ImagePlayPauSt[1], r.ImagePlayPauSt[2], r.TextAviso}) {
+        EXPECT_FALSE(w->isVisible());
+    }
+
+    const struct {
+        EtiquetaClic* imagen;
+        CajaTexto* nota;
+        const char* texto;
+    } notas[] = {
+        {r.ImageInfoSound, r.AvisoSound,
+         "Si se activa, el item de la lista\nque se clique, se reproducirá \ny aparece la barra "
+         "de volumen\n\nLos controles de volumen son los mismos\nque las demás ventanas.\n"},
+        {r.ImageInfoVip, r.AvisoBorrado,
+         "Si se activa, solo simula borrar no utilizados.\nSi no se activa se borran realmente "
+         "los archivos \nde la lista, que no estén seleccionados. \nLos asociados se borran "
+         "siempre que esté activa \nla opción en la ventana \"Opciones de \nseguridad\" \nPero "
+         "siempre graba un archivo log, con la lista de archivos borrados.\n"},
+    };
+    for (const auto& n : notas) {
+        EXPECT_EQ(n.nota->toPlainText(), QString::fromUtf8(n.texto));
+        clic(n.imagen);
+        EXPECT_TRUE(n.nota->isVisible());
+        clic(n.imagen);
+        EXPECT_FALSE(n.nota->isVisible());
+        clic(n.imagen);
+        clic(n.nota->viewport());
+        EXPECT_FALSE(n.nota->isVisible());
+    }
+    EXPECT_EQ(r.TextAviso->toPlainText(),
+              QStringLiteral("Al no tener niguna opción activada\nExcepto:\nBorrar todos los "
+                             "asociados\n\nLos archivos que figuran en esta lista no se "
+                             "borrarán.\n"));
+
+    clic(r.Label1);
+    EXPECT_EQ(r.LabelErase->text(), QStringLiteral("4"));
+}
+
+TEST_F(Ventanas, TheDeleteButtonFlipsEachWindowAndTheOptionsCloseButtonClosesBoth) {
+    analizar();
+    Form1& f = form();
+    clic(f.CommandBorrado);
+    EXPECT_TRUE(opciones().isVisible());
+    EXPECT_FALSE(registro.Ventana<ParaBorrar>().isVisible());
+    clic(f.CommandBorrado);
+    EXPECT_FALSE(opciones().isVisible());
+    EXPECT_TRUE(registro.Ventana<ParaBorrar>().isVisible());
+    clic(f.CommandBorrado);
+    EXPECT_TRUE(opciones().isVisible());
+    EXPECT_FALSE(registro.Ventana<ParaBorrar>().isVisible());
+
+    // Closing the review window leaves the options open; closing the options closes both.
+    clic(opciones().cmdBorrar);
+    clic(registro.Ventana<ParaBorrar>().cmdSalir);
+    EXPECT_FALSE(registro.Cargada<ParaBorrar>());
+    EXPECT_TRUE(registro.Cargada<BacUp>());
+    clic(opciones().cmdBorrar);
+    const std::size_t antes = reproductor->llamadas.size();
+    clic(opciones().Salir);
+    EXPECT_FALSE(registro.Cargada<BacUp>());
+    EXPECT_FALSE(registro.Cargada<ParaBorrar>());
+    EXPECT_EQ(llamadasDesde(antes), (std::vector<std::string>{"Vaciar", "Control_Click 0"}));
+}
+
+TEST_F(Ventanas, DeleteRemovesTheCurrentLineFromBothListsUntilNoneIsLeft) {
+    analizar();
+    ParaBorrar& r = abrirRevision();
+    clicFila(r.ListStatus, 1);  // a cleared mark travels with its line
+    clicFila(r.ListBorrar, 0);
+    QStringList esperadas = lineas(r.ListBorrar);
+    std::vector<bool> marcasEsperadas = marcas(r.ListStatus);
+    while (!esperadas.isEmpty()) {
+        const int actual = r.ListBorrar->currentIndex().row();
+        ASSERT_GE(actual, 0);
+        QTest::keyClick(r.ListBorrar, Qt::Key_Delete);
+        esperadas.removeAt(actual);
+        marcasEsperadas.erase(marcasEsperadas.begin() + actual);
+        EXPECT_EQ(lineas(r.ListBorrar), esperadas);
+        EXPECT_EQ(lineas(r.ListStatus), esperadas);
+        EXPECT_EQ(marcas(r.ListStatus), marcasEsperadas);
+        EXPECT_EQ(estado().revisionBorrar.size(), std::size_t(esperadas.size()));
+        EXPECT_EQ(estado().revisionMarcas.size(), std::size_t(esperadas.size()));
+        if (!esperadas.isEmpty()) {
+            EXPECT_EQ(r.LabelErase->text(),
+                      QStringLiteral("Archivos a borrar: %1").arg(esperadas.size()));
+        }
+    }
+    EXPECT_EQ(r.LabelErase->text(), QStringLiteral("Archivos a borrar: 1"));
+    const std::size_t antes = reproductor->llamadas.size();
+    QTest::keyClick(r.ListBorrar, Qt::Key_Delete);
+    EXPECT_TRUE(llamadasDesde(antes).empty());
+    EXPECT_EQ(r.LabelErase->text(), QStringLiteral("Archivos a borrar: 1"));
+}
+
+TEST_F(Ventanas, TheMarksScrollWithTheirPathsAndAClickInTheirColumnKeepsAFile) {
+    for (int i = 0; i < 300; ++i) audio("lote_" + std::to_string(1000 + i) + ".wav");
+    analizar();
+    ParaBorrar& r = abrirRevision();
+    ASSERT_EQ(lineas(r.ListBorrar).size(), 304);
+    QScrollBar* rutas = r.ListBorrar->verticalScrollBar();
+    QScrollBar* marcasBarra = r.ListStatus->verticalScrollBar();
+    ASSERT_GT(rutas->maximum(), 0);
+    EXPECT_EQ(marcasBarra->maximum(), rutas->maximum());
+    // Both lists cover the same height, so their lines stand level.
+    EXPECT_EQ(r.ListStatus->height(), r.ListBorrar->viewport()->height());
+    const auto nivelados = [&](int fila) {
+        return r.ListStatus->visualRect(r.ListStatus->model()->index(fila, 0)).top() ==
+               r.ListBorrar->visualRect(r.ListBorrar->model()->index(fila, 0)).top();
+    };
+    for (const int valor : {rutas->maximum() / 2, rutas->maximum()}) {
+        rutas->setValue(valor);
+        EXPECT_EQ(marcasBarra->value(), valor);
+        EXPECT_TRUE(nivelados(250));
+    }
+    // The wheel over the marks scrolls the paths with them.
+    rutas->setValue(0);
+    QWheelEvent rueda(QPointF(10, 10), r.ListStatus->viewport()->mapToGlobal(QPointF(10, 10)),
+                      QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+    QApplication::sendEvent(r.ListStatus->viewport(), &rueda);
+    EXPECT_GT(rutas->value(), 0);
+    EXPECT_EQ(rutas->value(), marcasBarra->value());
+    EXPECT_TRUE(nivelados(10));
+
+    // A click on a visible mark clears it, another sets it again.
+    const QModelIndex primera = r.ListStatus->indexAt(QPoint(10, 5));
+    ASSERT_TRUE(primera.isValid());
+    clicFila(r.ListStatus, primera.row());
+    EXPECT_FALSE(estado().revisionMarcas[std::size_t(primera.row())]);
+    EXPECT_EQ(r.ListBorrar->currentIndex().row(), primera.row());
+    clicFila(r.ListStatus, primera.row());
+    EXPECT_TRUE(estado().revisionMarcas[std::size_t(primera.row())]);
+}
+
+TEST_F(Ventanas, APreviewPlaysAClickedFileOfAPlayableKindOnlyWhenAskedFor) {
+    audio("toma.ogg");
+    analizar();
+    ParaBorrar& r = abrirRevision();
+    const int wav = filaDe(r, QStringLiteral("viejo1.wav"));
+    const int ogg = filaDe(r, QStringLiteral("toma.ogg"));
+    const std::string rutaWav = "D:\\Sesiones\\Audio\\viejo1.wav";
+
+    std::size_t antes = reproductor->llamadas.size();
+    clicFila(r.ListBorrar, wav);
+    EXPECT_EQ(llamadasDesde(antes), (std::vector<std::string>{"Vaciar", "Control_Click 0"}));
+
+    antes = reproductor->llamadas.size();
+    marcar(r.CheckAudio);
+    EXPECT_EQ(llamadasDesde(antes),
+              (std::vector<std::string>{"Cargar " + rutaWav, "Control_Click 0"}));
+    EXPECT_TRUE(r.ShapeVol->isVisible());
+    EXPECT_TRUE(r.LabelVol->isVisible());
+    EXPECT_EQ(r.ShapeVol->height(), 3 * reproductor->volumen);
+
+    antes = reproductor->llamadas.size();
+    clicFila(r.ListBorrar, ogg);
+    EXPECT_EQ(llamadasDesde(antes), (std::vector<std::string>{"Vaciar", "Control_Click 0"}));
+    EXPECT_TRUE(r.TextSound->isVisible());
+    EXPECT_EQ(r.TextSound->text(), QStringLiteral("Este archivo no se puede reproducir"));
+
+    antes = reproductor->llamadas.size();
+    clicFila(r.ListBorrar, wav);
+    EXPECT_EQ(llamadasDesde(antes),
+              (std::vector<std::string>{"Vaciar", "Cargar " + rutaWav, "Control_Click 0"}));
+    EXPECT_FALSE(r.TextSound->isVisible());
+
+    antes = reproductor->llamadas.size();
+    clicFila(r.ListBorrar, wav, Qt::RightButton);
+    EXPECT_EQ(llamadasDesde(antes), (std::vector<std::string>{"Vaciar", "Control_Click 0"}));
+
+    r.EstadoPlayer(0);
+    antes = reproductor->llamadas.size();
+    marcar(r.CheckAudio);
+    EXPECT_EQ(llamadasDesde(antes), (std::vector<std::string>{"Control_Click 2", "Vaciar"}));
+    for (QWidget* w : std::initializer_list<QWidget*>{r.ShapeVol, r.LabelVol, r.ImagePlayPauSt[0],
+                                                      r.ImagePlayPauSt[1], r.ImagePlayPauSt[2]}) {
+        EXPECT_FALSE(w->isVisible());
+    }
+}
+
+TEST_F(Ventanas, SpaceAndTheKeypadKeysDriveThePlayerFromAnywhereInTheReviewWindow) {
+    analizar();
+    ParaBorrar& r = abrirRevision();
+    const struct {
+        int estadoJuego;
+        Qt::Key tecla;
+        Qt::KeyboardModifiers mods;
+        std::vector<std::string> llamadas;
+    } casos[] = {
+        {10, Qt::Key_Space, {}, {"Control_Click 0"}},
+        {2, Qt::Key_Space, {}, {"Control_Click 0"}},
+        {1, Qt::Key_Space, {}, {"Control_Click 0"}},
+        {3, Qt::Key_Space, {}, {"Control_Click 1"}},
+        {0, Qt::Key_Space, {}, {}},
+        {3, Qt::Key_Plus, Qt::KeypadModifier, {"CambiarVolumen 1"}},
+        {3, Qt::Key_Minus, Qt::KeypadModifier, {"CambiarVolumen -1"}},
+        {3, Qt::Key_Plus, {}, {}},  // the plus of the main keyboard
+    };
+    for (QWidget* foco : std::initializer_list<QWidget*>{r.ListBorrar, r.CheckBorrado, &r}) {
+        for (const auto& c : casos) {
+            reproductor->estadoJuego = c.estadoJuego;
+            const std::size_t antes = reproductor->llamadas.size();
+            QTest::keyClick(foco, c.tecla, c.mods);
+            EXPECT_EQ(llamadasDesde(antes), c.llamadas)
+                << foco->metaObject()->className() << " " << c.estadoJuego << " " << c.tecla;
+        }
+    }
+    // Space is the player's: it neither ticks a box nor moves the list.
+    EXPECT_FALSE(r.CheckBorrado->isChecked());
+}
+
+TEST_F(Ventanas, TheMeterAndTheStatusPicturesFollowThePlayer) {
+    analizar();
+    ParaBorrar& r = abrirRevision();
+    LimpiezaActual().VuMe(40);
+    EXPECT_EQ(r.ShapeVol->geometry(), QRect(766, 460 - 120, 8, 120));
+    LimpiezaActual().VuMe(0);
+    EXPECT_EQ(r.ShapeVol->geometry(), QRect(766, 460, 8, 0));
+
+    LimpiezaActual().ImagePlayPauSt(1);
+    EXPECT_TRUE(r.ImagePlayPauSt[1]->isVisible());
+    EXPECT_FALSE(r.ImagePlayPauSt[0]->isVisible());
+    EXPECT_FALSE(r.ImagePlayPauSt[2]->isVisible());
+    // A hidden review window keeps the picture it had.
+    r.hide();
+    LimpiezaActual().ImagePlayPauSt(2);
+    r.show();
+    EXPECT_TRUE(r.ImagePlayPauSt[1]->isVisible());
+    EXPECT_FALSE(r.ImagePlayPauSt[2]->isVisible());
+}
+
+TEST_F(Ventanas, TheFolderWindowOffersLocalDisksAndRamDisksFromCToVOnly) {
+    MapaUnidades m = d.mapa();
+    m.asignar('B', e.raiz());
+    m.asignar('C', e.raiz(), TipoUnidad::ramdisk);
+    m.asignar('F', e.raiz(), TipoUnidad::extraible);
+    m.asignar('G', e.raiz(), TipoUnidad::remota);
+    m.asignar('H', e.raiz(), TipoUnidad::optica);
+    m.asignar('V', e.raiz());
+    m.asignar('W', e.raiz());
+    m.asignar('Z', "/");
+    mapaPropio = m;
+    form();
+    Carpeta& c = registro.Ventana<Carpeta>();
+    EXPECT_TRUE(c.isVisible());
+    EXPECT_EQ(c.size(), QSize(400, 300));
+    EXPECT_EQ(lineas(c.ListDrive), (QStringList{"C:\\", "D:\\", "V:\\"}));
+    EXPECT_EQ(c.Aviso->text(), QStringLiteral("Escribir nombre de la carpeta de seguridad"));
+    EXPECT_TRUE(c.AvisoBack->isVisible());
+    EXPECT_EQ(c.AvisoBack->pos(), QPoint(39, 93));
+    EXPECT_EQ(c.AvisoBack->toPlainText(),
+              QStringLiteral("Pasos a seguir\n\n1 - Seleccionar letra unidad\n2 - Escribir nombre "
+                             "de carpeta de seguridad.\n\nAl pulsar la tecla empezará el "
+                             "proceso.\n\nClick para ocultar.\n"));
+    EXPECT_EQ(c.ListDrive->toolTip(),
+              QStringLiteral("Seleccionar solo una Unidad de disco, para copia de seguridad"));
+    EXPECT_EQ(c.TextCarpeta->toolTip(), QStringLiteral("Escribir nombre de carpeta de seguridad"));
+    EXPECT_EQ(c.cmdCarpeta->toolTip(),
+              QStringLiteral("Pulsar para empezar proceso de borrado, según opciones"));
+    clic(c.AvisoBack->viewport());
+    EXPECT_FALSE(c.AvisoBack->isVisible());
+    clic(c.ImageInfoVip);
+    EXPECT_TRUE(c.AvisoBack->isVisible());
+
+    // cmdCarpeta with nothing chosen says what is missing and chooses nothing.
+    clic(c.cmdCarpeta);
+    EXPECT_EQ(c.Aviso->text(), QStringLiteral("Solo se puede seleccionar una Unidad"));
+    clicUnidad(c, "D:\\");
+    clic(c.cmdCarpeta);
+    EXPECT_EQ(c.Aviso->text(), QStringLiteral("Hay que escribir un nombre de carpeta"));
+    EXPECT_FALSE(c.back);
+    // After an existing folder, clearing the drive again says nothing.
+    d.crearCarpeta("Ya");
+    QTest::keyClicks(c.TextCarpeta, QStringLiteral("Ya"));
+    clic(c.cmdCarpeta);
+    EXPECT_TRUE(c.Existe);
+    clic(c.cmdCarpeta);
+    EXPECT_EQ(c.Aviso->text(), QStringLiteral("La carpeta: D:\\Ya ya existe"));
+    // A name no Windows path can hold is refused.
+    clicUnidad(c, "D:\\");
+    c.TextCarpeta->setText(QStringLiteral("Copia ✓"));
+    clic(c.cmdCarpeta);
+    EXPECT_FALSE(c.back);
+    EXPECT_EQ(c.Aviso->text(),
+              QStringLiteral("El nombre de la carpeta lleva caracteres no válidos"));
+}
+
+TEST_F(Ventanas, TheRecoveryWindowRefusesAnotherFileAndSendsAnEmptyLogToThePathStrip) {
+    form();
+    const std::string cabecera = std::string("Archivos borrados  03/11/2009 a las 21:07:45\r\n") +
+                                 std::string(61, '-') + "\r\n";
+    ASSERT_EQ(cabecera.size(), 109u);
+    d.crear("Copia\\archivos_borrados.log", cabecera + "D:\\a.wav\r\n");
+    d.crear("Vacia\\Archivos_Borrados.log", cabecera);
+
+    clic(form().RecuperaBorrados);
+    Recuperar& rec = registro.Ventana<Recuperar>();
+    EXPECT_EQ(rec.size(), QSize(680, 440));
+    EXPECT_EQ(rec.ListRecuperar->toolTip(),
+              QStringLiteral("Esta lista presenta los archivos que se han borrado"));
+    EXPECT_EQ(rec.cmdOpen->toolTip(), QStringLiteral("Abrir archivo log"));
+    EXPECT_EQ(rec.Command1->toolTip(), QStringLiteral("Recuperar archivos al origen"));
+    EXPECT_EQ(reproductor->llamadas, std::vector<std::string>{"Descargar"});
+
+    // A cancelled dialog: nothing.
+    clic(rec.cmdOpen);
+    EXPECT_TRUE(rec.isVisible());
+    EXPECT_TRUE(lineas(rec.ListRecuperar).isEmpty());
+    // A path no drive letter reaches.
+    dialogos->respuestas.push_back(QStringLiteral("/nonexistent/Archivos_Borrados.log"));
+    clic(rec.cmdOpen);
+    ASSERT_EQ(dialogos->errores.size(), 1);
+    EXPECT_EQ(
+        dialogos->errores.front(),
+        QStringLiteral("Ninguna letra de unidad lleva a: /nonexistent/Archivos_Borrados.log"));
+    EXPECT_EQ(dialogos->padres.back(), &rec);
+    // Another name, in other letters: the window hides, the label says why but stays hidden.
+    dialogos->respuestas.push_back(nativo(d, "Copia\\archivos_borrados.log"));
+    clic(rec.cmdOpen);
+    EXPECT_TRUE(registro.Cargada<Recuperar>());
+    EXPECT_FALSE(rec.isVisible());
+    EXPECT_EQ(rec.Label1->text(), QStringLiteral("Este archivo no es válido"));
+    EXPECT_FALSE(rec.Label1->isVisible());
+    // A log that names no file: the warning in the main window's path strip; the window goes.
+    rec.show();
+    dialogos->respuestas.push_back(nativo(d, "Vacia\\Archivos_Borrados.log"));
+    clic(rec.cmdOpen);
+    EXPECT_FALSE(registro.Cargada<Recuperar>());
+    EXPECT_TRUE(form().ListPath->isVisible());
+    EXPECT_EQ(lineas(form().ListPath),
+              (QStringList{" >>> AVISO <<< ", "   Este archivo no tiene archivos para recuperar"}));
+}
+
+TEST_F(Ventanas, TheLostFilesWindowHidesComesBackWithItsListAndSavesAsAsked) {
+    analizar();
+    Form1& f = form();
+    clic(f.cmdPerdidos);
+    Perdidos& p = registro.Ventana<Perdidos>();
+    EXPECT_EQ(p.size(), QSize(720, 460));
+    EXPECT_EQ(p.ListPerdidos->toolTip(), QStringLiteral("Lista de archivos perdidos"));
+    EXPECT_EQ(p.cmdLog->toolTip(), QStringLiteral("Salvar este listado en un fichero tipo log "));
+    EXPECT_EQ(p.cmdSalir->toolTip(), QStringLiteral("Salir de la aplicación"));
+    EXPECT_EQ(p.Salir->toolTip(), QStringLiteral("Cerrar la aplicación"));
+    EXPECT_EQ(p.Button2->toolTip(), QStringLiteral("Minimizar a barra de tareas"));
+    const QStringList lista = lineas(p.ListPerdidos);
+    ASSERT_EQ(lista.size(), 4);
+    for (Button* cerrar : {p.cmdSalir, p.Salir}) {
+        clic(cerrar);
+        EXPECT_FALSE(p.isVisible());
+        f.move(f.pos() + QPoint(7, 5));
+        clic(f.cmdPerdidos);
+        EXPECT_TRUE(p.isVisible());
+        EXPECT_EQ(p.pos(), f.pos() + kPerdidosDesdeForm1);
+        EXPECT_EQ(lineas(p.ListPerdidos), lista);
+    }
+    clic(f.cmdPerdidos);
+    EXPECT_FALSE(p.isVisible());
+    clic(f.cmdPerdidos);
+
+    // Cancelled: nothing written. A name without extension gets ".log"; a file of that name
+    // is replaced only after a yes.
+    clic(p.cmdLog);
+    EXPECT_TRUE(std::filesystem::is_empty(e.raiz()));
+    e.crear("lista.log", "anterior");
+    const struct {
+        bool si;
+        std::string queda;
+    } casos[] = {{false, "anterior"}, {true, ""}};
+    for (const auto& c : casos) {
+        dialogos->respuestas.push_back(nativo(e, "lista"));
+        dialogos->si.push_back(c.si);
+        clic(p.cmdLog);
+        EXPECT_EQ(dialogos->preguntas.back(),
+                  QStringLiteral("lista.log ya existe.\n¿Desea reemplazarlo?"));
+        if (!c.queda.empty()) {
+            EXPECT_EQ(e.contenido("lista.log"), c.queda);
+        }
+    }
+    EXPECT_TRUE(e.contenido("lista.log").starts_with("1 --> D:\\Sesiones\\Otro.vip\r\n"));
+    EXPECT_FALSE(e.existe("lista"));
+}
+
+TEST_F(Ventanas, ANewAnalysisRefreshesTheOpenReviewAndLostFilesWindows) {
+    analizar();
+    Form1& f = form();
+    ParaBorrar& r = abrirRevision();
+    clic(f.cmdPerdidos);
+    Perdidos& p = registro.Ventana<Perdidos>();
+    ASSERT_EQ(lineas(r.ListBorrar).size(), 4);
+
+    audio("nuevo.wav");
+    std::filesystem::remove(d.nativo("Sesiones\\Audio\\voz.wav"));
+    analizar();
+    QTest::qWait(0);
+    EXPECT_EQ(lineas(r.ListBorrar), lineas(f.ListBorrar));
+    EXPECT_EQ(lineas(r.ListStatus), lineas(f.ListBorrar));
+    EXPECT_EQ(lineas(r.ListBorrar).size(), 5);
+    EXPECT_EQ(r.LabelErase->text(), QStringLiteral("Archivos no utilizados: 5"));
+    EXPECT_TRUE(lineas(p.ListPerdidos).contains(QStringLiteral("D:\\Sesiones\\Audio\\voz.wav")));
+    EXPECT_EQ(p.TextEncontrados->text(),
+              QStringLiteral("Encontrados: 5 archivos perdidos o desubicados"));
+}
+
+TEST_F(Ventanas, AFileTheBackupCannotTakeStaysAndTheReviewWindowSaysWhy) {
+    // Two unused files of one name: the second finds the first's copy in the backup folder.
+    d.crear("Sesiones\\Audio\\Mezcla\\viejo1.wav", "otra toma de viejo1");
+    analizar();
+    clic(form().CommandBorrado);
+    marcar(opciones().CheckBorrar);
+    marcar(opciones().CheckBackup);
+    ParaBorrar& r = abrirRevisionDesdeOpciones();
+    correr();
+
+    ASSERT_EQ(dialogos->errores.size(), 1);
+    EXPECT_EQ(
+        dialogos->errores.front(),
+        QStringLiteral("Estos archivos no se han borrado:\n\nD:\\Sesiones\\Audio\\Mezcla\\"
+                       "viejo1.wav: no se pudo copiar (ya existe un archivo con ese nombre)"));
+    EXPECT_EQ(dialogos->padres.back(), &r);
+    EXPECT_EQ(d.contenido("Sesiones\\Audio\\Mezcla\\viejo1.wav"), "otra toma de viejo1");
+    EXPECT_EQ(d.contenido("Back\\viejo1.wav"), bytes("viejo1.wav"));
+    EXPECT_FALSE(d.existe("Sesiones\\Audio\\viejo1.wav"));
+    EXPECT_EQ(opciones().LabelInfo->text(),
+              QStringLiteral(" >> Terminado: 1 archivos no se han borrado << "));
+}
+
+}  // namespace
+}  // namespace tarvel::prueba
