@@ -315,11 +315,10 @@ private:
         }
     }
 
-    // Now and then GStreamer stalls on opening a file and never says why: a few times in a
-    // thousand, more often right after a file that failed, and far more often with playbin
-    // and AIFF. A fresh pipeline goes through, so a stalled one is replaced every
-    // kPrimeraEspera; a file that has not opened after kEsperaMaxima is an error, never a
-    // hang.
+    // Now and then (about once in a thousand loads with playbin3, far more often with playbin
+    // and AIFF) GStreamer stalls on opening a file and never says why. A fresh pipeline goes
+    // through, so a stalled one is replaced every kPrimeraEspera; a file that has not opened
+    // after kEsperaMaxima is an error, never a hang.
     void vigilarArranque() {
         if (!playbin_) return;
         if (objetivo_ == Objetivo::reproduciendo && !sonando_) {
