@@ -114,8 +114,8 @@ public:
 
     void Alerta(int, const std::string& texto, bool) override { ultimoAviso = texto; }
     void ceder() override {
-        // The engine yields for every byte it reads: look at the clock only now and then.
-        if (!terminal_ || ++cesiones_ % 4096 != 0) return;
+        // The engine yields for every list line it handles: look at the clock only now and then.
+        if (!terminal_ || ++cesiones_ % 64 != 0) return;
         const auto ahora = std::chrono::steady_clock::now();
         if (ahora - ultima_ < std::chrono::milliseconds(200)) return;
         ultima_ = ahora;
