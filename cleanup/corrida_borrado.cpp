@@ -37,8 +37,11 @@ public:
     void cerrarCarpeta() override { registro_.Descargar<Carpeta>(); }
 
     void TextSound(const std::string& texto) override {
-        registro_.SiCargada<ParaBorrar>(
-            [&](ParaBorrar& w) { w.TextSound->setText(aQString(texto)); });
+        // A long folder name may not fit the box: the whole message is also its tooltip.
+        registro_.SiCargada<ParaBorrar>([&](ParaBorrar& w) {
+            w.TextSound->setText(aQString(texto));
+            w.TextSound->setToolTip(aQString(texto));
+        });
     }
     void verTextSound(bool visible) override {
         registro_.SiCargada<ParaBorrar>([&](ParaBorrar& w) { w.TextSound->setVisible(visible); });

@@ -3,7 +3,7 @@
 //
 //   xvfb-run -a -s "-screen 0 1600x1000x24" cleanup_escaparate ARCHIVO ESCENA salida.png
 //
-// Scenes: opciones, revision, carpeta, hecho, recuperar, aviso, perdidos.
+// Scenes: opciones, revision, carpeta, defecto, hecho, recuperar, aviso, perdidos.
 // The archive is drive D:; a scratch folder beside it is drive C:, where backups go.
 
 #include <QApplication>
@@ -151,14 +151,19 @@ int main(int argc, char** argv) {
 
     opciones.CheckBorrar->setChecked(true);
     opciones.CheckBackup->setChecked(true);
-    opciones.CheckRuta->setChecked(true);
     revision.CheckBorrado->setChecked(true);
+    // "defecto": the default backup folder exists already, so the run asks for another.
+    if (escena == QStringLiteral("defecto")) {
+        QDir(archivo).mkdir(QStringLiteral("Back"));
+    } else {
+        opciones.CheckRuta->setChecked(true);
+    }
     bool hecha = true;
     QTimer::singleShot(600, [&] {
         Carpeta* carpeta = registro.Buscar<Carpeta>();
         if (!carpeta) return;
         carpeta->move(form.pos() + QPoint(300, 180));
-        if (escena == QStringLiteral("carpeta")) {
+        if (escena == QStringLiteral("carpeta") || escena == QStringLiteral("defecto")) {
             carpeta->TextCarpeta->setText(QStringLiteral("Copia2"));
             emit carpeta->AvisoBack->Click();
             hecha = Foto(salida);
@@ -172,6 +177,8 @@ int main(int argc, char** argv) {
     });
     Clic(revision.cmdHecho);
     Esperar(1500);
-    if (escena == QStringLiteral("carpeta")) return hecha ? 0 : 1;
+    if (escena == QStringLiteral("carpeta") || escena == QStringLiteral("defecto")) {
+        return hecha ? 0 : 1;
+    }
     return Foto(salida) ? 0 : 1;
 }
