@@ -3,6 +3,7 @@
 #include "cleanup/corrida_borrado.h"
 #include "cleanup/paraborrar.h"
 #include "cleanup/piezas.h"
+#include "engine/flujos.h"
 #include "engine/inventario.h"
 #include "mainwin/vecinas.h"
 
@@ -81,7 +82,7 @@ void BacUp::BorrarSeleccionados() {
 void BacUp::cmdBorrar_Click() {
     Estado& e = form_.estado();
     ParaBorrar& revision = registro_.Ventana<ParaBorrar>();
-    if (e.revisionBorrar.size() != e.ListBorrar.size()) {
+    if (e.revisionBorrar.size() != e.ListBorrar.size() && !Ocupado(e)) {
         Contexto c = form_.contexto();
         CopiarListBorrados(c);
         revision.Refrescar();

@@ -13,6 +13,7 @@
 #include "cleanup/carpeta.h"
 #include "cleanup/core/borrado.h"
 #include "cleanup/paraborrar.h"
+#include "engine/flujos.h"
 #include "shell/dialogos.h"
 #include "shell/texto_qt.h"
 
@@ -167,7 +168,8 @@ bool BorradoEnCurso() {
 
 void CorrerBorrado(RegistroVentanas& registro, Form1& form) {
     BacUp* opciones = registro.Buscar<BacUp>();
-    if (enCurso || !opciones) return;
+    // While an analysis runs, the inventory the side files are taken from is half built.
+    if (enCurso || !opciones || Ocupado(form.estado())) return;
     const QScopedValueRollback<bool> marca(enCurso, true);
 
     OpcionesBorrado op;

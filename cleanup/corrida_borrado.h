@@ -8,9 +8,9 @@
 
 namespace tarvel {
 
-// Runs once; a run asked for while one is under way (it waits for Carpeta, say) starts
-// nothing. Every window may be closed while the run waits: it then ends as the core ends a
-// run whose folder window was closed.
+// Runs once; a run asked for while one is under way (it waits for Carpeta, say) or while an
+// analysis runs starts nothing. Every window may be closed while the run waits: it then ends as the
+// core ends a run whose folder window was closed.
 void CorrerBorrado(RegistroVentanas& registro, Form1& form);
 
 bool BorradoEnCurso();

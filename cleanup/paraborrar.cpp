@@ -9,6 +9,7 @@
 
 #include "cleanup/bacup.h"
 #include "cleanup/piezas.h"
+#include "engine/flujos.h"
 #include "engine/inventario.h"
 #include "engine/texto.h"
 #include "mainwin/teclas.h"
@@ -98,9 +99,12 @@ ParaBorrar::ParaBorrar(RegistroVentanas& registro)
       form_(registro.Ventana<Form1>()) {
     setWindowTitle(QStringLiteral("Archivos que se borraran"));
     CrearControles();
-    // The window's lists start empty: they take list 4 afresh.
-    Contexto c = form_.contexto();
-    CopiarListBorrados(c);
+    // The window's lists start empty: they take list 4 afresh, unless an analysis is still
+    // building it.
+    if (!Ocupado(form_.estado())) {
+        Contexto c = form_.contexto();
+        CopiarListBorrados(c);
+    }
     Refrescar();
 }
 

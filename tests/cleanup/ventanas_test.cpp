@@ -497,6 +497,24 @@ TEST_F(Ventanas, ANewAnalysisRefreshesTheOpenReviewAndLostFilesWindows) {
               QStringLiteral("Encontrados: 5 archivos perdidos o desubicados"));
 }
 
+TEST_F(Ventanas, NoRunStartsWhileAnAnalysisIsUnderWay) {
+    analizar();
+    clic(form().CommandBorrado);
+    marcar(opciones().CheckBorrar);
+    marcar(opciones().CheckBorraAsociados);
+    ParaBorrar& r = abrirRevisionDesdeOpciones();
+    estado().EnCurso = true;
+    correr();
+    estado().EnCurso = false;
+    for (const char* sigue : {"viejo1.wav", "viejo2.wav", "voz.H2", "viejo1.HDP"}) {
+        EXPECT_TRUE(d.existe(std::string("Sesiones\\Audio\\") + sigue)) << sigue;
+    }
+    EXPECT_TRUE(r.cmdHecho->isVisible());
+    correr();
+    EXPECT_FALSE(d.existe("Sesiones\\Audio\\viejo1.wav"));
+    EXPECT_FALSE(d.existe("Sesiones\\Audio\\voz.H2"));
+}
+
 TEST_F(Ventanas, AFileTheBackupCannotTakeStaysAndTheReviewWindowSaysWhy) {
     // Two unused files of one name: the second finds the first's copy in the backup folder.
     d.crear("Sesiones\\Audio\\Mezcla\\viejo1.wav", "otra toma de viejo1");
