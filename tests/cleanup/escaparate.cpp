@@ -3,7 +3,7 @@
 //
 //   xvfb-run -a -s "-screen 0 1600x1000x24" cleanup_escaparate ARCHIVO ESCENA salida.png
 //
-// Scenes: opciones, revision, carpeta, defecto, hecho, recuperar, aviso, perdidos.
+// Scenes: opciones, revision, nota, carpeta, defecto, hecho, recuperar, aviso, perdidos.
 // The archive is drive D:; a scratch folder beside it is drive C:, where backups go.
 
 #include <QApplication>
@@ -140,6 +140,10 @@ int main(int argc, char** argv) {
     revision.move(form.pos() + QPoint(60, 230));
     revision.ListBorrar->setCurrentIndex(revision.ListBorrar->model()->index(2, 0));
     emit revision.ListStatus->clicked(revision.ListStatus->model()->index(1, 0));
+    if (escena == QStringLiteral("nota")) {
+        emit revision.ImageInfoVip->Click();
+        return Foto(salida) ? 0 : 1;
+    }
     if (escena == QStringLiteral("revision")) {
         revision.CheckAudio->setChecked(true);
         revision.ShapeVol->show();
