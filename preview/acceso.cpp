@@ -1,0 +1,51 @@
+#include "preview/acceso.h"
+
+#include <QFile>
+#include <filesystem>
+
+#include "mainwin/form1.h"
+#include "mainwin/vecinas.h"
+#include "preview/sa.h"
+#include "shell/texto_qt.h"
+
+namespace tarvel {
+
+Form1* Principal(RegistroVentanas& registro) {
+    return registro.Buscar<Form1>();
+}
+
+SistemaArchivosNativo& Archivos(RegistroVentanas& registro) {
+    if (Form1* form = Principal(registro)) return form->fs();
+    static SistemaArchivosNativo sistema(MapaUnidades::delSistema());
+    return sistema;
+}
+
+Reproductor& Motor(RegistroVentanas& registro) {
+    return registro.Ventana<SA>().WindowsMediaPlayer();
+}
+
+void PonerImagenesEstado(RegistroVentanas& registro, int k) {
+    if (Form1* form = Principal(registro)) {
+        for (int i = 0; i < 3; ++i) form->ImagePlayPauSt[std::size_t(i)]->setVisible(i == k);
+    }
+    LimpiezaActual().ImagePlayPauSt(k);
+}
+
+std::optional<std::string> RutaDos(RegistroVentanas& registro, const QString& nativa) {
+    const std::filesystem::path p(QFile::encodeName(nativa).toStdString());
+    return Archivos(registro).mapa().aDos(p.lexically_normal());
+}
+
+QString CarpetaNativa(RegistroVentanas& registro, std::string_view rutaDos) {
+    const std::size_t barra = rutaDos.rfind('\\');
+    if (barra == std::string_view::npos) return {};
+    const auto nativa =
+        Archivos(registro).resolver(rutaDos.substr(0, std::max<std::size_t>(barra, 3)));
+    return nativa ? QFile::decodeName(nativa->c_str()) : QString();
+}
+
+QString ConSaltos(const std::string& cp1252) {
+    return aQString(cp1252).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+}  // namespace tarvel

@@ -1,0 +1,40 @@
+#pragma once
+// How the preview windows reach what they share: the main window (when it is loaded), its
+// file system, the media player hosted by SA, and the status pictures the transport sets.
+
+#include <QString>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/sistema_archivos_nativo.h"
+#include "shell/registro_ventanas.h"
+
+namespace tarvel {
+
+class Form1;
+class Reproductor;
+
+// The main window, or nullptr while it is not loaded (or still loading).
+Form1* Principal(RegistroVentanas& registro);
+
+// The main window's file system; the system's drive map when there is no main window.
+SistemaArchivosNativo& Archivos(RegistroVentanas& registro);
+
+// The media player. It lives on SA: using it loads SA, hidden, when it is not loaded.
+Reproductor& Motor(RegistroVentanas& registro);
+
+// Picture `k` (0 playing, 1 paused, 2 stopped) on the main window, and on the review window
+// when that is shown.
+void PonerImagenesEstado(RegistroVentanas& registro, int k);
+
+// The drive-letter path of a native path (a dialog's answer, a dropped file); nothing when
+// no drive letter leads to it.
+std::optional<std::string> RutaDos(RegistroVentanas& registro, const QString& nativa);
+// The native folder of a drive-letter path's folder, for a dialog to open in; empty when it
+// cannot be found.
+QString CarpetaNativa(RegistroVentanas& registro, std::string_view rutaDos);
+// Texts the program writes with CR LF line ends, as the screen shows them.
+QString ConSaltos(const std::string& cp1252);
+
+}  // namespace tarvel

@@ -1,0 +1,71 @@
+#include "preview/infofile.h"
+
+#include "mainwin/acoples.h"
+#include "preview/acceso.h"
+#include "preview/piezas.h"
+#include "preview/player.h"
+#include "preview/playlist.h"
+#include "shell/colores.h"
+
+namespace tarvel {
+namespace {
+
+constexpr std::uint32_t kAzul = 0x00FF0000;  // the see-through colour
+constexpr std::uint32_t kFondoTexto = 0x00C0E0FF;
+
+}  // namespace
+
+InfoFile::InfoFile(RegistroVentanas& registro)
+    : VentanaPiel(QStringLiteral(":/tarvel/ventanas/infofile.svg"), kAzul, true),
+      registro_(registro) {
+    setWindowTitle(QStringLiteral("Información"));
+    // Not in the task bar, and no focus taken from the list that was clicked.
+    setWindowFlag(Qt::Tool);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+
+    cmdSalir = BotonPiel(this, 230, 3, "cerrar", TamanoBoton::Pequeno,
+                         QStringLiteral("Cerrar la aplicación"));
+    const char* iconos[2] = {"archivo_audio", "archivo_audio_alt"};
+    for (std::size_t i = 0; i < 2; ++i) {
+        ImageInfo[i] = new QLabel(this);
+        ImageInfo[i]->setGeometry(12, 38, 36, 36);
+        ImageInfo[i]->setPixmap(Icono(QLatin1String(iconos[i]), {36, 36}, devicePixelRatioF()));
+    }
+    ImageInfo[1]->hide();
+    TextInfo = new CajaTexto(this);
+    TextInfo->setGeometry(58, 36, 190, 112);
+    {
+        QFont f = TextInfo->font();
+        f.setPixelSize(11);
+        TextInfo->setFont(f);
+    }
+    TextInfo->SetAltoLinea(13);
+    TextInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    TextInfo->setStyleSheet(QStringLiteral("QTextEdit { color: #1a1c20; background: %1;"
+                                           " border: none; border-radius: 3px; padding: 4px; }")
+                                .arg(TraducirColor(kFondoTexto).name()));
+    TextInfo->PonerTexto(QStringLiteral("TextInfo"));
+    connect(cmdSalir, &Button::Click, this, [this] { registro_.Descargar<InfoFile>(); });
+
+    // Loaded while the play list is out: straight to its place beside the Player.
+    Player* player = registro_.Buscar<Player>();
+    PlayList* lista = registro_.Buscar<PlayList>();
+    if (player && lista && lista->isVisible()) move(player->pos() + kInfoFileTrasBotonPlayer);
+}
+
+void InfoFile::PonerTexto(const std::string& texto) {
+    TextInfo->PonerTexto(ConSaltos(texto));
+}
+
+void InfoFile::Form_DblClick() {
+    if (Player* player = registro_.Buscar<Player>(); player && player->isVisible()) {
+        move(player->pos() + kInfoFileTrasBotonPlayer);
+    }
+}
+
+void InfoFile::mouseDoubleClickEvent(QMouseEvent* e) {
+    VentanaPiel::mouseDoubleClickEvent(e);
+    Form_DblClick();
+}
+
+}  // namespace tarvel

@@ -1,0 +1,39 @@
+#pragma once
+// The information window InfoFile, "Información": a few facts about an audio file (the MP3
+// tag's text fields, the WAV format) or a notice that the file has gone. The Player's InfoMp3,
+// InfoWav and Info_Click fill it.
+
+#include <QLabel>
+#include <array>
+#include <string>
+
+#include "mainwin/controles.h"
+#include "shell/boton.h"
+#include "shell/registro_ventanas.h"
+#include "shell/ventana_piel.h"
+
+namespace tarvel {
+
+class InfoFile : public VentanaPiel {
+    Q_OBJECT
+public:
+    explicit InfoFile(RegistroVentanas& registro);
+
+    // Shows a text written the program's way (Windows-1252, CR LF line ends).
+    void PonerTexto(const std::string& texto);
+    // Docks at the Player window when that is shown.
+    void Form_DblClick();
+
+    // --- Controls (the program's names) ---
+    CajaTexto* TextInfo;
+    Button* cmdSalir;
+    std::array<QLabel*, 2> ImageInfo;
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    RegistroVentanas& registro_;
+};
+
+}  // namespace tarvel

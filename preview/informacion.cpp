@@ -1,0 +1,78 @@
+// The Player's routines that fill the information window.
+
+#include "mainwin/acoples.h"
+#include "mainwin/form1.h"
+#include "preview/acceso.h"
+#include "preview/audio/etiqueta_mp3.h"
+#include "preview/audio/formato_wav.h"
+#include "preview/infofile.h"
+#include "preview/lineas.h"
+#include "preview/player.h"
+#include "preview/reproductor.h"
+#include "preview/sa.h"
+#include "preview/textos_info.h"
+#include "shell/dialogos.h"
+
+namespace tarvel {
+namespace {
+
+const QPoint kInfoFileDesdeForm1 = PixelesDeTwips(4600, 5600);
+
+}  // namespace
+
+void Player::MostrarInfo(const std::string& texto) {
+    InfoFile& info = registro_.Ventana<InfoFile>();
+    info.PonerTexto(texto);
+    if (Form1* form = Principal(registro_)) info.move(form->pos() + kInfoFileDesdeForm1);
+    if (isVisible()) info.move(pos() + kInfoFileTrasBotonPlayer);
+    info.show();
+    info.raise();
+    info.Form_DblClick();
+}
+
+void Player::InfoMp3(const std::string& ruta) {
+    const EtiquetaMp3 etiqueta = LeerTagMp3(Archivos(registro_), ruta);
+    if (etiqueta.errorEnFichero) {
+        Form1* form = Principal(registro_);
+        DialogosActuales().error(form ? static_cast<QWidget*>(form) : this, QStringLiteral("MP3"),
+                                 QStringLiteral("Error! en fichero"));
+    }
+    MostrarInfo(TextoInfoMp3(etiqueta));
+}
+
+void Player::InfoWav(const std::string& ruta) {
+    SistemaArchivosNativo& fs = Archivos(registro_);
+    if (!fs.existeArchivo(ruta)) return;
+    const auto formato = LeerFormatoWav(fs, ruta);
+    if (!formato) return;  // unreadable: the window stays as it was
+    SA* sa = registro_.Buscar<SA>();
+    const bool saVisible = sa && sa->isVisible();
+    const std::string texto = TextoInfoWav(*formato, saVisible, isVisible());
+    if (saVisible && formato->bits == 32) sa->hide();
+    MostrarInfo(texto);
+}
+
+void Player::Info_Click() {
+    if (InfoFile* info = registro_.Buscar<InfoFile>(); info && info->isVisible()) {
+        info->hide();
+        return;
+    }
+    const auto medio = Motor(registro_).currentMedia();
+    if (!medio) {
+        MostrarInfo(std::string(kNadaQueReproducir));
+        return;
+    }
+    const std::string& ruta = medio->sourceURL;
+    if (!Archivos(registro_).existeArchivo(ruta)) {
+        MostrarInfo(TextoNoExiste(ruta));
+        return;
+    }
+    const std::string tipo = Terminacion(ruta, 3);
+    if (tipo == "mp3") {
+        InfoMp3(ruta);
+    } else if (tipo == "wav") {
+        InfoWav(ruta);
+    }
+}
+
+}  // namespace tarvel

@@ -1,0 +1,102 @@
+#include "preview/lineas.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/texto.h"
+
+namespace tarvel {
+namespace {
+
+bool EsUnaDe(const std::string& fin, std::initializer_list<std::string_view> opciones) {
+    for (std::string_view o : opciones) {
+        if (fin == o) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string Terminacion(std::string_view texto, std::size_t n) {
+    return minusculas(texto.substr(texto.size() > n ? texto.size() - n : 0));
+}
+
+bool Reproducible(std::string_view ruta) {
+    return EsUnaDe(Terminacion(ruta, 3), {"mp3", "wav", "aif"});
+}
+
+bool AudioSoltable(std::string_view ruta) {
+    return EsUnaDe(Terminacion(ruta, 4), {".mp3", ".wav", ".aif", ".wma", ".m4a"});
+}
+
+bool CargableEnPlayList(std::string_view linea) {
+    return EsUnaDe(Terminacion(linea, 4), {".wav", ".mp3", ".aif", ".vip", ".fla", ".wma", ".m4a"});
+}
+
+bool HayProyectos(const Lista& lineas) {
+    for (const std::string& l : lineas) {
+        if (l.find('>') != std::string::npos) return true;
+    }
+    return false;
+}
+
+void QuitarRepetidos(Lista& lineas) {
+    // Decided on the untouched lines first: the set looks into their buffers.
+    std::vector<bool> queda(lineas.size());
+    {
+        std::unordered_set<std::string_view> vistas;
+        vistas.reserve(lineas.size());
+        for (std::size_t i = 0; i < lineas.size(); ++i) queda[i] = vistas.insert(lineas[i]).second;
+    }
+    std::size_t destino = 0;
+    for (std::size_t i = 0; i < lineas.size(); ++i) {
+        if (!queda[i]) continue;
+        if (destino != i) lineas[destino] = std::move(lineas[i]);
+        ++destino;
+    }
+    lineas.resize(destino);
+}
+
+CuentaPlayList ContarLineas(const Lista& lineas) {
+    CuentaPlayList c;
+    for (const std::string& l : lineas) {
+        if (l.find('>') == std::string::npos && l.find("----------") == std::string::npos) {
+            ++c.audio;
+        }
+        if (l.find("->") != std::string::npos) ++c.proyectos;
+    }
+    return c;
+}
+
+std::string TextoTiempo(double segundos) {
+    const long s = segundos > 0 ? long(std::floor(segundos + 0.5)) : 0;
+    char texto[32];
+    if (s < 60) {
+        std::snprintf(texto, sizeof texto, "00:%02ld", s);
+    } else {
+        std::snprintf(texto, sizeof texto, "%02ld:%02ld", s / 60, s % 60);
+    }
+    return texto;
+}
+
+std::string KbaudDeEstado(std::string_view estado) {
+    const std::string_view inicio = estado.substr(0, 4);
+    if (inicio != "Play" && inicio != "Repr") return {};
+    // Two places after the first colon: "Reproduciendo: 192 kbps" gives "192".
+    const std::size_t dosPuntos = estado.find(':');
+    const std::size_t desde = dosPuntos == std::string_view::npos ? 1 : dosPuntos + 2;
+    return " " + std::string(estado.substr(std::min(desde, estado.size()), 3)) + " Kbaud ";
+}
+
+std::string NombreMedio(std::string_view ruta) {
+    const std::size_t barra = ruta.find_last_of("\\/");
+    std::string_view nombre = barra == std::string_view::npos ? ruta : ruta.substr(barra + 1);
+    const std::size_t punto = nombre.rfind('.');
+    if (punto != std::string_view::npos && punto > 0) nombre = nombre.substr(0, punto);
+    return std::string(nombre);
+}
+
+}  // namespace tarvel

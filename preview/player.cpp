@@ -1,0 +1,415 @@
+#include "preview/player.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <cmath>
+
+#include "mainwin/acoples.h"
+#include "mainwin/form1.h"
+#include "mainwin/teclas.h"
+#include "mainwin/vecinas.h"
+#include "preview/acceso.h"
+#include "preview/infofile.h"
+#include "preview/lineas.h"
+#include "preview/piezas.h"
+#include "preview/playlist.h"
+#include "preview/sa.h"
+#include "shell/dialogos.h"
+#include "shell/texto_qt.h"
+
+namespace tarvel {
+namespace {
+
+constexpr std::uint32_t kAzul = 0x00FF0000;  // the see-through colour
+constexpr int kVolumenInicial = 40;
+constexpr int kInicioDisplay = 100;  // twips from the left of the title's box
+constexpr int kPasoDisplay = 10;     // twips a tick
+// The title moves one step per tick of the system's timer, which ticks about every 15 ms
+// where the program was written; asking Qt for 1 ms would run it fifteen times as fast.
+constexpr int kTicDisplayMs = 15;
+constexpr int kTicTiempoMs = 25;
+constexpr int kAnchoPista = 200;  // SliderTime, in pixels: 3000 twips
+
+const QString kFiltroAudio =
+    QStringLiteral("Archivos (*.wav, *.aif, *.mp3, *.wma, *.m4a)|*.wav;*.aif;*.mp3;*.wma;*.m4a");
+
+QString Linea(const std::optional<Medio>& medio, const std::string& extension) {
+    std::string linea = "  >>>> ";
+    if (medio) linea += medio->name;
+    if (!extension.empty()) linea += "." + extension;
+    linea += " -- ";
+    if (medio) linea += medio->durationString;
+    linea += " <<<< ";
+    return aQString(linea);
+}
+
+}  // namespace
+
+Player::Player(RegistroVentanas& registro)
+    : VentanaPiel(QStringLiteral(":/tarvel/ventanas/player.svg"), kAzul, true),
+      registro_(registro) {
+    setWindowTitle(QStringLiteral("Player"));
+    CrearControles();
+    Load();
+}
+
+void Player::CrearControles() {
+    PictureLD = new QFrame(this);
+    PictureLD->setGeometry(12, 10, 106, 22);
+    PictureLD->setToolTip(QStringLiteral("Tiemp trancurrido"));
+    LabelDisplay =
+        TextoPantalla(PictureLD, {0, 0, 106, 22}, QStringLiteral("----------------------"), 12,
+                      Qt::AlignLeft | Qt::AlignVCenter);
+    LabelDisplay->setToolTip(QStringLiteral("Titulo y duración"));
+    LabelTime = TextoPantalla(this, {122, 10, 52, 22}, QStringLiteral("00:00"), 12);
+    LabelTime->setToolTip(QStringLiteral("Tiemp trancurrido"));
+    LabelVol = TextoPantalla(this, {178, 10, 62, 22}, QStringLiteral("-90 dB"), 12);
+    LabelVol->setToolTip(QStringLiteral("Nivel volumen"));
+    mp3Baud = TextoPantalla(this, {244, 10, 68, 22}, QString(), 10);
+    mp3Baud->setToolTip(QStringLiteral("Velocidad en Kilobaudios"));
+    mp3Baud->hide();
+
+    SliderTime = new Slider(this);
+    SliderTime->setGeometry(12, 42, kAnchoPista, 14);
+    SliderTime->SetPosition(1);
+    VestirDeslizador(*SliderTime);
+    SliderTime->SetValue(50);
+    SliderTime->setToolTip(QStringLiteral("Arrastrar para cambiar posición de audio."));
+    SliderVol = new Slider(this);
+    SliderVol->setGeometry(232, 42, 156, 14);
+    SliderVol->SetPosition(1);
+    SliderVol->SetMax(90);
+    VestirDeslizador(*SliderVol);
+    SliderVol->setToolTip(QStringLiteral(
+        "Clic en posición X , o arrastrar fader. Play/Pausa con espacio, Volumen teclas + -"));
+
+    Control[0] =
+        BotonPiel(this, 10, 63, "reproducir", TamanoBoton::Mediano, QStringLiteral("Play/Pausa"));
+    Control[0]->hide();
+    Control[1] =
+        BotonPiel(this, 10, 63, "pausa", TamanoBoton::Mediano, QStringLiteral("Pausa/Play"));
+    Control[2] = BotonPiel(this, 46, 63, "parar", TamanoBoton::Mediano, QStringLiteral("Stop"));
+    Open = BotonPiel(this, 92, 63, "abrir_audio", TamanoBoton::Mediano,
+                     QStringLiteral("Abrir archivo de audio"));
+    PL = BotonPiel(this, 128, 63, "lista", TamanoBoton::Mediano,
+                   QStringLiteral("Abre/cierra PlayList"));
+    SAtoggle1 = BotonPiel(this, 164, 63, "espectro", TamanoBoton::Mediano,
+                          QStringLiteral("Abre/cierra Spectrómetro"));
+    Info = BotonPiel(this, 200, 63, "info", TamanoBoton::Mediano, QString());
+    cmdMinimizar = BotonPiel(this, 344, 10, "minimizar", TamanoBoton::Pequeno,
+                             QStringLiteral("Minimizar a barra de tareas"));
+    Close = BotonPiel(this, 370, 10, "cerrar", TamanoBoton::Pequeno,
+                      QStringLiteral("Cerrar la aplicación"));
+
+    TimerTime.setInterval(kTicTiempoMs);
+    TimerDisplay.setInterval(kTicDisplayMs);
+
+    for (int i = 0; i < 3; ++i) {
+        connect(Control[std::size_t(i)], &Button::Click, this, [this, i] { Control_Click(i); });
+    }
+    connect(Open, &Button::Click, this, &Player::Open_Click);
+    connect(PL, &Button::Click, this, &Player::PL_Click);
+    connect(SAtoggle1, &Button::Click, this, &Player::SAtoggle1_Click);
+    connect(Info, &Button::Click, this, &Player::Info_Click);
+    connect(cmdMinimizar, &Button::Click, this, &QWidget::showMinimized);
+    connect(Close, &Button::Click, this, [this] { registro_.Descargar<Player>(); });
+    connect(&TimerTime, &QTimer::timeout, this, &Player::TimerTime_Timer);
+    connect(&TimerDisplay, &QTimer::timeout, this, &Player::TimerDisplay_Timer);
+    connect(SliderTime, &Slider::Change, this,
+            [this](int valor) { Motor(registro_).setCurrentPosition(valor); });
+    connect(SliderTime, &Slider::MouseDown, this,
+            [this](int boton, int, float x, float) { SliderTime_MouseDown(boton, x); });
+    connect(SliderVol, &Slider::Change, this, [this](int valor) { Vol(valor); });
+    connect(this, &VentanaPiel::movimientoTerminado, this, &Player::AlTerminarArrastre);
+    new TeclasDeVentana(*this, [this](int codigo) { Teclas(codigo); });
+}
+
+void Player::Load() {
+    TimerTime.stop();
+    // Both faces are shown until the first transport action; the play face lies on top.
+    Control[0]->show();
+    Control[0]->raise();
+    SliderVol->SetValue(kVolumenInicial);
+    Vol(kVolumenInicial);
+    if (!Principal(registro_)) {
+        // Loaded by the main window's own load: its meter and label follow once it is there.
+        QTimer::singleShot(0, this, [this] {
+            if (Form1* form = Principal(registro_)) {
+                form->VuMe(SliderVol->Value());
+                form->LabelVol->setText(LabelVol->text());
+            }
+        });
+    }
+    TimerDisplay.stop();
+    PosX = 1700;
+    PosY = 1800;
+    // Where the program first puts it: 1700, 1800 twips from the screen's corner.
+    move(kPlayerInicial);
+}
+
+// --- Transport ---
+
+void Player::Control_Click(int Index) {
+    Reproductor& wmp = Motor(registro_);
+    if (wmp.URL().empty()) return;
+    switch (Index) {
+        case 0:
+            TimerTime.start();
+            TimerDisplay.start();
+            IzquierdaDisplay(kInicioDisplay);
+            wmp.play();
+            PonerImagenesEstado(registro_, 0);
+            Control[0]->hide();
+            Control[1]->show();
+            Control[1]->raise();
+            break;
+        case 1:
+            wmp.pause();
+            TimerTime.stop();
+            Control[0]->show();
+            Control[1]->hide();
+            PonerImagenesEstado(registro_, 1);
+            Control[0]->raise();
+            break;
+        case 2:
+            wmp.stop();
+            TimerTime.stop();
+            TimerDisplay.stop();
+            IzquierdaDisplay(kInicioDisplay);
+            Control[0]->show();
+            Control[1]->hide();
+            PonerImagenesEstado(registro_, 2);
+            break;
+        default:
+            break;
+    }
+}
+
+void Player::Teclas(int KeyCode) {
+    const int estado = Motor(registro_).playState();
+    switch (KeyCode) {
+        case kTeclaEspacio:
+            if (estado == 10 || estado == 2 || estado == 1) {
+                Control_Click(0);
+                return;
+            }
+            if (estado == 3) {
+                Control_Click(1);
+                return;
+            }
+            break;
+        case kTeclaFin:
+            Control_Click(2);
+            break;
+        case kTeclaMasTeclado:
+        case kTeclaMenosTeclado:
+            // The slider refuses a value beyond its ends; the key re-applies the one it has.
+            SliderVol->SetValue(SliderVol->Value() + (KeyCode == kTeclaMasTeclado ? 1 : -1));
+            Vol(SliderVol->Value());
+            break;
+        default:
+            break;
+    }
+    QCoreApplication::processEvents();
+}
+
+void Player::Vol(int valor) {
+    Motor(registro_).setVolume(valor);
+    const QString texto = QString::number(valor - 90) + QStringLiteral(" dB");
+    LabelVol->setText(texto);
+    // Every meter follows, shown or not.
+    registro_.Ventana<PlayList>().VuPlayList(valor);
+    registro_.Ventana<SA>().VuSA(valor);
+    LimpiezaActual().VuMe(valor);
+    if (Form1* form = Principal(registro_)) {
+        form->VuMe(valor);
+        form->LabelVol->setText(texto);
+    }
+}
+
+// --- Timers ---
+
+void Player::TimerTime_Timer() {
+    Reproductor& wmp = Motor(registro_);
+    const double posicion = wmp.currentPosition();
+    SliderTime->SetValue(int(std::lround(posicion)));
+    const auto medio = wmp.currentMedia();
+    const int d = medio ? int(std::lround(medio->duration)) : 0;
+    SongTime();
+    if (d != 0) SliderTime->SetMax(d);
+    const QString tiempo = QString::fromStdString(TextoTiempo(posicion));
+    if (SA* sa = registro_.Buscar<SA>(); sa && sa->isVisible()) sa->LabelTime->setText(tiempo);
+    LabelTime->setText(tiempo);
+}
+
+void Player::SongTime() {
+    Reproductor& wmp = Motor(registro_);
+    // The engine's state as a transport index: an item that played to its end reports
+    // stopped (1), which runs the pause action.
+    Control_Click(wmp.playState());
+    if (!TimerTime.isActive()) return;
+    const bool esMp3 = Terminacion(wmp.URL(), 3) == "mp3";
+    if (mp3Baud->isHidden() && esMp3) {
+        const std::string kbaud = KbaudDeEstado(wmp.status());
+        if (!kbaud.empty()) {
+            mp3Baud->setText(aQString(kbaud));
+            mp3Baud->show();
+        }
+    } else if (!mp3Baud->isHidden() && !esMp3) {
+        mp3Baud->hide();
+    }
+}
+
+void Player::TimerDisplay_Timer() {
+    Reproductor& wmp = Motor(registro_);
+    const std::string url = wmp.URL();
+    if (url.empty()) return;
+    const QString linea = Linea(wmp.currentMedia(), Terminacion(url, 3));
+    if (LabelDisplay->text() != linea) {
+        LabelDisplay->setText(linea);
+        LabelDisplay->resize(LabelDisplay->sizeHint().width(), PictureLD->height());
+    }
+    int izquierda = izquierdaDisplay_ - kPasoDisplay;
+    if (izquierda + LabelDisplay->width() * kTwipsPorPixel + 20 < 0) izquierda = kInicioDisplay;
+    IzquierdaDisplay(izquierda);
+}
+
+QString Player::TituloCorto() {
+    return Linea(Motor(registro_).currentMedia(), {});
+}
+
+void Player::IzquierdaDisplay(int twips) {
+    izquierdaDisplay_ = twips;
+    LabelDisplay->resize(LabelDisplay->sizeHint().width(), PictureLD->height());
+    LabelDisplay->move(PixelesDeTwips(twips), 0);
+}
+
+// --- Seeking ---
+
+void Player::SliderTime_MouseDown(int boton, float x) {
+    if (boton != 1) return;
+    Reproductor& wmp = Motor(registro_);
+    if (wmp.currentPosition() <= 0 || wmp.URL().empty()) return;
+    const auto medio = wmp.currentMedia();
+    const float porPixel = float((medio ? medio->duration : 0) / kAnchoPista);
+    wmp.setCurrentPosition(double(porPixel * x));
+}
+
+// --- Open ---
+
+void Player::Open_Click() {
+    Reproductor& wmp = Motor(registro_);
+    Form1* form = Principal(registro_);
+    const QString carpeta = CarpetaNativa(registro_, !wmp.URL().empty() ? wmp.URL()
+                                                     : form             ? form->estado().DirVip
+                                                                        : std::string());
+    wmp.close();
+    hide();
+    const QStringList elegidos = DialogosActuales().abrirArchivos(
+        form ? static_cast<QWidget*>(form) : this, QStringLiteral("Abrir"), kFiltroAudio, carpeta);
+    PlayList& lista = registro_.Ventana<PlayList>();
+    lista.Vaciar();
+    if (elegidos.isEmpty()) return;  // a cancel: the play list stays empty, the Player hidden
+    std::string archivo;
+    for (const QString& elegido : elegidos) {
+        const auto ruta = RutaDos(registro_, elegido);
+        if (!ruta) continue;  // no drive letter leads there
+        lista.Anadir(*ruta);
+        if (archivo.empty()) archivo = *ruta;
+    }
+    lista.AjustarAncho();
+    mp3Baud->hide();
+    if (archivo.empty()) return;
+    show();
+    wmp.setURL(archivo);
+    LabelDisplay->setText(TituloCorto());
+    Control[0]->show();
+    Control[0]->raise();
+    SliderVol->SetValue(kVolumenInicial);
+    Vol(kVolumenInicial);
+    wmp.stop();
+    // Loaded and waiting, as the play face says.
+    PonerImagenesEstado(registro_, 2);
+    if (SA& sa = registro_.Ventana<SA>(); sa.isVisible()) {
+        sa.Acoplar(*this);
+        sa.activateWindow();
+        sa.raise();
+    }
+    if (lista.isVisible()) {
+        lista.move(pos() + kPlayListDesdePlayer);
+        lista.activateWindow();
+        lista.raise();
+    }
+    TimerDisplay.start();
+}
+
+// --- The windows around it ---
+
+void Player::PL_Click() {
+    PlayList& lista = registro_.Ventana<PlayList>();
+    if (lista.isMinimized()) lista.showNormal();
+    lista.setVisible(lista.isHidden());
+    if (lista.isHidden()) return;
+    Vol(SliderVol->Value());
+    lista.move(pos() + kPlayListDesdePlayer);
+    activateWindow();
+    raise();
+}
+
+void Player::SAtoggle1_Click() {
+    SA& sa = registro_.Ventana<SA>();
+    if (sa.isMinimized()) sa.showNormal();
+    sa.setVisible(sa.isHidden());
+    if (sa.isHidden()) return;
+    Vol(SliderVol->Value());
+    sa.Acoplar(*this);
+    activateWindow();
+    raise();
+}
+
+void Player::Form_DblClick() {
+    Form1* form = Principal(registro_);
+    if (form && form->isMinimized()) form->showNormal();
+    if (isVisible() && form) move(form->pos() + PixelesDeTwips(PosX, PosY));
+    if (SA* sa = registro_.Buscar<SA>(); sa && sa->isVisible()) sa->Acoplar(*this);
+    if (PlayList* lista = registro_.Buscar<PlayList>(); lista && lista->isVisible()) {
+        lista->move(pos() + kPlayListDesdePlayer);
+    }
+}
+
+void Player::mouseDoubleClickEvent(QMouseEvent* e) {
+    VentanaPiel::mouseDoubleClickEvent(e);
+    Form_DblClick();
+}
+
+void Player::AlTerminarArrastre() {
+    SA& sa = registro_.Ventana<SA>();
+    // Restored without being shown: a hidden spectrum window stays hidden.
+    if (sa.isMinimized()) sa.setWindowState(sa.windowState() & ~Qt::WindowMinimized);
+    PlayList& lista = registro_.Ventana<PlayList>();
+    sa.Acoplar(*this);
+    lista.move(pos() + kPlayListDesdePlayer);
+    for (QWidget* w : {static_cast<QWidget*>(&sa), static_cast<QWidget*>(&lista)}) {
+        if (!w->isVisible()) continue;
+        w->activateWindow();
+        w->raise();
+    }
+    if (InfoFile* info = registro_.Buscar<InfoFile>(); info && info->isVisible()) {
+        info->move(pos() + kInfoFileTrasBotonPlayer);
+        info->activateWindow();
+        info->raise();
+    }
+    PosX = 1700;
+    PosY = 1800;
+    activateWindow();
+    raise();
+}
+
+void Player::closeEvent(QCloseEvent* e) {
+    // Unloaded: the sound goes on (it lives on SA), the ticks stop with the window.
+    TimerTime.stop();
+    TimerDisplay.stop();
+    VentanaPiel::closeEvent(e);
+}
+
+}  // namespace tarvel

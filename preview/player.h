@@ -1,0 +1,94 @@
+#pragma once
+// The Player window: the transport of the audio preview. Play, pause and stop, a time slider
+// to seek, a volume slider, a scrolling title with the item's duration, the elapsed time and,
+// for MP3 files, the bit rate. It opens audio files, shows and hides the play list and the
+// spectrum window, and fills the information window.
+//
+// Every window that starts, pauses or stops the sound goes through Control_Click, which
+// keeps the faces, the timers and the status pictures of the main and review windows in step;
+// every volume change goes through Vol, which sets the engine and the four meters.
+
+#include <QFrame>
+#include <QLabel>
+#include <QTimer>
+#include <array>
+#include <string>
+
+#include "shell/boton.h"
+#include "shell/deslizador.h"
+#include "shell/registro_ventanas.h"
+#include "shell/ventana_piel.h"
+
+namespace tarvel {
+
+class Player : public VentanaPiel {
+    Q_OBJECT
+public:
+    explicit Player(RegistroVentanas& registro);
+
+    // 0 play, 1 pause, 2 stop; nothing while no item is loaded, or for any other index.
+    void Control_Click(int Index);
+    // 0 to 90: the engine's volume, the dB labels and the four meters.
+    void Vol(int valor);
+    // Back to the main window's side, with the shown play list and spectrum window.
+    void Form_DblClick();
+    // The information window for a file (a drive-letter path).
+    void InfoMp3(const std::string& ruta);
+    void InfoWav(const std::string& ruta);
+    void Info_Click();
+    // The key table the Player, SA and PlayList windows share: Space plays or pauses, End
+    // stops, keypad + and - move the volume a step.
+    void Teclas(int KeyCode);
+
+    // "  >>>> name -- duration <<<< ", of the engine's current item.
+    QString TituloCorto();
+    // LabelDisplay's left edge inside its box, in twips.
+    void IzquierdaDisplay(int twips);
+    int IzquierdaDisplay() const { return izquierdaDisplay_; }
+
+    // Set by the main window's list clicks: the path of the file chosen there.
+    std::string sFile;
+    // The docking offset from the main window, in twips.
+    int PosX = 0;
+    int PosY = 0;
+
+    // --- Controls (the program's names) ---
+    QFrame* PictureLD;
+    QLabel* LabelDisplay;
+    QLabel* LabelTime;
+    QLabel* LabelVol;
+    QLabel* mp3Baud;
+    Slider* SliderTime;
+    Slider* SliderVol;
+    std::array<Button*, 3> Control;
+    Button* Open;
+    Button* PL;
+    Button* SAtoggle1;
+    Button* Info;
+    Button* cmdMinimizar;
+    Button* Close;
+    QTimer TimerTime;
+    QTimer TimerDisplay;
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void CrearControles();
+    void Load();
+    void Open_Click();
+    void PL_Click();
+    void SAtoggle1_Click();
+    void TimerTime_Timer();
+    void SongTime();
+    void TimerDisplay_Timer();
+    void SliderTime_MouseDown(int boton, float x);
+    void AlTerminarArrastre();
+    void MostrarInfo(const std::string& texto);
+
+    RegistroVentanas& registro_;
+    int izquierdaDisplay_ = 100;
+};
+
+}  // namespace tarvel

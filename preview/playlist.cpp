@@ -1,0 +1,322 @@
+#include "preview/playlist.h"
+
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+
+#include "engine/lector_vip.h"
+#include "mainwin/acoples.h"
+#include "mainwin/form1.h"
+#include "mainwin/teclas.h"
+#include "preview/acceso.h"
+#include "preview/infofile.h"
+#include "preview/lineas.h"
+#include "preview/otras_unidades.h"
+#include "preview/piezas.h"
+#include "preview/player.h"
+#include "preview/reproductor.h"
+#include "shell/ancho_lista.h"
+#include "shell/texto_qt.h"
+
+namespace tarvel {
+namespace {
+
+constexpr std::uint32_t kAzul = 0x00FF0000;  // the see-through colour
+constexpr int kBaseVolumen = 270;
+
+const QString kTooltipInicial = QStringLiteral(
+    "Clic reproduce archivo clicado. tecla <Espacio> Play/Pausa,teclas <+> <-> Volumen, tecla "
+    "<Supr> borra el item");
+const QString kTooltipCorto = QStringLiteral(
+    "Clic reproduce archivo clicado. tecla <Espacio> Play/Pausa,teclas <+> <-> Volumen");
+const QString kAyuda = QStringLiteral(
+    "Se puede arrastrar uno o varios \r\narchivos de audio desde el \r\nExplorador de Windows, "
+    "\r\nseleccionando con Crt+E todos los \r\narchivos de una carpeta sean o no \r\nde audio. "
+    "\r\nSolo se cargaran archivos de audio \r\nreproducibles, el resto se discrimina. \r\n");
+
+QLabel* Cuenta(QWidget* padre, const QRect& zona, const QString& texto) {
+    auto* l = new QLabel(texto, padre);
+    l->setGeometry(zona);
+    l->setAlignment(Qt::AlignCenter);
+    l->setStyleSheet(QStringLiteral("QLabel { color: %1; background: transparent;"
+                                    " font: bold 11px 'DejaVu Sans'; }")
+                         .arg(kAmbarPreview));
+    l->hide();
+    return l;
+}
+
+// The text of the selected entry of a list view, or "" when none is selected.
+QString Seleccionada(const QListView& lista) {
+    const QModelIndexList elegidas =
+        lista.selectionModel() ? lista.selectionModel()->selectedIndexes() : QModelIndexList();
+    return elegidas.isEmpty() ? QString() : elegidas.front().data().toString();
+}
+
+}  // namespace
+
+PlayList::PlayList(RegistroVentanas& registro)
+    : VentanaPiel(QStringLiteral(":/tarvel/ventanas/playlist.svg"), kAzul, true),
+      registro_(registro) {
+    setWindowTitle(QStringLiteral("Play List"));
+    CrearControles();
+}
+
+void PlayList::CrearControles() {
+    Label1 = new EtiquetaClic(QStringLiteral(" Play list "), this);
+    Label1->setGeometry(28, 5, 90, 18);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setToolTip(QStringLiteral("Clic bot.izq. borra toda la lista"));
+    Label1->setCursor(Qt::PointingHandCursor);
+    Label1->setStyleSheet(QStringLiteral("QLabel { color: %1; background: transparent;"
+                                         " font: bold 12px 'DejaVu Sans';"
+                                         " border: 1px solid #5b626b; border-radius: 3px; }")
+                              .arg(kTextoPreview));
+    // The counts share the strip right of the title; each keeps its text once written.
+    Files = Cuenta(this, {122, 5, 44, 18}, QStringLiteral("A"));
+    LabelNvip = Cuenta(this, {168, 5, 40, 18}, QStringLiteral("V"));
+    Close =
+        BotonPiel(this, 238, 4, "cerrar", TamanoBoton::Pequeno, QStringLiteral("Cierra PlayList"));
+    cmdMinimizar = BotonPiel(this, 212, 4, "minimizar", TamanoBoton::Pequeno,
+                             QStringLiteral("Minimizar a barra de tareas"));
+
+    ListFiles = new QListView(this);
+    ListFiles->setGeometry(10, 38, 228, 218);
+    ListFiles->setUniformItemSizes(true);
+    ListFiles->setTextElideMode(Qt::ElideNone);
+    ListFiles->setWordWrap(false);
+    ListFiles->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListFiles->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListFiles->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    ListFiles->setToolTip(kTooltipInicial);
+    modelo_ = new ModeloLista(lineas_, this);
+    ListFiles->setModel(modelo_);
+    ListFiles->viewport()->setAcceptDrops(true);
+    ListFiles->viewport()->installEventFilter(this);
+
+    TextInfo = new CajaTexto(this);
+    TextInfo->setGeometry(12, 60, 224, 150);
+    TextInfo->SetAltoLinea(15);
+    {
+        QFont f = TextInfo->font();
+        f.setPixelSize(11);
+        TextInfo->setFont(f);
+    }
+    TextInfo->setStyleSheet(QStringLiteral("QTextEdit { color: %1; background: #15171a;"
+                                           " border: 1px solid #3b4048; border-radius: 4px;"
+                                           " padding-top: 6px; }")
+                                .arg(kAmbarPreview));
+    TextInfo->PonerTexto(QString(kAyuda).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    TextInfo->hide();
+
+    ShapeVol = Medidor(this, 249, 8);
+    PonerMedidor(*ShapeVol, 280, 0);
+
+    Image = new EtiquetaClic(this);
+    Image->setGeometry(8, 268, 20, 20);
+    Image->setPixmap(Icono(QStringLiteral("info"), {20, 20}, devicePixelRatioF()));
+    Image->setCursor(Qt::PointingHandCursor);
+    Image->setToolTip(QStringLiteral("Clic para explicaciones."));
+    CheckToolTips = new QCheckBox(QStringLiteral("Act/desactivar ToolTip lista."), this);
+    CheckToolTips->setGeometry(34, 267, 206, 20);
+    CheckToolTips->setToolTip(QStringLiteral("Activar/desactivar ToolTip de listado."));
+    CheckToolTips->setChecked(true);
+
+    connect(ListFiles, &QListView::clicked, this,
+            [this](const QModelIndex& i) { ListFiles_Click(i.row()); });
+    connect(Label1, &EtiquetaClic::Click, this, [this] {
+        TextInfo->hide();
+        Vaciar();
+    });
+    connect(Image, &EtiquetaClic::Click, this, [this] {
+        TextInfo->setVisible(TextInfo->isHidden());
+        TextInfo->raise();
+    });
+    connect(TextInfo, &CajaTexto::Click, TextInfo, &QWidget::hide);
+    connect(CheckToolTips, &QCheckBox::clicked, this,
+            [this](bool activado) { ListFiles->setToolTip(activado ? kTooltipCorto : QString()); });
+    connect(Close, &Button::Click, this, [this] { registro_.Descargar<PlayList>(); });
+    connect(cmdMinimizar, &Button::Click, this, &QWidget::showMinimized);
+    new TeclasDeVentana(*this, [this](int codigo) { Teclas(codigo); });
+}
+
+// --- The lines ---
+
+void PlayList::Sincronizar() {
+    modelo_->Sincronizar(true);
+}
+
+void PlayList::Vaciar() {
+    lineas_.clear();
+    Sincronizar();
+}
+
+void PlayList::Anadir(std::string linea) {
+    lineas_.push_back(std::move(linea));
+    Sincronizar();
+}
+
+void PlayList::AjustarAncho() {
+    Sincronizar();
+    AjustarAnchoLista(*ListFiles);
+}
+
+void PlayList::QuitarRepetidos() {
+    tarvel::QuitarRepetidos(lineas_);
+    Sincronizar();
+}
+
+void PlayList::VaciarSiHayProyectos() {
+    if (HayProyectos(lineas_)) Vaciar();
+}
+
+void PlayList::ContarFiles() {
+    const CuentaPlayList c = ContarLineas(lineas_);
+    if (c.audio > 0) {
+        Files->setText(QString::number(c.audio) + QStringLiteral(" archivos de audio"));
+        Files->show();
+    }
+    if (c.proyectos > 0) {
+        LabelNvip->setText(QString::number(c.proyectos) + QStringLiteral(" Proyectos Vips"));
+        LabelNvip->show();
+    }
+}
+
+void PlayList::VuPlayList(int valor) {
+    PonerMedidor(*ShapeVol, kBaseVolumen, std::int16_t(valor * 2));
+}
+
+// --- Playing an entry ---
+
+void PlayList::ListFiles_Click(int fila) {
+    TextInfo->hide();
+    Form1* form = Principal(registro_);
+    if (form) form->TextDecode->hide();
+    Player& player = registro_.Ventana<Player>();
+    player.TimerDisplay.stop();
+    registro_.SiCargada<InfoFile>([](InfoFile& w) { w.hide(); });
+    if (fila < 0 || std::size_t(fila) >= lineas_.size()) return;
+    const std::string e = lineas_[std::size_t(fila)];
+    if (Terminacion(e, 3) == "vip") return;
+    if (Archivos(registro_).existeArchivo(e)) {
+        if (Terminacion(e, 3) == "wav") player.InfoWav(e);
+        Motor(registro_).setURL(e);
+    } else if (BuscarUnidad(e, *ListFiles, fila).empty()) {
+        ListFiles->setFocus();
+        return;
+    }
+    player.LabelDisplay->setText(player.TituloCorto());
+    player.Control_Click(0);
+    ListFiles->setFocus();
+}
+
+std::string PlayList::BuscarUnidad(const std::string& file, QListView& mlist, int) {
+    Form1* form = Principal(registro_);
+    const auto hallada = BuscarEnOtrasUnidades(Archivos(registro_), file);
+    if (!hallada) {
+        if (form) form->Alerta(3, ConSaltos("El archivo: \r\n" + file + "\r\nNo existe"), true);
+        return {};
+    }
+    const std::string& p = *hallada;
+    Motor(registro_).setURL(p);
+    PonerImagenesEstado(registro_, 0);
+    const QString nombre = aQString(Obtener_Nombre_Archivo(p));
+    QString carpeta = Seleccionada(mlist);
+    carpeta.chop(nombre.size());
+    const QString proyecto = form ? Seleccionada(*form->ListProyectos) : QString();
+    if (form) {
+        form->Alerta(2,
+                     QStringLiteral("El archivo de audio: \n") + nombre +
+                         QStringLiteral("\nque figura como: ") + carpeta +
+                         QStringLiteral("\nEn el proyecto: ") + proyecto +
+                         QStringLiteral(" se encuentra en la ruta: \n") + aQString(p),
+                     true);
+    }
+    // What the window can tell about the file where it was found; a type it knows nothing
+    // of leaves the window closed rather than showing another file's facts.
+    Player& player = registro_.Ventana<Player>();
+    const std::string tipo = Terminacion(p, 3);
+    if (tipo == "wav") {
+        player.InfoWav(p);
+    } else if (tipo == "mp3") {
+        player.InfoMp3(p);
+    }
+    mlist.setFocus();
+    return p;
+}
+
+// --- The drop ---
+
+void PlayList::Soltar(const QMimeData* datos) {
+    TextInfo->hide();
+    VaciarSiHayProyectos();
+    if (datos && datos->hasUrls()) {
+        SistemaArchivosNativo& fs = Archivos(registro_);
+        for (const QUrl& url : datos->urls()) {
+            if (!url.isLocalFile()) continue;
+            const auto ruta = RutaDos(registro_, url.toLocalFile());
+            if (ruta && AudioSoltable(*ruta) && fs.existeArchivo(*ruta)) lineas_.push_back(*ruta);
+        }
+    }
+    if (!lineas_.empty()) lineas_.emplace_back(kSeparadorPlayList);
+    QuitarRepetidos();
+    ContarFiles();
+    AjustarAncho();
+}
+
+bool PlayList::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == ListFiles->viewport()) {
+        switch (evento->type()) {
+            case QEvent::DragEnter:
+            case QEvent::DragMove:
+                static_cast<QDropEvent*>(evento)->acceptProposedAction();
+                return true;
+            case QEvent::Drop: {
+                auto* soltar = static_cast<QDropEvent*>(evento);
+                soltar->acceptProposedAction();
+                Soltar(soltar->mimeData());
+                return true;
+            }
+            default:
+                break;
+        }
+    }
+    return VentanaPiel::eventFilter(objeto, evento);
+}
+
+// --- Keys and the window ---
+
+void PlayList::Teclas(int codigo) {
+    TextInfo->hide();
+    if (codigo == kTeclaSuprimir) {
+        // With no entry selected (after a Delete, say) there is nothing to remove.
+        const QModelIndex actual = ListFiles->currentIndex();
+        if (actual.isValid() && std::size_t(actual.row()) < lineas_.size()) {
+            lineas_.erase(lineas_.begin() + actual.row());
+            Sincronizar();
+            ListFiles->setCurrentIndex({});
+        }
+        QCoreApplication::processEvents();
+        return;
+    }
+    registro_.Ventana<Player>().Teclas(codigo);
+}
+
+void PlayList::Form_DblClick() {
+    TextInfo->hide();
+    if (Player* player = registro_.Buscar<Player>(); player && player->isVisible()) {
+        move(player->pos() + kPlayListDesdePlayer);
+    }
+}
+
+void PlayList::mouseDoubleClickEvent(QMouseEvent* e) {
+    VentanaPiel::mouseDoubleClickEvent(e);
+    Form_DblClick();
+}
+
+void PlayList::mousePressEvent(QMouseEvent* e) {
+    TextInfo->hide();
+    VentanaPiel::mousePressEvent(e);
+}
+
+}  // namespace tarvel

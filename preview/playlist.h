@@ -1,0 +1,76 @@
+#pragma once
+// The play list window PlayList, "Play List": the files the Player plays next. A click plays an
+// entry; files dropped from a file manager are added; the entries are counted into audio files
+// and projects. When a listed file has gone, BuscarUnidad looks for the same path on the other
+// drives, plays it from there and says where it was found (the main window's lists use it too).
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QListView>
+#include <string>
+
+#include "engine/estado.h"
+#include "mainwin/controles.h"
+#include "mainwin/modelo_lista.h"
+#include "shell/boton.h"
+#include "shell/registro_ventanas.h"
+#include "shell/ventana_piel.h"
+
+class QMimeData;
+
+namespace tarvel {
+
+class PlayList : public VentanaPiel {
+    Q_OBJECT
+public:
+    explicit PlayList(RegistroVentanas& registro);
+
+    // Plays entry `fila` of the list.
+    void ListFiles_Click(int fila);
+    // Looks for `file` on the other drives; the path it was found at, or "". `mlist` is the list
+    // of the clicked entry and `Item` its row.
+    std::string BuscarUnidad(const std::string& file, QListView& mlist, int Item);
+    void ContarFiles();
+    // The volume meter: 2 pixels a volume step, up from its base line.
+    void VuPlayList(int valor);
+    void Form_DblClick();
+    void QuitarRepetidos();
+    void VaciarSiHayProyectos();
+
+    // --- The list's lines (Windows-1252) ---
+    const Lista& Lineas() const { return lineas_; }
+    void Vaciar();
+    void Anadir(std::string linea);
+    // Tells the view about the lines and fits its scroll width to them.
+    void AjustarAncho();
+
+    // --- Controls (the program's names) ---
+    QListView* ListFiles;
+    QLabel* Files;
+    QLabel* LabelNvip;
+    EtiquetaClic* Label1;
+    QCheckBox* CheckToolTips;
+    EtiquetaClic* Image;
+    CajaTexto* TextInfo;
+    QFrame* ShapeVol;
+    Button* Close;
+    Button* cmdMinimizar;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void CrearControles();
+    void Soltar(const QMimeData* datos);
+    void Teclas(int codigo);
+    void Sincronizar();
+
+    RegistroVentanas& registro_;
+    Lista lineas_;
+    ModeloLista* modelo_;
+};
+
+}  // namespace tarvel

@@ -1,0 +1,115 @@
+#include "preview/sa.h"
+
+#include <QCloseEvent>
+#include <QScreen>
+
+#include "mainwin/acoples.h"
+#include "preview/acceso.h"
+#include "preview/audio/motor_gstreamer.h"
+#include "preview/piezas.h"
+#include "preview/player.h"
+
+namespace tarvel {
+namespace {
+
+constexpr std::uint32_t kBlanco = 0x00FFFFFF;  // the see-through colour
+constexpr int kBaseVolumen = 320;
+// Twice per analysis, so each new one is drawn within half an interval of its arrival; the
+// same beat keeps the engine's messages flowing while nobody asks it anything.
+constexpr int kIntervaloMs = kIntervaloEspectroMs / 2;
+
+}  // namespace
+
+SA::SA(RegistroVentanas& registro, std::unique_ptr<MotorMedia> motor)
+    : VentanaPiel(QStringLiteral(":/tarvel/ventanas/sa.svg"), kBlanco, true), registro_(registro) {
+    setWindowTitle(QStringLiteral("Espectrómetro"));
+    if (!motor) motor = crearMotorGStreamer();
+    reproductor_ = std::make_unique<Reproductor>(
+        std::move(motor), [&registro]() -> SistemaArchivosNativo& { return Archivos(registro); });
+
+    Label1 = new QLabel(QStringLiteral("Spectral VU"), this);
+    Label1->setGeometry(30, 6, 130, 18);
+    Label1->setStyleSheet(QStringLiteral("QLabel { color: %1; background: transparent;"
+                                         " font: bold 12px 'DejaVu Sans'; }")
+                              .arg(kTextoPreview));
+    LabelTime = TextoPantalla(this, {250, 6, 66, 18}, QStringLiteral("00:00"), 12);
+    LabelTime->setToolTip(QStringLiteral("Tiempo transcurrido"));
+    cmdMinimizar = BotonPiel(this, 344, 5, "minimizar", TamanoBoton::Pequeno,
+                             QStringLiteral("Minimizar a barra de tareas"));
+    Close = BotonPiel(this, 370, 5, "cerrar", TamanoBoton::Pequeno,
+                      QStringLiteral("Cerrar la aplicación"));
+    Pantalla = new PantallaEspectro(this);
+    Pantalla->setGeometry(12, 40, 354, 284);
+    Pantalla->setToolTip(QStringLiteral("Tecla <Espacio> Play/Pausa,teclas <+> <-> Volumen"));
+    Pantalla->installEventFilter(this);
+    ShapeVol = Medidor(this, 378, 8);
+    PonerMedidor(*ShapeVol, kBaseVolumen, 0);
+
+    connect(cmdMinimizar, &Button::Click, this, &QWidget::showMinimized);
+    connect(Close, &Button::Click, this, [this] { registro_.Descargar<SA>(); });
+    new TeclasDeVentana(*this, [this](int codigo) { Teclas(codigo); });
+    connect(&TimerEspectro, &QTimer::timeout, this, &SA::TimerEspectro_Timer);
+    silencio_.start();
+    TimerEspectro.start(kIntervaloMs);
+}
+
+SA::~SA() = default;
+
+void SA::VuSA(int valor) {
+    PonerMedidor(*ShapeVol, kBaseVolumen, std::int16_t(valor * 3));
+    Pantalla->PonerVolumen(valor);
+}
+
+void SA::Form_DblClick() {
+    if (Player* player = registro_.Buscar<Player>(); player && player->isVisible()) {
+        Acoplar(*player);
+    }
+    reproductor_->setBalance(0);
+}
+
+void SA::Acoplar(const QWidget& player) {
+    QPoint donde = player.pos() + kSADesdePlayer;
+    if (const QScreen* pantalla = player.screen()) {
+        donde.setY(std::max(donde.y(), pantalla->availableGeometry().top()));
+    }
+    move(donde);
+}
+
+void SA::mouseDoubleClickEvent(QMouseEvent* e) {
+    VentanaPiel::mouseDoubleClickEvent(e);
+    Form_DblClick();
+}
+
+void SA::Teclas(int codigo) {
+    registro_.Ventana<Player>().Teclas(codigo);
+}
+
+void SA::TimerEspectro_Timer() {
+    reproductor_->procesarMensajes();
+    if (!isVisible()) return;
+    const Espectro e = reproductor_->espectro();
+    if (e.numero != analisis_) {
+        analisis_ = e.numero;
+        silencio_.start();
+        Pantalla->Avanzar();
+        Pantalla->Alimentar(e.bandas);
+        Pantalla->update();
+    } else if (silencio_.hasExpired(2 * kIntervaloEspectroMs) && Pantalla->Avanzar()) {
+        // No sound comes any more: the bars fall on the timer's beat.
+        Pantalla->update();
+    }
+}
+
+bool SA::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == Pantalla && evento->type() == QEvent::Paint) ++repintados_;
+    return VentanaPiel::eventFilter(objeto, evento);
+}
+
+void SA::closeEvent(QCloseEvent* e) {
+    // The window is destroyed a moment later; the sound stops and the file is let go now.
+    TimerEspectro.stop();
+    reproductor_->close();
+    VentanaPiel::closeEvent(e);
+}
+
+}  // namespace tarvel

@@ -1,0 +1,67 @@
+#pragma once
+// The spectrum window SA, "Espectrómetro": the home of the media player every window plays
+// through, its spectrum display ("Spectral VU"), the elapsed time and one of the four volume
+// meters. The player lives as long as this window is loaded; hiding the window keeps it
+// playing, closing it stops the sound and forgets the item.
+
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QLabel>
+#include <QTimer>
+#include <memory>
+
+#include "preview/audio/motor_media.h"
+#include "preview/pantalla_espectro.h"
+#include "preview/reproductor.h"
+#include "shell/boton.h"
+#include "shell/registro_ventanas.h"
+#include "shell/ventana_piel.h"
+
+namespace tarvel {
+
+class SA : public VentanaPiel {
+    Q_OBJECT
+public:
+    // Without an engine of its own the window starts the GStreamer one.
+    explicit SA(RegistroVentanas& registro, std::unique_ptr<MotorMedia> motor = nullptr);
+    ~SA() override;
+
+    Reproductor& WindowsMediaPlayer() { return *reproductor_; }
+
+    // The volume meter: 3 pixels a volume step, up from its base line.
+    void VuSA(int valor);
+    // Docks at the Player window when that is shown, and centres the balance.
+    void Form_DblClick();
+    // Stands at its place above `player`; lower only where that place would put its top
+    // edge out of the screen.
+    void Acoplar(const QWidget& player);
+
+    // The display repaints when the engine has analysed new sound, and while its bars fall.
+    int Repintados() const { return repintados_; }
+
+    // --- Controls (the program's names) ---
+    PantallaEspectro* Pantalla;  // the engine's display area
+    QLabel* LabelTime;
+    QLabel* Label1;
+    QFrame* ShapeVol;
+    Button* cmdMinimizar;
+    Button* Close;
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void Teclas(int codigo);
+    void TimerEspectro_Timer();
+
+    RegistroVentanas& registro_;
+    std::unique_ptr<Reproductor> reproductor_;
+    QTimer TimerEspectro;
+    std::uint64_t analisis_ = 0;
+    QElapsedTimer silencio_;  // since the last analysis
+    int repintados_ = 0;
+};
+
+}  // namespace tarvel

@@ -1,0 +1,230 @@
+#include "preview/vista_previa_ventanas.h"
+
+#include <QCoreApplication>
+
+#include "mainwin/acoples.h"
+#include "mainwin/teclas.h"
+#include "preview/acceso.h"
+#include "preview/lineas.h"
+#include "preview/reproductor.h"
+#include "shell/texto_qt.h"
+
+namespace tarvel {
+namespace {
+
+const Lista* LineasDe(Form1& form, int numero) {
+    Estado& e = form.estado();
+    switch (numero) {
+        case 1:
+            return &e.ListVip;
+        case 2:
+            return &e.ListUtilizados;
+        case 4:
+            return &e.ListBorrar;
+        default:
+            return nullptr;
+    }
+}
+
+QListView* VistaDe(Form1& form, int numero) {
+    switch (numero) {
+        case 1:
+            return form.ListVip;
+        case 2:
+            return form.ListUtilizados;
+        case 4:
+            return form.ListBorrar;
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+// --- What the main window and the review window ask of the player ---
+
+void VistaPreviaVentanas::Detener() {
+    Motor(registro_).stop();
+}
+
+void VistaPreviaVentanas::Vaciar() {
+    Motor(registro_).setURL({});
+}
+
+int VistaPreviaVentanas::playState() const {
+    return Motor(registro_).playState();
+}
+
+void VistaPreviaVentanas::Control_Click(int indice) {
+    registro_.Ventana<Player>().Control_Click(indice);
+}
+
+void VistaPreviaVentanas::CambiarVolumen(int paso) {
+    Player& player = registro_.Ventana<Player>();
+    player.SliderVol->SetValue(player.SliderVol->Value() + paso);
+    player.Vol(player.SliderVol->Value());
+}
+
+void VistaPreviaVentanas::Cargar(const std::string& ruta) {
+    Motor(registro_).setURL(ruta);
+}
+
+int VistaPreviaVentanas::ValorVolumen() const {
+    return registro_.Ventana<Player>().SliderVol->Value();
+}
+
+// --- The main window's lists ---
+
+void VistaPreviaVentanas::ClicLista(Form1& form, int numero, int fila) {
+    const Lista* lineas = LineasDe(form, numero);
+    QListView* lista = VistaDe(form, numero);
+    if (form.estado().Decoding || !lineas || !lista) return;
+    if (fila < 0 || std::size_t(fila) >= lineas->size()) return;
+    const std::string entrada = (*lineas)[std::size_t(fila)];
+    OcultarInfoFile();
+    form.TextDecode->hide();
+    form.MostrarRuta(aQString(entrada));
+    Reproductor& wmp = Motor(registro_);
+    wmp.setURL({});
+    const bool automatico = form.CheckPlayer->isChecked();
+    if (!Reproducible(entrada)) {
+        if (automatico) MostrarPlayer(form, false);
+        form.Alerta(3, QStringLiteral(" >>> AVISO <<<   Este archivo no es reproducible"), true);
+        lista->setFocus();
+        return;
+    }
+    Player& player = registro_.Ventana<Player>();
+    player.sFile = entrada;
+    const std::string tipo = Terminacion(entrada, 3);
+    if (tipo == "mp3") {
+        player.InfoMp3(player.sFile);
+    } else if (tipo == "wav") {
+        player.InfoWav(player.sFile);
+    }
+    PlayList& playList = registro_.Ventana<PlayList>();
+    if (Archivos(registro_).existeArchivo(entrada)) {
+        if (automatico) MostrarPlayer(form, true);
+        playList.Vaciar();
+        playList.Anadir(entrada);
+        wmp.setURL(entrada);
+        PonerImagenesEstado(registro_, 0);
+    } else {
+        playList.Vaciar();
+        playList.Anadir(player.sFile);
+        playList.BuscarUnidad(player.sFile, *lista, fila);
+        if (automatico) MostrarPlayer(form, true);
+    }
+    lista->setFocus();
+}
+
+void VistaPreviaVentanas::PulsarLista(Form1& form, int numero, int boton) {
+    const Lista* lineas = LineasDe(form, numero);
+    if (!lineas || (numero == 1 && form.estado().Decoding)) return;
+    form.TextDecode->hide();
+    if (boton != 2 || lineas->empty()) return;
+    if (numero != 1) Motor(registro_).setURL({});
+    PlayList& playList = registro_.Ventana<PlayList>();
+    playList.Vaciar();
+    for (const std::string& linea : *lineas) {
+        if (CargableEnPlayList(linea)) playList.Anadir(linea);
+    }
+    playList.AjustarAncho();
+    playList.ContarFiles();
+    playList.move(registro_.Ventana<Player>().pos() + kPlayListDesdePlayer);
+    playList.show();
+    MostrarPlayer(form, true);
+}
+
+void VistaPreviaVentanas::MostrarPlayer(Form1& form, bool visible) {
+    Player& player = registro_.Ventana<Player>();
+    if (visible && player.isVisible()) return;
+    PlayList& playList = registro_.Ventana<PlayList>();
+    if (visible && !playList.Lineas().empty()) {
+        Reproductor& wmp = Motor(registro_);
+        if (wmp.URL().empty()) wmp.setURL(playList.Lineas().front());
+        player.LabelDisplay->setText(player.TituloCorto());
+        player.Control_Click(0);
+    }
+    player.move(form.pos() + PixelesDeTwips(player.PosX, player.PosY));
+    player.setVisible(visible);
+    playList.setVisible(visible);
+    if (visible) {
+        playList.move(player.pos() + kPlayListDesdePlayer);
+        registro_.SiCargada<InfoFile>(
+            [&](InfoFile& w) { w.move(player.pos() + kInfoFileDesdePlayer); });
+        registro_.Ventana<SA>().Acoplar(player);
+    } else {
+        registro_.SiCargada<InfoFile>([](InfoFile& w) { w.hide(); });
+        registro_.SiCargada<SA>([](SA& w) { w.hide(); });
+    }
+}
+
+void VistaPreviaVentanas::TeclaLista(Form1& form, int numero, const QKeyEvent& tecla) {
+    if (numero == 4 || (numero == 2 && !form.estado().Decoding)) {
+        TeclasLista(form, CodigoTecla(tecla));
+    }
+}
+
+void VistaPreviaVentanas::TeclasLista(Form1& form, int KeyCode) {
+    form.estado().visible.ListPath = false;
+    form.ListPath->hide();
+    if (KeyCode == kTeclaEspacio) {
+        // The main window's own key handler has already played or paused.
+        form.EspacioPulsado = false;
+        return;
+    }
+    // The main window's handler has moved the volume a step too: here it moves a second.
+    if (KeyCode == kTeclaMasTeclado) CambiarVolumen(1);
+    if (KeyCode == kTeclaMenosTeclado) CambiarVolumen(-1);
+    QCoreApplication::processEvents();
+    form.setFocus();
+}
+
+// --- The main window's player buttons ---
+
+void VistaPreviaVentanas::cmdPlayer_Click(Form1& form) {
+    if (form.estado().Decoding) return;
+    Player& player = registro_.Ventana<Player>();
+    if (player.isMinimized()) player.showNormal();
+    player.setVisible(player.isHidden());
+    if (player.isHidden()) {
+        player.Control_Click(2);
+        registro_.SiCargada<PlayList>([](PlayList& w) { w.hide(); });
+        registro_.SiCargada<InfoFile>([](InfoFile& w) { w.hide(); });
+        registro_.SiCargada<SA>([](SA& w) { w.hide(); });
+        return;
+    }
+    player.Form_DblClick();
+    if (!Motor(registro_).URL().empty()) {
+        player.IzquierdaDisplay(100);
+        player.LabelDisplay->setText(player.TituloCorto());
+        player.Control_Click(0);
+    }
+    SA* sa = registro_.Buscar<SA>();
+    if (sa && sa->isVisible()) {
+        sa->Form_DblClick();
+        sa->activateWindow();
+        sa->raise();
+    }
+    if (PlayList* lista = registro_.Buscar<PlayList>(); lista && lista->isVisible()) {
+        lista->Form_DblClick();
+        lista->activateWindow();
+        if (sa) sa->raise();
+    }
+    if (InfoFile* info = registro_.Buscar<InfoFile>(); info && info->isVisible()) {
+        info->move(player.pos() + kInfoFileTrasBotonPlayer);
+        info->activateWindow();
+        info->raise();
+    }
+}
+
+void VistaPreviaVentanas::CheckPlayer_Click(Form1& form) {
+    Player* player = registro_.Buscar<Player>();
+    if (!player || player->PosX == 0) {
+        registro_.Ventana<Player>().move(PixelesDeTwips(1700, 1800));
+        return;
+    }
+    if (!form.estado().ListVip.empty()) MostrarPlayer(form, form.CheckPlayer->isChecked());
+}
+
+}  // namespace tarvel
