@@ -8,6 +8,7 @@
 
 #include "cleanup/limpieza.h"
 #include "mainwin/form1.h"
+#include "preview/vista_previa_ventanas.h"
 #include "shell/registro_ventanas.h"
 #include "shell/vestuario.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     }
 
     tarvel::InstalarLimpieza(std::make_unique<tarvel::LimpiezaVentanas>(tarvel::Ventanas()));
+    tarvel::InstalarVistaPrevia(std::make_unique<tarvel::VistaPreviaVentanas>(tarvel::Ventanas()));
     tarvel::Ventanas().Ventana<tarvel::Form1>().show();
     return QApplication::exec();
 }
