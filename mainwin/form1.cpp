@@ -345,8 +345,11 @@ void Form1::CrearControles() {
                        QStringLiteral("Cerrar la aplicación"));
 
     LabelVol = new QLabel(QStringLiteral("Vol"), this);
-    LabelVol->setGeometry(976, 386, 20, 14);
+    // The Player writes the volume here ("-50 dB"): the number over its unit, in the narrow
+    // strip above the bar.
+    LabelVol->setGeometry(976, 380, 20, 24);
     LabelVol->setAlignment(Qt::AlignCenter);
+    LabelVol->setWordWrap(true);
     LabelVol->setStyleSheet(
         QStringLiteral("QLabel { color: %1; background: transparent; font-size: 9px; }")
             .arg(kTexto));
