@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "cleanup/core/motivo.h"
 #include "cleanup/core/perdidos.h"
 #include "cleanup/piezas.h"
 #include "mainwin/acoples.h"
@@ -76,7 +77,13 @@ void Perdidos::cmdLog_Click() {
 }
 
 void Perdidos::SalvarLog(const std::string& ruta) {
-    tarvel::SalvarLog(form_.fs(), ruta, form_.estado().ListPerdidos);
+    // A list the user believes saved must not be lost quietly: a full disk or a locked
+    // folder is said.
+    if (const auto error = tarvel::SalvarLog(form_.fs(), ruta, form_.estado().ListPerdidos)) {
+        DialogosActuales().error(
+            this, QStringLiteral("Ficheros perdidos"),
+            aQString("No se pudo guardar " + ruta + " (" + Motivo(error) + ")"));
+    }
 }
 
 }  // namespace tarvel

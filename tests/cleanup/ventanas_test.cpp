@@ -474,6 +474,13 @@ TEST_F(Ventanas, TheLostFilesWindowHidesComesBackWithItsListAndSavesAsAsked) {
     }
     EXPECT_TRUE(e.contenido("lista.log").starts_with("1 --> D:\\Sesiones\\Otro.vip\r\n"));
     EXPECT_FALSE(e.existe("lista"));
+    // A save that cannot be written is said, never lost quietly.
+    dialogos->respuestas.push_back(nativo(e, "NoHay\\lista.log"));
+    clic(p.cmdLog);
+    ASSERT_FALSE(dialogos->errores.isEmpty());
+    EXPECT_TRUE(dialogos->errores.back().startsWith(
+        QStringLiteral("No se pudo guardar E:\\NoHay\\lista.log")));
+    EXPECT_EQ(dialogos->padres.back(), &p);
 }
 
 TEST_F(Ventanas, ANewAnalysisRefreshesTheOpenReviewAndLostFilesWindows) {
