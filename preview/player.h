@@ -40,6 +40,10 @@ public:
     // stops, keypad + and - move the volume a step.
     void Teclas(int KeyCode);
 
+    // The ticks of TimerTime (elapsed time, end-of-item follow-up) and TimerDisplay (title).
+    void TimerTime_Timer();
+    void TimerDisplay_Timer();
+
     // "  >>>> name -- duration <<<< ", of the engine's current item.
     QString TituloCorto();
     // LabelDisplay's left edge inside its box, in twips.
@@ -80,9 +84,7 @@ private:
     void Open_Click();
     void PL_Click();
     void SAtoggle1_Click();
-    void TimerTime_Timer();
     void SongTime();
-    void TimerDisplay_Timer();
     void SliderTime_MouseDown(int boton, float x);
     void AlTerminarArrastre();
     void MostrarInfo(const std::string& texto);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QUrl>
 
 #include "engine/lector_vip.h"
@@ -315,7 +316,8 @@ void PlayList::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void PlayList::mousePressEvent(QMouseEvent* e) {
-    TextInfo->hide();
+    // A press on the background; a picture or label passes its presses on to here too.
+    if (!childAt(e->position().toPoint())) TextInfo->hide();
     VentanaPiel::mousePressEvent(e);
 }
 

@@ -177,7 +177,8 @@ void VistaPreviaVentanas::TeclasLista(Form1& form, int KeyCode) {
     if (KeyCode == kTeclaMasTeclado) CambiarVolumen(1);
     if (KeyCode == kTeclaMenosTeclado) CambiarVolumen(-1);
     QCoreApplication::processEvents();
-    form.setFocus();
+    // Back to the main window, whose list keeps the focus it had.
+    form.activateWindow();
 }
 
 // --- The main window's player buttons ---

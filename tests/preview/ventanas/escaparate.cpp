@@ -1,0 +1,167 @@
+// Plays one scene of the preview windows over a demonstration archive (tarvel-demo) and saves
+// a picture of the whole screen. Run it under a real X server to see the windows as a user
+// does:
+//
+//   xvfb-run -a -s "-screen 0 1600x1000x24" preview_escaparate ARCHIVO ESCENA salida.png
+//
+// Scenes: reproduciendo (a list-4 file playing, with the play list, the spectrum and the
+// information), lista (the right-button load into the play list), pausa, info_mp3.
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFont>
+#include <QScreen>
+#include <QTest>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <random>
+
+#include "engine/flujos.h"
+#include "mainwin/form1.h"
+#include "preview/reproductor.h"
+#include "preview/vista_previa_ventanas.h"
+#include "shell/dialogos.h"
+#include "shell/registro_ventanas.h"
+#include "shell/vestuario.h"
+
+namespace {
+
+using namespace tarvel;
+
+class DialogoFijo : public Dialogos {
+public:
+    explicit DialogoFijo(QString ruta) : ruta_(std::move(ruta)) {}
+    QString abrirArchivo(QWidget*, const QString&, const QString&, const QString&) override {
+        return ruta_;
+    }
+    QStringList abrirArchivos(QWidget*, const QString&, const QString&, const QString&) override {
+        return {ruta_};
+    }
+    QString guardarArchivo(QWidget*, const QString&, const QString&, const QString&) override {
+        return {};
+    }
+    QString elegirCarpeta(QWidget*, const QString&, const QString&) override { return {}; }
+    bool preguntar(QWidget*, const QString&, const QString&) override { return false; }
+    void error(QWidget*, const QString&, const QString&) override {}
+
+private:
+    QString ruta_;
+};
+
+void Esperar(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+bool Foto(const QString& salida) {
+    return QGuiApplication::primaryScreen()->grabWindow(0).save(salida);
+}
+
+// Twenty seconds of something like a band: a bass line, a chord with its overtones and a
+// hi-hat of noise, so the spectrum has something to show.
+void EscribirMezcla(const std::string& ruta) {
+    constexpr int kMuestreo = 44100;
+    constexpr int kSegundos = 20;
+    std::mt19937 azar(7);
+    std::uniform_real_distribution<double> ruido(-1, 1);
+    std::string datos;
+    datos.reserve(std::size_t(kMuestreo) * kSegundos * 4);
+    const double acorde[] = {220.0, 277.2, 329.6, 440.0};
+    const double bajos[] = {55.0, 55.0, 73.4, 82.4};
+    double filtro = 0;
+    for (int n = 0; n < kMuestreo * kSegundos; ++n) {
+        const double t = double(n) / kMuestreo;
+        const double pulso = std::fmod(t, 0.25);
+        const double bajo = bajos[int(t / 2) % 4];
+        double v = 0.30 * std::sin(2 * M_PI * bajo * t) * std::exp(-pulso * 3);
+        for (double f : acorde) {
+            for (int h = 1; h <= 6; ++h) v += 0.05 / h * std::sin(2 * M_PI * f * h * t);
+        }
+        const double r = ruido(azar);
+        filtro = 0.6 * filtro + 0.4 * r;
+        v += 0.18 * (r - filtro) * std::exp(-pulso * 40);
+        const auto s = std::int16_t(std::lround(std::clamp(v, -1.0, 1.0) * 26000));
+        for (int c = 0; c < 2; ++c) {
+            datos += char(s & 0xFF);
+            datos += char((s >> 8) & 0xFF);
+        }
+    }
+    auto u32 = [](std::uint32_t v) {
+        return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
+    };
+    auto u16 = [](std::uint16_t v) { return std::string{char(v), char(v >> 8)}; };
+    const std::string wav = "RIFF" + u32(36 + std::uint32_t(datos.size())) + "WAVE" + "fmt " +
+                            u32(16) + u16(1) + u16(2) + u32(kMuestreo) + u32(kMuestreo * 4) +
+                            u16(4) + u16(16) + "data" + u32(std::uint32_t(datos.size())) + datos;
+    std::ofstream(ruta, std::ios::binary).write(wav.data(), std::streamsize(wav.size()));
+}
+
+void Clic(QListView* lista, int fila, Qt::MouseButton boton = Qt::LeftButton) {
+    const QRect r = lista->visualRect(lista->model()->index(fila, 0));
+    QTest::mouseClick(lista->viewport(), boton, {}, r.center());
+}
+
+int Fila(const Lista& lineas, const std::string& fin) {
+    for (std::size_t i = 0; i < lineas.size(); ++i) {
+        if (lineas[i].size() >= fin.size() &&
+            lineas[i].compare(lineas[i].size() - fin.size(), fin.size(), fin) == 0) {
+            return int(i);
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc != 4) {
+        std::fprintf(stderr, "uso: preview_escaparate ARCHIVO ESCENA salida.png\n");
+        return 2;
+    }
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    app.setStyleSheet(EstiloTarvel());
+    const QString archivo = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    const QString escena = QString::fromLocal8Bit(argv[2]);
+    const QString salida = QString::fromLocal8Bit(argv[3]);
+
+    EscribirMezcla((archivo + QStringLiteral("/Sesiones/Audio/Mezcla_previa.wav")).toStdString());
+    MapaUnidades mapa;
+    mapa.asignar('D', QFile::encodeName(archivo).toStdString());
+    InstalarDialogos(
+        std::make_unique<DialogoFijo>(archivo + QStringLiteral("/Sesiones/Balada.vip")));
+
+    RegistroVentanas& registro = Ventanas();
+    InstalarVistaPrevia(std::make_unique<VistaPreviaVentanas>(registro));
+    registro.Registrar<Form1>([&] { return new Form1(registro, mapa); });
+    Form1& form = registro.Ventana<Form1>();
+    form.show();
+    // Low enough on the screen for the spectrum window above the Player.
+    form.move(form.x(), 250);
+    Esperar(300);
+    form.CheckSubPath->setChecked(true);
+    emit form.AbrirFichero->Click();
+    Esperar(300);
+    form.CheckPlayer->click();
+
+    if (escena == QStringLiteral("lista")) {
+        Clic(form.ListBorrar, 0, Qt::RightButton);
+        Esperar(300);
+        return Foto(salida) ? 0 : 1;
+    }
+    const Lista& lista4 = form.estado().ListBorrar;
+    Clic(form.ListBorrar, Fila(lista4, "Mezcla_previa.wav"));
+    Player& player = registro.Ventana<Player>();
+    Esperar(200);
+    emit player.SAtoggle1->Click();
+    emit player.Control[0]->Click();
+    Esperar(2500);
+    if (escena == QStringLiteral("pausa")) {
+        emit player.Control[1]->Click();
+        Esperar(400);
+    }
+    return Foto(salida) ? 0 : 1;
+}

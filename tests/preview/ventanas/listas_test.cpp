@@ -1,0 +1,250 @@
+// The main window's lists as a preview browser: the click that plays, the right-button load
+// into the play list, the list keys, the Player ON/OFF button and "Player automático".
+
+#include "tests/preview/ventanas/entorno.h"
+
+namespace tarvel::prueba {
+namespace {
+
+const QString kNoReproducible = " >>> AVISO <<<   Este archivo no es reproducible";
+
+class ListasTest : public EntornoPreview {
+protected:
+    explicit ListasTest(bool motorReal = false) : EntornoPreview(motorReal) {}
+
+    // Fills a main-window list (1, 2 or 4) and shows it.
+    void llenar(int numero, const std::vector<std::string>& lineasNuevas) {
+        Estado& e = form().estado();
+        Lista& l = numero == 1 ? e.ListVip : numero == 2 ? e.ListUtilizados : e.ListBorrar;
+        l = lineasNuevas;
+        (numero == 1   ? e.visible.ListVip
+         : numero == 2 ? e.visible.ListUtilizados
+                       : e.visible.ListBorrar) = true;
+        form().Reflejar();
+    }
+    QListView* vista(int numero) {
+        return numero == 1   ? form().ListVip
+               : numero == 2 ? form().ListUtilizados
+                             : form().ListBorrar;
+    }
+    QString aviso() { return form().TextDecode->toPlainText(); }
+    bool infoVisible() {
+        return registro.Cargada<InfoFile>() && registro.Ventana<InfoFile>().isVisible();
+    }
+    QString info() { return registro.Ventana<InfoFile>().TextInfo->toPlainText(); }
+};
+
+TEST_F(ListasTest, TheTypeTestDecidesWhatPlaysAndWhichInformationShows) {
+    struct Caso {
+        std::string rel;
+        bool reproduce;
+        QString info;  // how the information begins; empty for none
+    };
+    const Caso casos[] = {
+        {"Audio\\Voz.WAV", true, " Tipo: Wav"}, {"Audio\\Tema.mp3", true, "Album: "},
+        {"Audio\\Pad.aif", true, ""},           {"Audio\\Pad.aiff", false, ""},
+        {"Audio\\Toma.ogg", false, ""},
+    };
+    for (const Caso& c : casos) dir.crear(c.rel, wavPcm(16, 0.2));
+    std::vector<std::string> lineasLista;
+    for (const Caso& c : casos) lineasLista.push_back("D:\\" + c.rel);
+    llenar(4, lineasLista);
+    for (std::size_t i = 0; i < std::size(casos); ++i) {
+        const Caso& c = casos[i];
+        SCOPED_TRACE(c.rel);
+        motor().setURL("D:\\Audio\\antes.wav");  // whatever played before stops
+        form().TextDecode->hide();
+        registro.SiCargada<InfoFile>([](InfoFile& w) { w.hide(); });
+        clicFila(form().ListBorrar, int(i));
+        EXPECT_EQ(form().Zoom, aQString(lineasLista[i]));
+        if (c.reproduce) {
+            EXPECT_EQ(motor().URL(), lineasLista[i]);
+            EXPECT_EQ(lineas(playList().Lineas()), QStringList({aQString(lineasLista[i])}));
+            EXPECT_EQ(player().sFile, lineasLista[i]);
+            EXPECT_EQ(imagenEstado(), 0);
+            EXPECT_FALSE(form().TextDecode->isVisible());
+        } else {
+            EXPECT_EQ(motor().URL(), "");
+            EXPECT_TRUE(form().TextDecode->isVisible());
+            EXPECT_EQ(aviso(), kNoReproducible);
+        }
+        EXPECT_EQ(infoVisible(), !c.info.isEmpty());
+        if (!c.info.isEmpty()) {
+            EXPECT_TRUE(info().startsWith(c.info)) << info().toStdString();
+        }
+        EXPECT_TRUE(form().ListBorrar->hasFocus());
+    }
+    // Listening is not the play action: the clock and the follow-up wait for it.
+    EXPECT_FALSE(player().TimerTime.isActive());
+}
+
+TEST_F(ListasTest, TheSameEntryTwiceStartsAgainAndFlipsThePathStrip) {
+    const std::string a = wav("Audio\\a.wav", 16, 0.2), b = wav("Audio\\b.wav", 16, 0.2);
+    llenar(2, {"1 --> D:\\P.vip", a, b});
+    clicFila(form().ListUtilizados, 1);
+    EXPECT_TRUE(form().ListPath->isVisible());
+    clicFila(form().ListUtilizados, 1);
+    EXPECT_FALSE(form().ListPath->isVisible());
+    const std::string nativa = dir.nativo("Audio\\a.wav").string();  // what the engine is given
+    EXPECT_EQ(std::count(guion().asignadas.begin(), guion().asignadas.end(), nativa), 2);
+    clicFila(form().ListUtilizados, 2);
+    EXPECT_TRUE(form().ListPath->isVisible());
+    // A header line is not a file.
+    clicFila(form().ListUtilizados, 0);
+    EXPECT_EQ(aviso(), kNoReproducible);
+}
+
+TEST_F(ListasTest, AMissingFileIsSearchedForAndReported) {
+    llenar(1, {"D:\\Audio\\ido.wav"});
+    form().CheckPlayer->setChecked(true);
+    clicFila(form().ListVip, 0);
+    EXPECT_EQ(aviso(), "El archivo: \nD:\\Audio\\ido.wav\nNo existe");
+    EXPECT_EQ(lineas(playList().Lineas()), QStringList({"D:\\Audio\\ido.wav"}));
+    // Showing the Player loads the play list's first entry when nothing is loaded, and plays.
+    EXPECT_TRUE(player().isVisible());
+    EXPECT_EQ(motor().URL(), "D:\\Audio\\ido.wav");
+    EXPECT_EQ(cara(), "pausa");
+}
+
+TEST_F(ListasTest, NothingHappensWhileAnAnalysisRuns) {
+    const std::string a = wav("Audio\\a.wav", 16, 0.2);
+    llenar(4, {a});
+    form().estado().Decoding = true;
+    clicFila(form().ListBorrar, 0);
+    clic(form().cmdPlayer);
+    EXPECT_EQ(motor().URL(), "");
+    EXPECT_FALSE(player().isVisible());
+    form().estado().Decoding = false;
+}
+
+TEST_F(ListasTest, TheRightButtonLoadsTheListsAudioEntriesIntoThePlayList) {
+    llenar(4, {"D:\\A\\uno.flac", "D:\\A\\dos.fla", "D:\\A\\tres.WAV", "D:\\A\\notas.txt"});
+    clicFila(form().ListBorrar, 0, Qt::MiddleButton);
+    EXPECT_TRUE(playList().Lineas().empty());
+    clicFila(form().ListBorrar, 0, Qt::RightButton);
+    EXPECT_EQ(lineas(playList().Lineas()), QStringList({"D:\\A\\dos.fla", "D:\\A\\tres.WAV"}));
+    EXPECT_EQ(playList().Files->text(), "2 archivos de audio");
+    EXPECT_TRUE(playList().isVisible());
+    EXPECT_TRUE(player().isVisible());
+    EXPECT_EQ(player().pos(), form().pos() + QPoint(113, 120));
+    EXPECT_EQ(playList().pos(), player().pos() + QPoint(-55, 96));
+    // With the Player hidden, the first entry starts.
+    EXPECT_EQ(motor().URL(), "D:\\A\\dos.fla");
+    EXPECT_TRUE(player().TimerTime.isActive());
+}
+
+TEST_F(ListasTest, ARightClickOnList1KeepsTheSoundAndOnList2StopsIt) {
+    llenar(1, {"D:\\A\\uno.wav"});
+    llenar(2, {"1 --> D:\\P.vip", "D:\\A\\dos.wav"});
+    player().show();
+    motor().setURL("D:\\A\\suena.wav");
+    clicFila(form().ListVip, 0, Qt::RightButton);
+    EXPECT_EQ(motor().URL(), "D:\\A\\suena.wav");
+    EXPECT_EQ(lineas(playList().Lineas()), QStringList({"D:\\A\\uno.wav"}));
+    clicFila(form().ListUtilizados, 0, Qt::RightButton);
+    EXPECT_EQ(lineas(playList().Lineas()), QStringList({"1 --> D:\\P.vip", "D:\\A\\dos.wav"}));
+    EXPECT_EQ(playList().LabelNvip->text(), "1 Proyectos Vips");
+    EXPECT_EQ(motor().URL(), "");  // and with the Player shown, nothing new starts
+}
+
+TEST_F(ListasTest, ARightClickOnAnEmptyListLoadsNothing) {
+    playList().Anadir("D:\\A\\queda.wav");
+    llenar(4, {});
+    QTest::mouseClick(form().ListBorrar->viewport(), Qt::RightButton);
+    EXPECT_EQ(lineas(playList().Lineas()), QStringList({"D:\\A\\queda.wav"}));
+    EXPECT_FALSE(playList().isVisible());
+}
+
+TEST_F(ListasTest, KeypadPlusInList2Or4MovesTheVolumeTwoStepsElsewhereOne) {
+    llenar(1, {"D:\\a.wav"});
+    llenar(4, {"D:\\b.wav"});
+    form().ListVip->setFocus();
+    teclado(&form(), Qt::Key_Plus);
+    EXPECT_EQ(player().SliderVol->Value(), 41);
+    form().ListBorrar->setFocus();
+    teclado(&form(), Qt::Key_Plus);
+    EXPECT_EQ(player().SliderVol->Value(), 43);
+    teclado(&form(), Qt::Key_Minus);
+    EXPECT_EQ(player().SliderVol->Value(), 41);
+    EXPECT_EQ(guion().volumen, 41);
+    EXPECT_EQ(medida(form().ShapeVol).first, 131);
+}
+
+TEST_F(ListasTest, SpaceInList4TogglesPlaybackOnce) {
+    llenar(4, {"D:\\b.wav"});
+    motor().setURL("D:\\b.wav");
+    player().Control_Click(0);
+    form().ListBorrar->setFocus();
+    tecla(&form(), Qt::Key_Space);
+    EXPECT_EQ(guion().estado, kPausado);
+    EXPECT_FALSE(form().EspacioPulsado);
+    tecla(&form(), Qt::Key_Space);
+    EXPECT_EQ(guion().estado, kReproduciendo);
+}
+
+TEST_F(ListasTest, PlayerOnOffShowsAndPlaysThenHidesEverythingAndStops) {
+    motor().setURL("D:\\A\\a.wav");
+    guion().estado = kDetenido;
+    sa().show();
+    clic(form().cmdPlayer);
+    EXPECT_TRUE(player().isVisible());
+    EXPECT_EQ(player().pos(), form().pos() + QPoint(113, 120));
+    EXPECT_EQ(guion().estado, kReproduciendo);
+    EXPECT_EQ(cara(), "pausa");
+    EXPECT_EQ(player().LabelDisplay->text(), "  >>>> a -- 03:20 <<<< ");
+    EXPECT_EQ(sa().pos(), player().pos() + QPoint(1, -340));
+
+    clic(form().cmdPlayer);
+    EXPECT_FALSE(player().isVisible());
+    EXPECT_FALSE(sa().isVisible());
+    EXPECT_FALSE(playList().isVisible());
+    EXPECT_EQ(guion().estado, kDetenido);
+    EXPECT_EQ(imagenEstado(), 2);
+}
+
+TEST_F(ListasTest, PlayerAutomaticShowsNothingOnAnEmptyList1AndTheNextClickShowsAll) {
+    const std::string a = wav("Audio\\a.wav", 16, 0.2);
+    clic(form().CheckPlayer);
+    EXPECT_TRUE(form().CheckPlayer->isChecked());
+    EXPECT_FALSE(player().isVisible());
+    llenar(4, {a});
+    clicFila(form().ListBorrar, 0);
+    EXPECT_TRUE(player().isVisible());
+    EXPECT_TRUE(playList().isVisible());
+    EXPECT_EQ(player().pos(), form().pos() + QPoint(113, 120));
+    EXPECT_EQ(playList().pos(), player().pos() + QPoint(-55, 96));
+    EXPECT_EQ(registro.Ventana<InfoFile>().pos(), player().pos() + QPoint(217, 135));
+    EXPECT_EQ(sa().pos(), player().pos() + QPoint(1, -340));
+    // Clearing the box with list 1 filled hides the preview windows.
+    llenar(1, {a});
+    clic(form().CheckPlayer);
+    EXPECT_FALSE(player().isVisible());
+    EXPECT_FALSE(playList().isVisible());
+    EXPECT_FALSE(infoVisible());
+}
+
+// With the GStreamer engine on its silent output.
+class ClicRealTest : public ListasTest {
+protected:
+    ClicRealTest() : ListasTest(true) {}
+};
+
+TEST_F(ClicRealTest, AClickOnList4PlaysTheFileAndThePlayActionFollowsItToItsEnd) {
+    const std::string a = wav("Audio\\Toma 3.wav", 16, 0.6);
+    llenar(4, {"D:\\Audio\\otro.wav", a});
+    clicFila(form().ListBorrar, 1);
+    EXPECT_TRUE(esperar([&] { return motor().playState() == kReproduciendo; }));
+    EXPECT_EQ(motor().URL(), a);
+    EXPECT_EQ(imagenEstado(), 0);
+    EXPECT_TRUE(info().startsWith(" Tipo: Wav\n Canales: 2\n Frec: 44100\n Bits: 16"));
+
+    player().Control_Click(0);
+    EXPECT_TRUE(esperar([&] { return !player().TimerTime.isActive(); }));
+    EXPECT_EQ(motor().playState(), kDetenido);
+    EXPECT_EQ(cara(), "play");
+    EXPECT_EQ(imagenEstado(), 1);
+    EXPECT_EQ(player().SliderTime->Max(), 1);
+}
+
+}  // namespace
+}  // namespace tarvel::prueba

@@ -1,0 +1,70 @@
+// The spectrum window with the GStreamer engine on its silent output: the display follows the
+// sound, rests when it stops, and the engine goes with the window.
+
+#include "tests/preview/ventanas/entorno.h"
+
+namespace tarvel::prueba {
+namespace {
+
+class SATest : public EntornoPreview {
+protected:
+    SATest() : EntornoPreview(true) {}
+
+    float barraMasAlta() {
+        float h = 0;
+        for (int b = 0; b < sa().Pantalla->Barras(); ++b) h = std::max(h, sa().Pantalla->Altura(b));
+        return h;
+    }
+};
+
+TEST_F(SATest, TheDisplayDrawsTheSoundWhileItPlaysAndComesToRestAfter) {
+    const std::string ruta = wav("A\\tono.wav", 16, 3.0);
+    sa().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sa()));
+    player().Vol(90);
+    motor().setURL(ruta);
+    ASSERT_TRUE(esperar([&] { return motor().playState() == kReproduciendo; }));
+    QTest::qWait(100);
+    const int antes = sa().Repintados();
+    QTest::qWait(1000);
+    // At least 20 pictures a second while the sound plays, and the tone stands out.
+    EXPECT_GE(sa().Repintados() - antes, 20);
+    EXPECT_GT(barraMasAlta(), 0.3f);
+
+    // The bars show the sound as it is before the volume: turned down, it still shows.
+    player().Vol(40);
+    QTest::qWait(300);
+    EXPECT_GT(barraMasAlta(), 0.3f);
+
+    motor().stop();
+    EXPECT_TRUE(esperar([&] { return sa().Pantalla->EnReposo(); }, 3000));
+    const int quieta = sa().Repintados();
+    QTest::qWait(200);
+    EXPECT_EQ(sa().Repintados(), quieta);  // nothing to draw, nothing drawn
+}
+
+TEST_F(SATest, AHiddenDisplayIsNotDrawnButTheEngineKeepsPlaying) {
+    const std::string ruta = wav("A\\tono.wav", 16, 2.0);
+    motor().setURL(ruta);
+    ASSERT_TRUE(esperar([&] { return motor().playState() == kReproduciendo; }));
+    QTest::qWait(300);
+    EXPECT_EQ(sa().Repintados(), 0);
+    EXPECT_GT(motor().currentPosition(), 0.1);
+}
+
+TEST_F(SATest, ClosingTheWindowStopsTheSoundAndTheNextUseFindsAnEmptyEngine) {
+    const std::string ruta = wav("A\\tono.wav", 16, 2.0);
+    sa().show();
+    motor().setURL(ruta);
+    ASSERT_TRUE(esperar([&] { return motor().playState() == kReproduciendo; }));
+    Reproductor* antiguo = &motor();
+    clic(sa().Close);
+    EXPECT_EQ(antiguo->playState(), kIndefinido);  // at once, before the window is destroyed
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(registro.Cargada<SA>());
+    EXPECT_EQ(motor().URL(), "");
+    EXPECT_FALSE(sa().isVisible());
+}
+
+}  // namespace
+}  // namespace tarvel::prueba

@@ -1,0 +1,344 @@
+// The Player's transport, keys, volume, timers and title, against the scripted engine.
+
+#include "tests/preview/ventanas/entorno.h"
+
+namespace tarvel::prueba {
+namespace {
+
+class TransporteTest : public EntornoPreview {
+protected:
+    // A file loaded into the engine, as a list click does it.
+    void cargar(const std::string& ruta = "D:\\Audio\\Toma.wav") { motor().setURL(ruta); }
+    void tic() { player().TimerTime_Timer(); }
+};
+
+TEST_F(TransporteTest, NothingLoadedTheTransportAndItsKeysChangeNothing) {
+    Player& p = player();
+    EXPECT_EQ(cara(), "ambas");  // as loaded: both faces, the play face on top
+    for (int i : {0, 1, 2}) p.Control_Click(i);
+    for (Qt::Key k : {Qt::Key_Space, Qt::Key_End}) tecla(&p, k);
+    EXPECT_EQ(cara(), "ambas");
+    EXPECT_FALSE(p.TimerTime.isActive());
+    EXPECT_FALSE(p.TimerDisplay.isActive());
+    EXPECT_EQ(imagenEstado(), -1);
+    EXPECT_TRUE(limpieza->imagenes.empty());
+}
+
+TEST_F(TransporteTest, PlayPauseAndStopSetFacesTimersAndStatusPictures) {
+    struct Caso {
+        int indice;
+        int estadoMotor;
+        std::string cara;
+        bool timerTime, timerDisplay;
+        int imagen;
+    };
+    const Caso casos[] = {
+        {0, kReproduciendo, "pausa", true, true, 0},
+        {1, kPausado, "play", false, true, 1},  // the title goes on scrolling
+        {0, kReproduciendo, "pausa", true, true, 0},
+        {2, kDetenido, "play", false, false, 2},
+    };
+    cargar();
+    Player& p = player();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.indice);
+        p.Control_Click(c.indice);
+        EXPECT_EQ(guion().estado, c.estadoMotor);
+        EXPECT_EQ(cara(), c.cara);
+        EXPECT_EQ(p.TimerTime.isActive(), c.timerTime);
+        EXPECT_EQ(p.TimerDisplay.isActive(), c.timerDisplay);
+        EXPECT_EQ(imagenEstado(), c.imagen);
+        EXPECT_EQ(limpieza->imagenes.back(), c.imagen);  // the review window follows
+    }
+    p.Control_Click(7);
+    EXPECT_EQ(cara(), "play");
+}
+
+TEST_F(TransporteTest, SpacePlaysOrPausesByTheEngineStateAndEndStops) {
+    struct Caso {
+        int estado;
+        int despues;
+    };
+    // Ready, stopped and paused play; playing pauses; on the way to playing nothing happens.
+    const Caso casos[] = {{kListo, kReproduciendo},
+                          {kDetenido, kReproduciendo},
+                          {kPausado, kReproduciendo},
+                          {kReproduciendo, kPausado},
+                          {kTransicion, kTransicion}};
+    cargar();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.estado);
+        guion().estado = c.estado;
+        tecla(&player(), Qt::Key_Space);
+        EXPECT_EQ(guion().estado, c.despues);
+    }
+    guion().estado = kReproduciendo;
+    tecla(&player(), Qt::Key_End);
+    EXPECT_EQ(guion().estado, kDetenido);
+    EXPECT_EQ(cara(), "play");
+    EXPECT_EQ(imagenEstado(), 2);
+}
+
+TEST_F(TransporteTest, KeypadKeysStepTheVolumeAndStopAtItsEnds) {
+    Player& p = player();
+    EXPECT_EQ(p.SliderVol->Value(), 40);
+    EXPECT_EQ(p.LabelVol->text(), "-50 dB");
+    teclado(&p, Qt::Key_Plus);
+    EXPECT_EQ(guion().volumen, 41);
+    EXPECT_EQ(p.LabelVol->text(), "-49 dB");
+    teclado(&p, Qt::Key_Minus);
+    teclado(&p, Qt::Key_Minus);
+    EXPECT_EQ(p.LabelVol->text(), "-51 dB");
+
+    p.SliderVol->SetValue(90);
+    teclado(&p, Qt::Key_Plus);
+    EXPECT_EQ(p.SliderVol->Value(), 90);
+    EXPECT_EQ(guion().volumen, 90);
+    EXPECT_EQ(p.LabelVol->text(), "0 dB");
+    EXPECT_EQ(form().LabelVol->text(), "0 dB");
+    p.SliderVol->SetValue(0);
+    teclado(&p, Qt::Key_Minus);
+    EXPECT_EQ(guion().volumen, 0);
+    EXPECT_EQ(p.LabelVol->text(), "-90 dB");
+}
+
+TEST_F(TransporteTest, VolumeSetsAllFourMetersOnTheirBaseLines) {
+    struct Caso {
+        int volumen;
+        int playList, sa, paraBorrar, form1;
+    };
+    const Caso casos[] = {{0, 0, 0, 0, 0}, {40, 80, 120, 120, 128}, {90, 180, 270, 270, 288}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.volumen);
+        player().Vol(c.volumen);
+        EXPECT_EQ(medida(playList().ShapeVol), std::make_pair(c.playList, 270));
+        EXPECT_EQ(medida(sa().ShapeVol), std::make_pair(c.sa, 320));
+        EXPECT_EQ(limpieza->medidor * 3, c.paraBorrar);  // the review window's VuMe
+        EXPECT_EQ(medida(form().ShapeVol), std::make_pair(c.form1, 695));
+    }
+}
+
+TEST_F(TransporteTest, TheMainWindowsMeterShowsTheLoadVolumeOnceItHasLoaded) {
+    // The Player loads inside the main window's own load and sets the volume to 40 there.
+    EXPECT_EQ(medida(form().ShapeVol), std::make_pair(128, 695));
+    EXPECT_EQ(form().LabelVol->text(), "-50 dB");
+    EXPECT_EQ(guion().volumen, 40);
+}
+
+TEST_F(TransporteTest, TheTimeTickShowsElapsedTimeOnThePlayerAndTheShownSpectrumWindow) {
+    const std::pair<double, const char*> casos[] = {
+        {0.4, "00:00"}, {0.5, "00:01"},  {59, "00:59"},   {60, "01:00"},
+        {75, "01:15"},  {3599, "59:59"}, {6000, "100:00"}};
+    cargar();
+    guion().duracion = 7000;
+    player().Control_Click(0);
+    sa().show();
+    for (const auto& [segundos, texto] : casos) {
+        SCOPED_TRACE(texto);
+        guion().posicion = segundos;
+        tic();
+        EXPECT_EQ(player().LabelTime->text(), texto);
+        EXPECT_EQ(sa().LabelTime->text(), texto);
+    }
+    EXPECT_EQ(player().SliderTime->Max(), 7000);
+    EXPECT_EQ(player().SliderTime->Value(), 6000);
+}
+
+TEST_F(TransporteTest, AnItemThatEndsByItselfBringsBackThePlayFaceAndThePausedPicture) {
+    cargar();
+    player().Control_Click(0);
+    guion().posicion = 12;
+    tic();
+    EXPECT_TRUE(player().TimerTime.isActive());
+    guion().estado = kDetenido;  // played to its end
+    guion().posicion = 0;
+    tic();
+    EXPECT_FALSE(player().TimerTime.isActive());
+    EXPECT_TRUE(player().TimerDisplay.isActive());
+    EXPECT_EQ(cara(), "play");
+    EXPECT_EQ(imagenEstado(), 1);
+}
+
+TEST_F(TransporteTest, PausedUnderARunningTickTheFollowUpStops) {
+    cargar();
+    player().Control_Click(0);
+    guion().estado = kPausado;  // paused by someone else while the tick runs
+    tic();
+    EXPECT_FALSE(player().TimerTime.isActive());
+    EXPECT_FALSE(player().TimerDisplay.isActive());
+    EXPECT_EQ(imagenEstado(), 2);
+}
+
+TEST_F(TransporteTest, TheBitRateLabelReadsTheStatusOfAnMp3AndKeepsItsText) {
+    struct Paso {
+        std::string archivo, estado;
+        bool visible;
+        QString texto;
+    };
+    const Paso pasos[] = {
+        {"D:\\A\\uno.MP3", "Abriendo...", false, ""},
+        {"D:\\A\\uno.MP3", "Reproduciendo: 192 kbps", true, " 192 Kbaud "},
+        // Loaded after it, another MP3 keeps the first text.
+        {"D:\\A\\dos.mp3", "Playing: 320 kbps", true, " 192 Kbaud "},
+        {"D:\\A\\tres.wav", "Reproduciendo: 1411 kbps", false, " 192 Kbaud "},
+        // The rate is read two places after the first colon, whatever stands there.
+        {"D:\\A\\cuatro.mp3", "Play:128k", true, " 28k Kbaud "},
+    };
+    for (const Paso& p : pasos) {
+        SCOPED_TRACE(p.estado);
+        if (motor().URL() != p.archivo) cargar(p.archivo);
+        player().Control_Click(0);
+        guion().estado_texto = p.estado;
+        tic();
+        EXPECT_EQ(!player().mp3Baud->isHidden(), p.visible);
+        EXPECT_EQ(player().mp3Baud->text(), p.texto);
+    }
+}
+
+TEST_F(TransporteTest, APressOnTheTimeSliderSeeksOnlyOncePlaybackHasMoved) {
+    cargar();
+    guion().duracion = 100;
+    Slider* s = player().SliderTime;
+    const QPoint finDePista(s->width() - 1, s->height() / 2);
+    QTest::mousePress(s, Qt::LeftButton, {}, finDePista);
+    QTest::mouseRelease(s, Qt::LeftButton, {}, finDePista);
+    // At position 0 the press does not seek; the release's Change does, to the slider's value.
+    ASSERT_EQ(guion().busquedas.size(), 1u);
+    EXPECT_EQ(guion().busquedas.back(), s->Value());
+
+    guion().busquedas.clear();
+    guion().posicion = 3;
+    QTest::mousePress(s, Qt::LeftButton, {}, finDePista);
+    ASSERT_FALSE(guion().busquedas.empty());
+    EXPECT_NEAR(guion().busquedas.front(), 100.0 / 200 * (s->width() - 1), 1e-3);
+    QTest::mouseRelease(s, Qt::LeftButton, {}, finDePista);
+}
+
+TEST_F(TransporteTest, TheTitleScrollsWhilePlayingOrPausedAndFreezesWhenStopped) {
+    cargar("D:\\Audio\\Toma larga.WAV");
+    Player& p = player();
+    p.Control_Click(0);
+    p.TimerDisplay_Timer();
+    EXPECT_EQ(p.LabelDisplay->text(), "  >>>> Toma larga.wav -- 03:20 <<<< ");
+    EXPECT_EQ(p.IzquierdaDisplay(), 90);
+    p.Control_Click(1);
+    p.TimerDisplay_Timer();
+    EXPECT_EQ(p.IzquierdaDisplay(), 80);
+    // Once the label has left its box it comes back at 100 twips.
+    p.IzquierdaDisplay(-p.LabelDisplay->width() * 15 - 15);
+    p.TimerDisplay_Timer();
+    EXPECT_EQ(p.IzquierdaDisplay(), 100);
+    p.Control_Click(2);
+    EXPECT_FALSE(p.TimerDisplay.isActive());
+    EXPECT_EQ(p.IzquierdaDisplay(), 100);
+    EXPECT_EQ(p.TituloCorto(), "  >>>> Toma larga -- 03:20 <<<< ");
+}
+
+TEST_F(TransporteTest, OpenFillsThePlayListInTheDialogsOrderAndLoadsTheFirstStopped) {
+    const std::string a = wav("Audio\\a.wav"), b = wav("Audio\\b.wav"), c = wav("Audio\\c.wav");
+    dialogos->respuestas.push_back(
+        {nativo("Audio/b.wav"), nativo("Audio/a.wav"), nativo("Audio/c.wav")});
+    clic(player().Open);
+    EXPECT_EQ(dialogos->filtros.back(),
+              "Archivos (*.wav, *.aif, *.mp3, *.wma, *.m4a)|*.wav;*.aif;*.mp3;*.wma;*.m4a");
+    EXPECT_EQ(lineas(playList().Lineas()), QStringList({aQString(b), aQString(a), aQString(c)}));
+    EXPECT_EQ(motor().URL(), b);
+    EXPECT_EQ(guion().estado, kDetenido);
+    EXPECT_TRUE(player().isVisible());
+    EXPECT_TRUE(player().TimerDisplay.isActive());
+    EXPECT_FALSE(player().Control[0]->isHidden());  // the pause face keeps its state
+    EXPECT_EQ(player().SliderVol->Value(), 40);
+
+    dialogos->respuestas.push_back({nativo("Audio/c.wav")});
+    clic(player().Open);
+    EXPECT_EQ(lineas(playList().Lineas()), QStringList({aQString(c)}));
+
+    // A cancel: nothing chosen, the play list empty, the Player hidden.
+    clic(player().Open);
+    EXPECT_TRUE(playList().Lineas().empty());
+    EXPECT_FALSE(player().isVisible());
+    EXPECT_EQ(motor().URL(), "");
+}
+
+TEST_F(TransporteTest, ClosingThePlayerLeavesTheSoundAndTheNextUseResetsTheVolume) {
+    cargar();
+    player().Control_Click(0);
+    player().Vol(70);
+    clic(player().Close);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(registro.Cargada<Player>());
+    EXPECT_EQ(guion().estado, kReproduciendo);
+    EXPECT_EQ(player().SliderVol->Value(), 40);
+    EXPECT_EQ(guion().volumen, 40);
+}
+
+TEST_F(TransporteTest, ClosingTheSpectrumWindowStopsTheSoundAndEmptiesTheEngine) {
+    cargar();
+    player().Control_Click(0);
+    guion().posicion = 30;
+    tic();
+    EXPECT_EQ(player().LabelTime->text(), "00:30");
+    clic(sa().Close);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The next tick loads a fresh spectrum window with nothing in it.
+    tic();
+    EXPECT_EQ(motor().URL(), "");
+    EXPECT_EQ(player().LabelTime->text(), "00:00");
+    EXPECT_EQ(cara(), "pausa");
+    player().Control_Click(2);
+    EXPECT_EQ(cara(), "pausa");  // nothing loaded: the transport does nothing
+}
+
+TEST_F(TransporteTest, ThePlayListAndSpectrumButtonsShowAndDockTheirWindows) {
+    Player& p = player();
+    p.show();
+    p.Form_DblClick();  // at its place beside the main window
+    clic(p.PL);
+    EXPECT_TRUE(playList().isVisible());
+    EXPECT_EQ(playList().pos(), p.pos() + QPoint(-55, 96));
+    clic(p.SAtoggle1);
+    EXPECT_TRUE(sa().isVisible());
+    EXPECT_EQ(sa().pos(), p.pos() + QPoint(1, -340));
+
+    // Both follow the Player back to the main window on its double-click.
+    p.move(p.pos() + QPoint(30, 20));
+    QTest::mouseDClick(&p, Qt::LeftButton, {}, QPoint(330, 80));
+    EXPECT_EQ(p.pos(), form().pos() + QPoint(113, 120));
+    EXPECT_EQ(sa().pos(), p.pos() + QPoint(1, -340));
+    EXPECT_EQ(playList().pos(), p.pos() + QPoint(-55, 96));
+
+    clic(p.PL);
+    clic(p.SAtoggle1);
+    EXPECT_FALSE(playList().isVisible());
+    EXPECT_FALSE(sa().isVisible());
+}
+
+TEST_F(TransporteTest, DoubleClickOnTheSpectrumWindowCentresTheBalanceAndDocksOnlyToAShownPlayer) {
+    sa().show();
+    sa().move(300, 50);
+    QTest::mouseDClick(&sa(), Qt::LeftButton, {}, QPoint(200, 15));
+    EXPECT_EQ(sa().pos(), QPoint(300, 50));
+    EXPECT_EQ(guion().balance, 0);
+    player().show();
+    player().Form_DblClick();
+    QTest::mouseDClick(&sa(), Qt::LeftButton, {}, QPoint(200, 15));
+    EXPECT_EQ(sa().pos(), player().pos() + QPoint(1, -340));
+}
+
+TEST_F(TransporteTest, KeysOnTheSpectrumAndPlayListWindowsWorkTheSameTransport) {
+    cargar();
+    guion().estado = kDetenido;
+    sa().show();
+    tecla(&sa(), Qt::Key_Space);
+    EXPECT_EQ(guion().estado, kReproduciendo);
+    teclado(&sa(), Qt::Key_Plus);
+    EXPECT_EQ(player().SliderVol->Value(), 41);
+    EXPECT_EQ(medida(sa().ShapeVol), std::make_pair(123, 320));
+    EXPECT_EQ(medida(form().ShapeVol).first, 131);
+    playList().show();
+    tecla(&playList(), Qt::Key_End);
+    EXPECT_EQ(guion().estado, kDetenido);
+}
+
+}  // namespace
+}  // namespace tarvel::prueba
