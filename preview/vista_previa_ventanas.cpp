@@ -103,10 +103,12 @@ void VistaPreviaVentanas::ClicLista(Form1& form, int numero, int fila) {
     }
     PlayList& playList = registro_.Ventana<PlayList>();
     if (Archivos(registro_).existeArchivo(entrada)) {
-        if (automatico) MostrarPlayer(form, true);
+        // The play list holds the clicked file before the Player shows, so showing it starts
+        // this file and not, for an instant, whatever the list held before.
         playList.Vaciar();
         playList.Anadir(entrada);
-        wmp.setURL(entrada);
+        if (automatico) MostrarPlayer(form, true);
+        if (wmp.URL() != entrada) wmp.setURL(entrada);
         PonerImagenesEstado(registro_, 0);
     } else {
         playList.Vaciar();
