@@ -5,23 +5,6 @@
 
 namespace tarvel {
 
-Button* NuevoBoton(QWidget* padre, int x, int y, const char* glifo, TamanoBoton tamano,
-                   const QString& tooltip) {
-    auto* b = new Button(padre);
-    b->move(x, y);
-    VestirBoton(*b, QLatin1String(glifo), tamano);
-    b->setToolTip(tooltip);
-    return b;
-}
-
-QCheckBox* NuevaCasilla(QWidget* padre, const QRect& zona, const QString& texto,
-                        const QString& tooltip) {
-    auto* c = new QCheckBox(texto, padre);
-    c->setGeometry(zona);
-    c->setToolTip(tooltip);
-    return c;
-}
-
 EtiquetaClic* NuevoIconoInfo(QWidget* padre, const QRect& zona) {
     auto* i = new EtiquetaClic(padre);
     i->setGeometry(zona);
@@ -58,19 +41,6 @@ EtiquetaClic* NuevaEtiqueta(QWidget* padre, const QRect& zona, const QString& te
                                     " font-size: 12px; %2 }")
                          .arg(color, negrita ? QStringLiteral("font-weight: bold;") : QString()));
     return e;
-}
-
-QListView* NuevaLista(QWidget* padre, const QRect& zona) {
-    auto* l = new QListView(padre);
-    l->setGeometry(zona);
-    l->setUniformItemSizes(true);
-    l->setTextElideMode(Qt::ElideNone);
-    l->setWordWrap(false);
-    l->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    l->setSelectionMode(QAbstractItemView::SingleSelection);
-    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    l->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    return l;
 }
 
 std::optional<std::string> RutaDeDialogo(const SistemaArchivosNativo& fs, const QString& nativo) {

@@ -1,6 +1,6 @@
 #pragma once
-// The pieces the cleanup windows are built of, in the program's look: picture buttons, check
-// boxes, the information icon, the hidden notes, labels and lists; and the way a path from a
+// The pieces the cleanup windows are built of beyond the shell's: the information icon, the
+// hidden notes and labels; and the way a path from a
 // file dialog becomes a drive-letter path.
 
 #include <QCheckBox>
@@ -14,6 +14,7 @@
 #include "engine/sistema_archivos_nativo.h"
 #include "mainwin/controles.h"
 #include "shell/boton.h"
+#include "shell/piezas.h"
 #include "shell/vestuario.h"
 
 namespace tarvel {
@@ -22,10 +23,6 @@ namespace tarvel {
 inline const QString kColorTexto = QStringLiteral("#d3d8de");
 inline const QString kColorAmbar = QStringLiteral("#ffb000");
 
-Button* NuevoBoton(QWidget* padre, int x, int y, const char* glifo, TamanoBoton tamano,
-                   const QString& tooltip);
-QCheckBox* NuevaCasilla(QWidget* padre, const QRect& zona, const QString& texto,
-                        const QString& tooltip);
 // The "Clic para explicaciones." picture.
 EtiquetaClic* NuevoIconoInfo(QWidget* padre, const QRect& zona);
 // A read-only note, hidden until its picture is clicked; a click on it hides it again. The
@@ -33,7 +30,6 @@ EtiquetaClic* NuevoIconoInfo(QWidget* padre, const QRect& zona);
 CajaTexto* NuevaNota(QWidget* padre, const QRect& zona, const QString& texto);
 EtiquetaClic* NuevaEtiqueta(QWidget* padre, const QRect& zona, const QString& texto = {},
                             const QString& color = kColorTexto, bool negrita = false);
-QListView* NuevaLista(QWidget* padre, const QRect& zona);
 
 // The drive-letter path of a path a dialog gave; nothing when no drive letter leads to it.
 std::optional<std::string> RutaDeDialogo(const SistemaArchivosNativo& fs, const QString& nativo);

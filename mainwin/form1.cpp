@@ -20,6 +20,7 @@
 #include "shell/ancho_lista.h"
 #include "shell/colores.h"
 #include "shell/dialogos.h"
+#include "shell/piezas.h"
 #include "shell/texto_qt.h"
 #include "shell/vestuario.h"
 
@@ -98,37 +99,6 @@ Form1::~Form1() = default;
 
 namespace {
 
-Button* NuevoBoton(QWidget* padre, int x, int y, const char* glifo, TamanoBoton tamano,
-                   const QString& tooltip) {
-    auto* b = new Button(padre);
-    b->move(x, y);
-    VestirBoton(*b, QLatin1String(glifo), tamano);
-    b->setToolTip(tooltip);
-    return b;
-}
-
-QCheckBox* NuevaCasilla(QWidget* padre, const QRect& zona, const QString& texto,
-                        const QString& tooltip) {
-    auto* c = new QCheckBox(texto, padre);
-    c->setGeometry(zona);
-    c->setToolTip(tooltip);
-    return c;
-}
-
-QListView* NuevaLista(QWidget* padre, const QRect& zona) {
-    auto* l = new QListView(padre);
-    l->setGeometry(zona);
-    l->setUniformItemSizes(true);
-    l->setTextElideMode(Qt::ElideNone);
-    l->setWordWrap(false);
-    l->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    l->setSelectionMode(QAbstractItemView::SingleSelection);
-    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    l->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    l->hide();
-    return l;
-}
-
 EtiquetaClic* NuevoRotulo(QWidget* padre, const QRect& zona) {
     auto* r = new EtiquetaClic(padre);
     r->setGeometry(zona);
@@ -203,6 +173,7 @@ void Form1::CrearControles() {
     ListUtilizados = NuevaLista(this, zonas[1]);
     ListProyectos = NuevaLista(this, zonas[2]);
     ListBorrar = NuevaLista(this, zonas[3]);
+    for (QListView* l : {ListVip, ListUtilizados, ListProyectos, ListBorrar}) l->hide();
     const Lista* lineas[4] = {&estado_.ListVip, &estado_.ListUtilizados, &estado_.ListProyectos,
                               &estado_.ListBorrar};
     QListView* listas[4] = {ListVip, ListUtilizados, ListProyectos, ListBorrar};
@@ -279,6 +250,7 @@ void Form1::CrearControles() {
     LabelAviso->hide();
 
     ListPath = NuevaLista(this, {16, 334, 956, 45});
+    ListPath->hide();
     modeloRuta_ = new QStringListModel(this);
     ListPath->setModel(modeloRuta_);
     ListPath->setSelectionMode(QAbstractItemView::NoSelection);

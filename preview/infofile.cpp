@@ -23,7 +23,7 @@ InfoFile::InfoFile(RegistroVentanas& registro)
     setWindowFlag(Qt::Tool);
     setAttribute(Qt::WA_ShowWithoutActivating);
 
-    cmdSalir = BotonPiel(this, 230, 3, "cerrar", TamanoBoton::Pequeno,
+    cmdSalir = NuevoBoton(this, 230, 3, "cerrar", TamanoBoton::Pequeno,
                          QStringLiteral("Cerrar la aplicación"));
     const char* iconos[2] = {"archivo_audio", "archivo_audio_alt"};
     for (std::size_t i = 0; i < 2; ++i) {

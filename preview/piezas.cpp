@@ -7,15 +7,6 @@
 
 namespace tarvel {
 
-Button* BotonPiel(QWidget* padre, int x, int y, const char* glifo, TamanoBoton tamano,
-                  const QString& tooltip) {
-    auto* b = new Button(padre);
-    b->move(x, y);
-    VestirBoton(*b, QLatin1String(glifo), tamano);
-    b->setToolTip(tooltip);
-    return b;
-}
-
 QLabel* TextoPantalla(QWidget* padre, const QRect& zona, const QString& texto, int pixeles,
                       Qt::Alignment alineacion) {
     auto* l = new QLabel(texto, padre);

@@ -10,15 +10,13 @@
 #include <functional>
 
 #include "shell/boton.h"
+#include "shell/piezas.h"
 #include "shell/vestuario.h"
 
 namespace tarvel {
 
 inline const QString kTextoPreview = QStringLiteral("#d3d8de");
 inline const QString kAmbarPreview = QStringLiteral("#ffb000");
-
-Button* BotonPiel(QWidget* padre, int x, int y, const char* glifo, TamanoBoton tamano,
-                  const QString& tooltip);
 
 // A text on one of the skin's dark displays: amber, bold, fixed-width, `pixeles` high.
 QLabel* TextoPantalla(QWidget* padre, const QRect& zona, const QString& texto, int pixeles,

@@ -84,21 +84,21 @@ void Player::CrearControles() {
         "Clic en posición X , o arrastrar fader. Play/Pausa con espacio, Volumen teclas + -"));
 
     Control[0] =
-        BotonPiel(this, 10, 63, "reproducir", TamanoBoton::Mediano, QStringLiteral("Play/Pausa"));
+        NuevoBoton(this, 10, 63, "reproducir", TamanoBoton::Mediano, QStringLiteral("Play/Pausa"));
     Control[0]->hide();
     Control[1] =
-        BotonPiel(this, 10, 63, "pausa", TamanoBoton::Mediano, QStringLiteral("Pausa/Play"));
-    Control[2] = BotonPiel(this, 46, 63, "parar", TamanoBoton::Mediano, QStringLiteral("Stop"));
-    Open = BotonPiel(this, 92, 63, "abrir_audio", TamanoBoton::Mediano,
+        NuevoBoton(this, 10, 63, "pausa", TamanoBoton::Mediano, QStringLiteral("Pausa/Play"));
+    Control[2] = NuevoBoton(this, 46, 63, "parar", TamanoBoton::Mediano, QStringLiteral("Stop"));
+    Open = NuevoBoton(this, 92, 63, "abrir_audio", TamanoBoton::Mediano,
                      QStringLiteral("Abrir archivo de audio"));
-    PL = BotonPiel(this, 128, 63, "lista", TamanoBoton::Mediano,
+    PL = NuevoBoton(this, 128, 63, "lista", TamanoBoton::Mediano,
                    QStringLiteral("Abre/cierra PlayList"));
-    SAtoggle1 = BotonPiel(this, 164, 63, "espectro", TamanoBoton::Mediano,
+    SAtoggle1 = NuevoBoton(this, 164, 63, "espectro", TamanoBoton::Mediano,
                           QStringLiteral("Abre/cierra Spectrómetro"));
-    Info = BotonPiel(this, 200, 63, "info", TamanoBoton::Mediano, QString());
-    cmdMinimizar = BotonPiel(this, 344, 10, "minimizar", TamanoBoton::Pequeno,
+    Info = NuevoBoton(this, 200, 63, "info", TamanoBoton::Mediano, QString());
+    cmdMinimizar = NuevoBoton(this, 344, 10, "minimizar", TamanoBoton::Pequeno,
                              QStringLiteral("Minimizar a barra de tareas"));
-    Close = BotonPiel(this, 370, 10, "cerrar", TamanoBoton::Pequeno,
+    Close = NuevoBoton(this, 370, 10, "cerrar", TamanoBoton::Pequeno,
                       QStringLiteral("Cerrar la aplicación"));
 
     TimerTime.setInterval(kTicTiempoMs);

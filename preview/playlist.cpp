@@ -77,8 +77,8 @@ void PlayList::CrearControles() {
     Files = Cuenta(this, {122, 5, 44, 18}, QStringLiteral("A"));
     LabelNvip = Cuenta(this, {168, 5, 40, 18}, QStringLiteral("V"));
     Close =
-        BotonPiel(this, 238, 4, "cerrar", TamanoBoton::Pequeno, QStringLiteral("Cierra PlayList"));
-    cmdMinimizar = BotonPiel(this, 212, 4, "minimizar", TamanoBoton::Pequeno,
+        NuevoBoton(this, 238, 4, "cerrar", TamanoBoton::Pequeno, QStringLiteral("Cierra PlayList"));
+    cmdMinimizar = NuevoBoton(this, 212, 4, "minimizar", TamanoBoton::Pequeno,
                              QStringLiteral("Minimizar a barra de tareas"));
 
     ListFiles = new QListView(this);

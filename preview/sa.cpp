@@ -34,9 +34,9 @@ SA::SA(RegistroVentanas& registro, std::unique_ptr<MotorMedia> motor)
                               .arg(kTextoPreview));
     LabelTime = TextoPantalla(this, {250, 6, 66, 18}, QStringLiteral("00:00"), 12);
     LabelTime->setToolTip(QStringLiteral("Tiempo transcurrido"));
-    cmdMinimizar = BotonPiel(this, 344, 5, "minimizar", TamanoBoton::Pequeno,
+    cmdMinimizar = NuevoBoton(this, 344, 5, "minimizar", TamanoBoton::Pequeno,
                              QStringLiteral("Minimizar a barra de tareas"));
-    Close = BotonPiel(this, 370, 5, "cerrar", TamanoBoton::Pequeno,
+    Close = NuevoBoton(this, 370, 5, "cerrar", TamanoBoton::Pequeno,
                       QStringLiteral("Cerrar la aplicación"));
     Pantalla = new PantallaEspectro(this);
     Pantalla->setGeometry(12, 40, 354, 284);

@@ -1,0 +1,35 @@
+#include "shell/piezas.h"
+
+namespace tarvel {
+
+Button* NuevoBoton(QWidget* padre, int x, int y, const char* glifo, TamanoBoton tamano,
+                   const QString& tooltip) {
+    auto* b = new Button(padre);
+    b->move(x, y);
+    VestirBoton(*b, QLatin1String(glifo), tamano);
+    b->setToolTip(tooltip);
+    return b;
+}
+
+QCheckBox* NuevaCasilla(QWidget* padre, const QRect& zona, const QString& texto,
+                        const QString& tooltip) {
+    auto* c = new QCheckBox(texto, padre);
+    c->setGeometry(zona);
+    c->setToolTip(tooltip);
+    return c;
+}
+
+QListView* NuevaLista(QWidget* padre, const QRect& zona) {
+    auto* l = new QListView(padre);
+    l->setGeometry(zona);
+    l->setUniformItemSizes(true);
+    l->setTextElideMode(Qt::ElideNone);
+    l->setWordWrap(false);
+    l->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    l->setSelectionMode(QAbstractItemView::SingleSelection);
+    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    l->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    return l;
+}
+
+}  // namespace tarvel

@@ -1,0 +1,23 @@
+#pragma once
+// The pieces every window is built of, in the program's look: picture buttons, check boxes
+// and plain lists.
+
+#include <QCheckBox>
+#include <QListView>
+#include <QRect>
+#include <QString>
+
+#include "shell/boton.h"
+#include "shell/vestuario.h"
+
+namespace tarvel {
+
+// A picture button at (x, y) dressed with one of the program's glyphs.
+Button* NuevoBoton(QWidget* padre, int x, int y, const char* glifo, TamanoBoton tamano,
+                   const QString& tooltip);
+QCheckBox* NuevaCasilla(QWidget* padre, const QRect& zona, const QString& texto,
+                        const QString& tooltip);
+// A read-only list of single lines that never wrap or elide: full paths stay whole.
+QListView* NuevaLista(QWidget* padre, const QRect& zona);
+
+}  // namespace tarvel
