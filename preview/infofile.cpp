@@ -24,7 +24,7 @@ InfoFile::InfoFile(RegistroVentanas& registro)
     setAttribute(Qt::WA_ShowWithoutActivating);
 
     cmdSalir = NuevoBoton(this, 230, 3, "cerrar", TamanoBoton::Pequeno,
-                         QStringLiteral("Cerrar la aplicación"));
+                          QStringLiteral("Cerrar la aplicación"));
     const char* iconos[2] = {"archivo_audio", "archivo_audio_alt"};
     for (std::size_t i = 0; i < 2; ++i) {
         ImageInfo[i] = new QLabel(this);
@@ -36,13 +36,14 @@ InfoFile::InfoFile(RegistroVentanas& registro)
     TextInfo->setGeometry(58, 36, 190, 112);
     {
         QFont f = TextInfo->font();
-        f.setPixelSize(11);
+        f.setPixelSize(10);
         TextInfo->setFont(f);
     }
-    TextInfo->SetAltoLinea(13);
+    // Nine lines fit: the format of a WAV with the note for a shown Player.
+    TextInfo->SetAltoLinea(12);
     TextInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     TextInfo->setStyleSheet(QStringLiteral("QTextEdit { color: #1a1c20; background: %1;"
-                                           " border: none; border-radius: 3px; padding: 4px; }")
+                                           " border: none; border-radius: 3px; padding: 2px; }")
                                 .arg(TraducirColor(kFondoTexto).name()));
     TextInfo->PonerTexto(QStringLiteral("TextInfo"));
     connect(cmdSalir, &Button::Click, this, [this] { registro_.Descargar<InfoFile>(); });

@@ -37,12 +37,7 @@ const QString kAyuda = QStringLiteral(
     "\r\nSolo se cargaran archivos de audio \r\nreproducibles, el resto se discrimina. \r\n");
 
 QLabel* Cuenta(QWidget* padre, const QRect& zona, const QString& texto) {
-    auto* l = new QLabel(texto, padre);
-    l->setGeometry(zona);
-    l->setAlignment(Qt::AlignCenter);
-    l->setStyleSheet(QStringLiteral("QLabel { color: %1; background: transparent;"
-                                    " font: bold 11px 'DejaVu Sans'; }")
-                         .arg(kAmbarPreview));
+    auto* l = TextoPantalla(padre, zona, texto, 10);
     l->hide();
     return l;
 }
@@ -73,16 +68,16 @@ void PlayList::CrearControles() {
                                          " font: bold 12px 'DejaVu Sans';"
                                          " border: 1px solid #5b626b; border-radius: 3px; }")
                               .arg(kTextoPreview));
-    // The counts share the strip right of the title; each keeps its text once written.
-    Files = Cuenta(this, {122, 5, 44, 18}, QStringLiteral("A"));
-    LabelNvip = Cuenta(this, {168, 5, 40, 18}, QStringLiteral("V"));
+    // The counts sit on the display under the list; each keeps its text once written.
+    Files = Cuenta(this, {12, 245, 126, 16}, QStringLiteral("A"));
+    LabelNvip = Cuenta(this, {146, 245, 90, 16}, QStringLiteral("V"));
     Close =
         NuevoBoton(this, 238, 4, "cerrar", TamanoBoton::Pequeno, QStringLiteral("Cierra PlayList"));
     cmdMinimizar = NuevoBoton(this, 212, 4, "minimizar", TamanoBoton::Pequeno,
-                             QStringLiteral("Minimizar a barra de tareas"));
+                              QStringLiteral("Minimizar a barra de tareas"));
 
     ListFiles = new QListView(this);
-    ListFiles->setGeometry(10, 38, 228, 218);
+    ListFiles->setGeometry(10, 38, 228, 200);
     ListFiles->setUniformItemSizes(true);
     ListFiles->setTextElideMode(Qt::ElideNone);
     ListFiles->setWordWrap(false);

@@ -35,9 +35,9 @@ SA::SA(RegistroVentanas& registro, std::unique_ptr<MotorMedia> motor)
     LabelTime = TextoPantalla(this, {250, 6, 66, 18}, QStringLiteral("00:00"), 12);
     LabelTime->setToolTip(QStringLiteral("Tiempo transcurrido"));
     cmdMinimizar = NuevoBoton(this, 344, 5, "minimizar", TamanoBoton::Pequeno,
-                             QStringLiteral("Minimizar a barra de tareas"));
+                              QStringLiteral("Minimizar a barra de tareas"));
     Close = NuevoBoton(this, 370, 5, "cerrar", TamanoBoton::Pequeno,
-                      QStringLiteral("Cerrar la aplicación"));
+                       QStringLiteral("Cerrar la aplicación"));
     Pantalla = new PantallaEspectro(this);
     Pantalla->setGeometry(12, 40, 354, 284);
     Pantalla->setToolTip(QStringLiteral("Tecla <Espacio> Play/Pausa,teclas <+> <-> Volumen"));
@@ -91,12 +91,15 @@ void SA::TimerEspectro_Timer() {
     if (e.numero != analisis_) {
         analisis_ = e.numero;
         silencio_.start();
+        callado_ = false;
         Pantalla->Avanzar();
         Pantalla->Alimentar(e.bandas);
         Pantalla->update();
-    } else if (silencio_.hasExpired(2 * kIntervaloEspectroMs) && Pantalla->Avanzar()) {
-        // No sound comes any more: the bars fall on the timer's beat.
-        Pantalla->update();
+    } else if (silencio_.hasExpired(2 * kIntervaloEspectroMs)) {
+        // No sound comes any more (paused, stopped, ended): the bars fall on the timer's beat.
+        if (!callado_) Pantalla->Alimentar({});
+        callado_ = true;
+        if (Pantalla->Avanzar()) Pantalla->update();
     }
 }
 

@@ -61,6 +61,7 @@ private:
     QTimer TimerEspectro;
     std::uint64_t analisis_ = 0;
     QElapsedTimer silencio_;  // since the last analysis
+    bool callado_ = false;    // the display has been told the sound stopped
     int repintados_ = 0;
 };
 

@@ -4,8 +4,9 @@
 //
 //   xvfb-run -a -s "-screen 0 1600x1000x24" preview_escaparate ARCHIVO ESCENA salida.png
 //
-// Scenes: reproduciendo (a list-4 file playing, with the play list, the spectrum and the
-// information), lista (the right-button load into the play list), pausa, info_mp3.
+// Scenes: reproduciendo (list 4 loaded into the play list, one of its files playing, with the
+// spectrum and the information), alto (the same at volume 80), pausa (then paused), lista4
+// (then a click on list 4 itself), lista (the right-button load alone).
 
 #include <QApplication>
 #include <QDir>
@@ -152,12 +153,22 @@ int main(int argc, char** argv) {
         Esperar(300);
         return Foto(salida) ? 0 : 1;
     }
+    // The whole of list 4 into the play list, then one of its files played from there, with
+    // the spectrum window opened from the Player.
     const Lista& lista4 = form.estado().ListBorrar;
-    Clic(form.ListBorrar, Fila(lista4, "Mezcla_previa.wav"));
-    Player& player = registro.Ventana<Player>();
+    Clic(form.ListBorrar, 0, Qt::RightButton);
     Esperar(200);
+    PlayList& playList = registro.Ventana<PlayList>();
+    Clic(playList.ListFiles, Fila(playList.Lineas(), "Mezcla_previa.wav"));
+    Player& player = registro.Ventana<Player>();
     emit player.SAtoggle1->Click();
-    emit player.Control[0]->Click();
+    if (escena == QStringLiteral("alto")) {
+        player.SliderVol->SetValue(80);
+        player.Vol(80);
+    }
+    if (escena == QStringLiteral("lista4")) {
+        Clic(form.ListBorrar, Fila(lista4, "Mezcla_previa.wav"));
+    }
     Esperar(2500);
     if (escena == QStringLiteral("pausa")) {
         emit player.Control[1]->Click();

@@ -36,7 +36,8 @@ TEST_F(SATest, TheDisplayDrawsTheSoundWhileItPlaysAndComesToRestAfter) {
     QTest::qWait(300);
     EXPECT_GT(barraMasAlta(), 0.3f);
 
-    motor().stop();
+    // Paused, the sound stops coming and the bars fall.
+    motor().pause();
     EXPECT_TRUE(esperar([&] { return sa().Pantalla->EnReposo(); }, 3000));
     const int quieta = sa().Repintados();
     QTest::qWait(200);
