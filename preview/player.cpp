@@ -90,16 +90,16 @@ void Player::CrearControles() {
         NuevoBoton(this, 10, 63, "pausa", TamanoBoton::Mediano, QStringLiteral("Pausa/Play"));
     Control[2] = NuevoBoton(this, 46, 63, "parar", TamanoBoton::Mediano, QStringLiteral("Stop"));
     Open = NuevoBoton(this, 92, 63, "abrir_audio", TamanoBoton::Mediano,
-                     QStringLiteral("Abrir archivo de audio"));
+                      QStringLiteral("Abrir archivo de audio"));
     PL = NuevoBoton(this, 128, 63, "lista", TamanoBoton::Mediano,
-                   QStringLiteral("Abre/cierra PlayList"));
+                    QStringLiteral("Abre/cierra PlayList"));
     SAtoggle1 = NuevoBoton(this, 164, 63, "espectro", TamanoBoton::Mediano,
-                          QStringLiteral("Abre/cierra Spectrómetro"));
+                           QStringLiteral("Abre/cierra Spectrómetro"));
     Info = NuevoBoton(this, 200, 63, "info", TamanoBoton::Mediano, QString());
     cmdMinimizar = NuevoBoton(this, 344, 10, "minimizar", TamanoBoton::Pequeno,
-                             QStringLiteral("Minimizar a barra de tareas"));
+                              QStringLiteral("Minimizar a barra de tareas"));
     Close = NuevoBoton(this, 370, 10, "cerrar", TamanoBoton::Pequeno,
-                      QStringLiteral("Cerrar la aplicación"));
+                       QStringLiteral("Cerrar la aplicación"));
 
     TimerTime.setInterval(kTicTiempoMs);
     TimerDisplay.setInterval(kTicDisplayMs);
