@@ -76,14 +76,7 @@ void PlayList::CrearControles() {
     cmdMinimizar = NuevoBoton(this, 212, 4, "minimizar", TamanoBoton::Pequeno,
                               QStringLiteral("Minimizar a barra de tareas"));
 
-    ListFiles = new QListView(this);
-    ListFiles->setGeometry(10, 38, 228, 200);
-    ListFiles->setUniformItemSizes(true);
-    ListFiles->setTextElideMode(Qt::ElideNone);
-    ListFiles->setWordWrap(false);
-    ListFiles->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListFiles->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListFiles->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    ListFiles = NuevaLista(this, {10, 38, 228, 200});
     ListFiles->setToolTip(kTooltipInicial);
     modelo_ = new ModeloLista(lineas_, this);
     ListFiles->setModel(modelo_);
@@ -113,9 +106,9 @@ void PlayList::CrearControles() {
     Image->setPixmap(Icono(QStringLiteral("info"), {20, 20}, devicePixelRatioF()));
     Image->setCursor(Qt::PointingHandCursor);
     Image->setToolTip(QStringLiteral("Clic para explicaciones."));
-    CheckToolTips = new QCheckBox(QStringLiteral("Act/desactivar ToolTip lista."), this);
-    CheckToolTips->setGeometry(34, 267, 206, 20);
-    CheckToolTips->setToolTip(QStringLiteral("Activar/desactivar ToolTip de listado."));
+    CheckToolTips =
+        NuevaCasilla(this, {34, 267, 206, 20}, QStringLiteral("Act/desactivar ToolTip lista."),
+                     QStringLiteral("Activar/desactivar ToolTip de listado."));
     CheckToolTips->setChecked(true);
 
     connect(ListFiles, &QListView::clicked, this,
