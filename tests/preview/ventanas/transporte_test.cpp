@@ -313,6 +313,26 @@ TEST_F(TransporteTest, ThePlayListAndSpectrumButtonsShowAndDockTheirWindows) {
     EXPECT_FALSE(sa().isVisible());
 }
 
+TEST_F(TransporteTest, AfterADragBySkinTheFollowersComeToTheirPlaces) {
+    Player& p = player();
+    p.show();
+    p.Form_DblClick();
+    playList().show();
+    registro.Ventana<InfoFile>().show();
+    const QPoint fondo(330, 86);  // the engraving beside the tools: skin, no control
+    ASSERT_EQ(p.childAt(fondo), nullptr);
+    QTest::mousePress(&p, Qt::LeftButton, {}, fondo);
+    QTest::mouseMove(&p, fondo + QPoint(40, 30));
+    QTest::mouseRelease(&p, Qt::LeftButton, {}, fondo + QPoint(40, 30));
+    ASSERT_NE(p.pos(), form().pos() + QPoint(113, 120));
+    // The hidden spectrum window too.
+    EXPECT_FALSE(sa().isVisible());
+    EXPECT_EQ(sa().pos(), p.pos() + QPoint(1, -340));
+    EXPECT_EQ(playList().pos(), p.pos() + QPoint(-55, 96));
+    EXPECT_EQ(registro.Ventana<InfoFile>().pos(), p.pos() + QPoint(219, 140));
+    EXPECT_EQ(std::make_pair(p.PosX, p.PosY), std::make_pair(1700, 1800));
+}
+
 TEST_F(TransporteTest, DoubleClickOnTheSpectrumWindowCentresTheBalanceAndDocksOnlyToAShownPlayer) {
     sa().show();
     sa().move(300, 50);
