@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
+#include <thread>
 
 namespace tarvel {
 namespace {
@@ -24,6 +25,8 @@ constexpr int kMensajesPorVuelta = 256;
 // Opening a local file takes a few milliseconds; see vigilarArranque.
 constexpr auto kPrimeraEspera = std::chrono::milliseconds(500);
 constexpr auto kEsperaMaxima = std::chrono::seconds(5);
+// How long a start under way may take to settle before its pipeline is taken down.
+constexpr GstClockTime kEsperaAsiento = 300 * GST_MSECOND;
 
 std::string textoDuracion(double segundos) {
     const long s = std::lround(segundos);
@@ -165,8 +168,9 @@ public:
     void setVolume(int volumen) override {
         volumen_ = std::clamp(volumen, 0, 90);
         if (elementoVolumen_) {
-            g_object_set(elementoVolumen_, "volume", std::pow(10.0, (volumen_ - 90) / 20.0),
-                         nullptr);
+            // The bottom of the scale is silence, as the player it replaces had it.
+            const double ganancia = volumen_ == 0 ? 0.0 : std::pow(10.0, (volumen_ - 90) / 20.0);
+            g_object_set(elementoVolumen_, "volume", ganancia, nullptr);
         }
     }
 
@@ -276,10 +280,24 @@ private:
     // NULL is reached synchronously: when this returns no thread holds the file any more.
     void desmontar() {
         if (!playbin_) return;
-        gst_element_set_state(playbin_, GST_STATE_NULL);
+        // playbin3 deadlocks when it is taken down while its type finder is still announcing
+        // the stream (a second file chosen a few milliseconds after the first): let a start
+        // under way settle first. One that has stalled is taken down on a thread of its own,
+        // so that even a deadlock there can never freeze the windows.
+        const bool asentado = gst_element_get_state(playbin_, nullptr, nullptr, kEsperaAsiento) !=
+                              GST_STATE_CHANGE_ASYNC;
         gst_bus_set_sync_handler(bus_, nullptr, nullptr, nullptr);
-        gst_object_unref(bus_);
-        gst_object_unref(playbin_);
+        if (asentado) {
+            gst_element_set_state(playbin_, GST_STATE_NULL);
+            gst_object_unref(bus_);
+            gst_object_unref(playbin_);
+        } else {
+            std::thread([playbin = playbin_, bus = bus_] {
+                gst_element_set_state(playbin, GST_STATE_NULL);
+                gst_object_unref(bus);
+                gst_object_unref(playbin);
+            }).detach();
+        }
         playbin_ = elementoVolumen_ = nullptr;
         bus_ = nullptr;
         sonando_ = prerrodado_ = false;

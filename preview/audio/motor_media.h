@@ -38,9 +38,11 @@ struct Espectro {
     std::uint64_t numero = 0;   // counts the analyses; a window repaints when it changes
 };
 
-inline constexpr int kBandasEspectro = 128;       // evenly spaced from 0 Hz to half the rate
-inline constexpr double kUmbralEspectroDb = -90;  // the floor of the volume scale
-inline constexpr int kIntervaloEspectroMs = 40;   // 25 analyses a second
+inline constexpr int kBandasEspectro = 128;  // evenly spaced from 0 Hz to half the rate
+// The analysis runs after the volume: its floor lies well below the volume scale's -90 dB, so
+// a quiet passage still shows while the volume is turned down.
+inline constexpr double kUmbralEspectroDb = -150;
+inline constexpr int kIntervaloEspectroMs = 40;  // 25 analyses a second
 
 class MotorMedia {
 public:

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <future>
 #include <memory>
 #include <thread>
 
@@ -236,6 +237,26 @@ TEST(MotorGStreamerTest, StopRightAfterLoadingKeepsTheItemReady) {
     motor->play();
     ASSERT_TRUE(llega(*motor, kReproduciendo));
     EXPECT_LT(motor->currentPosition(), 0.2);
+}
+
+// A user clicking down a list loads one file while the last is still opening: the engine
+// must neither deadlock nor leave the new file unplayed.
+TEST(MotorGStreamerTest, AFileChosenWhileTheLastIsStillOpeningPlays) {
+    const std::string a = Clips::todos().wav(16).string(), b = Clips::todos().wav(24).string();
+    auto ronda = std::async(std::launch::async, [&] {
+        auto motor = motorSilencioso();
+        for (int i = 0; i < 60; ++i) {
+            motor->setURL(i % 2 ? a : b);
+            motor->setURL(i % 2 ? b : a);
+            if (!llega(*motor, kReproduciendo)) return false;
+        }
+        return true;
+    });
+    if (ronda.wait_for(60s) != std::future_status::ready) {
+        ADD_FAILURE() << "the engine hung taking down a pipeline that was still opening";
+        std::_Exit(1);  // the hung thread would keep the process from ending
+    }
+    EXPECT_TRUE(ronda.get());
 }
 
 // The spectrum comes after the volume: 40 is 50 dB below 90.
