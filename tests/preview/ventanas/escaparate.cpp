@@ -26,30 +26,13 @@
 #include "shell/dialogos.h"
 #include "shell/registro_ventanas.h"
 #include "shell/vestuario.h"
+#include "tests/support/dialogo_fijo.h"
 
 namespace {
 
 using namespace tarvel;
 
-class DialogoFijo : public Dialogos {
-public:
-    explicit DialogoFijo(QString ruta) : ruta_(std::move(ruta)) {}
-    QString abrirArchivo(QWidget*, const QString&, const QString&, const QString&) override {
-        return ruta_;
-    }
-    QStringList abrirArchivos(QWidget*, const QString&, const QString&, const QString&) override {
-        return {ruta_};
-    }
-    QString guardarArchivo(QWidget*, const QString&, const QString&, const QString&) override {
-        return {};
-    }
-    QString elegirCarpeta(QWidget*, const QString&, const QString&) override { return {}; }
-    bool preguntar(QWidget*, const QString&, const QString&) override { return false; }
-    void error(QWidget*, const QString&, const QString&) override {}
-
-private:
-    QString ruta_;
-};
+using prueba::DialogoFijo;
 
 void Esperar(int ms) {
     QElapsedTimer t;
