@@ -2,9 +2,6 @@
 // the windows' handlers until the user leaves.
 
 #include <QApplication>
-#include <QFont>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 #include "cleanup/limpieza.h"
 #include "mainwin/form1.h"
@@ -15,13 +12,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvel"));
-    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
-    app.setStyleSheet(tarvel::EstiloTarvel());
-    // The program speaks Spanish: so do Qt's own dialogs, where its translations are installed.
-    QTranslator qt;
-    if (qt.load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&qt);
-    }
+    tarvel::VestirAplicacion(app);
 
     tarvel::InstalarLimpieza(std::make_unique<tarvel::LimpiezaVentanas>(tarvel::Ventanas()));
     tarvel::InstalarVistaPrevia(std::make_unique<tarvel::VistaPreviaVentanas>(tarvel::Ventanas()));

@@ -17,7 +17,7 @@
 #include "shell/ancho_lista.h"
 #include "shell/dialogos.h"
 #include "shell/registro_ventanas.h"
-#include "tests/support/dialogo_fijo.h"
+#include "tests/support/escena.h"
 
 namespace {
 

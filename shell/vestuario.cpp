@@ -1,7 +1,11 @@
 #include "shell/vestuario.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QFont>
+#include <QLibraryInfo>
 #include <QPainter>
+#include <QTranslator>
 
 #include "shell/boton.h"
 #include "shell/deslizador.h"
@@ -135,6 +139,19 @@ QString EstiloTarvel() {
     QFile f(QStringLiteral(":/tarvel/estilo.qss"));
     if (!f.open(QIODevice::ReadOnly)) return {};
     return QString::fromUtf8(f.readAll());
+}
+
+}  // namespace tarvel
+
+namespace tarvel {
+
+void VestirAplicacion(QApplication& app) {
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    app.setStyleSheet(EstiloTarvel());
+    auto* qt = new QTranslator(&app);
+    if (qt->load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(qt);
+    }
 }
 
 }  // namespace tarvel

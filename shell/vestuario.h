@@ -8,6 +8,8 @@
 #include <QSize>
 #include <QString>
 
+class QApplication;
+
 namespace tarvel {
 
 class Button;
@@ -43,5 +45,9 @@ QPixmap Icono(const QString& nombre, QSize tamano, qreal dpr);
 // for QApplication::setStyleSheet. Controls that the program colours itself (the status box,
 // the banner) take their colour with their own setStyleSheet, which wins over this one.
 QString EstiloTarvel();
+
+// The program's font, style sheet and Spanish for Qt's own dialogs (where Qt's translations
+// are installed): what the program and every picture of it are dressed in.
+void VestirAplicacion(QApplication& app);
 
 }  // namespace tarvel

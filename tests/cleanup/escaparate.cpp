@@ -8,13 +8,10 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFont>
-#include <QLibraryInfo>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
-#include <QTranslator>
 #include <cstdio>
 #include <fstream>
 
@@ -28,6 +25,7 @@
 #include "shell/dialogos.h"
 #include "shell/registro_ventanas.h"
 #include "shell/vestuario.h"
+#include "tests/support/escena.h"
 
 namespace {
 
@@ -51,11 +49,7 @@ public:
     QString ruta;
 };
 
-void Esperar(int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
+using prueba::Esperar;
 
 bool Foto(const QString& salida) {
     Esperar(400);
@@ -74,12 +68,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "uso: cleanup_escaparate ARCHIVO ESCENA salida.png\n");
         return 2;
     }
-    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
-    app.setStyleSheet(EstiloTarvel());
-    QTranslator qt;
-    if (qt.load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&qt);
-    }
+    VestirAplicacion(app);
     const QString archivo = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     const QString escena = QString::fromLocal8Bit(argv[2]);
     const QString salida = QString::fromLocal8Bit(argv[3]);

@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFont>
 #include <QScreen>
 #include <QTest>
@@ -26,7 +25,7 @@
 #include "shell/dialogos.h"
 #include "shell/registro_ventanas.h"
 #include "shell/vestuario.h"
-#include "tests/support/dialogo_fijo.h"
+#include "tests/support/escena.h"
 
 namespace {
 
@@ -34,11 +33,7 @@ using namespace tarvel;
 
 using prueba::DialogoFijo;
 
-void Esperar(int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
+using prueba::Esperar;
 
 bool Foto(const QString& salida) {
     return QGuiApplication::primaryScreen()->grabWindow(0).save(salida);
@@ -106,8 +101,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "uso: preview_escaparate ARCHIVO ESCENA salida.png\n");
         return 2;
     }
-    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
-    app.setStyleSheet(EstiloTarvel());
+    VestirAplicacion(app);
     const QString archivo = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     const QString escena = QString::fromLocal8Bit(argv[2]);
     const QString salida = QString::fromLocal8Bit(argv[3]);

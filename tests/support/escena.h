@@ -1,7 +1,9 @@
 #pragma once
-// Dialogs for the scene tools and benchmarks: every open dialog answers one fixed path, and
-// nothing else is ever chosen or confirmed.
+// What the scene tools and the window benchmark share: dialogs that answer one fixed path
+// (nothing else is ever chosen or confirmed), and a wait that keeps the windows live.
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 
@@ -28,5 +30,12 @@ public:
 private:
     QString ruta_;
 };
+
+// Lets the event loop run for `ms` milliseconds, so timers tick and windows paint.
+inline void Esperar(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
 
 }  // namespace tarvel::prueba
