@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <future>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -27,6 +29,8 @@ constexpr auto kPrimeraEspera = std::chrono::milliseconds(500);
 constexpr auto kEsperaMaxima = std::chrono::seconds(5);
 // How long a start under way may take to settle before its pipeline is taken down.
 constexpr GstClockTime kEsperaAsiento = 300 * GST_MSECOND;
+// How long a stalled pipeline's teardown on its own thread is waited for.
+constexpr auto kEsperaDesmontaje = std::chrono::milliseconds(300);
 
 std::string textoDuracion(double segundos) {
     const long s = std::lround(segundos);
@@ -277,7 +281,8 @@ private:
         return true;
     }
 
-    // NULL is reached synchronously: when this returns no thread holds the file any more.
+    // NULL is reached synchronously: when this returns no thread holds the file any more
+    // (unless the teardown itself is stuck; see below).
     void desmontar() {
         if (!playbin_) return;
         // playbin3 deadlocks when it is taken down while its type finder is still announcing
@@ -292,11 +297,18 @@ private:
             gst_object_unref(bus_);
             gst_object_unref(playbin_);
         } else {
-            std::thread([playbin = playbin_, bus = bus_] {
+            auto hecho = std::make_shared<std::promise<void>>();
+            auto desmontado = hecho->get_future();
+            std::thread([playbin = playbin_, bus = bus_, hecho] {
                 gst_element_set_state(playbin, GST_STATE_NULL);
                 gst_object_unref(bus);
                 gst_object_unref(playbin);
+                hecho->set_value();
             }).detach();
+            // A stalled start comes down in a millisecond or so: waiting for that keeps the
+            // file let go when this returns (a failed or closed item can be deleted at once);
+            // only a teardown that is itself stuck is left to its thread.
+            desmontado.wait_for(kEsperaDesmontaje);
         }
         playbin_ = elementoVolumen_ = nullptr;
         bus_ = nullptr;
