@@ -39,6 +39,16 @@ public:
         return std::string_view(datos_).substr(static_cast<std::size_t>(pos - 1) - base_);
     }
 
+    // For a byte at `pos` that cannot be read, the first position after it that might be:
+    // the rest of a piece that failed or came back short cannot be read either.
+    std::int64_t trasIlegible(std::int64_t pos) const {
+        const auto desplazamiento = static_cast<std::uint64_t>(pos - 1);
+        if (pos >= 1 && cargado_ && desplazamiento >= base_ && desplazamiento - base_ < alcance_) {
+            return static_cast<std::int64_t>(base_ + alcance_) + 1;
+        }
+        return pos + 1;
+    }
+
     // The bytes from `desde` to `hasta`, both included; nothing when one cannot be read.
     std::optional<std::string> texto(std::int64_t desde, std::int64_t hasta) {
         const auto largo = static_cast<std::size_t>(std::max<std::int64_t>(0, hasta - desde + 1));
@@ -139,9 +149,12 @@ std::int64_t buscarFin(Contexto& c, BytesVip& f, std::int64_t desde) {
     for (std::int64_t pos = desde; pos < f.largo();) {
         const std::string_view tramo = f.tramo(pos).substr(
             0, static_cast<std::size_t>(std::min(f.largo() - pos, cesiones.margen())));
-        if (tramo.empty()) {  // a byte that cannot be read is passed over
-            ++pos;
-            cesiones.pasar();
+        if (tramo.empty()) {
+            // Bytes that cannot be read are passed over, all those of the piece at once: one
+            // by one, a huge file that cannot be read took seconds to give nothing.
+            const std::int64_t n = std::min(f.trasIlegible(pos) - pos, cesiones.margen());
+            pos += n;
+            cesiones.pasar(n);
             continue;
         }
         const auto* l = static_cast<const char*>(std::memchr(tramo.data(), 'L', tramo.size()));

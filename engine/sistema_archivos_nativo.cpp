@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -134,6 +135,9 @@ std::optional<std::vector<Entrada>> SistemaArchivosNativo::listar(std::string_vi
         if (crudo == "." || crudo == "..") continue;
         auto nombre = utf8ACp1252(crudo);
         if (!nombre) continue;  // a name no project could ever write
+        // Deeper than a path can name: listed, it could be neither examined, read, copied nor
+        // deleted afterwards, only offered and then silently passed over.
+        if (nativa->native().size() + 1 + crudo.size() >= PATH_MAX) continue;
         struct stat st {};
         if (::fstatat(dirfd.fd, de->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
         const bool enlace = S_ISLNK(st.st_mode);
@@ -159,7 +163,9 @@ std::optional<std::string> SistemaArchivosNativo::leer(std::string_view ruta,
     const auto nativa = resolver(ruta);
     if (!nativa) return std::nullopt;
     Descriptor f;
-    f.fd = ::open(nativa->c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK a fifo put where the file was would block the open until some other
+    // program wrote to it; on a plain file the flag changes nothing.
+    f.fd = ::open(nativa->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (f.fd < 0) return std::nullopt;
     struct stat st {};
     if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
@@ -184,7 +190,7 @@ std::error_code SistemaArchivosNativo::copiar(std::string_view origen, std::stri
     const auto a = resolverNuevo(destino);
     if (!de || !a) return errorDe(ENOENT);
     Descriptor entrada, salida;
-    entrada.fd = ::open(de->c_str(), O_RDONLY | O_CLOEXEC);
+    entrada.fd = ::open(de->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);  // see leer
     if (entrada.fd < 0) return ultimoError();
     struct stat st {};
     if (::fstat(entrada.fd, &st) != 0) return ultimoError();
