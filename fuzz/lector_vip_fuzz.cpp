@@ -1,0 +1,428 @@
+// Fuzz target: the project reader as Valido and LeerRutasVip see a .vip file, with
+// LeerPathVip and BuscarFinDatos beside them. The input is the only file of an in-memory
+// file system, and every result is held against a model that follows the reader's rules one
+// byte at a time, the way the workstation's format is documented, with none of the reader's
+// shortcuts (whole-file reads, runs scanned at once, yields once per block).
+//
+// The reader never looks at the first 96 bytes of a project unless a read starts before the
+// header (an open header, a data start kept from another project), so they steer the run:
+//   byte 0     the file system: %8 < 5 as it is; 5 a lookup that reports fewer bytes than
+//              the file holds, 6 more (a file cut while it is read), by byte 0 / 8 + 1;
+//              7 a file that cannot be read at all
+//   bytes 1-2  the data start a previous read left (InicioDatos before this read)
+//   bytes 3-4  where a lone BuscarFinDatos starts
+//   byte 5     %6: the yield at which the user cancels a further read (0: none)
+//   byte 6     >= 0xC0: that read's file gets a block of 64 KiB inserted (byte 7 is its
+//              byte, bytes 8-9 where it goes), so that its walks yield
+// Each of them is still a byte of the file like any other.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/lector_vip.h"
+#include "fuzz/comprobar.h"
+#include "tests/support/sistema_archivos_memoria.h"
+
+namespace tarvel {
+namespace {
+
+using prueba::SistemaArchivosMemoria;
+
+constexpr std::string_view kRuta = "D:\\P\\Tema.vip";
+constexpr std::string_view kCabecera = "1 --> D:\\P\\Tema.vip";
+constexpr std::int64_t kBloque = 64 * 1024;  // the reader yields once per this many bytes
+
+// Keeps what the reader told the screen; cancels at one chosen yield.
+class PantallaFuzz : public Pantalla {
+public:
+    explicit PantallaFuzz(Estado& estado, std::int64_t cancelarEn = 0)
+        : estado_(estado), cancelarEn_(cancelarEn) {}
+    void ceder() override {
+        if (++cesiones == cancelarEn_) estado_.Cancelado = true;
+    }
+    void barraRango(std::int64_t minimo, std::int64_t maximo) override {
+        rango = {minimo, maximo};
+        ++rangos;
+    }
+    void barraValor(std::int64_t valor) override { valores.push_back(valor); }
+
+    std::int64_t cesiones = 0;
+    std::pair<std::int64_t, std::int64_t> rango{-1, -1};
+    int rangos = 0;
+    std::vector<std::int64_t> valores;
+
+private:
+    Estado& estado_;
+    std::int64_t cancelarEn_;
+};
+
+// The model is the yardstick, not the thing under test: libFuzzer's coverage of it would only
+// cost time (every comparison of its byte loops traced) and steer the search nowhere.
+#if defined(__clang__)
+#define SIN_COBERTURA __attribute__((no_sanitize("coverage")))
+#else
+#define SIN_COBERTURA
+#endif
+
+// The file as the reader may see it: `largo` is what the lookup reports, and only the first
+// `legibles` bytes can actually be read.
+struct Modelo {
+    std::string_view legibles;
+    std::int64_t largo;
+
+    // The byte at a 1-based position, or -1 when it cannot be read.
+    SIN_COBERTURA int byte(std::int64_t pos) const {
+        if (pos < 1 || pos > largo || pos > static_cast<std::int64_t>(legibles.size())) return -1;
+        return static_cast<unsigned char>(legibles[static_cast<std::size_t>(pos - 1)]);
+    }
+
+    // The header text from position 97 to the first zero byte, never the last byte; a byte
+    // that cannot be read counts as that zero. Sets `inicio` only where the text ends.
+    SIN_COBERTURA std::string cabecera(std::int64_t& inicio) const {
+        std::string texto;
+        for (std::int64_t pos = 97; pos < largo; ++pos) {
+            const int b = byte(pos);
+            if (b <= 0) {
+                inicio = pos + 1;
+                break;
+            }
+            texto += static_cast<char>(b);
+        }
+        return texto;
+    }
+
+    // The first "LIST????mdrl" from `desde`, its L minus 5, or 0; the eleven bytes after
+    // any L are passed over with it.
+    SIN_COBERTURA std::int64_t fin(std::int64_t desde) const {
+        for (std::int64_t pos = desde; pos < largo; ++pos) {
+            if (byte(pos) != 'L') continue;
+            bool marca = true;
+            for (int d = 1; d < 12; ++d) {
+                const int b = byte(pos + d);
+                if (b < 0 || ((d < 4 || d >= 8) && b != "LIST????mdrl"[d])) marca = false;
+            }
+            if (marca) return pos - 5;
+            pos += 11;
+        }
+        return 0;
+    }
+
+    static bool audio(const std::string& ext) {
+        return ext == ".mp3" || ext == ".wav" || ext == ".aif" || ext == ".ogg";
+    }
+
+    // The walk of the data region from `pos` to `fin`; false also when a read fails.
+    SIN_COBERTURA bool recorrer(std::int64_t pos, std::int64_t fin, bool anadir, Lista& lineas,
+                                std::vector<std::int64_t>& valores) const {
+        bool hallado = false;
+        for (;;) {
+            if (pos >= fin) return hallado;
+            std::int64_t comienzo = 0;
+            for (;;) {  // the next drive byte, ":" and "\"
+                int b = byte(pos);
+                if (b < 0) return hallado;
+                if (b == ':') {
+                    b = byte(++pos);
+                    if (b < 0) return hallado;
+                    if (b == '\\') {
+                        comienzo = pos - 2;
+                        break;
+                    }
+                }
+                if (++pos > fin) return hallado;
+            }
+            std::int64_t ultimo = 0;
+            for (;;) {  // up to an audio extension or a zero byte
+                int b = byte(pos);
+                if (b < 0) return hallado;
+                if (b == '.') {
+                    std::string ext = ".";
+                    for (int k = 1; k <= 3; ++k) {
+                        b = byte(pos + k);
+                        if (b < 0) return hallado;
+                        ext += (b >= 'A' && b <= 'Z') ? char(b - 'A' + 'a') : char(b);
+                    }
+                    pos += 4;
+                    if (audio(ext)) {
+                        ultimo = pos - 1;
+                        break;
+                    }
+                    if (ext == ".fla") {
+                        ultimo = pos;
+                        break;
+                    }
+                } else {
+                    ++pos;
+                }
+                if (pos > fin) return hallado;
+                if (b == 0) break;
+            }
+            if (ultimo != 0) {
+                std::string ruta;
+                for (std::int64_t p = comienzo; p <= ultimo; ++p) {
+                    const int b = byte(p);
+                    if (b < 0) return hallado;
+                    ruta += static_cast<char>(b);
+                }
+                hallado = true;
+                if (!anadir) return true;
+                lineas.push_back(ruta);
+            }
+            valores.push_back(pos);
+            ++pos;
+        }
+    }
+
+    struct Lectura {
+        bool hallado = false;
+        Lista lineas;
+        std::int64_t inicio = 0, fin = 0;
+        std::vector<std::int64_t> valores;
+    };
+
+    SIN_COBERTURA Lectura leer(std::int64_t inicioPrevio, bool anadir,
+                               std::string_view cabeceraLinea) const {
+        Lectura r;
+        r.inicio = inicioPrevio;
+        cabecera(r.inicio);
+        r.fin = fin(r.inicio);
+        if (!cabeceraLinea.empty()) r.lineas.emplace_back(cabeceraLinea);
+        r.hallado = recorrer(r.inicio, r.fin, anadir, r.lineas, r.valores);
+        return r;
+    }
+};
+
+struct Variante {
+    std::optional<std::uint64_t> largoAnunciado;
+    bool ilegible = false;
+};
+
+std::uint8_t control(std::string_view bytes, std::size_t i) {
+    return i < bytes.size() ? static_cast<std::uint8_t>(bytes[i]) : 0;
+}
+
+Variante varianteDe(std::string_view bytes) {
+    const std::uint8_t c = control(bytes, 0);
+    const std::uint64_t cuanto = c / 8 + 1;
+    switch (c % 8) {
+        case 5:
+            return {bytes.size() > cuanto ? bytes.size() - cuanto : 0, false};
+        case 6:
+            return {bytes.size() + cuanto, false};
+        case 7:
+            return {std::nullopt, true};
+        default:
+            return {};
+    }
+}
+
+// A file system that holds the project, and the model of what the reader may see of it.
+struct Proyecto {
+    SistemaArchivosMemoria fs;
+    std::string bytes;
+    Modelo modelo;
+
+    Proyecto(std::string contenido, const Variante& v) : bytes(std::move(contenido)) {
+        auto& a = fs.crear(kRuta, bytes);
+        a.largoAnunciado = v.largoAnunciado;
+        a.ilegible = v.ilegible;
+        const auto largo = static_cast<std::int64_t>(v.largoAnunciado.value_or(bytes.size()));
+        const std::size_t legibles =
+            v.ilegible ? 0 : std::min<std::size_t>(bytes.size(), static_cast<std::size_t>(largo));
+        modelo = Modelo{std::string_view(bytes).substr(0, legibles), largo};
+    }
+
+    std::int64_t largo() const { return modelo.largo; }
+};
+
+// What every call must keep to whatever the bytes: the file read once, from its start, never
+// past its end; a bounded number of yields.
+void comprobarLecturas(Proyecto& p, std::int64_t cesiones) {
+    const auto& lecturas = p.fs.lecturas();
+    COMPROBAR(lecturas.size() <= 1);  // a project this small is read once, whole
+    for (const auto& l : lecturas) {
+        COMPROBAR(l.ruta == kRuta);
+        COMPROBAR(static_cast<std::int64_t>(l.desde) < p.largo());
+        COMPROBAR(static_cast<std::int64_t>(l.desde + l.maximo) <= p.largo());
+    }
+    COMPROBAR(cesiones <= 3 * (p.largo() / kBloque + 1));
+    p.fs.olvidarLecturas();
+}
+
+// The positions a read leaves: the data start where a header text ended, or as it was; the
+// data end on a marker that lies wholly within the readable file, or 0.
+void comprobarPosiciones(const Proyecto& p, const Estado& e, std::int64_t inicioPrevio,
+                         std::int64_t desde) {
+    if (e.InicioDatos != inicioPrevio) {
+        COMPROBAR(e.InicioDatos >= 98 && e.InicioDatos <= p.largo());
+        COMPROBAR(p.modelo.byte(e.InicioDatos - 1) <= 0);
+    }
+    if (e.FinDatos != 0) {
+        const std::int64_t l = e.FinDatos + 5;
+        COMPROBAR(l >= 1 && l >= desde && l + 11 <= p.largo());
+        for (int d = 0; d < 12; ++d) {
+            const int b = p.modelo.byte(l + d);
+            COMPROBAR(b >= 0 && ((d >= 4 && d < 8) || b == "LIST????mdrl"[d]));
+        }
+    }
+}
+
+bool terminaEnAudio(const std::string& ruta) {
+    auto ext = [&](std::size_t desdeFinal) {
+        std::string e = ruta.substr(ruta.size() - desdeFinal, 4);
+        for (char& ch : e) {
+            if (ch >= 'A' && ch <= 'Z') ch = char(ch - 'A' + 'a');
+        }
+        return e;
+    };
+    if (ruta.size() >= 7 && Modelo::audio(ext(4))) return true;
+    return ruta.size() >= 8 && ext(5) == ".fla";
+}
+
+// Every path is a drive byte (any value), ":" and "\" and an audio extension, and lies in
+// the file exactly as stored: raw bytes, capitals kept.
+void comprobarRutas(const Proyecto& p, const Lista& lineas, std::size_t desde) {
+    for (std::size_t i = desde; i < lineas.size(); ++i) {
+        const std::string& ruta = lineas[i];
+        COMPROBAR(ruta.size() >= 7 && ruta[1] == ':' && ruta[2] == '\\');
+        COMPROBAR(terminaEnAudio(ruta));
+        COMPROBAR(p.modelo.legibles.find(ruta) != std::string_view::npos);
+    }
+}
+
+struct Lectura {
+    bool hallado;
+    Lista lineas;
+    Estado estado;
+    std::vector<std::int64_t> valores;
+    std::int64_t cesiones;
+};
+
+Lectura leerRutas(Proyecto& p, std::int64_t inicioPrevio, bool anadir, std::string_view cabecera,
+                  std::int64_t cancelarEn = 0) {
+    Lectura r{false, {}, {}, {}, 0};
+    r.estado.InicioDatos = inicioPrevio;
+    PantallaFuzz pantalla(r.estado, cancelarEn);
+    Contexto c{r.estado, p.fs, pantalla};
+    r.hallado = LeerRutasVip(c, kRuta, r.lineas, cabecera, anadir);
+    r.valores = pantalla.valores;
+    r.cesiones = pantalla.cesiones;
+    if (p.largo() == 0) {
+        COMPROBAR(pantalla.rangos == 0);  // refused before the progress bar is touched
+    } else {
+        COMPROBAR(pantalla.rangos == 1 && pantalla.rango.first == 0 &&
+                  pantalla.rango.second == r.estado.FinDatos);
+    }
+    comprobarLecturas(p, pantalla.cesiones);
+    comprobarPosiciones(p, r.estado, inicioPrevio, r.estado.InicioDatos);
+    const std::size_t rutas = r.lineas.empty() ? 0 : r.lineas.size() - (cabecera.empty() ? 0 : 1);
+    COMPROBAR(r.estado.nArchivos == static_cast<std::int64_t>(rutas));
+    return r;
+}
+
+// A read against the model, with the add flag set.
+Lectura comprobarLectura(Proyecto& p, std::int64_t inicioPrevio, std::string_view cabecera) {
+    Lectura r = leerRutas(p, inicioPrevio, true, cabecera);
+    const auto m = p.modelo.leer(inicioPrevio, true, cabecera);
+    COMPROBAR(r.hallado == m.hallado);
+    COMPROBAR(r.lineas == m.lineas);
+    COMPROBAR(r.estado.InicioDatos == m.inicio);
+    COMPROBAR(r.estado.FinDatos == m.fin);
+    COMPROBAR(r.valores == m.valores);
+    COMPROBAR(r.hallado == (r.lineas.size() > (cabecera.empty() ? 0u : 1u)));
+    comprobarRutas(p, r.lineas, cabecera.empty() ? 0 : 1);
+    return r;
+}
+
+void probar(std::string_view entrada) {
+    const Variante variante = varianteDe(entrada);
+    Proyecto p(std::string(entrada), variante);
+    const std::int64_t largo = p.largo();
+    if (largo == 0) {  // refused before any read: nothing changes
+        Lectura r = leerRutas(p, 555, true, kCabecera);
+        COMPROBAR(!r.hallado && r.lineas.empty() && r.estado.InicioDatos == 555);
+        return;
+    }
+
+    // A first read, and the test mode that project discovery uses.
+    comprobarLectura(p, 0, kCabecera);
+    const auto m = p.modelo.leer(0, false, {});
+    {
+        Estado estado;
+        PantallaFuzz pantalla(estado);
+        Contexto c{estado, p.fs, pantalla};
+        COMPROBAR(Valido(c, kRuta) == m.hallado);
+        COMPROBAR(estado.List1.empty() && estado.nArchivos == 0 && pantalla.valores == m.valores);
+        COMPROBAR(estado.InicioDatos == m.inicio && estado.FinDatos == m.fin);
+        comprobarLecturas(p, pantalla.cesiones);
+    }
+    const Lectura prueba = leerRutas(p, 0, false, {});
+    COMPROBAR(prueba.hallado == m.hallado && prueba.lineas.empty() && prueba.valores == m.valores);
+
+    // A read that starts from the data start another project left.
+    const std::int64_t inicioPrevio =
+        (control(entrada, 1) | control(entrada, 2) << 8) % (largo + 3);
+    comprobarLectura(p, inicioPrevio, {});
+
+    // The helpers on their own.
+    {
+        Estado estado;
+        estado.InicioDatos = inicioPrevio;
+        PantallaFuzz pantalla(estado);
+        Contexto c{estado, p.fs, pantalla};
+        std::int64_t inicio = inicioPrevio;
+        COMPROBAR(LeerPathVip(c, kRuta) == p.modelo.cabecera(inicio));
+        COMPROBAR(estado.InicioDatos == inicio);
+        comprobarLecturas(p, pantalla.cesiones);
+
+        const std::int64_t desde =
+            (control(entrada, 3) | control(entrada, 4) << 8) % (largo + 20) - 8;
+        const std::int64_t fin = BuscarFinDatos(c, kRuta, desde);
+        COMPROBAR(fin == p.modelo.fin(desde));
+        estado.FinDatos = fin;
+        comprobarPosiciones(p, estado, estado.InicioDatos, desde);
+        comprobarLecturas(p, pantalla.cesiones);
+    }
+
+    // A longer file that yields, read in full and then cancelled at one yield: the cancelled
+    // read ends with a part of the full one's lines.
+    const int cancelarEn = control(entrada, 5) % 6;
+    const int bloques = control(entrada, 6) >= 0xC0 ? 1 : 0;
+    if (bloques == 0 && cancelarEn == 0) return;  // the same file and read as above
+    std::string larga(entrada);
+    if (bloques > 0) {
+        const std::size_t donde =
+            (control(entrada, 8) | control(entrada, 9) << 8) % (larga.size() + 1);
+        larga.insert(donde, std::size_t(bloques * kBloque), static_cast<char>(control(entrada, 7)));
+    }
+    Variante v2 = variante;
+    if (v2.largoAnunciado) {
+        *v2.largoAnunciado = *v2.largoAnunciado + larga.size() - entrada.size();
+    }
+    Proyecto q(std::move(larga), v2);
+    const Lectura completa = comprobarLectura(q, 0, {});
+    if (cancelarEn == 0) return;
+    const Lectura cancelada = leerRutas(q, 0, true, {}, cancelarEn);
+    COMPROBAR(cancelada.lineas.size() <= completa.lineas.size());
+    COMPROBAR(
+        std::equal(cancelada.lineas.begin(), cancelada.lineas.end(), completa.lineas.begin()));
+    COMPROBAR(cancelada.hallado == !cancelada.lineas.empty());
+    if (cancelada.estado.InicioDatos == completa.estado.InicioDatos) {
+        COMPROBAR(cancelada.estado.FinDatos == completa.estado.FinDatos);  // the search never stops
+    } else {
+        COMPROBAR(cancelada.estado.InicioDatos == 0 && cancelada.lineas.empty());
+    }
+}
+
+}  // namespace
+}  // namespace tarvel
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t largo) {
+    tarvel::probar(std::string_view(reinterpret_cast<const char*>(datos), largo));
+    return 0;
+}
