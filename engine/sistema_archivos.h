@@ -42,6 +42,7 @@ public:
     // Creates `destino` with the bytes of `origen`; refuses (errc::file_exists) when
     // `destino` exists. A failed copy leaves no partial `destino` behind.
     virtual std::error_code copiar(std::string_view origen, std::string_view destino) = 0;
+    // Deletes the file whose last name is exactly the one given (letter case counts there).
     virtual std::error_code borrar(std::string_view ruta) = 0;
     // One folder; its parent must exist. errc::file_exists when the path exists.
     virtual std::error_code crearCarpeta(std::string_view ruta) = 0;

@@ -230,7 +230,9 @@ std::error_code SistemaArchivosNativo::copiar(std::string_view origen, std::stri
 }
 
 std::error_code SistemaArchivosNativo::borrar(std::string_view ruta) {
-    const auto nativa = resolver(ruta);
+    // The name exactly as listed: one in other letters is another file here, maybe one a
+    // project uses, never a stand-in for a file that has gone since it was listed.
+    const auto nativa = resolverNuevo(ruta);
     if (!nativa) return errorDe(ENOENT);
     if (::unlink(nativa->c_str()) != 0) return ultimoError();
     return {};

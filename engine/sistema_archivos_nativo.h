@@ -30,7 +30,7 @@ public:
     std::optional<std::filesystem::path> resolver(std::string_view ruta);
 
 private:
-    // For files to be created: the parent is resolved, the last name kept as given.
+    // For files to be created or deleted: the parent is resolved, the last name kept as given.
     std::optional<std::filesystem::path> resolverNuevo(std::string_view ruta);
 
     MapaUnidades mapa_;
