@@ -8,13 +8,22 @@
 // header (an open header, a data start kept from another project), so they steer the run:
 //   byte 0     the file system: %8 < 5 as it is; 5 a lookup that reports fewer bytes than
 //              the file holds, 6 more (a file cut while it is read), by byte 0 / 8 + 1;
-//              7 a file that cannot be read at all
+//              7 a file that cannot be read at all. Exactly 4: a sparse project of 68 MiB,
+//              read in pieces; bytes 1 to 3 then place the input in it (see probarEnorme)
 //   bytes 1-2  the data start a previous read left (InicioDatos before this read)
 //   bytes 3-4  where a lone BuscarFinDatos starts
 //   byte 5     %6: the yield at which the user cancels a further read (0: none)
 //   byte 6     >= 0xC0: that read's file gets a block of 64 KiB inserted (byte 7 is its
 //              byte, bytes 8-9 where it goes), so that its walks yield
 // Each of them is still a byte of the file like any other.
+//
+// A sparse project costs some 16 MiB pieces per read, a hundred times a small one, and would
+// take most of a fuzzing run: TARVEL_FUZZ_ENORME builds the target for one kind only (0: byte
+// 0 at 4 is an ordinary file system; 2: every input is a sparse project). The replay in the
+// test suite keeps both (1).
+#ifndef TARVEL_FUZZ_ENORME
+#define TARVEL_FUZZ_ENORME 1
+#endif
 
 #include <algorithm>
 #include <cstddef>
@@ -36,6 +45,9 @@ using prueba::SistemaArchivosMemoria;
 constexpr std::string_view kRuta = "D:\\P\\Tema.vip";
 constexpr std::string_view kCabecera = "1 --> D:\\P\\Tema.vip";
 constexpr std::int64_t kBloque = 64 * 1024;  // the reader yields once per this many bytes
+// Beyond this size the reader takes a project in pieces of kTrozo bytes.
+constexpr std::int64_t kEnteroHasta = std::int64_t{64} << 20;
+constexpr std::int64_t kTrozo = std::int64_t{16} << 20;
 
 // Keeps what the reader told the screen; cancels at one chosen yield.
 class PantallaFuzz : public Pantalla {
@@ -70,15 +82,37 @@ private:
 #endif
 
 // The file as the reader may see it: `largo` is what the lookup reports, and only the first
-// `legibles` bytes can actually be read.
+// `legibles` bytes can actually be read; or, for a sparse file, those bytes, the bytes of
+// `lejos` from the 0-based offset `enLejos`, and zeros everywhere else up to `largo`.
 struct Modelo {
     std::string_view legibles;
     std::int64_t largo;
+    bool disperso = false;
+    std::string_view lejos;
+    std::int64_t enLejos = 0;
 
     // The byte at a 1-based position, or -1 when it cannot be read.
     SIN_COBERTURA int byte(std::int64_t pos) const {
-        if (pos < 1 || pos > largo || pos > static_cast<std::int64_t>(legibles.size())) return -1;
-        return static_cast<unsigned char>(legibles[static_cast<std::size_t>(pos - 1)]);
+        if (pos < 1 || pos > largo) return -1;
+        const std::int64_t o = pos - 1;
+        if (o < static_cast<std::int64_t>(legibles.size())) {
+            return static_cast<unsigned char>(legibles[static_cast<std::size_t>(o)]);
+        }
+        if (!disperso) return -1;
+        if (o >= enLejos && o - enLejos < static_cast<std::int64_t>(lejos.size())) {
+            return static_cast<unsigned char>(lejos[static_cast<std::size_t>(o - enLejos)]);
+        }
+        return 0;
+    }
+
+    // The first position from `pos` on that does not lie among a sparse file's zeros: a
+    // walk that only passes zeros over jumps there at once.
+    SIN_COBERTURA std::int64_t trasCeros(std::int64_t pos) const {
+        const std::int64_t o = pos - 1;
+        if (!disperso || o < static_cast<std::int64_t>(legibles.size())) return pos;
+        if (o < enLejos) return enLejos + 1;
+        if (o - enLejos < static_cast<std::int64_t>(lejos.size())) return pos;
+        return std::max(pos, largo + 1);
     }
 
     // The header text from position 97 to the first zero byte, never the last byte; a byte
@@ -99,15 +133,18 @@ struct Modelo {
     // The first "LIST????mdrl" from `desde`, its L minus 5, or 0; the eleven bytes after
     // any L are passed over with it.
     SIN_COBERTURA std::int64_t fin(std::int64_t desde) const {
-        for (std::int64_t pos = desde; pos < largo; ++pos) {
-            if (byte(pos) != 'L') continue;
+        for (std::int64_t pos = desde; pos < largo;) {
+            if (byte(pos) != 'L') {
+                pos = std::max(pos + 1, trasCeros(pos + 1));
+                continue;
+            }
             bool marca = true;
             for (int d = 1; d < 12; ++d) {
                 const int b = byte(pos + d);
                 if (b < 0 || ((d < 4 || d >= 8) && b != "LIST????mdrl"[d])) marca = false;
             }
             if (marca) return pos - 5;
-            pos += 11;
+            pos += 12;
         }
         return 0;
     }
@@ -124,6 +161,11 @@ struct Modelo {
             if (pos >= fin) return hallado;
             std::int64_t comienzo = 0;
             for (;;) {  // the next drive byte, ":" and "\"
+                if (const std::int64_t salto = trasCeros(pos); salto > pos) {
+                    pos = std::min(salto, fin + 1);  // zeros are steps that find nothing
+                    if (pos > fin) return hallado;
+                    continue;
+                }
                 int b = byte(pos);
                 if (b < 0) return hallado;
                 if (b == ':') {
@@ -234,7 +276,19 @@ struct Proyecto {
         const auto largo = static_cast<std::int64_t>(v.largoAnunciado.value_or(bytes.size()));
         const std::size_t legibles =
             v.ilegible ? 0 : std::min<std::size_t>(bytes.size(), static_cast<std::size_t>(largo));
-        modelo = Modelo{std::string_view(bytes).substr(0, legibles), largo};
+        modelo = Modelo{std::string_view(bytes).substr(0, legibles), largo, false, {}, 0};
+    }
+
+    // A sparse file of `largo` bytes: the first `corte` bytes of the input at its start, the
+    // rest from the 0-based offset `enLejos` on, zeros between and after.
+    Proyecto(std::string contenido, std::size_t corte, std::int64_t enLejos, std::int64_t largo)
+        : bytes(std::move(contenido)) {
+        auto& a = fs.crear(kRuta, bytes.substr(0, corte));
+        a.disperso = true;
+        a.largoAnunciado = largo;
+        a.tramos.emplace_back(enLejos, bytes.substr(corte));
+        const std::string_view todo(bytes);
+        modelo = Modelo{todo.substr(0, corte), largo, true, todo.substr(corte), enLejos};
     }
 
     std::int64_t largo() const { return modelo.largo; }
@@ -242,13 +296,25 @@ struct Proyecto {
 
 // What every call must keep to whatever the bytes: the file read once, from its start, never
 // past its end; a bounded number of yields.
-void comprobarLecturas(Proyecto& p, std::int64_t cesiones) {
+void comprobarLecturas(Proyecto& p, std::int64_t cesiones, std::size_t rutas = 0) {
     const auto& lecturas = p.fs.lecturas();
-    COMPROBAR(lecturas.size() <= 1);  // a project this small is read once, whole
+    if (p.largo() <= kEnteroHasta) {
+        COMPROBAR(lecturas.size() <= 1);  // a project up to this size is read once, whole
+    } else {
+        // A huge one a piece at a time, each piece once per walk, and the two pieces a path
+        // or the marker crosses once more.
+        const std::int64_t piezas = (p.largo() + kTrozo - 1) / kTrozo;
+        COMPROBAR(static_cast<std::int64_t>(lecturas.size()) <=
+                  3 * piezas + 2 * static_cast<std::int64_t>(rutas) + 2);
+    }
     for (const auto& l : lecturas) {
         COMPROBAR(l.ruta == kRuta);
         COMPROBAR(static_cast<std::int64_t>(l.desde) < p.largo());
         COMPROBAR(static_cast<std::int64_t>(l.desde + l.maximo) <= p.largo());
+        if (p.largo() > kEnteroHasta) {
+            COMPROBAR(static_cast<std::int64_t>(l.desde) % kTrozo == 0 &&
+                      static_cast<std::int64_t>(l.maximo) <= kTrozo);
+        }
     }
     COMPROBAR(cesiones <= 3 * (p.largo() / kBloque + 1));
     p.fs.olvidarLecturas();
@@ -291,7 +357,13 @@ void comprobarRutas(const Proyecto& p, const Lista& lineas, std::size_t desde) {
         const std::string& ruta = lineas[i];
         COMPROBAR(ruta.size() >= 7 && ruta[1] == ':' && ruta[2] == '\\');
         COMPROBAR(terminaEnAudio(ruta));
-        COMPROBAR(p.modelo.legibles.find(ruta) != std::string_view::npos);
+        auto esta = [&](std::string_view r) {
+            return p.modelo.legibles.find(r) != std::string_view::npos ||
+                   p.modelo.lejos.find(r) != std::string_view::npos;
+        };
+        // In a sparse file the drive byte may be one of the zeros before the far bytes.
+        COMPROBAR(esta(ruta) ||
+                  (p.modelo.disperso && ruta[0] == '\0' && esta(std::string_view(ruta).substr(1))));
     }
 }
 
@@ -318,7 +390,7 @@ Lectura leerRutas(Proyecto& p, std::int64_t inicioPrevio, bool anadir, std::stri
         COMPROBAR(pantalla.rangos == 1 && pantalla.rango.first == 0 &&
                   pantalla.rango.second == r.estado.FinDatos);
     }
-    comprobarLecturas(p, pantalla.cesiones);
+    comprobarLecturas(p, pantalla.cesiones, r.lineas.size());
     comprobarPosiciones(p, r.estado, inicioPrevio, r.estado.InicioDatos);
     const std::size_t rutas = r.lineas.empty() ? 0 : r.lineas.size() - (cabecera.empty() ? 0 : 1);
     COMPROBAR(r.estado.nArchivos == static_cast<std::int64_t>(rutas));
@@ -339,7 +411,35 @@ Lectura comprobarLectura(Proyecto& p, std::int64_t inicioPrevio, std::string_vie
     return r;
 }
 
+// A first read, and the test mode that project discovery uses.
+void comprobarPrimeraLectura(Proyecto& p) {
+    comprobarLectura(p, 0, kCabecera);
+    const auto m = p.modelo.leer(0, false, {});
+    Estado estado;
+    PantallaFuzz pantalla(estado);
+    Contexto c{estado, p.fs, pantalla};
+    COMPROBAR(Valido(c, kRuta) == m.hallado);
+    COMPROBAR(estado.List1.empty() && estado.nArchivos == 0 && pantalla.valores == m.valores);
+    COMPROBAR(estado.InicioDatos == m.inicio && estado.FinDatos == m.fin);
+    comprobarLecturas(p, pantalla.cesiones);
+}
+
+// A project past kEnteroHasta, read in pieces: the input's first bytes at the start, its rest
+// across the end of the first piece or of the fourth, and zeros between and after them.
+void probarEnorme(std::string_view entrada) {
+    const std::size_t corte = std::min<std::size_t>(entrada.size(), 96 + control(entrada, 1));
+    const std::int64_t frontera = (control(entrada, 3) & 1) ? 4 * kTrozo : kTrozo;
+    Proyecto p(std::string(entrada), corte, frontera - control(entrada, 2),
+               kEnteroHasta + kTrozo / 4);
+    // One read only: each costs some 16 MiB pieces, and Valido walks the same way.
+    comprobarLectura(p, 0, kCabecera);
+}
+
 void probar(std::string_view entrada) {
+    if (TARVEL_FUZZ_ENORME == 2 || (TARVEL_FUZZ_ENORME == 1 && control(entrada, 0) == 4)) {
+        probarEnorme(entrada);
+        return;
+    }
     const Variante variante = varianteDe(entrada);
     Proyecto p(std::string(entrada), variante);
     const std::int64_t largo = p.largo();
@@ -348,19 +448,8 @@ void probar(std::string_view entrada) {
         COMPROBAR(!r.hallado && r.lineas.empty() && r.estado.InicioDatos == 555);
         return;
     }
-
-    // A first read, and the test mode that project discovery uses.
-    comprobarLectura(p, 0, kCabecera);
+    comprobarPrimeraLectura(p);
     const auto m = p.modelo.leer(0, false, {});
-    {
-        Estado estado;
-        PantallaFuzz pantalla(estado);
-        Contexto c{estado, p.fs, pantalla};
-        COMPROBAR(Valido(c, kRuta) == m.hallado);
-        COMPROBAR(estado.List1.empty() && estado.nArchivos == 0 && pantalla.valores == m.valores);
-        COMPROBAR(estado.InicioDatos == m.inicio && estado.FinDatos == m.fin);
-        comprobarLecturas(p, pantalla.cesiones);
-    }
     const Lectura prueba = leerRutas(p, 0, false, {});
     COMPROBAR(prueba.hallado == m.hallado && prueba.lineas.empty() && prueba.valores == m.valores);
 

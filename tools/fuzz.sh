@@ -4,10 +4,11 @@
 #
 #   tools/fuzz.sh [--segundos N] [--timeout S] [--solo-compilar] [objetivo...]
 #
-# Objetivos: vip (the project reader), log (the deletion log), mp3 (the ID3 tag), wav (the
-# WAV format fields); all four, one after the other, when none is named. Each run starts
-# from the committed seeds (fuzz/semillas/<objetivo>) and keeps its working corpus and any
-# crashing input under the build folder ($TARVEL_FUZZ_BUILD_DIR, default build-fuzz/).
+# Objetivos: vip (the project reader), vip-enorme (the same on projects of 68 MiB, read in
+# pieces; slow), log (the deletion log), mp3 (the ID3 tag), wav (the WAV format fields); all
+# five, one after the other, when none is named. Each run starts from the committed seeds
+# (fuzz/semillas/<objetivo>) and keeps its working corpus and any failing input under the
+# build folder ($TARVEL_FUZZ_BUILD_DIR, default build-fuzz/).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${TARVEL_FUZZ_BUILD_DIR:-$root/build-fuzz}"
@@ -21,15 +22,16 @@ while (($#)); do
         --segundos) segundos="$2"; shift 2 ;;
         --timeout) timeout="$2"; shift 2 ;;
         --solo-compilar) solo_compilar=1; shift ;;
-        -h|--help) sed -n '2,11p' "$0"; exit 0 ;;
+        -h|--help) sed -n '2,12p' "$0"; exit 0 ;;
         vip|lector_vip) objetivos+=(lector_vip); shift ;;
+        vip-enorme|lector_vip_enorme) objetivos+=(lector_vip_enorme); shift ;;
         log|log_borrados) objetivos+=(log_borrados); shift ;;
         mp3|etiqueta_mp3) objetivos+=(etiqueta_mp3); shift ;;
         wav|formato_wav) objetivos+=(formato_wav); shift ;;
-        *) echo "Objetivo desconocido: $1 (vip, log, mp3, wav)" >&2; exit 2 ;;
+        *) echo "Objetivo desconocido: $1 (vip, vip-enorme, log, mp3, wav)" >&2; exit 2 ;;
     esac
 done
-((${#objetivos[@]})) || objetivos=(lector_vip log_borrados etiqueta_mp3 formato_wav)
+((${#objetivos[@]})) || objetivos=(lector_vip lector_vip_enorme log_borrados etiqueta_mp3 formato_wav)
 
 # clang and its libFuzzer runtime, installed the way tools/deps.sh installs the rest.
 packages=(clang libclang-rt-14-dev cmake ninja-build)
@@ -62,7 +64,7 @@ for objetivo in "${objetivos[@]}"; do
     ASAN_OPTIONS="detect_leaks=1:${ASAN_OPTIONS:-}" \
         "$build/fuzz/fuzz_$objetivo" -max_total_time="$segundos" -timeout="$timeout" \
         -detect_leaks=1 -print_final_stats=1 -artifact_prefix="$hallazgos/" \
-        "$corpus" "$root/fuzz/semillas/$objetivo" >"$registro" 2>&1
+        "$corpus" "$root/fuzz/semillas/${objetivo%_enorme}" >"$registro" 2>&1
     rc=$?
     set -e
     echo "--- $objetivo: exit $rc (log: $registro)"

@@ -25,6 +25,14 @@ def control(modo=0, previo=0, desde=97, cancelar=0, bloque=False, relleno=b"x", 
     return c + b"\xEE" * (96 - len(c))
 
 
+def control_enorme(cabecera, antes, cuarta=False):
+    """Byte 0 at 4: a sparse project of 68 MiB read in pieces. Its first 96 + len(cabecera)
+    bytes stay at the start; the rest begins `antes` bytes before the end of the first piece
+    (16 MiB) or of the fourth (64 MiB)."""
+    c = bytes([4, len(cabecera), antes, 1 if cuarta else 0])
+    return c + b"\xEE" * (96 - len(c)) + cabecera
+
+
 def marcador(tamano=16):
     return b"LIST" + struct.pack("<I", tamano) + b"mdrl"
 
@@ -66,6 +74,13 @@ VIP = {
                                  donde=96 + 5 + 40),
     # A block of colons inserted into the header: the header walk itself yields.
     "cabecera_larga.vip": vip(b"Tema\0", VARIAS, bloque=True, cancelar=1, relleno=b":", donde=98),
+    # Sparse projects of 68 MiB: a path across the end of the first piece, the marker across
+    # the end of the fourth, and no marker at all (every piece is searched).
+    "enorme_ruta_cruza.vip": control_enorme(b"Tema\0", 6) + rutas(b"C:\\cruza.wav")
+    + VARIAS + marcador(),
+    "enorme_marcador_cruza.vip": control_enorme(b"Tema\0", 9 + 3, cuarta=True)
+    + rutas(b"C:\\a.wav") + marcador() + rutas(b"C:\\tras.wav"),
+    "enorme_sin_marcador.vip": control_enorme(b"Tema\0", 40) + VARIAS,
 }
 
 

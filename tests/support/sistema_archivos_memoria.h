@@ -25,6 +25,11 @@ public:
         // (or grew) between the lookup and the read.
         std::optional<std::uint64_t> largoAnunciado;
         bool ilegible = false;  // every read fails, as a locked file's would
+        // A sparse file: zeros up to largoAnunciado wherever neither `bytes` (from offset 0)
+        // nor one of these runs (each at its 0-based offset) says otherwise. A file of any
+        // size then costs only what it holds, until a read asks for its zeros.
+        bool disperso = false;
+        std::vector<std::pair<std::uint64_t, std::string>> tramos;
     };
     struct Lectura {
         std::string ruta;
@@ -35,7 +40,8 @@ public:
 
     Archivo& crear(std::string_view ruta, std::string bytes = {}) {
         Archivo& a = archivos_[std::string(ruta)];
-        a = Archivo{std::move(bytes), std::nullopt, false};
+        a = Archivo{};
+        a.bytes = std::move(bytes);
         return a;
     }
     void crearCarpetaVacia(std::string_view ruta) { carpetas_.insert(sinBarraFinal(ruta)); }
@@ -91,8 +97,10 @@ public:
             lecturas_.push_back(lectura);
             return std::nullopt;
         }
-        std::string datos =
-            desde < a->bytes.size() ? a->bytes.substr(static_cast<std::size_t>(desde), maximo) : "";
+        std::string datos = a->disperso ? leerDisperso(*a, desde, maximo)
+                            : desde < a->bytes.size()
+                                ? a->bytes.substr(static_cast<std::size_t>(desde), maximo)
+                                : "";
         lectura.devueltos = datos.size();
         lecturas_.push_back(lectura);
         return datos;
@@ -142,6 +150,20 @@ public:
     }
 
 private:
+    static std::string leerDisperso(const Archivo& a, std::uint64_t desde, std::size_t maximo) {
+        const std::uint64_t largo = a.largoAnunciado.value_or(a.bytes.size());
+        if (desde >= largo) return {};
+        std::string datos(static_cast<std::size_t>(std::min<std::uint64_t>(maximo, largo - desde)),
+                          '\0');
+        auto copiar = [&](std::uint64_t en, const std::string& tramo) {
+            const std::uint64_t inicio = std::max(en, desde);
+            const std::uint64_t fin = std::min(en + tramo.size(), desde + datos.size());
+            for (std::uint64_t o = inicio; o < fin; ++o) datos[o - desde] = tramo[o - en];
+        };
+        copiar(0, a.bytes);
+        for (const auto& [en, tramo] : a.tramos) copiar(en, tramo);
+        return datos;
+    }
     static std::string sinBarraFinal(std::string_view ruta) {
         std::string s(ruta);
         while (s.size() > 3 && s.back() == '\\') s.pop_back();
