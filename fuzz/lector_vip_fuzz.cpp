@@ -9,7 +9,8 @@
 //   byte 0     the file system: %8 < 5 as it is; 5 a lookup that reports fewer bytes than
 //              the file holds, 6 more (a file cut while it is read), by byte 0 / 8 + 1;
 //              7 a file that cannot be read at all. Exactly 4: a sparse project of 68 MiB,
-//              read in pieces; bytes 1 to 3 then place the input in it (see probarEnorme)
+//              read in pieces; bytes 1 to 3 then place the input in it, and may make one
+//              piece unreadable (see probarEnorme)
 //   bytes 1-2  the data start a previous read left (InicioDatos before this read)
 //   bytes 3-4  where a lone BuscarFinDatos starts
 //   byte 5     %6: the yield at which the user cancels a further read (0: none)
@@ -83,18 +84,25 @@ private:
 
 // The file as the reader may see it: `largo` is what the lookup reports, and only the first
 // `legibles` bytes can actually be read; or, for a sparse file, those bytes, the bytes of
-// `lejos` from the 0-based offset `enLejos`, and zeros everywhere else up to `largo`.
+// `lejos` from the 0-based offset `enLejos`, and zeros everywhere else up to `largo`; but
+// nothing can be read from the 0-based offsets [ilegibleDesde, ilegibleHasta).
 struct Modelo {
     std::string_view legibles;
     std::int64_t largo;
     bool disperso = false;
     std::string_view lejos;
     std::int64_t enLejos = 0;
+    std::int64_t ilegibleDesde = 0, ilegibleHasta = 0;
+
+    SIN_COBERTURA bool ilegible(std::int64_t o) const {
+        return o >= ilegibleDesde && o < ilegibleHasta;
+    }
 
     // The byte at a 1-based position, or -1 when it cannot be read.
     SIN_COBERTURA int byte(std::int64_t pos) const {
         if (pos < 1 || pos > largo) return -1;
         const std::int64_t o = pos - 1;
+        if (ilegible(o)) return -1;
         if (o < static_cast<std::int64_t>(legibles.size())) {
             return static_cast<unsigned char>(legibles[static_cast<std::size_t>(o)]);
         }
@@ -109,10 +117,23 @@ struct Modelo {
     // walk that only passes zeros over jumps there at once.
     SIN_COBERTURA std::int64_t trasCeros(std::int64_t pos) const {
         const std::int64_t o = pos - 1;
-        if (!disperso || o < static_cast<std::int64_t>(legibles.size())) return pos;
-        if (o < enLejos) return enLejos + 1;
-        if (o - enLejos < static_cast<std::int64_t>(lejos.size())) return pos;
-        return std::max(pos, largo + 1);
+        if (!disperso || ilegible(o)) return pos;
+        std::int64_t r = pos;
+        if (o >= static_cast<std::int64_t>(legibles.size())) {
+            if (o < enLejos) {
+                r = enLejos + 1;
+            } else if (o - enLejos >= static_cast<std::int64_t>(lejos.size())) {
+                r = std::max(pos, largo + 1);
+            }
+        }
+        // Not past bytes that cannot be read: they end a walk where zeros do not.
+        if (o < ilegibleDesde && r - 1 > ilegibleDesde) r = ilegibleDesde + 1;
+        return r;
+    }
+
+    // Past the bytes that cannot be read, for the end search that passes them over.
+    SIN_COBERTURA std::int64_t trasIlegibles(std::int64_t pos) const {
+        return ilegible(pos - 1) ? ilegibleHasta + 1 : pos;
     }
 
     // The header text from position 97 to the first zero byte, never the last byte; a byte
@@ -135,7 +156,7 @@ struct Modelo {
     SIN_COBERTURA std::int64_t fin(std::int64_t desde) const {
         for (std::int64_t pos = desde; pos < largo;) {
             if (byte(pos) != 'L') {
-                pos = std::max(pos + 1, trasCeros(pos + 1));
+                pos = std::max({pos + 1, trasCeros(pos + 1), trasIlegibles(pos)});
                 continue;
             }
             bool marca = true;
@@ -281,14 +302,18 @@ struct Proyecto {
 
     // A sparse file of `largo` bytes: the first `corte` bytes of the input at its start, the
     // rest from the 0-based offset `enLejos` on, zeros between and after.
-    Proyecto(std::string contenido, std::size_t corte, std::int64_t enLejos, std::int64_t largo)
+    // Reads that touch the 0-based offsets [ilegibleDesde, ilegibleHasta) fail.
+    Proyecto(std::string contenido, std::size_t corte, std::int64_t enLejos, std::int64_t largo,
+             std::int64_t ilegibleDesde, std::int64_t ilegibleHasta)
         : bytes(std::move(contenido)) {
         auto& a = fs.crear(kRuta, bytes.substr(0, corte));
         a.disperso = true;
         a.largoAnunciado = largo;
         a.tramos.emplace_back(enLejos, bytes.substr(corte));
+        if (ilegibleHasta > ilegibleDesde) a.ilegibleEntre = {ilegibleDesde, ilegibleHasta};
         const std::string_view todo(bytes);
-        modelo = Modelo{todo.substr(0, corte), largo, true, todo.substr(corte), enLejos};
+        modelo = Modelo{todo.substr(0, corte), largo,        true, todo.substr(corte), enLejos,
+                        ilegibleDesde,         ilegibleHasta};
     }
 
     std::int64_t largo() const { return modelo.largo; }
@@ -426,11 +451,17 @@ void comprobarPrimeraLectura(Proyecto& p) {
 
 // A project past kEnteroHasta, read in pieces: the input's first bytes at the start, its rest
 // across the end of the first piece or of the fourth, and zeros between and after them.
+// Byte 3 / 2 % 6, when not 0, is the piece (one more than its number) that cannot be read,
+// as a bad sector would make it: the reader loses that whole piece.
 void probarEnorme(std::string_view entrada) {
     const std::size_t corte = std::min<std::size_t>(entrada.size(), 96 + control(entrada, 1));
     const std::int64_t frontera = (control(entrada, 3) & 1) ? 4 * kTrozo : kTrozo;
-    Proyecto p(std::string(entrada), corte, frontera - control(entrada, 2),
-               kEnteroHasta + kTrozo / 4);
+    const std::int64_t largo = kEnteroHasta + kTrozo / 4;
+    const int malo = control(entrada, 3) / 2 % 6;
+    const std::int64_t ilegibleDesde = malo == 0 ? 0 : (malo - 1) * kTrozo;
+    const std::int64_t ilegibleHasta = malo == 0 ? 0 : std::min(largo, malo * kTrozo);
+    Proyecto p(std::string(entrada), corte, frontera - control(entrada, 2), largo, ilegibleDesde,
+               ilegibleHasta);
     // One read only: each costs some 16 MiB pieces, and Valido walks the same way.
     comprobarLectura(p, 0, kCabecera);
 }

@@ -25,11 +25,12 @@ def control(modo=0, previo=0, desde=97, cancelar=0, bloque=False, relleno=b"x", 
     return c + b"\xEE" * (96 - len(c))
 
 
-def control_enorme(cabecera, antes, cuarta=False):
+def control_enorme(cabecera, antes, cuarta=False, pieza_mala=None):
     """Byte 0 at 4: a sparse project of 68 MiB read in pieces. Its first 96 + len(cabecera)
     bytes stay at the start; the rest begins `antes` bytes before the end of the first piece
-    (16 MiB) or of the fourth (64 MiB)."""
-    c = bytes([4, len(cabecera), antes, 1 if cuarta else 0])
+    (16 MiB) or of the fourth (64 MiB). The piece numbered `pieza_mala` cannot be read."""
+    mala = 0 if pieza_mala is None else pieza_mala + 1
+    c = bytes([4, len(cabecera), antes, (1 if cuarta else 0) | mala << 1])
     return c + b"\xEE" * (96 - len(c)) + cabecera
 
 
@@ -81,6 +82,10 @@ VIP = {
     "enorme_marcador_cruza.vip": control_enorme(b"Tema\0", 9 + 3, cuarta=True)
     + rutas(b"C:\\a.wav") + marcador() + rutas(b"C:\\tras.wav"),
     "enorme_sin_marcador.vip": control_enorme(b"Tema\0", 40) + VARIAS,
+    # The second piece cannot be read: the paths after it are lost, the marker in the fifth
+    # is still found.
+    "enorme_pieza_ilegible.vip": control_enorme(b"Tema\0", 20, cuarta=True, pieza_mala=1)
+    + rutas(b"C:\\antes.wav") + b"\x01" * 30 + VARIAS + marcador(),
 }
 
 

@@ -30,6 +30,8 @@ public:
         // size then costs only what it holds, until a read asks for its zeros.
         bool disperso = false;
         std::vector<std::pair<std::uint64_t, std::string>> tramos;
+        // A read that touches these 0-based offsets [first, second) fails, as a bad sector's.
+        std::optional<std::pair<std::uint64_t, std::uint64_t>> ilegibleEntre;
     };
     struct Lectura {
         std::string ruta;
@@ -93,7 +95,7 @@ public:
                                     std::size_t maximo) override {
         Lectura lectura{std::string(ruta), desde, maximo, 0};
         const Archivo* a = archivo(ruta);
-        if (!a || a->ilegible) {
+        if (!a || a->ilegible || tocaIlegible(*a, desde, maximo)) {
             lecturas_.push_back(lectura);
             return std::nullopt;
         }
@@ -150,6 +152,11 @@ public:
     }
 
 private:
+    static bool tocaIlegible(const Archivo& a, std::uint64_t desde, std::size_t maximo) {
+        if (!a.ilegibleEntre || maximo == 0) return false;
+        const auto [inicio, fin] = *a.ilegibleEntre;
+        return desde < fin && desde + maximo > inicio;
+    }
     static std::string leerDisperso(const Archivo& a, std::uint64_t desde, std::size_t maximo) {
         const std::uint64_t largo = a.largoAnunciado.value_or(a.bytes.size());
         if (desde >= largo) return {};
