@@ -17,15 +17,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::error_code errorDe(int numero) { return {numero, std::generic_category()}; }
-std::error_code ultimoError() { return errorDe(errno); }
+std::error_code errorDe(int numero) {
+    return {numero, std::generic_category()};
+}
+std::error_code ultimoError() {
+    return errorDe(errno);
+}
 
 // Windows folds letter case for the accented Latin letters as well as for ASCII.
 unsigned char plegar(unsigned char c) {
     if (c >= 'A' && c <= 'Z') return c - 'A' + 'a';
     if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
     if (c == 0x8A || c == 0x8C || c == 0x8E) return c + 0x10;  // Š Œ Ž
-    if (c == 0x9F) return 0xFF;                                 // Ÿ
+    if (c == 0x9F) return 0xFF;                                // Ÿ
     return c;
 }
 
@@ -157,8 +161,7 @@ std::optional<Entrada> SistemaArchivosNativo::examinar(std::string_view ruta) {
     return examinarNativo(*nativa, nombre.value_or(""));
 }
 
-std::optional<std::string> SistemaArchivosNativo::leer(std::string_view ruta,
-                                                       std::uint64_t desde,
+std::optional<std::string> SistemaArchivosNativo::leer(std::string_view ruta, std::uint64_t desde,
                                                        std::size_t maximo) {
     const auto nativa = resolver(ruta);
     if (!nativa) return std::nullopt;
