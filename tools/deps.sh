@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package that building, running and testing Tarvel needs.
-# Safe to run again: it does nothing when everything is already present.
+# Safe to run again: it does nothing when everything is already present. Packages named as
+# arguments are installed too (tools/fuzz.sh adds clang's).
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,7 @@ packages=(
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
     gstreamer1.0-plugins-ugly gstreamer1.0-libav gstreamer1.0-tools
     qt6-translations-l10n xvfb xauth fonts-dejavu-core
+    "$@"
 )
 
 missing=()

@@ -33,19 +33,8 @@ while (($#)); do
 done
 ((${#objetivos[@]})) || objetivos=(lector_vip lector_vip_enorme log_borrados etiqueta_mp3 formato_wav)
 
-# clang and its libFuzzer runtime, installed the way tools/deps.sh installs the rest.
-packages=(clang libclang-rt-14-dev cmake ninja-build)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-    echo "Installing: ${missing[*]}"
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    $sudo apt-get update
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "${missing[@]}"
-fi
+# clang and its libFuzzer runtime, besides what every build needs.
+bash "$root/tools/deps.sh" clang libclang-rt-14-dev
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++ -DTARVEL_FUZZ=ON >/dev/null
