@@ -31,24 +31,7 @@ namespace {
 
 using namespace tarvel;
 
-class DialogoFijo : public Dialogos {
-public:
-    QString abrirArchivo(QWidget*, const QString&, const QString&, const QString&) override {
-        return ruta;
-    }
-    QStringList abrirArchivos(QWidget*, const QString&, const QString&, const QString&) override {
-        return {ruta};
-    }
-    QString guardarArchivo(QWidget*, const QString&, const QString&, const QString&) override {
-        return {};
-    }
-    QString elegirCarpeta(QWidget*, const QString&, const QString&) override { return {}; }
-    bool preguntar(QWidget*, const QString&, const QString&) override { return false; }
-    void error(QWidget*, const QString&, const QString&) override {}
-
-    QString ruta;
-};
-
+using prueba::DialogoFijo;
 using prueba::Esperar;
 
 bool Foto(const QString& salida) {

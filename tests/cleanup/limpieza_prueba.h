@@ -25,52 +25,9 @@
 #include "shell/texto_qt.h"
 #include "tests/support/carpeta_temporal.h"
 #include "tests/support/constructor_vip.h"
+#include "tests/support/dialogos_guion.h"
 
 namespace tarvel::prueba {
-
-// Answers each file dialog with the next scripted path ("" is a cancel), each question with
-// the next scripted answer (no, once they run out), and keeps what was asked and by whom.
-class DialogosGuion : public Dialogos {
-public:
-    QString abrirArchivo(QWidget* padre, const QString&, const QString& filtro,
-                         const QString& = {}) override {
-        padres.push_back(padre);
-        filtros.push_back(filtro);
-        if (respuestas.empty()) return {};
-        QString r = respuestas.front();
-        respuestas.pop_front();
-        return r;
-    }
-    QStringList abrirArchivos(QWidget* p, const QString& t, const QString& f,
-                              const QString& c = {}) override {
-        const QString r = abrirArchivo(p, t, f, c);
-        return r.isEmpty() ? QStringList{} : QStringList{r};
-    }
-    QString guardarArchivo(QWidget* p, const QString& t, const QString& f,
-                           const QString& c = {}) override {
-        return abrirArchivo(p, t, f, c);
-    }
-    QString elegirCarpeta(QWidget* p, const QString& t, const QString& c = {}) override {
-        return abrirArchivo(p, t, {}, c);
-    }
-    bool preguntar(QWidget* padre, const QString&, const QString& texto) override {
-        padres.push_back(padre);
-        preguntas << texto;
-        if (si.empty()) return false;
-        const bool r = si.front();
-        si.pop_front();
-        return r;
-    }
-    void error(QWidget* padre, const QString&, const QString& texto) override {
-        padres.push_back(padre);
-        errores << texto;
-    }
-
-    std::deque<QString> respuestas;
-    std::deque<bool> si;
-    QStringList filtros, preguntas, errores;
-    std::vector<QWidget*> padres;
-};
 
 // Stands in for the player: remembers what the windows asked of it.
 class ReproductorGrabador : public VistaPrevia {

@@ -17,41 +17,9 @@
 #include "shell/texto_qt.h"
 #include "tests/support/carpeta_temporal.h"
 #include "tests/support/constructor_vip.h"
+#include "tests/support/dialogos_guion.h"
 
 namespace tarvel::prueba {
-
-// Answers each open dialog with the next scripted path ("" is a cancel) and keeps the filters.
-class DialogosGuion : public Dialogos {
-public:
-    QString abrirArchivo(QWidget*, const QString&, const QString& filtro,
-                         const QString& carpeta = {}) override {
-        filtros.push_back(filtro);
-        carpetas.push_back(carpeta);
-        if (respuestas.empty()) return {};
-        QString r = respuestas.front();
-        respuestas.pop_front();
-        return r;
-    }
-    QStringList abrirArchivos(QWidget* p, const QString& t, const QString& f,
-                              const QString& c = {}) override {
-        const QString r = abrirArchivo(p, t, f, c);
-        return r.isEmpty() ? QStringList{} : QStringList{r};
-    }
-    QString guardarArchivo(QWidget* p, const QString& t, const QString& f,
-                           const QString& c = {}) override {
-        return abrirArchivo(p, t, f, c);
-    }
-    QString elegirCarpeta(QWidget* p, const QString& t, const QString& c = {}) override {
-        return abrirArchivo(p, t, {}, c);
-    }
-    bool preguntar(QWidget*, const QString&, const QString&) override { return false; }
-    void error(QWidget*, const QString&, const QString& texto) override { errores << texto; }
-
-    std::deque<QString> respuestas;
-    QStringList filtros;
-    QStringList carpetas;
-    QStringList errores;
-};
 
 // Stands in for the preview windows: records what the main window asked of them.
 class VistaPreviaGrabadora : public VistaPrevia {

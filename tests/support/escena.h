@@ -1,5 +1,5 @@
 #pragma once
-// What the scene tools and the window benchmark share: dialogs that answer one fixed path
+// What the scene tools and the window benchmark share: dialogs that answer one path
 // (nothing else is ever chosen or confirmed), and a wait that keeps the windows live.
 
 #include <QCoreApplication>
@@ -13,12 +13,12 @@ namespace tarvel::prueba {
 
 class DialogoFijo : public Dialogos {
 public:
-    explicit DialogoFijo(QString ruta) : ruta_(std::move(ruta)) {}
+    explicit DialogoFijo(QString r = {}) : ruta(std::move(r)) {}
     QString abrirArchivo(QWidget*, const QString&, const QString&, const QString&) override {
-        return ruta_;
+        return ruta;
     }
     QStringList abrirArchivos(QWidget*, const QString&, const QString&, const QString&) override {
-        return {ruta_};
+        return {ruta};
     }
     QString guardarArchivo(QWidget*, const QString&, const QString&, const QString&) override {
         return {};
@@ -27,8 +27,7 @@ public:
     bool preguntar(QWidget*, const QString&, const QString&) override { return false; }
     void error(QWidget*, const QString&, const QString&) override {}
 
-private:
-    QString ruta_;
+    QString ruta;
 };
 
 // Lets the event loop run for `ms` milliseconds, so timers tick and windows paint.
