@@ -8,12 +8,14 @@
 #include "engine/sistema_archivos_nativo.h"
 #include "tests/support/carpeta_temporal.h"
 #include "tests/support/constructor_vip.h"
+#include "tests/support/sistema_archivos_fallos.h"
 
 namespace tarvel {
 namespace {
 
 using prueba::CarpetaTemporal;
 using prueba::ConstructorVip;
+using prueba::SistemaArchivosConFallos;
 using Lineas = std::vector<std::string>;
 
 class PantallaDescubrimiento : public Pantalla {
@@ -23,18 +25,6 @@ public:
 
     Lineas errores;
     std::vector<bool> cursor;
-};
-
-// The real file system, with folders that cannot be listed (as access-denied ones).
-class SistemaArchivosConFallos : public SistemaArchivosNativo {
-public:
-    using SistemaArchivosNativo::SistemaArchivosNativo;
-    std::optional<std::vector<Entrada>> listar(std::string_view carpeta) override {
-        while (carpeta.size() > 3 && carpeta.back() == '\\') carpeta.remove_suffix(1);
-        if (sinPermiso.contains(std::string(carpeta))) return std::nullopt;
-        return SistemaArchivosNativo::listar(carpeta);
-    }
-    std::set<std::string> sinPermiso;
 };
 
 class DescubrimientoTest : public ::testing::Test {
@@ -145,7 +135,7 @@ TEST_F(DescubrimientoTest, FolderTreeFailures) {
     // project listing then stops at it.
     pantalla.errores.clear();
     pantalla.cursor.clear();
-    fs.sinPermiso = {"D:\\A\\Sub1"};
+    fs.sinListar = {"D:\\A\\Sub1"};
     estado.DirVip = "D:\\A\\";
     ListarCarpetas(c);
     EXPECT_EQ(estado.List1, (Lineas{"D:\\A\\", "D:\\A\\.hid", "D:\\A\\FreezeData", "D:\\A\\Sub1",
@@ -232,7 +222,7 @@ TEST_F(DescubrimientoTest, DroppedFolderWithUnreadableFolders) {
         {{"D:\\Drop\\X", "D:\\Drop\\Y"}, {"viejo"}},
     };
     for (const auto& caso : casos) {
-        fs.sinPermiso = caso.sinPermiso;
+        fs.sinListar = caso.sinPermiso;
         estado.ListProyectos = {"viejo"};
         BuscarFiles(c, "D:\\Drop");
         EXPECT_EQ(estado.ListProyectos, caso.esperadas);

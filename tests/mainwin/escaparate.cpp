@@ -26,11 +26,7 @@ using namespace tarvel;
 using prueba::DialogoFijo;
 
 using prueba::Esperar;
-
-bool Foto(const QString& salida) {
-    Esperar(400);
-    return QGuiApplication::primaryScreen()->grabWindow(0).save(salida);
-}
+using prueba::Foto;
 
 }  // namespace
 

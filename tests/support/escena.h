@@ -1,9 +1,13 @@
 #pragma once
 // What the scene tools and the window benchmark share: dialogs that answer one path
-// (nothing else is ever chosen or confirmed), and a wait that keeps the windows live.
+// (nothing else is ever chosen or confirmed), a wait that keeps the windows live, and a
+// picture of the screen.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
 #include <QString>
 #include <QStringList>
 
@@ -35,6 +39,12 @@ inline void Esperar(int ms) {
     QElapsedTimer t;
     t.start();
     while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// Saves a picture of the whole screen once the windows have had `esperaMs` to settle.
+inline bool Foto(const QString& salida, int esperaMs = 400) {
+    Esperar(esperaMs);
+    return QGuiApplication::primaryScreen()->grabWindow(0).save(salida);
 }
 
 }  // namespace tarvel::prueba

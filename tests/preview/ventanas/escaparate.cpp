@@ -34,10 +34,7 @@ using namespace tarvel;
 using prueba::DialogoFijo;
 
 using prueba::Esperar;
-
-bool Foto(const QString& salida) {
-    return QGuiApplication::primaryScreen()->grabWindow(0).save(salida);
-}
+using prueba::Foto;
 
 // Twenty seconds of something like a band: a bass line, a chord with its overtones and a
 // hi-hat of noise, so the spectrum has something to show.
@@ -128,7 +125,7 @@ int main(int argc, char** argv) {
     if (escena == QStringLiteral("lista")) {
         Clic(form.ListBorrar, 0, Qt::RightButton);
         Esperar(300);
-        return Foto(salida) ? 0 : 1;
+        return Foto(salida, 0) ? 0 : 1;
     }
     // The whole of list 4 into the play list, then one of its files played from there, with
     // the spectrum window opened from the Player.
@@ -151,5 +148,5 @@ int main(int argc, char** argv) {
         emit player.Control[1]->Click();
         Esperar(400);
     }
-    return Foto(salida) ? 0 : 1;
+    return Foto(salida, 0) ? 0 : 1;
 }
