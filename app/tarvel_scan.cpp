@@ -187,6 +187,9 @@ int main(int argc, char** argv) {
             SoltarEnProyectos(c, rutas);
         }
     }
+    for (const std::string& proyecto : estado.ProyectosIlegibles) {
+        std::cerr << "No se pudo leer el proyecto: " << cp1252AUtf8(proyecto) << '\n';
+    }
     if (salida != 0) return salida;
 
     imprimir("ListProyectos", estado.ListProyectos);

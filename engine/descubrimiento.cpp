@@ -13,10 +13,6 @@ bool contiene(std::string_view texto, std::string_view parte) {
     return texto.find(parte) != std::string_view::npos;
 }
 
-bool terminaEnVip(std::string_view nombre) {
-    return nombre.size() >= 3 && minusculas(nombre.substr(nombre.size() - 3)) == "vip";
-}
-
 std::string lineaProyecto(std::int64_t numero, std::string_view ruta) {
     return std::to_string(numero) + " --> " + std::string(ruta);
 }
@@ -56,7 +52,7 @@ bool BuscarVips(Contexto& c, const Lista& carpetas, Lista& vips) {
         }
         for (const auto& entrada : *entradas) {
             if (entrada.carpeta || entrada.oculto) continue;
-            if (terminaEnVip(entrada.nombre)) vips.push_back(carpeta + "\\" + entrada.nombre);
+            if (TerminaEnVip(entrada.nombre)) vips.push_back(carpeta + "\\" + entrada.nombre);
             c.pantalla.ceder();
         }
     }
@@ -64,6 +60,17 @@ bool BuscarVips(Contexto& c, const Lista& carpetas, Lista& vips) {
 }
 
 }  // namespace
+
+bool TerminaEnVip(std::string_view nombre) {
+    if (nombre.size() < 3) return false;
+    const std::string_view fin = nombre.substr(nombre.size() - 3);
+    return (fin[0] | 0x20) == 'v' && (fin[1] | 0x20) == 'i' && (fin[2] | 0x20) == 'p';
+}
+
+bool EsCopiaBAK(std::string_view ruta) {
+    const auto corte = ruta.find_last_of('\\');
+    return contiene(corte == std::string_view::npos ? ruta : ruta.substr(corte + 1), "_BAK");
+}
 
 std::string RutaTrasFlecha(std::string_view linea) {
     const auto flecha = linea.find('>');
@@ -84,8 +91,7 @@ void ListarProyectosCarpeta(Contexto& c) {
     std::int64_t numero = 1;
     for (std::size_t i = 0; i < e.List1.size(); ++i) {
         const std::string ruta = e.List1[i];
-        // The backup rule looks at the whole path, folders included.
-        if (Valido(c, ruta) && contiene(ruta, "_BAK") == e.CheckBAK) {
+        if ((e.CheckBAK || !EsCopiaBAK(ruta)) && Valido(c, ruta)) {
             e.ListProyectos.push_back(lineaProyecto(numero++, ruta));
         }
         c.pantalla.ceder();
@@ -140,10 +146,9 @@ bool ListarProyectosCarpetas(Contexto& c) {
         const std::string_view separador =
             !carpeta.empty() && carpeta.back() == '\\' ? std::string_view{} : "\\";
         for (const auto& entrada : *entradas) {
-            if (entrada.carpeta || !terminaEnVip(entrada.nombre)) continue;
+            if (entrada.carpeta || !TerminaEnVip(entrada.nombre)) continue;
             const std::string ruta = carpeta + std::string(separador) + entrada.nombre;
-            // Here only the file's own name counts for the backup rule.
-            if (Valido(c, ruta) && (e.CheckBAK || !contiene(entrada.nombre, "_BAK"))) {
+            if ((e.CheckBAK || !EsCopiaBAK(entrada.nombre)) && Valido(c, ruta)) {
                 e.ListProyectos.push_back(lineaProyecto(numero++, ruta));
                 c.pantalla.ceder();
             }

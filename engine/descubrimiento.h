@@ -14,6 +14,13 @@ namespace tarvel {
 std::string RutaTrasFlecha(std::string_view linea);   // after the first ">", blanks trimmed
 std::string RutaDesdeUnidad(std::string_view linea);  // from the character before the first ":"
 
+// A name the project searches take for a project: it ends in "vip", letters without case.
+bool TerminaEnVip(std::string_view nombre);
+
+// A backup project: its file name (never a folder of its path) holds "_BAK". Backups are
+// left out unless "Incluir Vip_BAK" is ticked, and then taken with the other projects.
+bool EsCopiaBAK(std::string_view ruta);
+
 // The projects of DirVip (the folder of the opened project), with the "_BAK" rule.
 void ListarProyectosCarpeta(Contexto& c);
 

@@ -11,6 +11,20 @@ namespace tarvel {
 
 using Lista = std::vector<std::string>;
 
+// A project file as an analysis saw it.
+struct ProyectoVisto {
+    std::string nombre;
+    std::uint64_t tamano = 0;
+    std::int64_t modificado = 0;
+    bool operator==(const ProyectoVisto&) const = default;
+};
+// Each folder an analysis listed, with the project files in it, sorted by name.
+struct CarpetaVista {
+    std::string carpeta;
+    std::vector<ProyectoVisto> proyectos;
+};
+using Instantanea = std::vector<CarpetaVista>;
+
 // A caption: its text and whether it is shown.
 struct Rotulo {
     std::string texto;
@@ -79,6 +93,20 @@ struct Estado {
     // List 2 was cut short by a cancel, so list 4 may name files that unread projects use:
     // such a list is shown, but never offered for deletion.
     bool ListUtilizadosIncompleta = false;
+
+    // Projects the analysis found but could not read (no rights, a bad sector): their files
+    // may be in use, so none under their folders starts marked for deletion.
+    Lista ProyectosIlegibles;
+    // Projects in the walked folders that are not in list 3, read only so that their files
+    // are never offered.
+    std::int64_t ProyectosFueraDeLista = 0;
+    // The projects as the analysis saw them; a deletion run refuses to start when they differ.
+    Instantanea ProyectosVistos;
+
+    // Which analysis last filled list 4, and which one the review window holds: the review
+    // reloads only for a newer analysis, so the person's removals and unmarkings stay.
+    std::uint64_t AnalisisListBorrar = 0;
+    std::uint64_t AnalisisRevision = 0;
 
     // A workflow is running, also after a cancel has cleared Decoding: no other workflow may
     // touch the lists until it ends. A reset asked for meanwhile waits for that end.

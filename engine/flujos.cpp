@@ -15,6 +15,37 @@ namespace {
 
 constexpr const char* kAvisoSinAudio = " >>> AVISO <<<   Este proyecto no tiene archivos de audio";
 
+void olvidarProtecciones(Estado& e) {
+    e.ProyectosIlegibles.clear();
+    e.ProyectosFueraDeLista = 0;
+    e.ProyectosVistos.clear();
+}
+
+// What kept files from being offered, where the person cannot see it in the lists: projects
+// that could not be read, and projects of the walked folders that list 3 does not hold.
+void avisarProtecciones(Contexto& c) {
+    const Estado& e = c.estado;
+    constexpr std::size_t kNombrados = 10;
+    std::string texto;
+    const auto linea = [&texto](const std::string& l) {
+        if (!texto.empty()) texto += '\n';
+        texto += l;
+    };
+    if (e.ProyectosFueraDeLista > 0) {
+        linea(" >>> AVISO <<<   " + std::to_string(e.ProyectosFueraDeLista) +
+              " proyectos de subcarpetas no est\xE1n en la lista 3: sus archivos no se ofrecen "
+              "para borrar");
+    }
+    const Lista& ilegibles = e.ProyectosIlegibles;
+    for (std::size_t i = 0; i < ilegibles.size() && i < kNombrados; ++i) {
+        linea(" >>> AVISO <<<   No se pudo leer el proyecto: " + ilegibles[i]);
+    }
+    if (ilegibles.size() > kNombrados) {
+        linea("\x85 y " + std::to_string(ilegibles.size() - kNombrados) + " m\xE1s");
+    }
+    if (!texto.empty()) c.pantalla.Alerta(3, texto, true);
+}
+
 void reiniciar(Contexto& c) {
     Estado& e = c.estado;
     Visibilidad& v = e.visible;
@@ -28,6 +59,7 @@ void reiniciar(Contexto& c) {
     v.ListUtilizados = false;
     e.ListUtilizados.clear();
     e.ListUtilizadosIncompleta = false;
+    olvidarProtecciones(e);
     e.ListProyectos.clear();
     v.ListProyectosInfo = false;
     v.ListBorrar = false;
@@ -162,6 +194,8 @@ bool AbrirProyecto(Contexto& ventana, std::string_view archivo) {
     v.ShapeVol = true;
 
     BuscarPerdidos(c);
+    e.ProyectosVistos = fs.instantanea();
+    avisarProtecciones(c);
 
     v.cmdReset = true;
     e.Decoding = false;
@@ -194,6 +228,7 @@ void SoltarEnProyectos(Contexto& ventana, const std::vector<std::string>& items)
     e.visible.ListProyectosInfo = false;
     c.pantalla.mostrarTextDecode(false);
     PrepararLectura(c);
+    olvidarProtecciones(e);
     e.DragVip.clear();
     c.pantalla.Alerta(1, "", false);
     e.visible.LabelAviso = true;
@@ -207,6 +242,10 @@ void SoltarEnProyectos(Contexto& ventana, const std::vector<std::string>& items)
     c.pantalla.AjustarAnchoLista(e.ListProyectos);
     if (!e.DragVip.empty()) {
         DescodificarArrastrado(c);
+        if (!e.Cancelado && !e.ListProyectos.empty()) {
+            e.ProyectosVistos = fs.instantanea();
+            avisarProtecciones(c);
+        }
     } else {
         reiniciar(c);
     }
@@ -244,7 +283,6 @@ void DescodificarArrastrado(Contexto& c) {
 
     v.ListBorrar = true;
     v.cmdCancelar = false;
-    v.cmdPerdidos = true;
     v.XP_ProgressBar1 = false;
     MostrarTiempoTotal(c);
     MostrarTiempoDeco(c);
@@ -295,7 +333,7 @@ void DescodificarSeleccionado(Contexto& c, std::size_t indice) {
     c.pantalla.Alerta(1, ": ", false);
     v.ListVip = true;
     v.XP_ProgressBar1 = false;
-    if (!e.ListPerdidos.empty()) v.cmdPerdidos = true;
+    if (ContarPerdidos(e.ListPerdidos) > 0) v.cmdPerdidos = true;
     if (borradoPosible(e, 1)) v.CommandBorrado = true;
     v.cmdCancelar = false;
     MostrarTiempoTotal(c);

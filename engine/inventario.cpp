@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
 
 #include "engine/conjunto_lineas.h"
 #include "engine/descubrimiento.h"
+#include "engine/lector_vip.h"
+#include "engine/plegado.h"
 #include "engine/repetidas.h"
 #include "engine/texto.h"
 
@@ -20,6 +24,20 @@ constexpr std::string_view kFreezeData = "FreezeData";
 
 bool esCabecera(const std::string& linea) {
     return contiene(linea, ">");
+}
+
+using Identidad = std::pair<std::uint64_t, std::uint64_t>;
+struct HashIdentidad {
+    std::size_t operator()(const Identidad& id) const {
+        return std::hash<std::uint64_t>{}(id.first * 0x9E3779B97F4A7C15ull ^ id.second);
+    }
+};
+
+// The file a path reaches, when it is a file and the file system can tell.
+std::optional<Identidad> IdentidadDe(SistemaArchivos& fs, const std::string& ruta) {
+    const auto en = fs.examinar(ruta);
+    if (!en || en->carpeta || (en->volumen == 0 && en->indice == 0)) return std::nullopt;
+    return Identidad{en->volumen, en->indice};
 }
 
 }  // namespace
@@ -40,8 +58,9 @@ std::string CarpetaDeProyecto(Contexto& c, std::string_view ruta) {
 void LlenarListBorrar(Contexto& c) {
     Estado& e = c.estado;
     e.ListBorrar.clear();
-    BuscarArchivosCarpetas(c);
-    BuscarNoUtilizados(c);
+    Lista proyectos;
+    BuscarArchivosCarpetas(c, &proyectos);
+    BuscarNoUtilizados(c, LeerProyectosFueraDeLista(c, proyectos));
     c.pantalla.AjustarAnchoLista(e.ListBorrar);
     e.visible.ListBorrar = true;
     // Two lines, not one, show the button after an analysis; a double-click needs only one.
@@ -97,7 +116,8 @@ using Tramos = std::vector<std::pair<std::size_t, std::size_t>>;
 // The walk of BuscarArchivos: a folder's matches, then each subfolder's in turn, each
 // pattern's kept apart. With `tramos`, notes where every folder's subtree landed.
 void recorrer(Contexto& c, const std::string& carpeta, const Patrones& buscados,
-              std::vector<Lista>& porPatron, std::unordered_map<std::string, Tramos>* tramos) {
+              std::vector<Lista>& porPatron, std::unordered_map<std::string, Tramos>* tramos,
+              Lista* proyectos) {
     const auto entradas = c.fs.listar(carpeta);
     c.pantalla.ceder();
     if (!entradas) return;
@@ -113,9 +133,14 @@ void recorrer(Contexto& c, const std::string& carpeta, const Patrones& buscados,
         } else {
             buscados.coincidencias(
                 en.nombre, [&](std::size_t p) { porPatron[p].push_back(carpeta + en.nombre); });
+            if (proyectos && !en.oculto && TerminaEnVip(en.nombre)) {
+                proyectos->push_back(carpeta + en.nombre);
+            }
         }
     }
-    for (const std::string& sub : subcarpetas) recorrer(c, sub, buscados, porPatron, tramos);
+    for (const std::string& sub : subcarpetas) {
+        recorrer(c, sub, buscados, porPatron, tramos, proyectos);
+    }
     if (tramos) {
         for (std::size_t p = 0; p < porPatron.size(); ++p) tramo[p].second = porPatron[p].size();
         tramos->emplace(carpeta, std::move(tramo));
@@ -135,14 +160,14 @@ void BuscarArchivos(Contexto& c, std::string_view carpeta,
     // One walk for every pattern, appended pattern by pattern: what one walk per pattern
     // would give.
     std::vector<Lista> porPatron(patrones.size());
-    recorrer(c, conBarraFinal(carpeta), Patrones(patrones), porPatron, nullptr);
+    recorrer(c, conBarraFinal(carpeta), Patrones(patrones), porPatron, nullptr, nullptr);
     for (Lista& halladas : porPatron) {
         destino.insert(destino.end(), std::make_move_iterator(halladas.begin()),
                        std::make_move_iterator(halladas.end()));
     }
 }
 
-void BuscarArchivosCarpetas(Contexto& c) {
+void BuscarArchivosCarpetas(Contexto& c, Lista* proyectos) {
     Estado& e = c.estado;
     e.List1.clear();
     Lista carpetas;
@@ -178,7 +203,7 @@ void BuscarArchivosCarpetas(Contexto& c) {
         }
         std::vector<Lista> porPatron(kPatronesInventario.size());
         std::unordered_map<std::string, Tramos> tramos;
-        recorrer(c, conBarraFinal(carpeta), buscados, porPatron, &tramos);
+        recorrer(c, conBarraFinal(carpeta), buscados, porPatron, &tramos, proyectos);
         std::size_t total = e.List1.size();
         for (const Lista& halladas : porPatron) total += halladas.size();
         if (e.List1.capacity() < total) e.List1.reserve(std::max(total, 2 * e.List1.capacity()));
@@ -200,7 +225,31 @@ void BuscarArchivosCarpetas(Contexto& c) {
     }
 }
 
-void BuscarNoUtilizados(Contexto& c) {
+Lista LeerProyectosFueraDeLista(Contexto& c, const Lista& proyectos) {
+    Estado& e = c.estado;
+    std::unordered_set<std::string> enLista3;
+    for (const std::string& linea : e.ListProyectos) enLista3.insert(plegar(RutaTrasFlecha(linea)));
+    // Reading a project moves the reader's counters; these reads are no part of list 2.
+    const auto nArchivos = e.nArchivos;
+    const auto inicio = e.InicioDatos, fin = e.FinDatos;
+    Lista referencias;
+    for (const std::string& ruta : proyectos) {
+        if (e.Cancelado) break;
+        if (enLista3.contains(plegar(ruta)) || (!e.CheckBAK && EsCopiaBAK(ruta))) continue;
+        if (!Valido(c, ruta)) continue;
+        c.pantalla.Alerta(1, "Descodificando: " + ruta, true);
+        LeerRutasVip(c, ruta, referencias, {}, true);
+        ++e.ProyectosFueraDeLista;
+    }
+    e.nArchivos = nArchivos;
+    e.InicioDatos = inicio;
+    e.FinDatos = fin;
+    // Cut short, the projects not read may use any file of the folders.
+    if (e.Cancelado) e.ListUtilizadosIncompleta = true;
+    return referencias;
+}
+
+void BuscarNoUtilizados(Contexto& c, const Lista& otrosUsados) {
     Estado& e = c.estado;
     if (e.ListUtilizados.empty()) {
         // List 4 stays empty, but the review window must not keep a former analysis' files.
@@ -211,17 +260,36 @@ void BuscarNoUtilizados(Contexto& c) {
     e.visible.ListBorrar = false;
     c.pantalla.Alerta(2, "Buscando archivos no utilizados ", true);
 
-    c.pantalla.barraRango(0, std::int64_t(e.ListUtilizados.size()));
-    ConjuntoLineas usados(e.ListUtilizados, e.ListUtilizados.size());
-    for (std::size_t i = 0; i < e.ListUtilizados.size(); ++i) {
-        const std::string& linea = e.ListUtilizados[i];
-        if (!esCabecera(linea) && !contiene(linea, kFreezeData)) usados.insertar(i);
+    // What the projects use: the lines of list 2, those of list 1 (a project opened from
+    // outside the folders list 3 was taken from) and those of projects read for protection
+    // alone. A file is used when its path is one of them, or when it is the same file on
+    // disk as the one such a path reaches: another name, letter case, drive or link.
+    Lista usadas;
+    usadas.reserve(e.ListUtilizados.size() + e.ListVip.size() + otrosUsados.size());
+    for (const Lista* lista :
+         {&std::as_const(e.ListUtilizados), &std::as_const(e.ListVip), &otrosUsados}) {
+        for (const std::string& linea : *lista) {
+            if (!esCabecera(linea)) usadas.push_back(linea);
+        }
+    }
+    c.pantalla.barraRango(0, std::int64_t(usadas.size()));
+    ConjuntoLineas usados(usadas, usadas.size());
+    std::unordered_set<Identidad, HashIdentidad> identidades;
+    for (std::size_t i = 0; i < usadas.size(); ++i) {
+        if (usados.insertar(i)) {
+            if (const auto id = IdentidadDe(c.fs, usadas[i])) identidades.insert(*id);
+        }
         c.pantalla.ceder();
         c.pantalla.barraValor(std::int64_t(i));
     }
     std::vector<bool> usada(e.List1.size());
     for (std::size_t i = 0; i < e.List1.size(); ++i) {
-        usada[i] = usados.contiene(e.List1[i]);
+        if (usados.contiene(e.List1[i])) {
+            usada[i] = true;
+        } else if (!identidades.empty()) {
+            const auto id = IdentidadDe(c.fs, e.List1[i]);
+            usada[i] = id && identidades.contains(*id);
+        }
         c.pantalla.ceder();
     }
     QuitarMarcadas(e.List1, usada, ceder);
@@ -285,9 +353,16 @@ void BuscarPerdidos(Contexto& c) {
         [](const std::string& l) { return esCabecera(l) || contiene(l, "----------"); },
         [&](std::size_t, const std::string&, bool) { c.pantalla.ceder(); }, ceder);
     c.pantalla.AjustarAnchoLista(e.ListPerdidos);
-    e.TextEncontrados.texto = "Encontrados: " + std::to_string(e.ListPerdidos.size()) +
-                              " archivos perdidos o desubicados";
-    if (e.ListPerdidos.size() > 1) e.visible.cmdPerdidos = true;
+    const std::int64_t perdidos = ContarPerdidos(e.ListPerdidos);
+    e.TextEncontrados.texto =
+        "Encontrados: " + std::to_string(perdidos) + " archivos perdidos o desubicados";
+    if (perdidos > 0) e.visible.cmdPerdidos = true;
+}
+
+std::int64_t ContarPerdidos(const Lista& perdidos) {
+    return std::count_if(perdidos.begin(), perdidos.end(), [](const std::string& l) {
+        return !esCabecera(l) && !contiene(l, "----------");
+    });
 }
 
 void CopiarListBorrados(Contexto& c) {
@@ -295,16 +370,24 @@ void CopiarListBorrados(Contexto& c) {
     // A list 4 built against a list 2 cut short by a cancel may name files that unread
     // projects use: it is shown, but the review window, where deletion starts, gets none of it.
     e.revisionBorrar = e.ListUtilizadosIncompleta ? Lista{} : e.ListBorrar;
-    // A project that names a file in other letters than the disk still uses it: the
-    // workstation finds it. The file stays in the lists, but its deletion mark starts clear.
-    ConjuntoLineasDe<true> usados(e.ListUtilizados, e.ListUtilizados.size());
-    for (std::size_t i = 0; i < e.ListUtilizados.size(); ++i) {
-        if (!esCabecera(e.ListUtilizados[i])) usados.insertar(i);
+    e.AnalisisRevision = ++e.AnalisisListBorrar;
+    // Under a project that could not be read any file may be in use: nothing there starts
+    // marked, so only the person's own choice can send it away.
+    std::vector<std::string> dudosas;
+    for (const std::string& proyecto : e.ProyectosIlegibles) {
+        dudosas.push_back(plegar(proyecto.substr(0, proyecto.rfind('\\') + 1)));
     }
     e.revisionMarcas.clear();
     e.revisionMarcas.reserve(e.revisionBorrar.size());
     for (const std::string& linea : e.revisionBorrar) {
-        e.revisionMarcas.push_back(!usados.contiene(linea));
+        bool marcada = true;
+        if (!dudosas.empty()) {
+            const std::string plegada = plegar(linea);
+            for (const std::string& carpeta : dudosas) {
+                if (plegada.starts_with(carpeta)) marcada = false;
+            }
+        }
+        e.revisionMarcas.push_back(marcada);
     }
     c.pantalla.AjustarAnchoLista(e.revisionBorrar);
     e.revisionLabelErase = "Archivos no utilizados: " + std::to_string(e.revisionBorrar.size());

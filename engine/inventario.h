@@ -3,6 +3,7 @@
 // window) and the lost references (the lost-files window's list).
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -27,8 +28,14 @@ std::string CarpetaDeProyecto(Contexto& c, std::string_view ruta);
 // Lists the inventory, takes out what list 2 uses and fills list 4 and the review window.
 void LlenarListBorrar(Contexto& c);
 
-// The project folders of list 3, each once, searched for the inventory into List1.
-void BuscarArchivosCarpetas(Contexto& c);
+// The project folders of list 3, each once, searched for the inventory into List1. The
+// project files met on the way are added to `proyectos`, when given.
+void BuscarArchivosCarpetas(Contexto& c, Lista* proyectos = nullptr);
+
+// Reads the valid projects of `proyectos` that list 3 does not hold (nor, with "Incluir
+// Vip_BAK" clear, backups), counting them in ProyectosFueraDeLista, and returns the paths
+// they name. They are not part of list 2; they only keep their files from being offered.
+Lista LeerProyectosFueraDeLista(Contexto& c, const Lista& proyectos);
 
 // Every file (never a folder) under `carpeta` whose name matches one of `patrones`, appended
 // to `destino` as "<folder>\<name>": for each pattern in turn, the matches of the folder and
@@ -37,14 +44,19 @@ void BuscarArchivosCarpetas(Contexto& c);
 void BuscarArchivos(Contexto& c, std::string_view carpeta,
                     std::span<const std::string_view> patrones, Lista& destino);
 
-// Takes the paths of list 2 out of List1 and puts the remaining audio files into list 4.
-void BuscarNoUtilizados(Contexto& c);
+// Takes the used files out of List1 and puts the remaining audio files into list 4. Used are
+// the paths of lists 1 and 2 and of `otrosUsados`, and any file that is the same file on
+// disk as one of them.
+void BuscarNoUtilizados(Contexto& c, const Lista& otrosUsados = {});
 
 // The references of list 2 that name no plain file, grouped by project, into ListPerdidos.
 void BuscarPerdidos(Contexto& c);
 
-// List 4 into the review window, every line marked for deletion; nothing when list 2 was
-// cut short by a cancel.
+// The lost files of the lost-files list: its lines less the project headers and separators.
+std::int64_t ContarPerdidos(const Lista& perdidos);
+
+// List 4 into the review window, every line marked for deletion but those under a project
+// that could not be read; nothing when list 2 was cut short by a cancel.
 void CopiarListBorrados(Contexto& c);
 
 }  // namespace tarvel

@@ -21,6 +21,8 @@ public:
         : fs_(fs), ruta_(ruta), largo_(largo) {}
 
     std::int64_t largo() const { return static_cast<std::int64_t>(largo_); }
+    // Some piece could not be read whole: what the project names is not fully known.
+    bool fallo() const { return fallo_; }
 
     // The byte at `pos`, or kIlegible when the position lies outside the file or cannot be
     // read. A value rather than an out-parameter, so the walks keep their byte in a register.
@@ -74,7 +76,9 @@ private:
         }
         base_ = largo_ <= kEnteroHasta ? 0 : desplazamiento / kTrozo * kTrozo;
         alcance_ = std::min(largo_ <= kEnteroHasta ? largo_ : kTrozo, largo_ - base_);
-        datos_ = fs_.leer(ruta_, base_, static_cast<std::size_t>(alcance_)).value_or("");
+        auto leido = fs_.leer(ruta_, base_, static_cast<std::size_t>(alcance_));
+        fallo_ = fallo_ || !leido || leido->size() < alcance_;
+        datos_ = std::move(leido).value_or("");
         cargado_ = true;
         const auto i = desplazamiento - base_;
         if (i >= datos_.size()) return kIlegible;
@@ -88,6 +92,7 @@ private:
     std::uint64_t base_ = 0;
     std::uint64_t alcance_ = 0;
     bool cargado_ = false;
+    bool fallo_ = false;
 };
 
 // A walk yields once per this many bytes it examines. Yielding after every byte cost more
@@ -271,7 +276,14 @@ bool LeerRutasVip(Contexto& c, std::string_view ruta, Lista& destino, std::strin
     c.estado.FinDatos = buscarFin(c, bytes, c.estado.InicioDatos);
     c.pantalla.barraRango(0, c.estado.FinDatos);
     if (!cabecera.empty()) destino.emplace_back(cabecera);
-    return recorrerDatos(c, bytes, destino, anadir);
+    const bool hallado = recorrerDatos(c, bytes, destino, anadir);
+    if (bytes.fallo()) {
+        Lista& ilegibles = c.estado.ProyectosIlegibles;
+        if (std::find(ilegibles.begin(), ilegibles.end(), ruta) == ilegibles.end()) {
+            ilegibles.emplace_back(ruta);
+        }
+    }
+    return hallado;
 }
 
 std::string LeerPathVip(Contexto& c, std::string_view ruta) {

@@ -12,6 +12,7 @@ namespace tarvel {
 
 // Adds the audio paths of one project to `destino` (after `cabecera`, when not empty), or
 // with `anadir` clear only answers whether the project names at least one audio path.
+// A project that exists but could not be read whole is noted in ProyectosIlegibles.
 bool LeerRutasVip(Contexto& c, std::string_view ruta, Lista& destino, std::string_view cabecera,
                   bool anadir);
 

@@ -18,6 +18,8 @@ struct Entrada {
     bool oculto = false;       // on Linux: the name begins with a dot
     bool soloLectura = false;  // the owner may not write it
     std::uint64_t tamano = 0;
+    // Last change of the file's contents, in nanoseconds of the system's clock.
+    std::int64_t modificado = 0;
     // Which file this is on its disk, links followed: device and inode here, volume serial
     // and file index on Windows. Two names with the same identity are one file. Both zero
     // when the implementation cannot tell.

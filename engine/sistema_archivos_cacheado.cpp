@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/descubrimiento.h"
 #include "engine/plegado.h"
 
 namespace tarvel {
@@ -25,13 +26,19 @@ std::optional<std::vector<Entrada>> SistemaArchivosCacheado::listar(std::string_
     return carpeta(ruta).entradas;
 }
 
+std::optional<Entrada> SistemaArchivosCacheado::examinarBase(std::string_view ruta) {
+    auto [it, nuevo] = examinados_.try_emplace(std::string(ruta));
+    if (nuevo) it->second = base_.examinar(ruta);
+    return it->second;
+}
+
 std::optional<Entrada> SistemaArchivosCacheado::examinar(std::string_view ruta) {
     const auto corte = ruta.rfind('\\');
-    if (corte == std::string_view::npos) return base_.examinar(ruta);
+    if (corte == std::string_view::npos) return examinarBase(ruta);
     const std::string_view nombre = ruta.substr(corte + 1);
-    if (nombre.empty() || nombre == "." || nombre == "..") return base_.examinar(ruta);
+    if (nombre.empty() || nombre == "." || nombre == "..") return examinarBase(ruta);
     Carpeta& c = carpeta(ruta.substr(0, corte + 1));
-    if (!c.entradas) return base_.examinar(ruta);  // e.g. a folder one may enter, not list
+    if (!c.entradas) return examinarBase(ruta);  // e.g. a folder one may enter, not list
     if (!c.indexada) {
         c.porNombre.reserve(c.entradas->size());
         for (std::size_t i = 0; i < c.entradas->size(); ++i) {
@@ -52,7 +59,7 @@ std::optional<Entrada> SistemaArchivosCacheado::examinar(std::string_view ruta) 
     }
     // Written in another letter case: how that resolves is the real file system's business.
     if (std::binary_search(c.plegados.begin(), c.plegados.end(), plegar(nombre))) {
-        return base_.examinar(ruta);
+        return examinarBase(ruta);
     }
     return std::nullopt;
 }
@@ -76,9 +83,27 @@ std::optional<std::string> SistemaArchivosCacheado::leer(std::string_view ruta, 
     return leido;
 }
 
+Instantanea SistemaArchivosCacheado::instantanea() const {
+    Instantanea vista;
+    for (const auto& [ruta, c] : carpetas_) {
+        if (!c.entradas) continue;
+        CarpetaVista carpeta{ruta, {}};
+        for (const Entrada& en : *c.entradas) {
+            if (!en.carpeta && TerminaEnVip(en.nombre)) {
+                carpeta.proyectos.push_back({en.nombre, en.tamano, en.modificado});
+            }
+        }
+        vista.push_back(std::move(carpeta));
+    }
+    std::sort(vista.begin(), vista.end(),
+              [](const CarpetaVista& a, const CarpetaVista& b) { return a.carpeta < b.carpeta; });
+    return vista;
+}
+
 void SistemaArchivosCacheado::olvidar() {
     carpetas_.clear();
     contenidos_.clear();
+    examinados_.clear();
     bytesGuardados_ = 0;
 }
 

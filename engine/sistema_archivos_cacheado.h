@@ -10,6 +10,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/estado.h"
 #include "engine/sistema_archivos.h"
 
 namespace tarvel {
@@ -32,6 +33,9 @@ public:
     std::error_code anadir(std::string_view ruta, std::string_view bytes) override;
     std::error_code renombrar(std::string_view origen, std::string_view destino) override;
 
+    // The project files of every folder listed so far, as they were listed.
+    Instantanea instantanea() const;
+
 private:
     struct Carpeta {
         std::optional<std::vector<Entrada>> entradas;
@@ -47,6 +51,7 @@ private:
     };
 
     Carpeta& carpeta(std::string_view ruta);
+    std::optional<Entrada> examinarBase(std::string_view ruta);
     void olvidar();
 
     SistemaArchivos& base_;
@@ -54,6 +59,9 @@ private:
     std::size_t bytesGuardados_ = 0;
     std::unordered_map<std::string, Carpeta> carpetas_;
     std::unordered_map<std::string, Contenido> contenidos_;
+    // What the base said of paths the listings could not answer (another letter case, a
+    // folder that cannot be listed): a reference named by many projects is looked up once.
+    std::unordered_map<std::string, std::optional<Entrada>> examinados_;
 };
 
 }  // namespace tarvel

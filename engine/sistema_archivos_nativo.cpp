@@ -72,6 +72,7 @@ std::optional<Entrada> entradaDe(std::string nombre, const struct stat& st, bool
     e.oculto = !e.nombre.empty() && e.nombre[0] == '.';
     e.soloLectura = !(st.st_mode & S_IWUSR);
     e.tamano = e.carpeta ? 0 : static_cast<std::uint64_t>(st.st_size);
+    e.modificado = std::int64_t(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
     e.volumen = static_cast<std::uint64_t>(st.st_dev);
     e.indice = static_cast<std::uint64_t>(st.st_ino);
     return e;

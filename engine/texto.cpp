@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <iterator>
 
 namespace tarvel {
 namespace {
@@ -83,6 +84,24 @@ std::string minusculas(std::string_view texto) {
         if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
     }
     return s;
+}
+
+std::string TextoTamano(std::uint64_t bytes) {
+    if (bytes < 1024) return std::to_string(bytes) + " bytes";
+    static constexpr const char* kUnidades[] = {"KB", "MB", "GB", "TB", "PB"};
+    // In tenths, rounded; a size that rounds up to 1024 of one unit is one of the next.
+    const auto decimasDe = [bytes](std::uint64_t escala) {
+        return static_cast<std::uint64_t>((static_cast<long double>(bytes) * 10 + escala / 2) /
+                                          escala);
+    };
+    std::uint64_t escala = 1024;
+    std::size_t u = 0;
+    while (u + 1 < std::size(kUnidades) && decimasDe(escala) >= 10240) {
+        escala *= 1024;
+        ++u;
+    }
+    const std::uint64_t decimas = decimasDe(escala);
+    return std::to_string(decimas / 10) + "," + std::to_string(decimas % 10) + " " + kUnidades[u];
 }
 
 }  // namespace tarvel

@@ -2,6 +2,7 @@
 // Texts inside the engine are Windows-1252 byte strings, as the projects and the deletion log
 // store them. These helpers convert at the edges: native names (UTF-8) and the screen.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,5 +18,9 @@ std::optional<std::string> utf8ACp1252(std::string_view utf8);
 
 // Lower-cases ASCII letters only, as the extension tests do.
 std::string minusculas(std::string_view texto);
+
+// A size as the person reads it: "512 bytes", "1,5 KB", "340,0 MB", "1,2 GB" (steps of 1024,
+// one decimal after a comma).
+std::string TextoTamano(std::uint64_t bytes);
 
 }  // namespace tarvel

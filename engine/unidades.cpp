@@ -86,22 +86,31 @@ std::optional<fs::path> MapaUnidades::aNativo(std::string_view rutaDos) const {
 }
 
 std::optional<std::string> MapaUnidades::aDos(const fs::path& nativo) const {
-    const fs::path completo = nativo.lexically_normal();
+    // A path reached through a link (a drive's own dosdevices entry, a linked folder) names
+    // the same files as its real path: both sides are compared as real paths, so a project
+    // opened that way speaks of its files with the letters its references use.
+    const auto real = [](const fs::path& p) {
+        std::error_code error;
+        fs::path r = fs::weakly_canonical(p, error);
+        return error ? p.lexically_normal() : r.lexically_normal();
+    };
+    const fs::path completo = real(nativo);
     int mejor = -1;
     std::size_t largoMejor = 0;
+    fs::path relMejor;
     for (int i = 0; i < 26; ++i) {
         if (!unidades_[i]) continue;
-        const fs::path r = unidades_[i]->raiz.lexically_normal();
-        const fs::path rel = completo.lexically_relative(r);
+        const fs::path r = real(unidades_[i]->raiz);
+        fs::path rel = completo.lexically_relative(r);
         if (rel.empty() || *rel.begin() == "..") continue;
+        // The drive whose folder holds the path most closely: D: before Z:.
         const std::size_t largo = r.native().size();
-        if (mejor < 0 || largo > largoMejor) mejor = i, largoMejor = largo;
+        if (mejor < 0 || largo > largoMejor) mejor = i, largoMejor = largo, relMejor = rel;
     }
     if (mejor < 0) return std::nullopt;
     std::string dos{char('A' + mejor), ':', '\\'};
-    const fs::path rel = completo.lexically_relative(unidades_[mejor]->raiz.lexically_normal());
     bool primero = true;
-    for (const auto& parte : rel) {
+    for (const auto& parte : relMejor) {
         if (parte == "." || parte.empty()) continue;
         auto nombre = utf8ACp1252(parte.string());
         if (!nombre) return std::nullopt;

@@ -33,7 +33,8 @@ public:
     // Letter case of the names is kept; finding another case is the file system's job.
     std::optional<std::filesystem::path> aNativo(std::string_view rutaDos) const;
 
-    // The reverse, through the mapped root that holds the path (the longest one).
+    // The reverse, through the mapped root that holds the path most closely, both taken as
+    // real paths (links resolved), so a path reached through a link still gets its drive.
     // Nothing when no root holds it or a name cannot be written in Windows-1252.
     std::optional<std::string> aDos(const std::filesystem::path& nativo) const;
 

@@ -97,7 +97,7 @@ TEST_F(ScanTest, OpenPrintsEveryListAndCaptionInUtf8) {
               "LabelAdd(0)=3 Archivos en: 1 proyectos, 0 duplicados; Total: 3\n"
               "LabelErase(0)=\n"
               "LabelErase(1)=Archivos no utilizados: 1     Duplicados: 0    Total: 1\n"
-              "TextEncontrados=Encontrados: 2 archivos perdidos o desubicados\n");
+              "TextEncontrados=Encontrados: 1 archivos perdidos o desubicados\n");
 }
 
 TEST_F(ScanTest, CheckBoxesAndNativePaths) {

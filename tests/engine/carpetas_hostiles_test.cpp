@@ -345,13 +345,8 @@ TEST_F(CarpetasHostilesTest, FoldersDeeperThanAPathCanNameAreLeftOutQuietly) {
             Lineas esperados = {"D:\\P\\Tema.vip"};
             if (flujo != Flujo::abrir) esperados.push_back(dosCerca + "\\Hondo.vip");
             EXPECT_EQ(corto(proyectos()), corto(esperados));
-            const std::string usa = dosCerca + "\\usa.wav";
-            const Lineas sinUsar = {base + "\\viejo.wav", dosCerca + "\\cerca.wav", usa};
-            Lineas lista4;
-            for (const auto& r : sinUsar) {
-                if (r != usa || flujo == Flujo::abrir) lista4.push_back(r);
-            }
-            EXPECT_EQ(corto(e.ListBorrar), corto(lista4));
+            // usa.wav is Hondo.vip's, also when list 3 leaves that project out.
+            EXPECT_EQ(corto(e.ListBorrar), corto({base + "\\viejo.wav", dosCerca + "\\cerca.wav"}));
             for (const auto& ruta : e.revisionBorrar) {
                 EXPECT_TRUE(nativo.existeArchivo(ruta))
                     << "offered, yet not reachable: " << corto({ruta})[0];
@@ -383,9 +378,9 @@ TEST_F(CarpetasHostilesTest, ProjectsOfNoSizeOfHeaderSizeOrThatAreFoldersAreRefu
         // The folder named like a project is walked like any folder.
         if (flujo != Flujo::abrir) esperados.push_back("D:\\P\\Carpeta.vip\\Hijo.vip");
         EXPECT_EQ(proyectos(), esperados);
-        if (flujo == Flujo::abrir) {
-            EXPECT_EQ(e.ListBorrar, (Lineas{"D:\\P\\b.wav", "D:\\P\\Carpeta.vip\\dentro.wav"}));
-        }
+        // b.wav is Hijo.vip's, whether list 3 holds that project or not.
+        EXPECT_EQ(e.ListBorrar, (Lineas{"D:\\P\\Carpeta.vip\\dentro.wav"}));
+        EXPECT_EQ(e.ProyectosFueraDeLista, flujo == Flujo::abrir ? 1 : 0);
         EXPECT_EQ(antes.diferencias(foto()), "");
     }
     // Opened on their own, each gets the warning and nothing else.

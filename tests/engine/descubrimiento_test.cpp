@@ -72,11 +72,11 @@ TEST_F(DescubrimientoTest, BackupRuleOfTheOpenedProjectsFolder) {
     };
     const std::vector<Caso> casos = {
         {"D:\\S\\", false, false, {"1 --> D:\\S\\Tema.vip"}},
-        {"D:\\S\\", false, true, {"1 --> D:\\S\\Tema_BAK.vip"}},
+        {"D:\\S\\", false, true, {"1 --> D:\\S\\Tema.vip", "2 --> D:\\S\\Tema_BAK.vip"}},
         {"D:\\S\\", true, false, {"1 --> D:\\S\\Tema.vip"}},
         {"D:\\S\\", true, true, {"1 --> D:\\S\\Tema.vip", "2 --> D:\\S\\Tema_BAK.vip"}},
-        // Without subfolders the whole path counts, with them only the file name.
-        {"D:\\Old_BAK\\", false, false, {}},
+        // Only the file's own name makes a backup, never a folder of its path.
+        {"D:\\Old_BAK\\", false, false, {"1 --> D:\\Old_BAK\\Tema.vip"}},
         {"D:\\Old_BAK\\", false, true, {"1 --> D:\\Old_BAK\\Tema.vip"}},
         {"D:\\Old_BAK\\", true, false, {"1 --> D:\\Old_BAK\\Tema.vip"}},
     };

@@ -82,7 +82,7 @@ TEST_F(FlujosTest, OpenBuildsEveryListAndEndsIdle) {
     EXPECT_EQ(e.LabelErase[1].texto, "Archivos no utilizados: 3     Duplicados: 0    Total: 3");
     EXPECT_EQ(e.ListPerdidos, (Lineas{"1 --> D:\\P\\Otro.vip", kSeparador, "2 --> D:\\P\\Tema.vip",
                                       "D:\\P\\Falta.wav"}));
-    EXPECT_EQ(e.TextEncontrados.texto, "Encontrados: 4 archivos perdidos o desubicados");
+    EXPECT_EQ(e.TextEncontrados.texto, "Encontrados: 1 archivos perdidos o desubicados");
 
     EXPECT_EQ(e.Path, "D:\\P\\Tema.vip");
     EXPECT_EQ(e.NombreVip, "Tema.vip");
@@ -142,9 +142,10 @@ TEST_F(FlujosTest, CancelWhileReadingListTwoKeepsPartialListsButOffersNoDeletion
         [&] { Cancelar(c); });
     EXPECT_EQ(e.ListUtilizados,
               (Lineas{"1 --> D:\\P\\Otro.vip", "D:\\P\\Audio\\t2.wav", "D:\\P\\Audio\\o1.wav"}));
-    // Built against the partial list 2, so it names t1.wav that Tema.vip uses.
+    // Built against the partial list 2: Tema.vip's t1.wav is kept out by list 1 alone, and
+    // nothing is offered for deletion.
     EXPECT_EQ(e.ListBorrar, (Lineas{"D:\\P\\Audio\\bak.wav", "D:\\P\\Audio\\old1.wav",
-                                    "D:\\P\\Audio\\old2.wav", "D:\\P\\Audio\\t1.wav"}));
+                                    "D:\\P\\Audio\\old2.wav"}));
     EXPECT_FALSE(e.visible.CommandBorrado);
     EXPECT_TRUE(e.revisionBorrar.empty());
     EXPECT_TRUE(e.visible.cmdReset && e.visible.ListBorrar);

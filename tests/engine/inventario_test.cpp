@@ -97,8 +97,9 @@ TEST_F(InventarioTest, WhatIsGatheredAndWhatIsListedAsUnused) {
     };
     const Caso casos[] = {
         {"P\\Usado.wav", false, false},
-        {"P\\usado.WAV", true, true},  // compared exactly: listed, yet see its review mark
-        {"P\\FreezeData\\Congelado.wav", true, false},
+        {"P\\usado.WAV", true, true},   // beside Usado.wav, a file of its own
+        {"P\\solo.wav", false, false},  // named "SOLO.wav": the workstation opens it
+        {"P\\FreezeData\\Congelado.wav", false, false},
         {"P\\Final.flac", true, true},
         {"P\\Intro.fla", false, false},  // not FLAC: never gathered, so never deleted
         {"P\\Piano.aiff", false, false},
@@ -110,7 +111,8 @@ TEST_F(InventarioTest, WhatIsGatheredAndWhatIsListedAsUnused) {
         {"P\\Take.hz", true, false},
     };
     for (const auto& caso : casos) dir.crear(caso.archivo);
-    proyecto("P\\Tema.vip", {"D:\\P\\Usado.wav", "D:\\P\\FreezeData\\Congelado.wav"});
+    proyecto("P\\Tema.vip",
+             {"D:\\P\\Usado.wav", "D:\\P\\SOLO.wav", "D:\\P\\FreezeData\\Congelado.wav"});
     LlenarListBorrar(c);
     for (const auto& caso : casos) {
         const std::string ruta = std::string("D:\\") + caso.archivo;
@@ -120,11 +122,7 @@ TEST_F(InventarioTest, WhatIsGatheredAndWhatIsListedAsUnused) {
                   caso.enLista4 ? 1 : 0);
     }
     EXPECT_EQ(std::count(e.List1.begin(), e.List1.end(), "D:\\P\\Falsa.wav"), 0);
-    // The workstation would open usado.WAV for Usado.wav: the review keeps it unless unmarked.
-    for (std::size_t i = 0; i < e.revisionBorrar.size(); ++i) {
-        SCOPED_TRACE(e.revisionBorrar[i]);
-        EXPECT_EQ(e.revisionMarcas[i], e.revisionBorrar[i] != "D:\\P\\usado.WAV");
-    }
+    EXPECT_EQ(e.revisionMarcas, std::vector<bool>(e.revisionBorrar.size(), true));
     EXPECT_TRUE(e.visible.CommandBorrado);
 }
 
@@ -193,7 +191,7 @@ TEST_F(InventarioTest, LostReferencesAreGroupedByProjectAndListedOnce) {
         {"nothing lost",
          {"1 --> D:\\P\\A.vip", "D:\\P\\hay.wav", "2 --> D:\\P\\B.vip"},
          {"1 --> D:\\P\\A.vip", sep, "2 --> D:\\P\\B.vip"},
-         true},
+         false},
         {"lost in two projects",
          {"1 --> D:\\P\\A.vip", "D:\\P\\falta.wav", "2 --> D:\\P\\B.vip", "D:\\P\\falta.wav"},
          {"1 --> D:\\P\\A.vip", "D:\\P\\falta.wav", sep, "2 --> D:\\P\\B.vip"},
@@ -212,8 +210,12 @@ TEST_F(InventarioTest, LostReferencesAreGroupedByProjectAndListedOnce) {
         e.ListUtilizados = caso.lista2;
         BuscarPerdidos(c);
         EXPECT_EQ(e.ListPerdidos, caso.perdidos);
-        EXPECT_EQ(e.TextEncontrados.texto, "Encontrados: " + std::to_string(caso.perdidos.size()) +
-                                               " archivos perdidos o desubicados");
+        // Headers and separators are no lost files.
+        const auto perdidos =
+            std::count_if(caso.perdidos.begin(), caso.perdidos.end(),
+                          [&](const std::string& l) { return l != sep && l.find('>') == l.npos; });
+        EXPECT_EQ(e.TextEncontrados.texto,
+                  "Encontrados: " + std::to_string(perdidos) + " archivos perdidos o desubicados");
         EXPECT_EQ(e.visible.cmdPerdidos, caso.cmdPerdidos);
     }
 }

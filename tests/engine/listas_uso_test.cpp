@@ -67,20 +67,24 @@ TEST_F(ListasUsoTest, NumbersOnlyTheProjectsReadAndCountsOnlyThoseWithPaths) {
         const char* rotulo;
     };
     const Caso casos[] = {
+        // A folder named like a backup holds ordinary projects; a skipped backup takes no
+        // number.
         {false,
-         {"1 --> D:\\P\\A.vip", "C:\\a.wav", "3 --> D:\\P\\Midi.vip", "4 --> D:\\P\\B.vip",
-          "C:\\b.wav"},
-         "2 Archivos en: 2 proyectos, 0 duplicados; Total: 2"},
-        {true,
          {"1 --> D:\\P\\A.vip", "C:\\a.wav", "2 --> D:\\Old_BAK\\Mix.vip", "C:\\m.wav",
           "4 --> D:\\P\\Midi.vip", "5 --> D:\\P\\B.vip", "C:\\b.wav"},
          "3 Archivos en: 3 proyectos, 0 duplicados; Total: 3"},
+        {true,
+         {"1 --> D:\\P\\A.vip", "C:\\a.wav", "2 --> D:\\Old_BAK\\Mix.vip", "C:\\m.wav",
+          "4 --> D:\\P\\Midi.vip", "5 --> D:\\P\\B.vip", "C:\\b.wav", "6 --> D:\\P\\Mix_BAK.vip",
+          "C:\\k.wav"},
+         "4 Archivos en: 4 proyectos, 0 duplicados; Total: 4"},
     };
     proyecto("P\\A.vip", {"C:\\a.wav"});
     proyecto("Old_BAK\\Mix.vip", {"C:\\m.wav"});
     enLista3("D:\\P\\Gone.vip");  // no file: uses a number, adds nothing
     proyecto("P\\Midi.vip", {});  // no audio: header only, not counted
     proyecto("P\\B.vip", {"C:\\b.wav"});
+    proyecto("P\\Mix_BAK.vip", {"C:\\k.wav"});
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.checkBAK);
         e.CheckBAK = caso.checkBAK;

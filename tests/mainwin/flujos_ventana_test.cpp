@@ -93,8 +93,14 @@ TEST_F(FlujosVentana, OpenThroughTheDialogShowsEveryListWithCaptionsAndTimes) {
               (QStringList{"1 --> D:\\P\\Otro.vip", "2 --> D:\\P\\Tema.vip"}));
     EXPECT_EQ(lineas(f.ListVip),
               (QStringList{"D:\\P\\Audio\\t1.wav", "D:\\P\\Audio\\t2.wav", "D:\\P\\Falta.wav"}));
+    // Sub\c1.wav belongs to a project of a subfolder that list 3 leaves out: never offered,
+    // and the status box says why.
     EXPECT_EQ(lineas(f.ListBorrar), (QStringList{"D:\\P\\Audio\\bak.wav", "D:\\P\\Audio\\old1.wav",
-                                                 "D:\\P\\Audio\\old2.wav", "D:\\P\\Sub\\c1.wav"}));
+                                                 "D:\\P\\Audio\\old2.wav"}));
+    EXPECT_TRUE(f.TextDecode->isVisible());
+    EXPECT_EQ(f.TextDecode->toPlainText(),
+              QStringLiteral(" >>> AVISO <<<   1 proyectos de subcarpetas no están en la lista 3: "
+                             "sus archivos no se ofrecen para borrar"));
     EXPECT_EQ(f.LabelCheck[0]->text(), QStringLiteral("Encontrados 2 proyectos en:"));
     EXPECT_EQ(f.LabelCheck[1]->text(), QStringLiteral("D:\\P\\"));
     EXPECT_EQ(f.LabelCount[0]->text(), QStringLiteral("3 Archivos utilizados en: Tema.vip"));
@@ -106,7 +112,6 @@ TEST_F(FlujosVentana, OpenThroughTheDialogShowsEveryListWithCaptionsAndTimes) {
     }
     EXPECT_FALSE(numerosVisibles());
     EXPECT_FALSE(f.ListProyectosInfo->isVisible());
-    EXPECT_FALSE(f.TextDecode->isVisible());
     // Both boxes are written one after the other from the same clock.
     EXPECT_EQ(f.TimeDeco->text(), f.TextLapsoTotal->text());
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+[.,]\\d\\d seg$"))
@@ -125,7 +130,9 @@ TEST_F(FlujosVentana, TheCheckBoxesChooseWhichProjectsList3Holds) {
         {true,
          false,
          {"1 --> D:\\P\\Otro.vip", "2 --> D:\\P\\Tema.vip", "3 --> D:\\P\\Sub\\Canción.vip"}},
-        {false, true, {"1 --> D:\\P\\Tema_BAK.vip"}},
+        {false,
+         true,
+         {"1 --> D:\\P\\Otro.vip", "2 --> D:\\P\\Tema.vip", "3 --> D:\\P\\Tema_BAK.vip"}},
     };
     Form1& f = form();
     for (const auto& caso : casos) {
@@ -288,11 +295,12 @@ TEST_F(FlujosVentana, CancelClickedWhileTheAnalysisYieldsKeepsWhatWasBuilt) {
     abrir("P\\Tema.vip");
     ASSERT_TRUE(cancelado);
     esperarReflejo();
-    // List 2 stops after the project being read; list 4 is still built against it.
+    // List 2 stops after the project being read; list 4 is still built against it, with the
+    // opened project's own files (list 1) kept out.
     EXPECT_EQ(
         lineas(f.ListUtilizados),
         (QStringList{"1 --> D:\\P\\Otro.vip", "D:\\P\\Audio\\t2.wav", "D:\\P\\Audio\\o1.wav"}));
-    EXPECT_TRUE(lineas(f.ListBorrar).contains(QStringLiteral("D:\\P\\Audio\\t1.wav")));
+    EXPECT_FALSE(lineas(f.ListBorrar).contains(QStringLiteral("D:\\P\\Audio\\t1.wav")));
     EXPECT_TRUE(f.cmdReset->isVisible());
     EXPECT_FALSE(f.estado().Cancelado);
     // A list 4 built against a partial list 2 is never offered for deletion.
