@@ -82,7 +82,9 @@ void BacUp::BorrarSeleccionados() {
 void BacUp::cmdBorrar_Click() {
     Estado& e = form_.estado();
     ParaBorrar& revision = registro_.Ventana<ParaBorrar>();
-    if (e.revisionBorrar.size() != e.ListBorrar.size() && !Ocupado(e)) {
+    // Only an analysis newer than what the review holds refills it: lines the person removed
+    // or unmarked there stay so.
+    if (e.AnalisisRevision != e.AnalisisListBorrar && !Ocupado(e)) {
         Contexto c = form_.contexto();
         CopiarListBorrados(c);
         revision.Refrescar();

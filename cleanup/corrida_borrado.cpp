@@ -37,6 +37,13 @@ public:
     std::optional<std::string> elegirCarpeta() override;
     void cerrarCarpeta() override { registro_.Descargar<Carpeta>(); }
 
+    bool confirmar(const std::string& pregunta) override {
+        QWidget* padre = registro_.Buscar<ParaBorrar>();
+        if (!padre) padre = registro_.Buscar<BacUp>();
+        if (!padre) padre = form_;
+        return DialogosActuales().preguntar(padre, QStringLiteral("Borrar"), aQString(pregunta));
+    }
+
     void TextSound(const std::string& texto) override {
         // A long folder name may not fit the box: the whole message is also its tooltip.
         registro_.SiCargada<ParaBorrar>([&](ParaBorrar& w) {

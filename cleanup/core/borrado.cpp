@@ -6,6 +6,7 @@
 #include "cleanup/core/copia.h"
 #include "cleanup/core/motivo.h"
 #include "engine/inventario.h"
+#include "engine/proyectos_vistos.h"
 #include "engine/texto.h"
 
 namespace tarvel {
@@ -113,6 +114,34 @@ std::string BorradoConCopia(ContextoBorrado& c, LogBorrados& log, const Lista& a
     return {};
 }
 
+// What a run without backup is about to delete for good, asked of the person first. True
+// when there is nothing to ask or the answer is yes.
+bool ConfirmarSinCopia(ContextoBorrado& c, const Lista& archivos, const std::vector<bool>& marcas) {
+    std::int64_t cuantos = 0;
+    std::uint64_t bytes = 0;
+    const auto contar = [&](const std::string& archivo) {
+        const auto en = c.fs.examinar(archivo);
+        if (!en || en->carpeta || en->oculto) return;
+        ++cuantos;
+        bytes += en->tamano;
+    };
+    if (c.opciones.CheckBorrar) {
+        for (std::size_t i = 0; i < archivos.size(); ++i) {
+            if (marcas[i]) contar(archivos[i]);
+        }
+    }
+    if (c.opciones.CheckBorraAsociados) {
+        for (const std::string& archivo : c.estado.List1) {
+            if (!EsAudio(archivo)) contar(archivo);
+        }
+    }
+    if (cuantos == 0) return true;
+    return c.ventanas.confirmar("Se borrar\xE1n definitivamente " + std::to_string(cuantos) +
+                                " archivos (" + TextoTamano(bytes) +
+                                ") sin copia de seguridad. \xBF"
+                                "Continuar?");
+}
+
 }  // namespace
 
 void BorrarAsociados(ContextoBorrado& c) {
@@ -145,6 +174,17 @@ std::vector<ArchivoConservado> BorrarSeleccionados(ContextoBorrado& c) {
     const auto& op = c.opciones;
     auto& v = c.ventanas;
     std::vector<ArchivoConservado> conservados;
+
+    // A project saved since the analysis may use a file the lists offer.
+    if (!ProyectosSinCambios(c.fs, c.estado.ProyectosVistos)) {
+        v.LabelInfo(Informe("Los proyectos han cambiado desde el an\xE1lisis: vuelva a analizar" +
+                            kNadaBorrado));
+        v.verLabelInfo(true);
+        return conservados;
+    }
+    if (!op.CheckBackup && !op.CheckBorrado && !ConfirmarSinCopia(c, archivos, marcas)) {
+        return conservados;
+    }
 
     v.verLabelInfo(false);
     v.verCmdBorrar(false);

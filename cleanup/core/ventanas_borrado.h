@@ -19,6 +19,10 @@ public:
     virtual std::optional<std::string> elegirCarpeta() = 0;
     virtual void cerrarCarpeta() {}
 
+    // A yes/no question before deleting without a backup, parented to the review window; the
+    // answer a person gives by default is no. True for yes.
+    virtual bool confirmar(const std::string& pregunta) = 0;
+
     // ParaBorrar's one-line message box.
     virtual void TextSound(const std::string& texto) { (void)texto; }
     virtual void verTextSound(bool visible) { (void)visible; }

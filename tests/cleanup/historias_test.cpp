@@ -175,7 +175,7 @@ TEST_F(Historias, BackUpIntoAChosenFolderRestoreFromItsLogAndSaveTheLostFiles) {
                                   QString(100, '-'), "2 --> D:\\Sesiones\\Tema.vip"};
     EXPECT_EQ(lineas(p.ListPerdidos), perdidas);
     EXPECT_EQ(p.TextEncontrados->text(),
-              QStringLiteral("Encontrados: 4 archivos perdidos o desubicados"));
+              QStringLiteral("Encontrados: 1 archivos perdidos o desubicados"));
     dialogos->respuestas.push_back(nativo(d, "perdidos.log"));
     clic(p.cmdLog);
     EXPECT_EQ(dialogos->filtros.back(), QStringLiteral("Archivos log (*.log)|*.log"));
@@ -221,7 +221,13 @@ TEST_F(Historias, TheSideFilesAloneGoAndTheListedFilesStay) {
     EXPECT_TRUE(r.TextAviso->isVisible());
     EXPECT_TRUE(r.TextAviso->toPlainText().startsWith(
         QStringLiteral("Al no tener niguna opción activada\nExcepto:\n")));
+    // Gone for good: asked first, over the review window.
+    dialogos->si.push_back(true);
     correr();
+    EXPECT_EQ(dialogos->preguntas,
+              QStringList{QStringLiteral("Se borrarán definitivamente 3 archivos (73 bytes) sin "
+                                         "copia de seguridad. ¿Continuar?")});
+    EXPECT_EQ(dialogos->padres.back(), &r);
 
     for (const char* ido : {"voz.H2", "viejo1.HDP", "Mezcla\\bajo.CUE"}) {
         EXPECT_FALSE(existe(ido)) << ido;

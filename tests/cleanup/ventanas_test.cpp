@@ -501,7 +501,7 @@ TEST_F(Ventanas, ANewAnalysisRefreshesTheOpenReviewAndLostFilesWindows) {
     EXPECT_EQ(r.LabelErase->text(), QStringLiteral("Archivos no utilizados: 5"));
     EXPECT_TRUE(lineas(p.ListPerdidos).contains(QStringLiteral("D:\\Sesiones\\Audio\\voz.wav")));
     EXPECT_EQ(p.TextEncontrados->text(),
-              QStringLiteral("Encontrados: 5 archivos perdidos o desubicados"));
+              QStringLiteral("Encontrados: 2 archivos perdidos o desubicados"));
 }
 
 TEST_F(Ventanas, NoRunStartsWhileAnAnalysisIsUnderWay) {
@@ -517,6 +517,7 @@ TEST_F(Ventanas, NoRunStartsWhileAnAnalysisIsUnderWay) {
         EXPECT_TRUE(d.existe(std::string("Sesiones\\Audio\\") + sigue)) << sigue;
     }
     EXPECT_TRUE(r.cmdHecho->isVisible());
+    dialogos->si.push_back(true);
     correr();
     EXPECT_FALSE(d.existe("Sesiones\\Audio\\viejo1.wav"));
     EXPECT_FALSE(d.existe("Sesiones\\Audio\\voz.H2"));

@@ -35,6 +35,14 @@ public:
         return eleccion;
     }
     void cerrarCarpeta() override { eventos.push_back("cerrarCarpeta"); }
+    // The answer to a question before deleting without a backup; every question is kept.
+    bool respuestaConfirmar = true;
+    std::vector<std::string> confirmaciones;
+    bool confirmar(const std::string& pregunta) override {
+        confirmaciones.push_back(pregunta);
+        eventos.push_back("confirmar");
+        return respuestaConfirmar;
+    }
     void TextSound(const std::string& t) override { anotar("TextSound ", textSound = t); }
     void verTextSound(bool v) override { anotar("verTextSound ", textSoundVisible = v); }
     void LabelInfo(const std::string& t) override { anotar("LabelInfo ", labelInfo = t); }
