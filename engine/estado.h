@@ -18,10 +18,11 @@ struct ProyectoVisto {
     std::int64_t modificado = 0;
     bool operator==(const ProyectoVisto&) const = default;
 };
-// Each folder an analysis listed, with the project files in it, sorted by name.
+// Each folder an analysis listed, with the project files and the subfolders in it.
 struct CarpetaVista {
     std::string carpeta;
     std::vector<ProyectoVisto> proyectos;
+    std::vector<std::string> subcarpetas;
 };
 using Instantanea = std::vector<CarpetaVista>;
 

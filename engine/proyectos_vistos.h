@@ -8,7 +8,8 @@
 namespace tarvel {
 
 // True when every folder of `vista` still holds the same project files, each with the same
-// size and time of change; false when anything changed, appeared, vanished or cannot be read.
+// size and time of change, and no new subfolder holds a project; false when anything
+// changed, appeared, vanished or cannot be read.
 bool ProyectosSinCambios(SistemaArchivos& fs, const Instantanea& vista);
 
 }  // namespace tarvel

@@ -87,9 +87,12 @@ Instantanea SistemaArchivosCacheado::instantanea() const {
     Instantanea vista;
     for (const auto& [ruta, c] : carpetas_) {
         if (!c.entradas) continue;
-        CarpetaVista carpeta{ruta, {}};
+        CarpetaVista carpeta;
+        carpeta.carpeta = ruta;
         for (const Entrada& en : *c.entradas) {
-            if (!en.carpeta && TerminaEnVip(en.nombre)) {
+            if (en.carpeta) {
+                carpeta.subcarpetas.push_back(en.nombre);
+            } else if (TerminaEnVip(en.nombre)) {
                 carpeta.proyectos.push_back({en.nombre, en.tamano, en.modificado});
             }
         }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -45,7 +46,12 @@ protected:
     }
     // Runs the scan with D: mapped to the test folder (unless told otherwise).
     Resultado escanear(const std::vector<std::string>& args, bool conUnidad = true) {
-        std::string orden = TARVEL_SCAN;
+        return escanearTras("", args, conUnidad);
+    }
+    // The same, the command started through `antes` (another program that runs it).
+    Resultado escanearTras(const std::string& antes, const std::vector<std::string>& args,
+                           bool conUnidad = true) {
+        std::string orden = antes + TARVEL_SCAN;
         if (conUnidad) orden += " --unidad " + citar("D=" + dir.raiz().string());
         for (const auto& a : args) orden += " " + citar(a);
         const auto salida = dir.raiz() / "salida.txt", errores = dir.raiz() / "errores.txt";
@@ -137,6 +143,19 @@ TEST_F(ScanTest, RefusedProjectSaysWhyAndFails) {
         EXPECT_EQ(r.errores, " >>> AVISO <<<   Este proyecto no tiene archivos de audio\n");
         EXPECT_EQ(r.salida, "");
     }
+}
+
+TEST_F(ScanTest, AProjectThatCannotBeReadIsNamedOnStandardError) {
+    ::chmod(dir.nativo("P\\Sub\\Hijo.vip").c_str(), 0);
+    // As root the scan would read it all the same: without the rights that pass over the
+    // permission bits, as the person at the screen.
+    const auto r = escanearTras("setpriv --bounding-set -dac_override,-dac_read_search ",
+                                {"--subcarpetas", "--abrir", "D:\\P\\Tema.vip"});
+    EXPECT_EQ(r.estado, 0) << r.errores;
+    EXPECT_EQ(r.errores, "No se pudo leer el proyecto: D:\\P\\Sub\\Hijo.vip\n");
+    EXPECT_NE(r.salida.find("== ListProyectos ==\n1 --> D:\\P\\Tema.vip\n== ListVip"),
+              std::string::npos)
+        << r.salida;
 }
 
 TEST_F(ScanTest, UnusableArgumentsShowTheUsage) {

@@ -243,6 +243,81 @@ TEST_F(Historias, TheSideFilesAloneGoAndTheListedFilesStay) {
     EXPECT_FALSE(r.cmdHecho->isVisible());
 }
 
+TEST_F(Historias, TheReviewKeepsThePersonsChoicesUntilANewAnalysisAndADirectRunAsksFirst) {
+    analizar();
+    ParaBorrar& r = abrirRevision();
+    clicFila(r.ListStatus, fila("viejo2.wav"));
+    clicFila(r.ListBorrar, fila("viejo3.mp3"));
+    QTest::keyClick(r.ListBorrar, Qt::Key_Delete);
+    const QStringList elegidas = lineas(r.ListBorrar);
+    const std::vector<bool> marcasElegidas = marcas(r.ListStatus);
+    ASSERT_EQ(elegidas.size(), 3);
+
+    // Hidden and shown again through the options window, twice: nothing comes back.
+    for (int vez = 0; vez < 2; ++vez) {
+        clic(opciones().cmdBorrar);
+        EXPECT_FALSE(r.isVisible());
+        clic(opciones().cmdBorrar);
+        EXPECT_TRUE(r.isVisible());
+        EXPECT_EQ(lineas(r.ListBorrar), elegidas);
+        EXPECT_EQ(marcas(r.ListStatus), marcasElegidas);
+    }
+
+    // Without a backup the run asks, over the review window; the answer by default is no.
+    marcar(opciones().CheckBorrar);
+    correr();
+    const QString pregunta = QStringLiteral(
+        "Se borrarán definitivamente 2 archivos (46 bytes) sin copia de "
+        "seguridad. ¿Continuar?");
+    EXPECT_EQ(dialogos->preguntas, QStringList{pregunta});
+    EXPECT_EQ(dialogos->padres.back(), &r);
+    for (const char* sigue : {"viejo1.wav", "viejo2.wav", "viejo3.mp3", "toma.wma"}) {
+        EXPECT_TRUE(existe(sigue)) << sigue;
+    }
+    EXPECT_TRUE(r.cmdHecho->isVisible());
+
+    // A dry run never asks.
+    marcar(r.CheckBorrado);
+    correr();
+    EXPECT_EQ(dialogos->preguntas.size(), 1);
+    marcar(r.CheckBorrado);
+
+    dialogos->si.push_back(true);
+    correr();
+    EXPECT_EQ(dialogos->preguntas, (QStringList{pregunta, pregunta}));
+    EXPECT_FALSE(existe("viejo1.wav"));
+    EXPECT_FALSE(existe("toma.wma"));
+    EXPECT_TRUE(existe("viejo2.wav"));  // unmarked
+    EXPECT_TRUE(existe("viejo3.mp3"));  // removed from the review
+    for (const char* usado : {"voz.wav", "bajo.wav"}) EXPECT_TRUE(existe(usado)) << usado;
+
+    // A new analysis fills the review afresh.
+    analizar();
+    clic(opciones().cmdBorrar);
+    if (!r.isVisible()) clic(opciones().cmdBorrar);
+    EXPECT_EQ(lineas(r.ListBorrar), lineas(form().ListBorrar));
+}
+
+TEST_F(Historias, AProjectSavedSinceTheAnalysisStopsTheRunBeforeAnythingIsMade) {
+    analizar();
+    ParaBorrar& r = abrirRevision();
+    opcionesRespaldo();
+    // The workstation saves Otro.vip, which now uses viejo1.wav.
+    proyecto("Sesiones\\Otro.vip",
+             {"D:\\Sesiones\\Audio\\bajo.wav", "D:\\Sesiones\\Audio\\viejo1.wav"});
+    correr();
+    EXPECT_EQ(vecesCarpeta, 0);
+    EXPECT_FALSE(d.existe("Back"));
+    for (const char* sigue : {"viejo1.wav", "viejo2.wav", "viejo3.mp3", "toma.wma"}) {
+        EXPECT_TRUE(existe(sigue)) << sigue;
+    }
+    EXPECT_TRUE(opciones().LabelInfo->isVisible());
+    EXPECT_EQ(opciones().LabelInfo->text(),
+              QStringLiteral(" >> Los proyectos han cambiado desde el análisis: vuelva a "
+                             "analizar. No se ha borrado ningún archivo << "));
+    EXPECT_TRUE(r.cmdHecho->isVisible());
+}
+
 TEST_F(Historias, ADefaultBackupFolderThatExistsSendsThePersonToChooseAnother) {
     d.crearCarpeta("Back");
     analizar();
