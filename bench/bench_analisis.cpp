@@ -3,6 +3,7 @@
 // are measured in this run, after a warm-up pass, best of three.
 //
 //   bench_analisis DIR
+//   bench_analisis --una DIR     one analysis and nothing else, to be counted by strace -c
 
 #include <chrono>
 #include <cstdio>
@@ -100,13 +101,20 @@ long picoMemoriaKiB() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "uso: bench_analisis DIR\n";
+    const bool una = argc == 3 && std::string(argv[1]) == "--una";
+    if (argc != 2 && !una) {
+        std::cerr << "uso: bench_analisis [--una] DIR\n";
         return 2;
     }
     MapaUnidades mapa;
-    mapa.asignar('D', argv[1]);
+    mapa.asignar('D', argv[argc - 1]);
     SistemaArchivosNativo fs(mapa);
+    if (una) {
+        Medida m{{}, PantallaBench(false), {}};
+        analizar(fs, m);
+        std::printf("análisis                    %.3f s\n", segundos(m.tiempo));
+        return 0;
+    }
 
     sueloES(fs, "D:\\Archivo\\");  // warm the page cache and the directory cache
     {

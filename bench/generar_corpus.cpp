@@ -9,7 +9,10 @@
 // 2,000 projects, 300,000 references (150 each: 20 own takes, 2 lost files, 128 samples),
 // about 150,000 audio and side files (empty). Done once: a second run finds the stamp file.
 //
-//   generar_corpus DIR
+// With --hondo the sessions lie deeper, as a studio's archive often does, ten projects to a
+// folder: D:\Archivo\ClienteN\AnioN\ArtistaN\DiscoN\SesionN.vip (200 such folders).
+//
+//   generar_corpus [--hondo] DIR
 
 #include <filesystem>
 #include <fstream>
@@ -26,6 +29,8 @@ constexpr int kArtistas = 40, kDiscos = 10, kSesiones = 5;  // 2,000 session fol
 constexpr int kKits = 20, kMuestrasPorKit = 100;
 constexpr int kTomasUsadas = 20, kTomasViejas = 6, kPerdidas = 2, kMuestrasPorProyecto = 128;
 constexpr const char* kSello = "corpus-v2";
+// The deep layout: 5 x 4 x 5 x 2 folders four levels down, ten sessions in each.
+constexpr int kClientes = 5, kAnios = 4, kArtistasHondo = 5, kDiscosHondo = 2, kSesionesHondo = 10;
 
 void vacio(const fs::path& p) {
     std::ofstream(p, std::ios::binary);
@@ -69,11 +74,12 @@ std::string dos(const std::string& rel) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "uso: generar_corpus DIR\n";
+    const bool hondo = argc == 3 && std::string(argv[1]) == "--hondo";
+    if (argc != 2 && !hondo) {
+        std::cerr << "uso: generar_corpus [--hondo] DIR\n";
         return 2;
     }
-    const fs::path raiz = argv[1];
+    const fs::path raiz = argv[argc - 1];
     if (std::ifstream(raiz / kSello)) return 0;
     fs::create_directories(raiz);
     std::mt19937 azar(20240607);
@@ -104,46 +110,72 @@ int main(int argc, char** argv) {
     escribirVip(raiz / "Archivo" / "Maestro.vip", "Maestro", maestro, azar);
     ++proyectos, referencias += long(maestro.size());
 
-    for (int a = 0; a < kArtistas; ++a) {
-        for (int d = 0; d < kDiscos; ++d) {
-            for (int s = 0; s < kSesiones; ++s) {
-                const std::string rel = "Archivo\\Artista" + std::to_string(a) + "\\Disco" +
-                                        std::to_string(d) + "\\Sesion" + std::to_string(s);
-                const fs::path carpeta = raiz / "Archivo" / ("Artista" + std::to_string(a)) /
-                                         ("Disco" + std::to_string(d)) /
-                                         ("Sesion" + std::to_string(s));
-                fs::create_directories(carpeta);
-                const bool ultima = a == kArtistas - 1 && d == kDiscos - 1 && s == kSesiones - 1;
-                std::vector<std::string> rutas;
-                for (int t = 0; t < kTomasUsadas; ++t) {
-                    const std::string toma = "Toma_" + std::to_string(t);
-                    for (const char* ext : {".wav", ".h2", ".hdp"}) vacio(carpeta / (toma + ext));
-                    archivos += 3;
-                    rutas.push_back(dos(rel + "\\" + toma + ".wav"));
+    // The folder of each session (its path under the archive) and its project's name.
+    struct Sesion {
+        std::vector<std::string> carpeta;
+        std::string proyecto;
+    };
+    std::vector<Sesion> sesiones;
+    if (hondo) {
+        for (int c = 0; c < kClientes; ++c)
+            for (int y = 0; y < kAnios; ++y)
+                for (int a = 0; a < kArtistasHondo; ++a)
+                    for (int d = 0; d < kDiscosHondo; ++d)
+                        for (int s = 0; s < kSesionesHondo; ++s) {
+                            sesiones.push_back(
+                                {{"Cliente" + std::to_string(c), "Anio" + std::to_string(y),
+                                  "Artista" + std::to_string(a), "Disco" + std::to_string(d)},
+                                 "Sesion" + std::to_string(s)});
+                        }
+    } else {
+        for (int a = 0; a < kArtistas; ++a)
+            for (int d = 0; d < kDiscos; ++d)
+                for (int s = 0; s < kSesiones; ++s) {
+                    sesiones.push_back({{"Artista" + std::to_string(a), "Disco" + std::to_string(d),
+                                         "Sesion" + std::to_string(s)},
+                                        "Sesion"});
                 }
-                for (int t = 0; t < kTomasViejas; ++t) {
-                    const std::string toma = "Vieja_" + std::to_string(t);
-                    for (const char* ext : {".wav", ".h2"}) vacio(carpeta / (toma + ext));
-                    archivos += 2;
-                }
-                vacio(carpeta / "Mezcla.cue");
-                vacio(carpeta / "Mezcla.hz");
-                archivos += 2;
-                if (s == 0) {
-                    fs::create_directories(carpeta / "FreezeData");
-                    vacio(carpeta / "FreezeData" / "Pista1.wav");
-                    vacio(carpeta / "FreezeData" / "Pista1.h2");
-                    archivos += 2;
-                }
-                for (int p = 0; p < kPerdidas; ++p) {
-                    rutas.push_back(dos(rel + "\\Borrada_" + std::to_string(p) + ".wav"));
-                }
-                muestras(rutas);
-                if (ultima) continue;  // 1,999 sessions with a project, plus Maestro.vip
-                escribirVip(carpeta / "Sesion.vip", rel, rutas, azar);
-                ++proyectos, referencias += long(rutas.size());
-            }
+    }
+
+    for (std::size_t i = 0; i < sesiones.size(); ++i) {
+        const Sesion& sesion = sesiones[i];
+        std::string rel = "Archivo";
+        fs::path carpeta = raiz / "Archivo";
+        for (const auto& parte : sesion.carpeta) {
+            rel += "\\" + parte;
+            carpeta /= parte;
         }
+        fs::create_directories(carpeta);
+        // Takes are named after their session, so ten sessions can share a folder.
+        const std::string prefijo = hondo ? sesion.proyecto + "_" : "";
+        std::vector<std::string> rutas;
+        for (int t = 0; t < kTomasUsadas; ++t) {
+            const std::string toma = prefijo + "Toma_" + std::to_string(t);
+            for (const char* ext : {".wav", ".h2", ".hdp"}) vacio(carpeta / (toma + ext));
+            archivos += 3;
+            rutas.push_back(dos(rel + "\\" + toma + ".wav"));
+        }
+        for (int t = 0; t < kTomasViejas; ++t) {
+            const std::string toma = prefijo + "Vieja_" + std::to_string(t);
+            for (const char* ext : {".wav", ".h2"}) vacio(carpeta / (toma + ext));
+            archivos += 2;
+        }
+        vacio(carpeta / (prefijo + "Mezcla.cue"));
+        vacio(carpeta / (prefijo + "Mezcla.hz"));
+        archivos += 2;
+        if (i % 5 == 0) {
+            fs::create_directories(carpeta / "FreezeData");
+            vacio(carpeta / "FreezeData" / (prefijo + "Pista1.wav"));
+            vacio(carpeta / "FreezeData" / (prefijo + "Pista1.h2"));
+            archivos += 2;
+        }
+        for (int p = 0; p < kPerdidas; ++p) {
+            rutas.push_back(dos(rel + "\\" + prefijo + "Borrada_" + std::to_string(p) + ".wav"));
+        }
+        muestras(rutas);
+        if (i + 1 == sesiones.size()) continue;  // 1,999 sessions with a project, plus Maestro.vip
+        escribirVip(carpeta / (sesion.proyecto + ".vip"), rel, rutas, azar);
+        ++proyectos, referencias += long(rutas.size());
     }
     std::ofstream(raiz / kSello) << proyectos << " proyectos, " << referencias << " referencias, "
                                  << archivos << " archivos\n";

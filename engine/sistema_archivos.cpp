@@ -36,7 +36,8 @@ bool SistemaArchivos::esCarpeta(std::string_view ruta) {
 }
 
 std::optional<std::uint64_t> SistemaArchivos::longitud(std::string_view ruta) {
-    const auto e = examinar(ruta);
+    auto e = examinar(ruta);
+    if (e && !e->detalles) e = examinarConDetalles(ruta);
     if (!e || e->carpeta) return std::nullopt;
     return e->tamano;
 }

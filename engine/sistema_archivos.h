@@ -18,6 +18,9 @@ struct Entrada {
     bool oculto = false;       // on Linux: the name begins with a dot
     bool soloLectura = false;  // the owner may not write it
     std::uint64_t tamano = 0;
+    // Whether tamano, modificado and soloLectura are known: a listing may leave them out for
+    // plain files (see listar).
+    bool detalles = true;
     // Last change of the file's contents, in nanoseconds of the system's clock.
     std::int64_t modificado = 0;
     // Which file this is on its disk, links followed: device and inode here, volume serial
@@ -34,13 +37,20 @@ public:
     // Every entry of a folder but "." and "..", sorted by name: ASCII letters without case,
     // ties by byte value. Links to folders are left out, so no walk leaves its tree or loops.
     // Names that cannot be written in Windows-1252 are left out too. Nothing when the folder
-    // cannot be listed.
+    // cannot be listed. A listing is meant to be cheap: a plain file other than a project (a
+    // name ending in "vip") may come without details (see Entrada::detalles); the kind, the
+    // hidden flag and the identity are always there.
     virtual std::optional<std::vector<Entrada>> listar(std::string_view carpeta) = 0;
 
     // What the path is, without following a link to a folder; nothing when it does not
     // exist or cannot be examined. A component missing with its exact letters is found in
     // another letter case, as the workstation's own system would.
     virtual std::optional<Entrada> examinar(std::string_view ruta) = 0;
+    // The same, always with details: where examinar may answer from a listing, this asks
+    // the file itself.
+    virtual std::optional<Entrada> examinarConDetalles(std::string_view ruta) {
+        return examinar(ruta);
+    }
 
     // Up to `maximo` bytes from `desde` (0-based). Nothing when the file cannot be read.
     virtual std::optional<std::string> leer(std::string_view ruta, std::uint64_t desde,

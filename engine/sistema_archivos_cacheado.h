@@ -24,6 +24,9 @@ public:
 
     std::optional<std::vector<Entrada>> listar(std::string_view carpeta) override;
     std::optional<Entrada> examinar(std::string_view ruta) override;
+    std::optional<Entrada> examinarConDetalles(std::string_view ruta) override {
+        return examinarBase(ruta);
+    }
     std::optional<std::string> leer(std::string_view ruta, std::uint64_t desde,
                                     std::size_t maximo) override;
     std::error_code copiar(std::string_view origen, std::string_view destino) override;

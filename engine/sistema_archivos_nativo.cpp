@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <memory>
 
+#include "engine/descubrimiento.h"
 #include "engine/texto.h"
 
 namespace tarvel {
@@ -128,50 +129,110 @@ std::optional<fs::path> SistemaArchivosNativo::resolverNuevo(std::string_view ru
     return *padre / cp1252AUtf8(nombre);
 }
 
-std::optional<std::vector<Entrada>> SistemaArchivosNativo::listar(std::string_view carpeta) {
-    const auto nativa = resolver(carpeta);
-    if (!nativa) return std::nullopt;
-    Descriptor dirfd;
-    dirfd.fd = ::open(nativa->c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirfd.fd < 0) return std::nullopt;
-    DIR* d = ::fdopendir(::dup(dirfd.fd));
-    if (!d) return std::nullopt;
-    std::vector<Entrada> entradas;
-    while (const dirent* de = ::readdir(d)) {
-        const std::string_view crudo = de->d_name;
-        if (crudo == "." || crudo == "..") continue;
-        auto nombre = utf8ACp1252(crudo);
-        if (!nombre) continue;  // a name no project could ever write
-        // Deeper than a path can name: listed, it could be neither examined, read, copied nor
-        // deleted afterwards, only offered and then silently passed over.
-        if (nativa->native().size() + 1 + crudo.size() >= PATH_MAX) continue;
-        struct stat st {};
-        if (::fstatat(dirfd.fd, de->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-        const bool enlace = S_ISLNK(st.st_mode);
-        if (enlace && ::fstatat(dirfd.fd, de->d_name, &st, 0) != 0) continue;
-        if (auto e = entradaDe(std::move(*nombre), st, enlace)) entradas.push_back(std::move(*e));
+template <class Abrir>
+int SistemaArchivosNativo::abrirResolviendo(std::string_view ruta, Abrir abrir, fs::path* usada) {
+    const auto exacta = mapa_.aNativo(ruta);
+    if (!exacta) {
+        errno = ENOENT;
+        return -1;
     }
-    ::closedir(d);
+    int fd = abrir(*exacta);
+    if (fd >= 0 || errno != ENOENT) {
+        if (usada) *usada = *exacta;
+        return fd;
+    }
+    const auto resuelta = resolver(ruta);
+    if (!resuelta || *resuelta == *exacta) {
+        errno = ENOENT;
+        return -1;
+    }
+    if (usada) *usada = *resuelta;
+    return abrir(*resuelta);
+}
+
+std::optional<std::vector<Entrada>> SistemaArchivosNativo::listar(std::string_view carpeta) {
+    fs::path nativa;
+    Descriptor dirfd;
+    dirfd.fd = abrirResolviendo(
+        carpeta,
+        [](const fs::path& p) { return ::open(p.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); },
+        &nativa);
+    if (dirfd.fd < 0) return std::nullopt;
+    struct stat propia {};
+    if (::fstat(dirfd.fd, &propia) != 0) return std::nullopt;
+
+    // The folder's own records give each entry's kind and file number: a plain file costs no
+    // call of its own. Folders (read-only rule), links (followed or left out), entries of
+    // unknown kind and project files (their size and time) are examined.
+    std::vector<Entrada> entradas;
+    std::vector<char> bufer(std::size_t{64} << 10);
+    for (;;) {
+        const ssize_t n = ::getdents64(dirfd.fd, bufer.data(), bufer.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return std::nullopt;
+        if (n == 0) break;
+        for (ssize_t desde = 0; desde < n;) {
+            const auto* de = reinterpret_cast<const struct dirent64*>(bufer.data() + desde);
+            desde += de->d_reclen;
+            const std::string_view crudo = de->d_name;
+            if (crudo == "." || crudo == "..") continue;
+            auto nombre = utf8ACp1252(crudo);
+            if (!nombre) continue;  // a name no project could ever write
+            // Deeper than a path can name: listed, it could be neither examined, read, copied
+            // nor deleted afterwards, only offered and then silently passed over.
+            if (nativa.native().size() + 1 + crudo.size() >= PATH_MAX) continue;
+            if (de->d_type == DT_REG && !TerminaEnVip(*nombre)) {
+                Entrada e;
+                e.nombre = std::move(*nombre);
+                e.oculto = e.nombre[0] == '.';
+                e.detalles = false;
+                e.volumen = static_cast<std::uint64_t>(propia.st_dev);
+                e.indice = static_cast<std::uint64_t>(de->d_ino);
+                entradas.push_back(std::move(e));
+                continue;
+            }
+            if (de->d_type != DT_DIR && de->d_type != DT_REG && de->d_type != DT_LNK &&
+                de->d_type != DT_UNKNOWN) {
+                continue;  // devices, sockets, fifos
+            }
+            struct stat st {};
+            if (::fstatat(dirfd.fd, de->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+            const bool enlace = S_ISLNK(st.st_mode);
+            if (enlace && ::fstatat(dirfd.fd, de->d_name, &st, 0) != 0) continue;
+            if (auto e = entradaDe(std::move(*nombre), st, enlace))
+                entradas.push_back(std::move(*e));
+        }
+    }
     std::sort(entradas.begin(), entradas.end(), antesPorNombre);
     return entradas;
 }
 
 std::optional<Entrada> SistemaArchivosNativo::examinar(std::string_view ruta) {
-    const auto nativa = resolver(ruta);
-    if (!nativa) return std::nullopt;
-    const std::string nombreNativo = nativa->filename().string();
+    const auto exacta = mapa_.aNativo(ruta);
+    if (!exacta) return std::nullopt;
+    struct stat st {};
+    if (::lstat(exacta->c_str(), &st) != 0) {
+        if (errno != ENOENT) return std::nullopt;
+        const auto resuelta = resolver(ruta);
+        if (!resuelta || *resuelta == *exacta) return std::nullopt;
+        const std::string nombreNativo = resuelta->filename().string();
+        return examinarNativo(*resuelta, utf8ACp1252(nombreNativo).value_or(""));
+    }
+    const std::string nombreNativo = exacta->filename().string();
     auto nombre = utf8ACp1252(nombreNativo.empty() ? std::string_view{} : nombreNativo);
-    return examinarNativo(*nativa, nombre.value_or(""));
+    const bool enlace = S_ISLNK(st.st_mode);
+    if (enlace && ::stat(exacta->c_str(), &st) != 0) return std::nullopt;  // a broken link
+    return entradaDe(nombre.value_or(""), st, enlace);
 }
 
 std::optional<std::string> SistemaArchivosNativo::leer(std::string_view ruta, std::uint64_t desde,
                                                        std::size_t maximo) {
-    const auto nativa = resolver(ruta);
-    if (!nativa) return std::nullopt;
     Descriptor f;
     // Without O_NONBLOCK a fifo put where the file was would block the open until some other
     // program wrote to it; on a plain file the flag changes nothing.
-    f.fd = ::open(nativa->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    f.fd = abrirResolviendo(ruta, [](const fs::path& p) {
+        return ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    });
     if (f.fd < 0) return std::nullopt;
     struct stat st {};
     if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;

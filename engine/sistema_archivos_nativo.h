@@ -30,6 +30,12 @@ public:
     std::optional<std::filesystem::path> resolver(std::string_view ruta);
 
 private:
+    // Opens the exact name first; only a name missing in those letters is looked for in
+    // another letter case. Gives the descriptor (or -1 with errno) and the path it opened.
+    template <class Abrir>
+    int abrirResolviendo(std::string_view ruta, Abrir abrir,
+                         std::filesystem::path* usada = nullptr);
+
     // For files to be created or deleted: the parent is resolved, the last name kept as given.
     std::optional<std::filesystem::path> resolverNuevo(std::string_view ruta);
 

@@ -54,7 +54,12 @@ TEST_F(CacheadoTest, AnswersWhatTheFileSystemAnswers) {
         EXPECT_EQ(hallada->nombre, esperada->nombre);
         EXPECT_EQ(hallada->carpeta, esperada->carpeta);
         EXPECT_EQ(hallada->oculto, esperada->oculto);
-        EXPECT_EQ(hallada->tamano, esperada->tamano);
+        EXPECT_EQ(hallada->volumen, esperada->volumen);
+        EXPECT_EQ(hallada->indice, esperada->indice);
+        if (hallada->detalles) {
+            EXPECT_EQ(hallada->tamano, esperada->tamano);
+        }
+        EXPECT_EQ(fs.longitud(ruta), base.longitud(ruta));
         EXPECT_EQ(fs.existeArchivo(ruta), base.existeArchivo(ruta));
     }
 }
@@ -70,7 +75,7 @@ TEST_F(CacheadoTest, ListsEachFolderAndReadsEachFileOnce) {
     }
     EXPECT_EQ(base.listados, 1);
     EXPECT_EQ(base.lecturas, 1);
-    EXPECT_EQ(base.examenes, 0);
+    EXPECT_EQ(base.examenes, 1);  // a plain file's size is asked of the file itself, once
     EXPECT_EQ(fs.leer("D:\\S\\Toma.wav", 9, 2), "");
 }
 
