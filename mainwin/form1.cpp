@@ -437,7 +437,9 @@ void Form1::Load() {
     VistaPreviaActual().CargarPlayer();
     tooltipsListas_ = {kTooltipListas, kTooltipProyectos, kTooltipListas, kTooltipListas};
     RecordarCasilla(*CheckToolTips, QStringLiteral("form1/ver_tooltips"));
-    CheckToolTips_Click();
+    // Shown, the lists keep the tooltips they were built with (list 4's differs from the
+    // saved one until the box is switched).
+    if (!CheckToolTips->isChecked()) CheckToolTips_Click();
     estado_.visible.ListProyectosInfo = true;  // the help text shows at start
     VistaPreviaActual().CargarSA();
     Reflejar(true);
