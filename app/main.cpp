@@ -6,6 +6,7 @@
 //   tarvel --version | --help
 
 #include <QApplication>
+#include <QIcon>
 #include <QStringList>
 #include <QTimer>
 #include <cstdio>
@@ -49,8 +50,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvel"));
     QApplication::setApplicationVersion(QStringLiteral(TARVEL_VERSION));
-    // The menu entry, so that the window system shows the program's icon and name.
+    // The menu entry and the installed icon, so that the window system shows the program's
+    // icon and name (from a build folder there is no icon to find, which is harmless).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tarvel.Tarvel"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.tarvel.Tarvel")));
 
     // Qt has taken its own options (-platform, -style...) out; what is left is ours.
     QStringList proyectos;
