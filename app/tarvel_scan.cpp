@@ -1,8 +1,8 @@
 // tarvel-scan: runs the analysis of the main window without a window and prints its lists
-// and captions, in UTF-8.
+// and captions, in UTF-8: as text, or as one JSON document for scripts.
 //
-//   tarvel-scan [--unidad L=DIR]... [--subcarpetas] [--bak] --abrir PROYECTO
-//   tarvel-scan [--unidad L=DIR]... --soltar ITEM [ITEM...]
+//   tarvel-scan [--json] [--unidad L=DIR]... [--subcarpetas] [--bak] --abrir PROYECTO
+//   tarvel-scan [--json] [--unidad L=DIR]... --soltar ITEM [ITEM...]
 
 #include <unistd.h>
 
@@ -18,20 +18,26 @@
 #include "engine/sistema_archivos_nativo.h"
 #include "engine/texto.h"
 #include "engine/unidades.h"
+#include "tarvel_version.h"
 
 namespace {
 
 using namespace tarvel;
 
 constexpr const char* kUso =
-    "uso: tarvel-scan [--unidad L=DIR]... [--subcarpetas] [--bak] --abrir PROYECTO\n"
-    "     tarvel-scan [--unidad L=DIR]... --soltar ITEM [ITEM...]\n"
+    "uso: tarvel-scan [--json] [--unidad L=DIR]... [--subcarpetas] [--bak] --abrir PROYECTO\n"
+    "     tarvel-scan [--json] [--unidad L=DIR]... --soltar ITEM [ITEM...]\n"
+    "     tarvel-scan --version | --help\n"
     "\n"
     "  --unidad L=DIR  la letra de unidad L es la carpeta DIR (sustituye a las del sistema)\n"
     "  --subcarpetas   \"Incluir subcarpetas\"\n"
     "  --bak           \"Incluir Vip_BAK\"\n"
     "  --abrir         abre un proyecto (ruta con letra de unidad, o ruta de este sistema)\n"
-    "  --soltar        suelta archivos o carpetas sobre la lista de proyectos\n";
+    "  --soltar        suelta archivos o carpetas sobre la lista de proyectos\n"
+    "  --json          las listas y los rótulos como un documento JSON\n"
+    "\n"
+    "Salida: 0 hecho, 1 proyecto rechazado (el aviso va a la salida de errores),\n"
+    "2 argumentos no válidos, 3 no se pudo escribir el resultado.\n";
 
 struct Orden {
     std::vector<std::pair<char, std::filesystem::path>> unidades;
@@ -39,7 +45,9 @@ struct Orden {
     bool bak = false;
     std::optional<std::string> abrir;
     std::vector<std::string> soltar;
+    bool json = false;
     bool ayuda = false;
+    bool version = false;
 };
 
 // Nothing when the arguments cannot be used; `error` then says why.
@@ -58,6 +66,11 @@ std::optional<Orden> leerArgumentos(int argc, char** argv, std::string& error) {
         } else if (a == "--help" || a == "-h") {
             o.ayuda = true;
             return o;
+        } else if (a == "--version") {
+            o.version = true;
+            return o;
+        } else if (a == "--json") {
+            o.json = true;
         } else if (a == "--unidad") {
             const std::string v = argv[++i];
             const bool letra = v.size() > 2 && v[1] == '=' &&
@@ -135,9 +148,61 @@ private:
     std::chrono::steady_clock::time_point ultima_{};
 };
 
-void imprimir(const char* nombre, const Lista& lista) {
-    std::cout << "== " << nombre << " ==\n";
-    for (const auto& linea : lista) std::cout << cp1252AUtf8(linea) << '\n';
+// A Windows-1252 text as a JSON string: UTF-8, with the quote, the backslash of every path and
+// the control characters escaped.
+std::string cadenaJson(const std::string& cp1252) {
+    std::string r = "\"";
+    for (const char ch : cp1252AUtf8(cp1252)) {
+        const auto u = static_cast<unsigned char>(ch);
+        if (ch == '"' || ch == '\\') {
+            r += '\\';
+            r += ch;
+        } else if (u < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", u);
+            r += escape;
+        } else {
+            r += ch;
+        }
+    }
+    return r + '"';
+}
+
+struct Salida {
+    std::vector<std::pair<const char*, const Lista*>> listas;
+    std::vector<std::pair<const char*, const Rotulo*>> rotulos;
+};
+
+void imprimirTexto(const Salida& s) {
+    for (const auto& [nombre, lista] : s.listas) {
+        std::cout << "== " << nombre << " ==\n";
+        for (const auto& linea : *lista) std::cout << cp1252AUtf8(linea) << '\n';
+    }
+    std::cout << "== captions ==\n";
+    for (const auto& [nombre, rotulo] : s.rotulos) {
+        std::cout << nombre << '=' << cp1252AUtf8(rotulo->texto) << '\n';
+    }
+}
+
+// The same lists and captions: each list an array of its lines, the captions one object.
+void imprimirJson(const Salida& s) {
+    std::cout << "{\n";
+    for (const auto& [nombre, lista] : s.listas) {
+        std::cout << "  \"" << nombre << "\": [";
+        const char* separador = "\n    ";
+        for (const auto& linea : *lista) {
+            std::cout << separador << cadenaJson(linea);
+            separador = ",\n    ";
+        }
+        std::cout << (lista->empty() ? "],\n" : "\n  ],\n");
+    }
+    std::cout << "  \"captions\": {";
+    const char* separador = "\n    ";
+    for (const auto& [nombre, rotulo] : s.rotulos) {
+        std::cout << separador << '"' << nombre << "\": " << cadenaJson(rotulo->texto);
+        separador = ",\n    ";
+    }
+    std::cout << "\n  }\n}\n";
 }
 
 }  // namespace
@@ -151,6 +216,10 @@ int main(int argc, char** argv) {
     }
     if (orden->ayuda) {
         std::cout << kUso;
+        return 0;
+    }
+    if (orden->version) {
+        std::cout << "tarvel-scan " TARVEL_VERSION "\n";
         return 0;
     }
 
@@ -192,19 +261,22 @@ int main(int argc, char** argv) {
     }
     if (salida != 0) return salida;
 
-    imprimir("ListProyectos", estado.ListProyectos);
-    imprimir("ListVip", estado.ListVip);
-    imprimir("ListUtilizados", estado.ListUtilizados);
-    imprimir("ListBorrar", estado.ListBorrar);
-    imprimir("ListPerdidos", estado.ListPerdidos);
-    imprimir("List1", estado.List1);
-    std::cout << "== captions ==\n";
-    const std::pair<const char*, const Rotulo*> rotulos[] = {
-        {"LabelCheck(0)", &estado.LabelCheck[0]}, {"LabelCount(0)", &estado.LabelCount[0]},
-        {"LabelAdd(0)", &estado.LabelAdd[0]},     {"LabelErase(0)", &estado.LabelErase[0]},
-        {"LabelErase(1)", &estado.LabelErase[1]}, {"TextEncontrados", &estado.TextEncontrados}};
-    for (const auto& [nombre, rotulo] : rotulos) {
-        std::cout << nombre << '=' << cp1252AUtf8(rotulo->texto) << '\n';
+    const Salida salidaScan{{{"ListProyectos", &estado.ListProyectos},
+                             {"ListVip", &estado.ListVip},
+                             {"ListUtilizados", &estado.ListUtilizados},
+                             {"ListBorrar", &estado.ListBorrar},
+                             {"ListPerdidos", &estado.ListPerdidos},
+                             {"List1", &estado.List1}},
+                            {{"LabelCheck(0)", &estado.LabelCheck[0]},
+                             {"LabelCount(0)", &estado.LabelCount[0]},
+                             {"LabelAdd(0)", &estado.LabelAdd[0]},
+                             {"LabelErase(0)", &estado.LabelErase[0]},
+                             {"LabelErase(1)", &estado.LabelErase[1]},
+                             {"TextEncontrados", &estado.TextEncontrados}}};
+    if (orden->json) {
+        imprimirJson(salidaScan);
+    } else {
+        imprimirTexto(salidaScan);
     }
     std::cout.flush();
     return std::cout.good() ? 0 : 3;

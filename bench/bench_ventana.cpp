@@ -30,6 +30,7 @@ using prueba::DialogoFijo;
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const tarvel::prueba::AjustesAparte ajustes;  // never the user's remembered choices
     if (argc != 2) {
         std::fprintf(stderr, "uso: bench_ventana DIR\n");
         return 2;

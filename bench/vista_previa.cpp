@@ -29,6 +29,7 @@
 #include "preview/vista_previa_ventanas.h"
 #include "shell/registro_ventanas.h"
 #include "tests/preview/audio/clips.h"
+#include "tests/support/ajustes_aparte.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ Cuota Medir(SA& sa, int ms) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const tarvel::prueba::AjustesAparte ajustes;  // never the user's remembered choices
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const int clics = argc > 1 ? std::max(2, std::atoi(argv[1])) : 40;
 

@@ -6,6 +6,7 @@
 #include "engine/flujos.h"
 #include "engine/inventario.h"
 #include "mainwin/vecinas.h"
+#include "shell/ajustes.h"
 
 namespace tarvel {
 namespace {
@@ -42,6 +43,12 @@ BacUp::BacUp(RegistroVentanas& registro)
                                        QStringLiteral("Borrar todos los asociados      ------>"),
                                        QStringLiteral("Borrar archivos asociados."));
     ImageInfoVip = NuevoIconoInfo(this, {290, 118, 20, 20});
+    // The options of the last time the window was used, and where the last backup went.
+    RecordarCasilla(*CheckBorrar, QStringLiteral("bacup/borrar"));
+    RecordarCasilla(*CheckBackup, QStringLiteral("bacup/backup"));
+    RecordarCasilla(*CheckRuta, QStringLiteral("bacup/ruta"));
+    RecordarCasilla(*CheckBorraAsociados, QStringLiteral("bacup/borra_asociados"));
+    ruta = UltimaCopia();
 
     LabelInfo = NuevaEtiqueta(this, {24, 154, 392, 20}, {}, QStringLiteral("#7dff9a"));
     LabelInfo->hide();

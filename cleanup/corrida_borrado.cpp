@@ -14,6 +14,7 @@
 #include "cleanup/core/borrado.h"
 #include "cleanup/paraborrar.h"
 #include "engine/flujos.h"
+#include "shell/ajustes.h"
 #include "shell/dialogos.h"
 #include "shell/texto_qt.h"
 
@@ -196,6 +197,7 @@ void CorrerBorrado(RegistroVentanas& registro, Form1& form) {
         w.ruta = ruta;
         w.CheckRuta->setChecked(op.CheckRuta);
     });
+    if (op.CheckBackup) RecordarUltimaCopia(ruta);
     if (!conservados.empty()) InformarConservados(registro, form, conservados);
 }
 

@@ -6,6 +6,7 @@
 #include "cleanup/core/perdidos.h"
 #include "cleanup/piezas.h"
 #include "mainwin/acoples.h"
+#include "shell/ajustes.h"
 #include "shell/ancho_lista.h"
 #include "shell/dialogos.h"
 #include "shell/texto_qt.h"
@@ -53,10 +54,12 @@ void Perdidos::Refrescar() {
 
 void Perdidos::cmdLog_Click() {
     SistemaArchivosNativo& fs = form_.fs();
+    // Where the list was saved last time, else the project's folder.
     QString elegido = DialogosActuales().guardarArchivo(
         this, QStringLiteral("Guardar"), QStringLiteral("Archivos log (*.log)|*.log"),
-        CarpetaDeDialogo(fs, form_.estado().DirVip));
+        CarpetaDialogo(kDialogoPerdidos, CarpetaDeDialogo(fs, form_.estado().DirVip)));
     if (elegido.isEmpty()) return;
+    RecordarCarpetaDialogo(kDialogoPerdidos, elegido);
     // The default extension; a file of the longer name is asked about like the one chosen.
     if (QFileInfo(elegido).suffix().isEmpty()) {
         elegido += QStringLiteral(".log");

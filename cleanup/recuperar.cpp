@@ -9,6 +9,7 @@
 #include "cleanup/dialogos_copia.h"
 #include "cleanup/piezas.h"
 #include "mainwin/vecinas.h"
+#include "shell/ajustes.h"
 #include "shell/ancho_lista.h"
 #include "shell/dialogos.h"
 #include "shell/texto_qt.h"
@@ -62,16 +63,20 @@ void Recuperar::cmdOpen_Click() {
     form_.estado().visible.ListPath = false;
     form_.ListPath->hide();
 
-    // The dialog opens where the last backup went, else in the project's folder.
+    // The dialog opens where the backup of this run went, else where it chose a log before,
+    // else where the last backup of an earlier run went, else in the project's folder.
     SistemaArchivosNativo& fs = form_.fs();
     QString carpeta;
     if (const BacUp* opciones = registro_.Buscar<BacUp>(); opciones && !opciones->ruta.empty()) {
         carpeta = CarpetaDeDialogo(fs, opciones->ruta);
     }
+    if (carpeta.isEmpty()) carpeta = CarpetaDialogo(kDialogoLog);
+    if (carpeta.isEmpty()) carpeta = CarpetaDeDialogo(fs, UltimaCopia());
     if (carpeta.isEmpty()) carpeta = CarpetaDeDialogo(fs, form_.estado().DirVip);
     const QString elegido = DialogosActuales().abrirArchivo(
         this, QStringLiteral("Abrir"), QStringLiteral("Archivos_Borrados (*.log)|*.log"), carpeta);
     if (elegido.isEmpty()) return;
+    RecordarCarpetaDialogo(kDialogoLog, elegido);
     const auto ruta = RutaDeDialogo(fs, elegido);
     if (!ruta) {
         DialogosActuales().error(this, QStringLiteral("Recuperar"), AvisoSinUnidad(elegido));

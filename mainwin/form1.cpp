@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMimeData>
 #include <QScreen>
@@ -17,12 +18,14 @@
 #include "mainwin/acoples.h"
 #include "mainwin/teclas.h"
 #include "mainwin/vecinas.h"
+#include "shell/ajustes.h"
 #include "shell/ancho_lista.h"
 #include "shell/colores.h"
 #include "shell/dialogos.h"
 #include "shell/piezas.h"
 #include "shell/texto_qt.h"
 #include "shell/vestuario.h"
+#include "tarvel_version.h"
 
 namespace tarvel {
 namespace {
@@ -137,7 +140,7 @@ EtiquetaClic* NuevoEnlace(QWidget* padre, const QRect& zona, const QString& text
 }  // namespace
 
 void Form1::CrearControles() {
-    setWindowTitle(QStringLiteral("        Tarvel v1.2"));
+    setWindowTitle(QStringLiteral("        Tarvel v" TARVEL_VERSION));
 
     // --- Commands along the top ---
     cmdSalir = NuevoBoton(this, 970, 10, "cerrar", TamanoBoton::Pequeno,
@@ -433,6 +436,10 @@ void Form1::Load() {
     estado_.ListUtilizados.clear();
     VistaPreviaActual().CargarPlayer();
     tooltipsListas_ = {kTooltipListas, kTooltipProyectos, kTooltipListas, kTooltipListas};
+    RecordarCasilla(*CheckToolTips, QStringLiteral("form1/ver_tooltips"));
+    // Shown, the lists keep the tooltips they were built with (list 4's differs from the
+    // saved one until the box is switched).
+    if (!CheckToolTips->isChecked()) CheckToolTips_Click();
     estado_.visible.ListProyectosInfo = true;  // the help text shows at start
     VistaPreviaActual().CargarSA();
     Reflejar(true);
@@ -584,11 +591,15 @@ QString AvisoSinUnidad(const QString& nativo) {
 }  // namespace
 
 QString Form1::CarpetaInicial() {
-    // The folder of the last project, else the first drive the projects may live on.
+    // The folder of the last project, else where the dialog chose from in an earlier run,
+    // else the first drive the projects may live on.
     std::string carpeta = estado_.DirVip;
     while (carpeta.size() > 3 && carpeta.back() == '\\') carpeta.pop_back();
     if (!carpeta.empty()) {
         if (const auto nativa = fs_.resolver(carpeta)) return QFile::decodeName(nativa->c_str());
+    }
+    if (QString recordada = CarpetaDialogo(kDialogoProyectos); !recordada.isEmpty()) {
+        return recordada;
     }
     for (const char letra : fs_.mapa().letras()) {
         if (letra != 'Z') return QFile::decodeName(fs_.mapa().raiz(letra)->c_str());
@@ -604,6 +615,18 @@ void Form1::AbrirFichero_Click() {
     const QString elegido = DialogosActuales().abrirArchivo(
         this, QStringLiteral("Abrir"), QStringLiteral("Proyectos (*.vip)|*.vip"), CarpetaInicial());
     if (elegido.isEmpty()) return;
+    RecordarCarpetaDialogo(kDialogoProyectos, elegido);
+    AbrirElegido(elegido);
+}
+
+void Form1::AbrirProyectoDe(const QString& nativo) {
+    if (Ocupado(estado_)) return;
+    VistaPreviaActual().Descargar();
+    // A file manager or a shell may name it relative to where the program started.
+    AbrirElegido(QFileInfo(nativo).absoluteFilePath());
+}
+
+void Form1::AbrirElegido(const QString& elegido) {
     const auto ruta = RutaDos(fs_, elegido);
     if (!ruta) {
         Alerta(3, AvisoSinUnidad(elegido), true);

@@ -59,6 +59,11 @@ public:
     // The list view that shows `lista`, or nullptr for a list this window does not show.
     QListView* VistaDe(const Lista& lista);
 
+    // Opens the project at the native path `nativo` as the choice of the open dialog would be
+    // opened (the program's file argument): a path that no drive letter leads to is a warning
+    // in the status box; nothing happens while an analysis runs.
+    void AbrirProyectoDe(const QString& nativo);
+
     // Called at each real yield of a running analysis, before the events are processed.
     void AlCeder(std::function<void()> accion) { pantalla_.alCeder = std::move(accion); }
     // How often a running analysis lets the window answer: at most once per `ms`.
@@ -122,6 +127,7 @@ private:
 
     QString CarpetaInicial();
     void AbrirFichero_Click();
+    void AbrirElegido(const QString& elegido);
     void ListProyectos_Soltar(const QMimeData* datos);
     void ListProyectos_Click(const QModelIndex& indice);
     void ListProyectos_DblClick(const QModelIndex& indice);

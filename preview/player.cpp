@@ -14,6 +14,7 @@
 #include "preview/piezas.h"
 #include "preview/playlist.h"
 #include "preview/sa.h"
+#include "shell/ajustes.h"
 #include "shell/dialogos.h"
 #include "shell/texto_qt.h"
 
@@ -300,9 +301,13 @@ void Player::SliderTime_MouseDown(int boton, float x) {
 void Player::Open_Click() {
     Reproductor& wmp = Motor(registro_);
     Form1* form = Principal(registro_);
-    const QString carpeta = CarpetaNativa(registro_, !wmp.URL().empty() ? wmp.URL()
-                                                     : form             ? form->estado().DirVip
-                                                                        : std::string());
+    // The folder of the file loaded now, else where the dialog chose from last, else the
+    // project's folder.
+    QString carpeta = wmp.URL().empty() ? QString() : CarpetaNativa(registro_, wmp.URL());
+    if (carpeta.isEmpty()) {
+        carpeta = CarpetaDialogo(
+            kDialogoAudio, form ? CarpetaNativa(registro_, form->estado().DirVip) : QString());
+    }
     wmp.close();
     hide();
     const QStringList elegidos = DialogosActuales().abrirArchivos(
@@ -310,6 +315,7 @@ void Player::Open_Click() {
     PlayList& lista = registro_.Ventana<PlayList>();
     lista.Vaciar();
     if (elegidos.isEmpty()) return;  // a cancel: the play list stays empty, the Player hidden
+    RecordarCarpetaDialogo(kDialogoAudio, elegidos.front());
     std::string archivo;
     for (const QString& elegido : elegidos) {
         const auto ruta = RutaDos(registro_, elegido);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "tarvel_version.h"
 #include "tests/support/carpeta_temporal.h"
 #include "tests/support/constructor_vip.h"
 
@@ -156,6 +157,76 @@ TEST_F(ScanTest, AProjectThatCannotBeReadIsNamedOnStandardError) {
     EXPECT_NE(r.salida.find("== ListProyectos ==\n1 --> D:\\P\\Tema.vip\n== ListVip"),
               std::string::npos)
         << r.salida;
+}
+
+TEST_F(ScanTest, JsonHoldsTheSameListsAndCaptionsAsOneDocument) {
+    // A name a project could never hold but a Linux folder can: a quote and a control
+    // character must not break the document.
+    dir.crear("P\\Audio\\di\"jo\x01.wav");
+    const auto r = escanear({"--json", "--abrir", "D:\\P\\Tema.vip"});
+    EXPECT_EQ(r.estado, 0) << r.errores;
+    EXPECT_EQ(r.errores, "");
+    EXPECT_EQ(
+        r.salida,
+        "{\n"
+        "  \"ListProyectos\": [\n"
+        "    \"1 --> D:\\\\P\\\\Tema.vip\"\n"
+        "  ],\n"
+        "  \"ListVip\": [\n"
+        "    \"D:\\\\P\\\\Audio\\\\t1.wav\",\n"
+        "    \"D:\\\\P\\\\Audio\\\\Canción.wav\",\n"
+        "    \"D:\\\\P\\\\Falta.wav\"\n"
+        "  ],\n"
+        "  \"ListUtilizados\": [\n"
+        "    \"1 --> D:\\\\P\\\\Tema.vip\",\n"
+        "    \"D:\\\\P\\\\Audio\\\\t1.wav\",\n"
+        "    \"D:\\\\P\\\\Audio\\\\Canción.wav\",\n"
+        "    \"D:\\\\P\\\\Falta.wav\"\n"
+        "  ],\n"
+        "  \"ListBorrar\": [\n"
+        "    \"D:\\\\P\\\\Audio\\\\di\\\"jo\\u0001.wav\",\n"
+        "    \"D:\\\\P\\\\Audio\\\\old.wav\"\n"
+        "  ],\n"
+        "  \"ListPerdidos\": [\n"
+        "    \"1 --> D:\\\\P\\\\Tema.vip\",\n"
+        "    \"D:\\\\P\\\\Falta.wav\"\n"
+        "  ],\n"
+        "  \"List1\": [\n"
+        "    \"D:\\\\P\\\\Audio\\\\di\\\"jo\\u0001.wav\",\n"
+        "    \"D:\\\\P\\\\Audio\\\\old.wav\",\n"
+        "    \"D:\\\\P\\\\Audio\\\\t1.h2\"\n"
+        "  ],\n"
+        "  \"captions\": {\n"
+        "    \"LabelCheck(0)\": \"Encontrados 1 proyectos en:\",\n"
+        "    \"LabelCount(0)\": \"3 Archivos utilizados en: Tema.vip\",\n"
+        "    \"LabelAdd(0)\": \"3 Archivos en: 1 proyectos, 0 duplicados; Total: 3\",\n"
+        "    \"LabelErase(0)\": \"\",\n"
+        "    \"LabelErase(1)\": \"Archivos no utilizados: 2     Duplicados: 0    Total: 2\",\n"
+        "    \"TextEncontrados\": \"Encontrados: 1 archivos perdidos o desubicados\"\n"
+        "  }\n"
+        "}\n");
+
+    // Empty lists are empty arrays; the text form of the same scan is untouched by --json.
+    const auto nada = escanear({"--json", "--soltar", "D:\\P\\Audio\\old.wav"});
+    EXPECT_EQ(nada.estado, 0);
+    EXPECT_EQ(nada.salida.rfind("{\n  \"ListProyectos\": [],\n  \"ListVip\": [],\n", 0), 0u)
+        << nada.salida;
+    const auto refusado = escanear({"--json", "--abrir", "D:\\P\\Midi.vip"});
+    EXPECT_EQ(refusado.estado, 1);
+    EXPECT_EQ(refusado.salida, "");
+}
+
+TEST_F(ScanTest, VersionAndHelpAnswerWithoutAnAnalysis) {
+    const auto version = escanear({"--version"}, false);
+    EXPECT_EQ(version.estado, 0);
+    EXPECT_EQ(version.salida, "tarvel-scan " TARVEL_VERSION "\n");
+    for (const char* ayuda : {"--help", "-h"}) {
+        const auto r = escanear({ayuda}, false);
+        EXPECT_EQ(r.estado, 0);
+        EXPECT_EQ(r.salida.rfind("uso: tarvel-scan", 0), 0u) << r.salida;
+        EXPECT_NE(r.salida.find("--json"), std::string::npos);
+        EXPECT_EQ(r.errores, "");
+    }
 }
 
 TEST_F(ScanTest, UnusableArgumentsShowTheUsage) {

@@ -43,6 +43,7 @@ void Clic(QWidget* w) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    const tarvel::prueba::AjustesAparte ajustes;  // never the user's remembered choices
     if (argc != 4) {
         std::fprintf(stderr, "uso: cleanup_escaparate ARCHIVO ESCENA salida.png\n");
         return 2;

@@ -364,9 +364,11 @@ TEST_F(Historias, AWindowClosedWhileTheRunWaitsForAFolderEndsTheRunWithNothingLo
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
         clic(form().CommandBorrado);
-        opcionesRespaldo();
-        marcar(opciones().CheckRuta);
-        marcar(opciones().CheckBorraAsociados);
+        // Set, not switched: the window remembers them from the case before.
+        for (QCheckBox* casilla : {opciones().CheckBorrar, opciones().CheckBackup,
+                                   opciones().CheckRuta, opciones().CheckBorraAsociados}) {
+            if (!casilla->isChecked()) marcar(casilla);
+        }
         ParaBorrar& r = registro.Ventana<ParaBorrar>();
         r.show();
         d.crear("Sesiones\\Audio\\voz.H2", "picos");

@@ -32,6 +32,7 @@ using prueba::Foto;
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    const tarvel::prueba::AjustesAparte ajustes;  // never the user's remembered choices
     if (argc != 4) {
         std::fprintf(stderr, "uso: mainwin_escaparate ARCHIVO ESCENA salida.png\n");
         return 2;

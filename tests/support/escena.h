@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include "shell/dialogos.h"
+#include "tests/support/ajustes_aparte.h"
 
 namespace tarvel::prueba {
 

@@ -82,8 +82,9 @@ public:
         return r.isEmpty() ? QString() : r.front();
     }
     QStringList abrirArchivos(QWidget*, const QString&, const QString& filtro,
-                              const QString& = {}) override {
+                              const QString& carpeta = {}) override {
         filtros << filtro;
+        carpetas << carpeta;
         if (respuestas.empty()) return {};
         QStringList r = respuestas.front();
         respuestas.pop_front();
@@ -100,6 +101,7 @@ public:
 
     std::deque<QStringList> respuestas;
     QStringList filtros;
+    QStringList carpetas;  // where each file dialog opened
     QStringList errores;
 };
 

@@ -94,6 +94,7 @@ int Fila(const Lista& lineas, const std::string& fin) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    const tarvel::prueba::AjustesAparte ajustes;  // never the user's remembered choices
     if (argc != 4) {
         std::fprintf(stderr, "uso: preview_escaparate ARCHIVO ESCENA salida.png\n");
         return 2;

@@ -258,6 +258,14 @@ TEST_F(TransporteTest, OpenFillsThePlayListInTheDialogsOrderAndLoadsTheFirstStop
     EXPECT_TRUE(playList().Lineas().empty());
     EXPECT_FALSE(player().isVisible());
     EXPECT_EQ(motor().URL(), "");
+
+    // With no file loaded, and in a later run of the program, the dialog opens where it chose
+    // from last.
+    EXPECT_EQ(dialogos->carpetas.front(), QString());  // a new installation, no project
+    registro.DescargarTodas();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    clic(player().Open);
+    EXPECT_EQ(dialogos->carpetas.back(), nativo("Audio"));
 }
 
 TEST_F(TransporteTest, ClosingThePlayerLeavesTheSoundAndTheNextUseResetsTheVolume) {

@@ -1,0 +1,96 @@
+// What the cleanup windows remember from one run of the program to the next: the options of
+// "Opciones de copia de seguridad", the last backup folder (where the recovery looks first)
+// and the folders their file dialogs chose from.
+
+#include <filesystem>
+
+#include "tests/cleanup/limpieza_prueba.h"
+
+namespace tarvel::prueba {
+namespace {
+
+class Recuerdos : public LimpiezaPrueba {
+protected:
+    // The program ends and starts again: every window goes, the settings file stays.
+    Form1& deNuevo() {
+        registro.DescargarTodas();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return form();
+    }
+    static std::vector<bool> casillas(const BacUp& o) {
+        return {o.CheckBorrar->isChecked(), o.CheckBackup->isChecked(), o.CheckRuta->isChecked(),
+                o.CheckBorraAsociados->isChecked()};
+    }
+};
+
+TEST_F(Recuerdos, TheBackupOptionsSurviveTheWindowAndTheProgram) {
+    analizar();
+    clic(form().CommandBorrado);
+    EXPECT_EQ(casillas(opciones()), std::vector<bool>(4, false));  // a new installation
+    marcar(opciones().CheckBackup);
+    marcar(opciones().CheckBorraAsociados);
+    const std::vector<bool> elegidas{false, true, false, true};
+
+    clic(opciones().Salir);
+    ASSERT_FALSE(registro.Cargada<BacUp>());
+    clic(form().CommandBorrado);
+    EXPECT_EQ(casillas(opciones()), elegidas);
+
+    deNuevo();
+    analizar();
+    clic(form().CommandBorrado);
+    EXPECT_EQ(casillas(opciones()), elegidas);
+    marcar(opciones().CheckBorraAsociados);
+    clic(opciones().cmdSalir);
+    clic(deNuevo().CommandBorrado);
+    EXPECT_EQ(casillas(opciones()), (std::vector<bool>{false, true, false, false}));
+}
+
+TEST_F(Recuerdos, TheRecoveryLooksFirstWhereTheLastBackupWentInALaterRun) {
+    analizar();
+    clic(form().CommandBorrado);
+    marcar(opciones().CheckBorrar);
+    marcar(opciones().CheckBackup);
+    abrirRevisionDesdeOpciones();
+    correr();
+    ASSERT_TRUE(d.existe("Back\\Archivos_Borrados.log"));
+
+    // Not loaded yet in the new run: the folder comes from the settings alone.
+    Form1& f = deNuevo();
+    EXPECT_FALSE(registro.Cargada<BacUp>());
+    clic(f.RecuperaBorrados);
+    clic(registro.Ventana<Recuperar>().cmdOpen);  // cancelled
+    EXPECT_EQ(dialogos->carpetas.back(), nativo(d, "Back"));
+    // The options window knows it too.
+    clic(f.CommandBorrado);
+    EXPECT_EQ(opciones().ruta, "D:\\Back");
+
+    // A log chosen elsewhere: that folder is where the dialog starts next time.
+    e.crear("Viejas\\Archivos_Borrados.log", "no es un log");
+    dialogos->respuestas.push_back(nativo(e, "Viejas\\Archivos_Borrados.log"));
+    clic(registro.Ventana<Recuperar>().cmdOpen);
+    deNuevo();
+    clic(form().RecuperaBorrados);
+    clic(registro.Ventana<Recuperar>().cmdOpen);
+    EXPECT_EQ(dialogos->carpetas.back(), nativo(e, "Viejas"));
+}
+
+TEST_F(Recuerdos, TheLostFilesAreSavedWhereTheyWereSavedLastTime) {
+    analizar();
+    clic(form().cmdPerdidos);
+    clic(registro.Ventana<Perdidos>().cmdLog);                    // cancelled
+    EXPECT_EQ(dialogos->carpetas.back(), nativo(d, "Sesiones"));  // the project's folder
+    e.crearCarpeta("Listas");
+    dialogos->respuestas.push_back(nativo(e, "Listas\\perdidos.log"));
+    clic(registro.Ventana<Perdidos>().cmdLog);
+    ASSERT_TRUE(e.existe("Listas\\perdidos.log"));
+
+    deNuevo();
+    analizar();
+    clic(form().cmdPerdidos);
+    clic(registro.Ventana<Perdidos>().cmdLog);
+    EXPECT_EQ(dialogos->carpetas.back(), nativo(e, "Listas"));
+}
+
+}  // namespace
+}  // namespace tarvel::prueba
