@@ -286,7 +286,9 @@ void BuscarNoUtilizados(Contexto& c, const Lista& otrosUsados) {
     for (std::size_t i = 0; i < e.List1.size(); ++i) {
         if (usados.contiene(e.List1[i])) {
             usada[i] = true;
-        } else if (!identidades.empty()) {
+        } else if (!identidades.empty() && EsAudio(e.List1[i])) {
+            // Projects name audio files only: a side file is never the file a reference
+            // reaches, whatever its name.
             const auto id = IdentidadDe(c.fs, e.List1[i]);
             usada[i] = id && identidades.contains(*id);
         }

@@ -9,17 +9,19 @@ namespace tarvel {
 namespace {
 
 // "D:\A\" and "D:\A" name one folder; a drive root keeps its "\".
-std::string clave(std::string_view carpeta) {
+std::string_view clave(std::string_view carpeta) {
     while (carpeta.size() > 3 && carpeta.back() == '\\') carpeta.remove_suffix(1);
-    return std::string(carpeta);
+    return carpeta;
 }
 
 }  // namespace
 
 SistemaArchivosCacheado::Carpeta& SistemaArchivosCacheado::carpeta(std::string_view ruta) {
-    auto [it, nueva] = carpetas_.try_emplace(clave(ruta));
-    if (nueva) it->second.entradas = base_.listar(ruta);
-    return it->second;
+    const std::string_view llave = clave(ruta);
+    if (const auto it = carpetas_.find(llave); it != carpetas_.end()) return it->second;
+    Carpeta& nueva = carpetas_[std::string(llave)];
+    nueva.entradas = base_.listar(ruta);
+    return nueva;
 }
 
 std::optional<std::vector<Entrada>> SistemaArchivosCacheado::listar(std::string_view ruta) {

@@ -7,7 +7,9 @@
 // workflow (the open, drop and double-click workflows each make one), so a change made on
 // disk meanwhile is seen by the next one.
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/estado.h"
@@ -60,7 +62,14 @@ private:
     SistemaArchivos& base_;
     std::size_t maximoBytes_;
     std::size_t bytesGuardados_ = 0;
-    std::unordered_map<std::string, Carpeta> carpetas_;
+    // Looked up by the folder part of every path examined: no string is made for a lookup.
+    struct HashTexto {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
+    };
+    std::unordered_map<std::string, Carpeta, HashTexto, std::equal_to<>> carpetas_;
     std::unordered_map<std::string, Contenido> contenidos_;
     // What the base said of paths the listings could not answer (another letter case, a
     // folder that cannot be listed): a reference named by many projects is looked up once.

@@ -17,7 +17,7 @@ llamadas() {
     informe="$(mktemp)"
     strace -f -c -o "$informe" "$build/bench/bench_analisis" --una "$1" >/dev/null
     echo "llamadas al sistema de un análisis:"
-    awk '/^-/ {n++} n == 1 && $NF ~ /^(openat|open|newfstatat|fstat|statx|lstat|stat|getdents64|pread64|read|close|readlink)$/ {printf "  %-12s %s\n", $NF, $4} /total/ {print "  total        " $3}' "$informe"
+    awk '/^-/ {n++} n == 1 && $NF ~ /^(openat|open|newfstatat|fstat|statx|lstat|stat|getdents64|pread64|read|close|readlink)$/ {printf "  %-12s %s\n", $NF, $4} / total$/ {print "  total        " $4}' "$informe"
     rm -f "$informe"
 }
 
