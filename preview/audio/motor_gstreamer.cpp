@@ -13,6 +13,10 @@
 #include <mutex>
 #include <thread>
 
+// Silent unless GST_DEBUG names it: the benchmark counts the watchdog's firings through it.
+GST_DEBUG_CATEGORY_STATIC(tarvel_motor);
+#define GST_CAT_DEFAULT tarvel_motor
+
 namespace tarvel {
 namespace {
 
@@ -87,6 +91,7 @@ public:
             g_clear_error(&error);
             return;
         }
+        GST_DEBUG_CATEGORY_INIT(tarvel_motor, "tarvelmotor", 0, "Tarvel media engine");
         for (const char* pieza :
              {"playbin3", "audioconvert", "audioresample", "volume", "spectrum", "fakesink"}) {
             if (!existe(pieza)) averia_ = std::string("falta el componente ") + pieza;
@@ -361,6 +366,7 @@ private:
         if (ahora - pedido_ > kEsperaMaxima) {
             fallar("el archivo no responde");
         } else if (ahora - inicio_ > kPrimeraEspera) {
+            GST_WARNING("vigilante: %s no arranca; tubería nueva", url_.c_str());
             const double desde = objetivo_ == Objetivo::detenido ? 0 : posicionVista_;
             lanzar();
             if (playbin_ && desde > 0) posicionPendiente_ = desde;
