@@ -38,6 +38,8 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -92,16 +94,92 @@ void contarVigilante(GstDebugCategory* categoria, GstDebugLevel, const gchar*, c
     }
 }
 
+// The engine as the windows see it, timing every call: the longest one is the part of a pause
+// of the event loop that the engine is to blame for (on a busy machine the rest is the thread
+// waiting for a core).
+class MotorCronometrado final : public MotorMedia {
+    template <class F>
+    auto medir(const char* nombre, F&& f) {
+        QElapsedTimer t;
+        t.start();
+        auto r = f();
+        const double ms = double(t.nsecsElapsed()) / 1e6;
+        if (ms > maxima) {
+            maxima = ms;
+            cual = nombre;
+        }
+        return r;
+    }
+
+public:
+    explicit MotorCronometrado(std::unique_ptr<MotorMedia> motor) : motor_(std::move(motor)) {}
+    static inline double maxima = 0;  // ms
+    static inline const char* cual = "";
+
+    std::string URL() override {
+        return medir("URL", [&] { return motor_->URL(); });
+    }
+    void setURL(const std::string& r) override {
+        medir(r.empty() ? "setURL(\"\")" : "setURL", [&] { return motor_->setURL(r), 0; });
+    }
+    void close() override {
+        medir("close", [&] { return motor_->close(), 0; });
+    }
+    void play() override {
+        medir("play", [&] { return motor_->play(), 0; });
+    }
+    void pause() override {
+        medir("pause", [&] { return motor_->pause(), 0; });
+    }
+    void stop() override {
+        medir("stop", [&] { return motor_->stop(), 0; });
+    }
+    double currentPosition() override {
+        return medir("currentPosition", [&] { return motor_->currentPosition(); });
+    }
+    void setCurrentPosition(double s) override {
+        medir("setCurrentPosition", [&] { return motor_->setCurrentPosition(s), 0; });
+    }
+    void setVolume(int v) override {
+        medir("setVolume", [&] { return motor_->setVolume(v), 0; });
+    }
+    void setBalance(int b) override { motor_->setBalance(b); }
+    std::optional<Medio> currentMedia() override {
+        return medir("currentMedia", [&] { return motor_->currentMedia(); });
+    }
+    int playState() override {
+        return medir("playState", [&] { return motor_->playState(); });
+    }
+    std::string status() override {
+        return medir("status", [&] { return motor_->status(); });
+    }
+    Espectro espectro() override {
+        return medir("espectro", [&] { return motor_->espectro(); });
+    }
+    void procesarMensajes() override {
+        medir("procesarMensajes", [&] { return motor_->procesarMensajes(), 0; });
+    }
+
+    std::unique_ptr<MotorMedia> motor_;
+};
+
+// What the burst is doing, for the report of the loop's longest pause.
+const char* fase = "";
+
 // The event loop's longest pause while it runs: a timer that should tick every 5 ms.
 class Latido {
 public:
     Latido() {
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             const qint64 ahora = reloj_.nsecsElapsed();
-            maxima_ = std::max(maxima_, ahora - ultimo_);
+            if (ahora - ultimo_ > maxima_) {
+                maxima_ = ahora - ultimo_;
+                faseMaxima_ = fase;
+            }
             ultimo_ = ahora;
         });
     }
+    const char* faseMaxima() const { return faseMaxima_; }
     void empezar() {
         reloj_.start();
         ultimo_ = 0;
@@ -118,6 +196,7 @@ private:
     QTimer timer_;
     QElapsedTimer reloj_;
     qint64 ultimo_ = 0, maxima_ = 0;
+    const char* faseMaxima_ = "";
 };
 
 double percentil(const std::vector<double>& v, double q) {
@@ -153,6 +232,7 @@ void Rafaga(Form1& form, PlayList& lista, Reproductor& motor,
         while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
     };
     vigilante = 0;
+    MotorCronometrado::maxima = 0;
     Latido latido;
     latido.empezar();
     QElapsedTimer total;
@@ -161,15 +241,21 @@ void Rafaga(Form1& form, PlayList& lista, Reproductor& motor,
         const ArchivoRafaga& e = archivos[azar() % archivos.size()];
         if (azar() % 8 == 0) {  // first a quick click elsewhere
             const ArchivoRafaga& antes = archivos[azar() % archivos.size()];
+            fase = "preparar";
             const auto [l, fila] = preparar(antes);
+            fase = "primer clic de un doble";
             Pulsar(l, fila);
+            fase = "entre los dos clics";
             esperar(int(5 + azar() % 60));
             ++dobles;
         }
+        fase = "preparar";
         const auto [l, fila] = preparar(e);
         QElapsedTimer t;
         t.start();
+        fase = "clic";
         Pulsar(l, fila);
+        fase = "esperando el sonido";
         while (!(motor.playState() == kReproduciendo && motor.URL() == e.ruta)) {
             if (t.elapsed() > 8000) break;
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
@@ -177,6 +263,7 @@ void Rafaga(Form1& form, PlayList& lista, Reproductor& motor,
         motor.playState() == kReproduciendo&& motor.URL() == e.ruta
             ? tiempos.push_back(double(t.nsecsElapsed()) / 1e6)
             : void(++nunca);
+        fase = "sonando";
         esperar(int(20 + azar() % 60));  // a person listens a moment
     }
     const double pausa = latido.parar();
@@ -186,15 +273,18 @@ void Rafaga(Form1& form, PlayList& lista, Reproductor& motor,
     std::printf(
         "ráfaga de %d clics (WAV, MP3, AIFF en la lista 4, FLAC en la play list; %d dobles), "
         "%.0f s: clic hasta sonar p50 %.1f  p95 %.1f  p99 %.1f  máx %.1f ms | sobre 50 ms: %ld "
-        "| nunca: %d | vigilante: %d | pausa máx. del bucle %.1f ms\n",
+        "| nunca: %d | vigilante: %d | pausa máx. del bucle %.1f ms (%s) | llamada al motor más "
+        "larga %.1f ms (%s)\n",
         clics, dobles, double(total.elapsed()) / 1000, percentil(tiempos, 0.5),
         percentil(tiempos, 0.95), percentil(tiempos, 0.99), percentil(tiempos, 1.0), long(lentos),
-        nunca, vigilante.load(), pausa);
+        nunca, vigilante.load(), pausa, latido.faseMaxima(), MotorCronometrado::maxima,
+        MotorCronometrado::cual);
 }
 
 // From the press (or the assignment) to the engine's error, and the loop's longest pause.
 void Roto(const char* nombre, Reproductor& motor, const std::function<void()>& cargar) {
     motor.setURL("");
+    MotorCronometrado::maxima = 0;
     Latido latido;
     latido.empezar();
     QElapsedTimer t;
@@ -205,8 +295,11 @@ void Roto(const char* nombre, Reproductor& motor, const std::function<void()>& c
     }
     const double ms = double(t.nsecsElapsed()) / 1e6;
     const double pausa = latido.parar();
-    std::printf("roto %-16s %7.1f ms hasta \"%s\" | pausa máx. del bucle %.1f ms\n", nombre, ms,
-                motor.status().c_str(), pausa);
+    std::printf(
+        "roto %-16s %7.1f ms hasta \"%s\" | pausa máx. del bucle %.1f ms | llamada al motor más "
+        "larga %.1f ms (%s)\n",
+        nombre, ms, motor.status().c_str(), pausa, MotorCronometrado::maxima,
+        MotorCronometrado::cual);
 }
 
 struct Cuota {
@@ -283,8 +376,10 @@ int main(int argc, char** argv) {
     mapa.asignar('D', carpeta);
     RegistroVentanas registro;
     InstalarVistaPrevia(std::make_unique<VistaPreviaVentanas>(registro));
-    registro.Registrar<SA>(
-        [&] { return new SA(registro, crearMotorGStreamer(SalidaAudio::silenciosa)); });
+    registro.Registrar<SA>([&] {
+        return new SA(registro, std::make_unique<MotorCronometrado>(
+                                    crearMotorGStreamer(SalidaAudio::silenciosa)));
+    });
     registro.Registrar<Form1>([&] { return new Form1(registro, mapa); });
     QElapsedTimer carga;
     carga.start();

@@ -406,6 +406,17 @@ public:
             if (!existe(pieza)) averia_ = std::string("falta el componente ") + pieza;
         }
         conDispositivo_ = salida == SalidaAudio::automatica && hayDispositivo();
+        // The type finders of every plugin are loaded the first time a file matches none of
+        // them, which takes a few hundred milliseconds: once, early, off the windows' thread.
+        static std::once_flag precarga;
+        std::call_once(precarga, [] {
+            std::thread([] {
+                const std::string nada(4096, '\x5A');
+                GstCaps* tipo = gst_type_find_helper_for_data(
+                    nullptr, reinterpret_cast<const guint8*>(nada.data()), nada.size(), nullptr);
+                if (tipo) gst_caps_unref(tipo);
+            }).detach();
+        });
     }
 
     ~MotorGStreamer() override { desmontar(true); }
