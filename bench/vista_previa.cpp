@@ -199,6 +199,19 @@ private:
     const char* faseMaxima_ = "";
 };
 
+// Seconds this thread has spent runnable but waiting for a core (the kernel's schedstat): on a
+// busy machine, the share of the event loop's pauses that no code of ours is to blame for.
+double esperaDeNucleo() {
+    std::FILE* f =
+        std::fopen(("/proc/self/task/" + std::to_string(gettid()) + "/schedstat").c_str(), "r");
+    unsigned long long enCpu = 0, enCola = 0;
+    if (f) {
+        if (std::fscanf(f, "%llu %llu", &enCpu, &enCola) != 2) enCola = 0;
+        std::fclose(f);
+    }
+    return double(enCola) / 1e9;
+}
+
 double percentil(const std::vector<double>& v, double q) {
     return v.empty() ? -1.0 : v[std::size_t(q * double(v.size() - 1))];
 }
@@ -233,6 +246,7 @@ void Rafaga(Form1& form, PlayList& lista, Reproductor& motor,
     };
     vigilante = 0;
     MotorCronometrado::maxima = 0;
+    const double cola0 = esperaDeNucleo();
     Latido latido;
     latido.empezar();
     QElapsedTimer total;
@@ -274,11 +288,11 @@ void Rafaga(Form1& form, PlayList& lista, Reproductor& motor,
         "ráfaga de %d clics (WAV, MP3, AIFF en la lista 4, FLAC en la play list; %d dobles), "
         "%.0f s: clic hasta sonar p50 %.1f  p95 %.1f  p99 %.1f  máx %.1f ms | sobre 50 ms: %ld "
         "| nunca: %d | vigilante: %d | pausa máx. del bucle %.1f ms (%s) | llamada al motor más "
-        "larga %.1f ms (%s)\n",
+        "larga %.1f ms (%s) | el hilo de las ventanas esperó un núcleo %.1f s\n",
         clics, dobles, double(total.elapsed()) / 1000, percentil(tiempos, 0.5),
         percentil(tiempos, 0.95), percentil(tiempos, 0.99), percentil(tiempos, 1.0), long(lentos),
         nunca, vigilante.load(), pausa, latido.faseMaxima(), MotorCronometrado::maxima,
-        MotorCronometrado::cual);
+        MotorCronometrado::cual, esperaDeNucleo() - cola0);
 }
 
 // From the press (or the assignment) to the engine's error, and the loop's longest pause.

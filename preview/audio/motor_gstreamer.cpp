@@ -139,9 +139,10 @@ std::optional<std::uint64_t> inicioSonido(const std::string& b) {
 
 // The elements that take the file's bytes to raw sound, by its format: a parser of its own
 // where one exists, so the pipeline is whole before it starts; decodebin for the rest.
-// playbin3 on GStreamer 1.22 plugs a passthrough into decodebin3 from the streaming thread
-// while the bin is still on its way to PAUSED, and one start in some forty pushes into it
-// before it is active and stops for good; decodebin does alike with AIFF.
+// playbin3 on GStreamer 1.22 plugs a passthrough (identity) into decodebin3 from the streaming
+// thread while the bin is still on its way to PAUSED; in about one start in forty with both
+// cores busy nothing more happens after it is added, its output is never linked and the start
+// waits for good. decodebin stalls too, with AIFF, some six starts in a hundred.
 std::string cadenaPara(const GstCaps* formato) {
     const GstStructure* s = gst_caps_get_structure(formato, 0);
     const std::string tipo = gst_structure_get_name(s);
