@@ -3,15 +3,29 @@
 //
 //   bench_vista_previa [clics]
 //
+//   bench_vista_previa [clics] [ráfaga]
+//
 // Start: the main window with the preview windows, list 4 holding a WAV and an MP3; each
 // click alternates between them, and the time runs from the mouse press until the engine
-// reports its playing state (goal: under 150 ms). Display: the repaints a second of the
-// spectrum display while a clip plays, and the process's CPU time with the display shown
-// against the same playback with it hidden (goal: at least 20 repaints a second, under 10 %
-// of one core). Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise; the
-// engine plays into its silent, clock-paced output.
+// reports its playing state (goal: under 150 ms). Burst: `ráfaga` clicks (2,000 unless told)
+// on WAV, MP3, AIFF and FLAC files in random order, one in eight preceded a moment before by a
+// click on another file (a quick double click); it prints the click-to-playing percentiles
+// (goals: p99 at most 50 ms, max at most 150 ms), how often the engine's watchdog had to build
+// a start again (goal: never) and the event loop's longest pause meanwhile (goal: at most
+// 30 ms). FLAC files do not play from list 4 (the list's type test knows mp3, wav and aif), so
+// they are clicked on the play list. Broken files: a header-only WAV, an empty WAV and random
+// bytes clicked on list 4, and a fifo given to the engine, each timed until the engine shows
+// its error (goal: under 300 ms). Display: the repaints a second of the spectrum display while
+// a clip plays, and the process's CPU time with the display shown against the same playback
+// with it hidden (goal: at least 20 repaints a second, under 10 % of one core). Runs on the
+// offscreen platform unless QT_QPA_PLATFORM says otherwise; the engine plays into its silent,
+// clock-paced output.
 
+#include <fcntl.h>
+#include <gst/gst.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -19,16 +33,26 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "mainwin/form1.h"
 #include "preview/audio/motor_gstreamer.h"
+#include "preview/playlist.h"
 #include "preview/reproductor.h"
 #include "preview/vista_previa_ventanas.h"
 #include "shell/registro_ventanas.h"
 #include "tests/preview/audio/clips.h"
+#include "tests/preview/audio/clips_rotos.h"
 #include "tests/support/ajustes_aparte.h"
 
 namespace {
@@ -43,18 +67,255 @@ double segundosCpu() {
     return s(uso.ru_utime) + s(uso.ru_stime);
 }
 
+void Pulsar(QListView* lista, int fila) {
+    const QModelIndex i = lista->model()->index(fila, 0);
+    lista->scrollTo(i);
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(i).center());
+}
+
 // Milliseconds from the press on row `fila` of list 4 to the playing state; -1 if it never came.
 double Clic(Form1& form, Reproductor& motor, int fila) {
-    QListView* lista = form.ListBorrar;
-    const QPoint en = lista->visualRect(lista->model()->index(fila, 0)).center();
     QElapsedTimer t;
     t.start();
-    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, en);
+    Pulsar(form.ListBorrar, fila);
     while (motor.playState() != kReproduciendo) {
         if (t.elapsed() > 5000) return -1;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
     }
     return double(t.nsecsElapsed()) / 1e6;
+}
+
+// The engine's watchdog says through its debug category each time it builds a start again.
+std::atomic<int> vigilante{0};
+
+void contarVigilante(GstDebugCategory* categoria, GstDebugLevel, const gchar*, const gchar*, gint,
+                     GObject*, GstDebugMessage* mensaje, gpointer) {
+    if (std::strcmp(gst_debug_category_get_name(categoria), "tarvelmotor") == 0 &&
+        std::strncmp(gst_debug_message_get(mensaje), "vigilante", 9) == 0) {
+        ++vigilante;
+    }
+}
+
+// The engine as the windows see it, timing every call: the longest one is the part of a pause
+// of the event loop that the engine is to blame for (on a busy machine the rest is the thread
+// waiting for a core).
+class MotorCronometrado final : public MotorMedia {
+    template <class F>
+    auto medir(const char* nombre, F&& f) {
+        QElapsedTimer t;
+        t.start();
+        auto r = f();
+        const double ms = double(t.nsecsElapsed()) / 1e6;
+        if (ms > maxima) {
+            maxima = ms;
+            cual = nombre;
+        }
+        return r;
+    }
+
+public:
+    explicit MotorCronometrado(std::unique_ptr<MotorMedia> motor) : motor_(std::move(motor)) {}
+    static inline double maxima = 0;  // ms
+    static inline const char* cual = "";
+
+    std::string URL() override {
+        return medir("URL", [&] { return motor_->URL(); });
+    }
+    void setURL(const std::string& r) override {
+        medir(r.empty() ? "setURL(\"\")" : "setURL", [&] { return motor_->setURL(r), 0; });
+    }
+    void close() override {
+        medir("close", [&] { return motor_->close(), 0; });
+    }
+    void play() override {
+        medir("play", [&] { return motor_->play(), 0; });
+    }
+    void pause() override {
+        medir("pause", [&] { return motor_->pause(), 0; });
+    }
+    void stop() override {
+        medir("stop", [&] { return motor_->stop(), 0; });
+    }
+    double currentPosition() override {
+        return medir("currentPosition", [&] { return motor_->currentPosition(); });
+    }
+    void setCurrentPosition(double s) override {
+        medir("setCurrentPosition", [&] { return motor_->setCurrentPosition(s), 0; });
+    }
+    void setVolume(int v) override {
+        medir("setVolume", [&] { return motor_->setVolume(v), 0; });
+    }
+    void setBalance(int b) override { motor_->setBalance(b); }
+    std::optional<Medio> currentMedia() override {
+        return medir("currentMedia", [&] { return motor_->currentMedia(); });
+    }
+    int playState() override {
+        return medir("playState", [&] { return motor_->playState(); });
+    }
+    std::string status() override {
+        return medir("status", [&] { return motor_->status(); });
+    }
+    Espectro espectro() override {
+        return medir("espectro", [&] { return motor_->espectro(); });
+    }
+    void procesarMensajes() override {
+        medir("procesarMensajes", [&] { return motor_->procesarMensajes(), 0; });
+    }
+
+    std::unique_ptr<MotorMedia> motor_;
+};
+
+// What the burst is doing, for the report of the loop's longest pause.
+const char* fase = "";
+
+// The event loop's longest pause while it runs: a timer that should tick every 5 ms.
+class Latido {
+public:
+    Latido() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            const qint64 ahora = reloj_.nsecsElapsed();
+            if (ahora - ultimo_ > maxima_) {
+                maxima_ = ahora - ultimo_;
+                faseMaxima_ = fase;
+            }
+            ultimo_ = ahora;
+        });
+    }
+    const char* faseMaxima() const { return faseMaxima_; }
+    void empezar() {
+        reloj_.start();
+        ultimo_ = 0;
+        maxima_ = 0;
+        timer_.start(5);
+    }
+    double parar() {
+        timer_.stop();
+        maxima_ = std::max(maxima_, reloj_.nsecsElapsed() - ultimo_);
+        return double(maxima_) / 1e6;
+    }
+
+private:
+    QTimer timer_;
+    QElapsedTimer reloj_;
+    qint64 ultimo_ = 0, maxima_ = 0;
+    const char* faseMaxima_ = "";
+};
+
+// Seconds this thread has spent runnable but waiting for a core (the kernel's schedstat): on a
+// busy machine, the share of the event loop's pauses that no code of ours is to blame for.
+double esperaDeNucleo() {
+    std::FILE* f =
+        std::fopen(("/proc/self/task/" + std::to_string(gettid()) + "/schedstat").c_str(), "r");
+    unsigned long long enCpu = 0, enCola = 0;
+    if (f) {
+        if (std::fscanf(f, "%llu %llu", &enCpu, &enCola) != 2) enCola = 0;
+        std::fclose(f);
+    }
+    return double(enCola) / 1e9;
+}
+
+double percentil(const std::vector<double>& v, double q) {
+    return v.empty() ? -1.0 : v[std::size_t(q * double(v.size() - 1))];
+}
+
+struct ArchivoRafaga {
+    std::string ruta;  // as the lists hold it
+    bool enLista4;     // else on the play list
+    const char* tipo;
+};
+
+// `clics` clicks on random files, one in eight after a quick click on another one.
+void Rafaga(Form1& form, PlayList& lista, Reproductor& motor,
+            const std::vector<ArchivoRafaga>& archivos, const std::vector<std::string>& flac,
+            int clics) {
+    std::mt19937 azar(16);
+    std::vector<double> tiempos;
+    int nunca = 0, dobles = 0;
+    auto preparar = [&](const ArchivoRafaga& e) -> std::pair<QListView*, int> {
+        if (e.enLista4) {
+            const auto& l = form.estado().ListBorrar;
+            return {form.ListBorrar, int(std::find(l.begin(), l.end(), e.ruta) - l.begin())};
+        }
+        // A click on list 4 leaves only its own entry on the play list.
+        lista.Vaciar();
+        for (const auto& f : flac) lista.Anadir(f);
+        return {lista.ListFiles, int(std::find(flac.begin(), flac.end(), e.ruta) - flac.begin())};
+    };
+    auto esperar = [](int ms) {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    };
+    vigilante = 0;
+    MotorCronometrado::maxima = 0;
+    const double cola0 = esperaDeNucleo();
+    Latido latido;
+    latido.empezar();
+    QElapsedTimer total;
+    total.start();
+    for (int i = 0; i < clics; ++i) {
+        const ArchivoRafaga& e = archivos[azar() % archivos.size()];
+        if (azar() % 8 == 0) {  // first a quick click elsewhere
+            const ArchivoRafaga& antes = archivos[azar() % archivos.size()];
+            fase = "preparar";
+            const auto [l, fila] = preparar(antes);
+            fase = "primer clic de un doble";
+            Pulsar(l, fila);
+            fase = "entre los dos clics";
+            esperar(int(5 + azar() % 60));
+            ++dobles;
+        }
+        fase = "preparar";
+        const auto [l, fila] = preparar(e);
+        QElapsedTimer t;
+        t.start();
+        fase = "clic";
+        Pulsar(l, fila);
+        fase = "esperando el sonido";
+        while (!(motor.playState() == kReproduciendo && motor.URL() == e.ruta)) {
+            if (t.elapsed() > 8000) break;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        }
+        motor.playState() == kReproduciendo&& motor.URL() == e.ruta
+            ? tiempos.push_back(double(t.nsecsElapsed()) / 1e6)
+            : void(++nunca);
+        fase = "sonando";
+        esperar(int(20 + azar() % 60));  // a person listens a moment
+    }
+    const double pausa = latido.parar();
+    std::sort(tiempos.begin(), tiempos.end());
+    const auto lentos =
+        std::count_if(tiempos.begin(), tiempos.end(), [](double t) { return t > 50; });
+    std::printf(
+        "ráfaga de %d clics (WAV, MP3, AIFF en la lista 4, FLAC en la play list; %d dobles), "
+        "%.0f s: clic hasta sonar p50 %.1f  p95 %.1f  p99 %.1f  máx %.1f ms | sobre 50 ms: %ld "
+        "| nunca: %d | vigilante: %d | pausa máx. del bucle %.1f ms (%s) | llamada al motor más "
+        "larga %.1f ms (%s) | el hilo de las ventanas esperó un núcleo %.1f s\n",
+        clics, dobles, double(total.elapsed()) / 1000, percentil(tiempos, 0.5),
+        percentil(tiempos, 0.95), percentil(tiempos, 0.99), percentil(tiempos, 1.0), long(lentos),
+        nunca, vigilante.load(), pausa, latido.faseMaxima(), MotorCronometrado::maxima,
+        MotorCronometrado::cual, esperaDeNucleo() - cola0);
+}
+
+// From the press (or the assignment) to the engine's error, and the loop's longest pause.
+void Roto(const char* nombre, Reproductor& motor, const std::function<void()>& cargar) {
+    motor.setURL("");
+    MotorCronometrado::maxima = 0;
+    Latido latido;
+    latido.empezar();
+    QElapsedTimer t;
+    t.start();
+    cargar();
+    while (!motor.status().starts_with("Error: ") && t.elapsed() < 10000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    }
+    const double ms = double(t.nsecsElapsed()) / 1e6;
+    const double pausa = latido.parar();
+    std::printf(
+        "roto %-16s %7.1f ms hasta \"%s\" | pausa máx. del bucle %.1f ms | llamada al motor más "
+        "larga %.1f ms (%s)\n",
+        nombre, ms, motor.status().c_str(), pausa, MotorCronometrado::maxima,
+        MotorCronometrado::cual);
 }
 
 struct Cuota {
@@ -83,6 +344,10 @@ int main(int argc, char** argv) {
     const tarvel::prueba::AjustesAparte ajustes;  // never the user's remembered choices
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const int clics = argc > 1 ? std::max(2, std::atoi(argv[1])) : 40;
+    const int rafaga = argc > 2 ? std::max(0, std::atoi(argv[2])) : 2000;
+    gst_init(nullptr, nullptr);
+    gst_debug_set_threshold_for_name("tarvelmotor", GST_LEVEL_WARNING);
+    gst_debug_add_log_function(contarVigilante, nullptr, nullptr);
 
     const fs::path carpeta = fs::temp_directory_path() / "tarvel-bench-vista";
     fs::create_directories(carpeta / "Audio");
@@ -90,13 +355,48 @@ int main(int argc, char** argv) {
     prueba::escribirArchivo(carpeta / "Audio" / "Largo.wav", prueba::wavPcm(16, 20.0));
     const bool hayMp3 =
         prueba::codificar("lamemp3enc bitrate=192 cbr=true", carpeta / "Audio" / "Toma.mp3", 5.0);
+    // The burst's files: three of each type, of 3 to 5 seconds.
+    std::vector<ArchivoRafaga> archivos;
+    std::vector<std::string> flac;
+    const std::pair<const char*, const char*> tipos[] = {
+        {"wav", nullptr},
+        {"mp3", "lamemp3enc target=bitrate bitrate=192 cbr=true"},
+        {"aif", "aiffmux"},
+        {"flac", "flacenc"},
+    };
+    for (const auto& [ext, codificador] : tipos) {
+        for (int k = 0; k < 3; ++k) {
+            const std::string nombre = "R" + std::to_string(k) + "." + ext;
+            const double segundos = 3.0 + k;
+            const bool hecho =
+                codificador ? prueba::codificar(codificador, carpeta / "Audio" / nombre, segundos)
+                            : (prueba::escribirArchivo(carpeta / "Audio" / nombre,
+                                                       prueba::wavPcm(16, segundos)),
+                               true);
+            if (!hecho) continue;
+            const std::string entrada = "D:\\Audio\\" + nombre;
+            archivos.push_back({entrada, std::string(ext) != "flac", ext});
+            if (std::string(ext) == "flac") flac.push_back(entrada);
+        }
+    }
+    const std::string wavSano = prueba::wavPcm(16, 2.0);
+    prueba::escribirArchivo(
+        carpeta / "Audio" / "Cabecera.wav",
+        prueba::danar(prueba::Formato::wav, wavSano, prueba::Dano::soloCabecera, 0));
+    prueba::escribirArchivo(carpeta / "Audio" / "Vacio.wav", "");
+    prueba::escribirArchivo(carpeta / "Audio" / "Ruido.wav", prueba::bytesAlAzar(60000, 3));
+    const fs::path fifo = carpeta / "Audio" / "Tuberia.wav";
+    fs::remove(fifo);
+    mkfifo(fifo.c_str(), 0600);
 
     MapaUnidades mapa;
     mapa.asignar('D', carpeta);
     RegistroVentanas registro;
     InstalarVistaPrevia(std::make_unique<VistaPreviaVentanas>(registro));
-    registro.Registrar<SA>(
-        [&] { return new SA(registro, crearMotorGStreamer(SalidaAudio::silenciosa)); });
+    registro.Registrar<SA>([&] {
+        return new SA(registro, std::make_unique<MotorCronometrado>(
+                                    crearMotorGStreamer(SalidaAudio::silenciosa)));
+    });
     registro.Registrar<Form1>([&] { return new Form1(registro, mapa); });
     QElapsedTimer carga;
     carga.start();
@@ -134,6 +434,40 @@ int main(int argc, char** argv) {
             clics, p(0.5), p(0.95), p(1.0), long(lentos), nunca);
     }
     form.CheckPlayer->setChecked(false);
+
+    if (rafaga > 0) {
+        std::vector<std::string> lista4;
+        for (const auto& a : archivos) {
+            if (a.enLista4) lista4.push_back(a.ruta);
+        }
+        for (const char* roto :
+             {"D:\\Audio\\Cabecera.wav", "D:\\Audio\\Vacio.wav", "D:\\Audio\\Ruido.wav"}) {
+            lista4.push_back(roto);
+        }
+        e.ListBorrar = lista4;
+        form.Reflejar();
+        PlayList& lista = registro.Ventana<PlayList>();
+        Rafaga(form, lista, motor, archivos, flac, rafaga);
+        const int n = int(lista4.size());
+        Roto("cabecera WAV", motor, [&] { Pulsar(form.ListBorrar, n - 3); });
+        Roto("WAV vacío", motor, [&] { Pulsar(form.ListBorrar, n - 2); });
+        Roto("bytes al azar", motor, [&] { Pulsar(form.ListBorrar, n - 1); });
+        // The windows never give the engine a fifo (it is not an ordinary file to them), but
+        // the engine must not hang on one either.
+        // An engine that opens it on this thread waits there for a writer: one comes after
+        // three seconds, so the benchmark ends and shows how long the windows were held.
+        std::thread escritor([&] {
+            std::this_thread::sleep_for(std::chrono::seconds(3));
+            const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) ::close(fd);
+        });
+        Roto("fifo", motor, [&] { motor.setURL("D:\\Audio\\Tuberia.wav"); });
+        escritor.join();
+        motor.setURL("");
+        e.ListBorrar = {"D:\\Audio\\Toma.wav",
+                        hayMp3 ? "D:\\Audio\\Toma.mp3" : "D:\\Audio\\Largo.wav"};
+        form.Reflejar();
+    }
 
     // The display while a clip plays: shown, then hidden, for the same time each.
     SA& sa = registro.Ventana<SA>();

@@ -95,8 +95,7 @@ const std::map<Formato, std::vector<Caso>> kCasos = {
     {Formato::wav,
      {
          {Dano::vacio, Final::error},
-         // playbin3 never prerolls nor ends on a WAV header without data: the watchdog calls
-         // it an error after its five seconds.
+         // Known from the header alone: its data chunk ends where the file does.
          {Dano::soloCabecera, Final::error},
          {Dano::mitad, Final::fin},
          {Dano::bitsCabecera, Final::cualquiera},

@@ -1,7 +1,7 @@
 // The preview windows on the GStreamer engine when a file in the play list is broken: the
 // broken file ends as a stop the Player shows, the windows keep answering while the engine
-// makes up its mind (even through its five-second watchdog), and the next good file plays
-// with the time, title and spectrum moving as before.
+// makes up its mind, and the next good file plays with the time, title and spectrum moving
+// as before.
 
 #include <atomic>
 #include <condition_variable>
@@ -166,10 +166,10 @@ TEST_F(ArchivosRotosTest, APlayListWithBrokenFilesBetweenGoodOnesPlaysThrough) {
     suena();
 }
 
-// A WAV header with no sound after it holds playbin3 until the engine's watchdog gives up on
-// it, five seconds on. Meanwhile the windows answer: timers tick, keys work, and a click on
-// another entry plays that one at once.
-TEST_F(ArchivosRotosTest, TheWindowsAnswerWhileTheEngineWaitsOnAFileThatNeverOpens) {
+// A WAV header with no sound after it is known as such from its first bytes: it ends as a
+// stop at once, with its format still shown, and a click on another entry plays that one.
+// Meanwhile the windows never stop answering: their timers tick and the keys work.
+TEST_F(ArchivosRotosTest, AWavHeaderWithoutSoundEndsAtOnceAndTheWindowsAnswer) {
     const std::string wavSano = wavPcm(16, 2.0);
     const std::vector<std::string> entradas = {
         crear("Audio\\cabecera.wav", danar(Formato::wav, wavSano, Dano::soloCabecera, 0)),
@@ -177,41 +177,39 @@ TEST_F(ArchivosRotosTest, TheWindowsAnswerWhileTheEngineWaitsOnAFileThatNeverOpe
     };
     preparar(entradas);
 
-    // The loop's longest pause while the engine waits, for the report: how long the windows
-    // did not answer at a time.
+    // The loop's longest pause while the engine makes up its mind, for the report: how long
+    // the windows did not answer at a time.
     QElapsedTimer reloj;
     reloj.start();
     qint64 ultimo = 0, pausaMaxima = 0;
+    int latidos = 0;
     QTimer latido;
     QObject::connect(&latido, &QTimer::timeout, [&] {
         pausaMaxima = std::max(pausaMaxima, reloj.elapsed() - ultimo);
         ultimo = reloj.elapsed();
+        ++latidos;
     });
     latido.start(10);
 
     clicEntrada(0);
-    EXPECT_EQ(motor().playState(), kTransicion);
     // Its format is read from the header alone.
     EXPECT_TRUE(registro.Ventana<InfoFile>().TextInfo->toPlainText().startsWith(
         " Tipo: Wav\n Canales: 2\n Frec: 44100\n Bits: 16"));
-    const int titulo = player().IzquierdaDisplay();
-    QTest::qWait(1000);
-    ASSERT_EQ(motor().playState(), kTransicion) << "still waiting on the file";
-    EXPECT_TRUE(player().TimerTime.isActive());
-    EXPECT_NE(player().IzquierdaDisplay(), titulo) << "the title scrolls";
     teclado(&player(), Qt::Key_Minus);
     EXPECT_EQ(player().LabelVol->text(), "-51 dB");
     EXPECT_EQ(playList().ShapeVol->height(), 78);
-
     terminaEnError();
-    EXPECT_EQ(motor().status(), "Error: el archivo no responde");
+    EXPECT_EQ(motor().status(), "Error: el archivo no contiene sonido");
+    const int vistos = latidos;
+    QTest::qWait(100);
+    EXPECT_GT(latidos, vistos) << "the timers tick after the failure";
     latido.stop();
-    std::printf("  longest pause of the event loop while the engine waited: %lld ms\n",
+    std::printf("  longest pause of the event loop while the engine decided: %lld ms\n",
                 static_cast<long long>(pausaMaxima));
 
-    // Loaded again, and left for another while: a click elsewhere plays the other file.
+    // Loaded again, and a quick click elsewhere plays the other file.
     clicEntrada(0);
-    QTest::qWait(600);
+    QTest::qWait(30);
     clicEntrada(1);
     suena();
     EXPECT_EQ(motor().URL(), entradas[1]);
