@@ -4,7 +4,11 @@
 //   tarvel-scan [--unidad L=DIR]... [--subcarpetas] [--bak] --abrir PROYECTO
 //   tarvel-scan [--unidad L=DIR]... --soltar ITEM [ITEM...]
 
+#ifdef _WIN32
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
 #include <chrono>
 #include <cstdio>
@@ -107,12 +111,18 @@ std::optional<std::string> rutaDos(const std::string& argumento, const MapaUnida
 // Shows the status text on the terminal now and then; quiet when standard error is not one.
 class PantallaConsola : public Pantalla {
 public:
+#ifdef _WIN32
+    PantallaConsola() : terminal_(::_isatty(::_fileno(stderr))) {}
+#else
     PantallaConsola() : terminal_(::isatty(STDERR_FILENO)) {}
+#endif
     ~PantallaConsola() override {
         if (escrito_) std::fputs("\r\033[K", stderr);
     }
 
-    void Alerta(int, const std::string& texto, bool) override { ultimoAviso = texto; }
+    void Alerta(int, const std::string& texto, bool) override {
+        ultimoAviso = texto;
+    }
     void ceder() override {
         // The engine yields for every list line it handles: look at the clock only now and then.
         if (!terminal_ || ++cesiones_ % 64 != 0) return;
