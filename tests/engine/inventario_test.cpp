@@ -97,7 +97,9 @@ TEST_F(InventarioTest, WhatIsGatheredAndWhatIsListedAsUnused) {
     };
     const Caso casos[] = {
         {"P\\Usado.wav", false, false},
+#ifndef _WIN32  // two names that differ only in letter case cannot share a Windows folder
         {"P\\usado.WAV", true, true},  // compared exactly: listed, yet see its review mark
+#endif
         {"P\\FreezeData\\Congelado.wav", true, false},
         {"P\\Final.flac", true, true},
         {"P\\Intro.fla", false, false},  // not FLAC: never gathered, so never deleted
