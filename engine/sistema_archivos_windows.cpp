@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <memory>
+#include <tuple>
 
 #include "engine/sistema_archivos_nativo.h"
 #include "engine/texto.h"
@@ -156,38 +157,53 @@ bool antesPorNombre(const Entrada& a, const Entrada& b) {
     return c != 0 ? c < 0 : x < y;
 }
 
-// A symbolic link or a junction; other reparse points (files kept in the cloud, deduplicated
-// ones) are the file itself.
-bool esEnlace(const WIN32_FIND_DATAW& d) {
-    return (d.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
-           (d.dwReserved0 == IO_REPARSE_TAG_SYMLINK || d.dwReserved0 == IO_REPARSE_TAG_MOUNT_POINT);
+// What a lookup or a listing says of one entry, before any link is followed.
+struct Hallado {
+    DWORD atributos = 0;
+    std::uint64_t tamano = 0;
+    DWORD etiqueta = 0;  // the reparse tag, when the entry is a reparse point
+    // Volume serial and file index, when the listing already gave them.
+    std::optional<std::pair<std::uint64_t, std::uint64_t>> identidad;
+};
+
+Hallado halladoDe(const WIN32_FIND_DATAW& d) {
+    return {d.dwFileAttributes, (std::uint64_t(d.nFileSizeHigh) << 32) | d.nFileSizeLow,
+            d.dwReserved0, std::nullopt};
 }
 
 // The Entrada for what a lookup found at `completo`; nothing for what the program must never
-// walk into. The file's identity (and, for a link, what it leads to) comes from opening it for
-// its attributes only, which no other program's lock refuses.
+// walk into. A symbolic link or a junction is a link; other reparse points (files kept in the
+// cloud, deduplicated ones) are the file itself. The file's identity (and, for a link to a
+// file, what it leads to) comes from opening it for its attributes only, which no other
+// program's lock refuses.
 std::optional<Entrada> entradaDe(const std::wstring& completo, std::string nombre,
-                                 const WIN32_FIND_DATAW& d) {
+                                 const Hallado& hallado) {
     Entrada e;
     e.nombre = std::move(nombre);
-    DWORD atributos = d.dwFileAttributes;
-    std::uint64_t tamano = (std::uint64_t(d.nFileSizeHigh) << 32) | d.nFileSizeLow;
-    const bool enlace = esEnlace(d);
+    DWORD atributos = hallado.atributos;
+    std::uint64_t tamano = hallado.tamano;
+    const bool enlace = (atributos & FILE_ATTRIBUTE_REPARSE_POINT) &&
+                        (hallado.etiqueta == IO_REPARSE_TAG_SYMLINK ||
+                         hallado.etiqueta == IO_REPARSE_TAG_MOUNT_POINT);
     if (enlace && (atributos & FILE_ATTRIBUTE_DIRECTORY)) return std::nullopt;  // never followed
-    Manija h;
-    h.h = ::CreateFileW(completo.c_str(), FILE_READ_ATTRIBUTES, kCompartir, nullptr, OPEN_EXISTING,
-                        FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    BY_HANDLE_FILE_INFORMATION info{};
-    if (h.valida() && ::GetFileInformationByHandle(h.h, &info)) {
-        if (enlace) {
-            atributos = info.dwFileAttributes;
-            tamano = (std::uint64_t(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
-            if (atributos & FILE_ATTRIBUTE_DIRECTORY) return std::nullopt;
+    if (hallado.identidad && !enlace) {
+        std::tie(e.volumen, e.indice) = *hallado.identidad;
+    } else {
+        Manija h;
+        h.h = ::CreateFileW(completo.c_str(), FILE_READ_ATTRIBUTES, kCompartir, nullptr,
+                            OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        BY_HANDLE_FILE_INFORMATION info{};
+        if (h.valida() && ::GetFileInformationByHandle(h.h, &info)) {
+            if (enlace) {
+                atributos = info.dwFileAttributes;
+                tamano = (std::uint64_t(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+                if (atributos & FILE_ATTRIBUTE_DIRECTORY) return std::nullopt;
+            }
+            e.volumen = info.dwVolumeSerialNumber;
+            e.indice = (std::uint64_t(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+        } else if (enlace) {
+            return std::nullopt;  // a broken link
         }
-        e.volumen = info.dwVolumeSerialNumber;
-        e.indice = (std::uint64_t(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
-    } else if (enlace) {
-        return std::nullopt;  // a broken link
     }
     e.carpeta = atributos & FILE_ATTRIBUTE_DIRECTORY;
     e.oculto = atributos & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
@@ -260,30 +276,51 @@ std::optional<fs::path> SistemaArchivosNativo::resolverNuevo(std::string_view ru
 std::optional<std::vector<Entrada>> SistemaArchivosNativo::listar(std::string_view carpeta) {
     const auto nativa = resolver(carpeta);
     if (!nativa) return std::nullopt;
-    std::wstring base = largo(*nativa);
-    if (base.back() != L'\\') base += L'\\';
-    WIN32_FIND_DATAW d{};
-    Busqueda b;
-    b.h = ::FindFirstFileExW((base + L'*').c_str(), FindExInfoBasic, &d, FindExSearchNameMatch,
-                             nullptr, FIND_FIRST_EX_LARGE_FETCH);
-    std::vector<Entrada> entradas;
-    if (b.h == INVALID_HANDLE_VALUE) {
-        // A drive's root has no "." entry: an empty one finds nothing at all.
-        if (::GetLastError() == ERROR_FILE_NOT_FOUND) return entradas;
+    const std::wstring completo = sinBarraFinal(largo(*nativa));
+    // Listed through the open folder, each batch of entries comes with every file's index: a
+    // lookup by name (FindFirstFileExW) would have to open each file again to learn it, which
+    // made a listing of the benchmark archive a hundred times slower under Wine.
+    Manija h;
+    h.h = ::CreateFileW(completo.c_str(), FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES, kCompartir,
+                        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!h.valida() || !::GetFileInformationByHandle(h.h, &info) ||
+        !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
         return std::nullopt;
     }
-    do {
-        const std::wstring_view crudo = d.cFileName;
-        if (crudo == L"." || crudo == L"..") continue;
-        auto nombre = cp1252De(crudo);
-        if (!nombre) continue;  // a name no project could ever write
-        // Deeper than a path can name: listed, it could be neither examined, read, copied nor
-        // deleted afterwards, only offered and then silently passed over.
-        if (base.size() + crudo.size() >= kLargoMaximo) continue;
-        if (auto e = entradaDe(base + std::wstring(crudo), std::move(*nombre), d)) {
-            entradas.push_back(std::move(*e));
+    const std::wstring base = completo.back() == L'\\' ? completo : completo + L'\\';
+    std::vector<Entrada> entradas;
+    std::vector<std::uint64_t> bufer(8192);  // 64 KiB, aligned as the records want
+    while (::GetFileInformationByHandleEx(h.h, FileIdBothDirectoryInfo, bufer.data(),
+                                          DWORD(bufer.size() * sizeof bufer[0]))) {
+        const auto* byte = reinterpret_cast<const unsigned char*>(bufer.data());
+        for (;;) {
+            const auto* r = reinterpret_cast<const FILE_ID_BOTH_DIR_INFO*>(byte);
+            const std::wstring_view crudo(r->FileName, r->FileNameLength / sizeof(wchar_t));
+            if (crudo != L"." && crudo != L"..") {
+                auto nombre = cp1252De(crudo);
+                // A name no project could ever write is left out; so is what lies deeper than a
+                // path can name: listed, it could be neither examined, read, copied nor deleted
+                // afterwards, only offered and then silently passed over.
+                if (nombre && base.size() + crudo.size() < kLargoMaximo) {
+                    // For a reparse point the size of its extended attributes holds its tag.
+                    const Hallado hallado{r->FileAttributes, std::uint64_t(r->EndOfFile.QuadPart),
+                                          r->EaSize,
+                                          std::pair(std::uint64_t(info.dwVolumeSerialNumber),
+                                                    std::uint64_t(r->FileId.QuadPart))};
+                    if (auto e =
+                            entradaDe(base + std::wstring(crudo), std::move(*nombre), hallado)) {
+                        entradas.push_back(std::move(*e));
+                    }
+                }
+            }
+            if (r->NextEntryOffset == 0) break;
+            byte += r->NextEntryOffset;
         }
-    } while (::FindNextFileW(b.h, &d));
+    }
+    // An empty folder (a drive's root has no "." entry) ends at once with "no such file".
+    const DWORD fin = ::GetLastError();
+    if (fin != ERROR_NO_MORE_FILES && fin != ERROR_FILE_NOT_FOUND) return std::nullopt;
     std::sort(entradas.begin(), entradas.end(), antesPorNombre);
     return entradas;
 }
@@ -298,14 +335,14 @@ std::optional<Entrada> SistemaArchivosNativo::examinar(std::string_view ruta) {
         if (!::GetFileAttributesExW(completo.c_str(), GetFileExInfoStandard, &a)) {
             return std::nullopt;
         }
-        WIN32_FIND_DATAW d{};
-        d.dwFileAttributes = a.dwFileAttributes & ~DWORD(FILE_ATTRIBUTE_REPARSE_POINT);
-        return entradaDe(completo, "", d);
+        Hallado raiz;
+        raiz.atributos = a.dwFileAttributes & ~DWORD(FILE_ATTRIBUTE_REPARSE_POINT);
+        return entradaDe(completo, "", raiz);
     }
     const auto d = buscarUno(completo);
     if (!d) return std::nullopt;
     // The name as the disk spells it, as on a system that folds letter case itself.
-    return entradaDe(completo, cp1252De(d->cFileName).value_or(""), *d);
+    return entradaDe(completo, cp1252De(d->cFileName).value_or(""), halladoDe(*d));
 }
 
 std::optional<std::string> SistemaArchivosNativo::leer(std::string_view ruta, std::uint64_t desde,
