@@ -118,20 +118,24 @@ bool nombreValido(std::string_view nombre) {
     });
 }
 
-// The absolute, "\\?\"-prefixed form of a path, as the calls below want it.
-std::wstring largo(const fs::path& p) {
-    std::wstring w = p.native();
+// The absolute form of a drive's root as given to the map: "/" read as "\\", "." and ".."
+// taken away. Only the root needs it; the names after it are checked one by one.
+std::wstring absoluta(std::wstring w) {
     std::replace(w.begin(), w.end(), L'/', L'\\');
     if (w.rfind(L"\\\\?\\", 0) == 0) return w;
     const DWORD n = ::GetFullPathNameW(w.c_str(), 0, nullptr, nullptr);
-    if (n > 0) {
-        std::wstring completo(n, L'\0');
-        const DWORD hecho = ::GetFullPathNameW(w.c_str(), n, completo.data(), nullptr);
-        if (hecho > 0 && hecho < n) {
-            completo.resize(hecho);
-            w = std::move(completo);
-        }
-    }
+    if (n == 0) return w;
+    std::wstring completa(n, L'\0');
+    const DWORD hecho = ::GetFullPathNameW(w.c_str(), n, completa.data(), nullptr);
+    if (hecho == 0 || hecho >= n) return w;
+    completa.resize(hecho);
+    return completa;
+}
+
+// The "\\?\"-prefixed form of an absolute path, as the calls below want it.
+std::wstring largo(const fs::path& p) {
+    const std::wstring& w = p.native();
+    if (w.rfind(L"\\\\?\\", 0) == 0) return w;
     if (w.rfind(L"\\\\", 0) == 0) return L"\\\\?\\UNC\\" + w.substr(2);
     return L"\\\\?\\" + w;
 }
@@ -248,7 +252,7 @@ std::optional<fs::path> SistemaArchivosNativo::resolver(std::string_view ruta) {
     if (!letra || ruta.size() < 3 || ruta[2] != '\\') return std::nullopt;
     const auto raiz = mapa_.raiz(letra);
     if (!raiz) return std::nullopt;
-    std::wstring nativa = raiz->native();
+    std::wstring nativa = absoluta(raiz->native());
     std::string_view resto = ruta.substr(3);
     while (!resto.empty()) {
         const auto corte = resto.find('\\');
@@ -304,10 +308,13 @@ std::optional<std::vector<Entrada>> SistemaArchivosNativo::listar(std::string_vi
                 // afterwards, only offered and then silently passed over.
                 if (nombre && base.size() + crudo.size() < kLargoMaximo) {
                     // For a reparse point the size of its extended attributes holds its tag.
-                    const Hallado hallado{r->FileAttributes, std::uint64_t(r->EndOfFile.QuadPart),
-                                          r->EaSize,
-                                          std::pair(std::uint64_t(info.dwVolumeSerialNumber),
-                                                    std::uint64_t(r->FileId.QuadPart))};
+                    Hallado hallado{r->FileAttributes, std::uint64_t(r->EndOfFile.QuadPart),
+                                    r->EaSize, std::nullopt};
+                    // No index (ReFS's do not fit in 64 bits): the file is opened to learn it.
+                    if (r->FileId.QuadPart != 0) {
+                        hallado.identidad = std::pair(std::uint64_t(info.dwVolumeSerialNumber),
+                                                      std::uint64_t(r->FileId.QuadPart));
+                    }
                     if (auto e =
                             entradaDe(base + std::wstring(crudo), std::move(*nombre), hallado)) {
                         entradas.push_back(std::move(*e));
