@@ -6,6 +6,7 @@
 
 #ifdef _WIN32
 #include <io.h>
+#include <windows.h>
 #else
 #include <unistd.h>
 #endif
@@ -36,6 +37,12 @@ constexpr const char* kUso =
     "  --bak           \"Incluir Vip_BAK\"\n"
     "  --abrir         abre un proyecto (ruta con letra de unidad, o ruta de este sistema)\n"
     "  --soltar        suelta archivos o carpetas sobre la lista de proyectos\n";
+
+// A path of this system from an argument in UTF-8: a plain string would be read in Windows'
+// own code page there.
+std::filesystem::path nativa(const std::string& utf8) {
+    return std::u8string(utf8.begin(), utf8.end());
+}
 
 struct Orden {
     std::vector<std::pair<char, std::filesystem::path>> unidades;
@@ -70,7 +77,7 @@ std::optional<Orden> leerArgumentos(int argc, char** argv, std::string& error) {
                 error = "--unidad espera L=DIR: " + v;
                 return std::nullopt;
             }
-            o.unidades.emplace_back(v[0], std::filesystem::absolute(v.substr(2)));
+            o.unidades.emplace_back(v[0], std::filesystem::absolute(nativa(v.substr(2))));
         } else if (a == "--subcarpetas") {
             o.subcarpetas = true;
         } else if (a == "--bak") {
@@ -105,7 +112,7 @@ std::optional<std::string> rutaDos(const std::string& argumento, const MapaUnida
     if (letraDe(argumento) && argumento.size() > 2 && argumento[2] == '\\') {
         return utf8ACp1252(argumento);
     }
-    return mapa.aDos(std::filesystem::absolute(argumento).lexically_normal());
+    return mapa.aDos(std::filesystem::absolute(nativa(argumento)).lexically_normal());
 }
 
 // Shows the status text on the terminal now and then; quiet when standard error is not one.
@@ -153,6 +160,26 @@ void imprimir(const char* nombre, const Lista& lista) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    // The arguments in UTF-8, as on Linux, rather than in the code page of the system, which
+    // cannot hold every name; the lists go out in UTF-8 too.
+    std::vector<std::string> utf8;
+    std::vector<char*> punteros;
+    if (wchar_t** anchos = ::CommandLineToArgvW(::GetCommandLineW(), &argc)) {
+        for (int i = 0; i < argc; ++i) {
+            const int n =
+                ::WideCharToMultiByte(CP_UTF8, 0, anchos[i], -1, nullptr, 0, nullptr, nullptr);
+            std::string a(std::size_t(n > 0 ? n : 1), '\0');
+            ::WideCharToMultiByte(CP_UTF8, 0, anchos[i], -1, a.data(), n, nullptr, nullptr);
+            a.resize(a.size() - 1);
+            utf8.push_back(std::move(a));
+        }
+        ::LocalFree(anchos);
+        for (auto& a : utf8) punteros.push_back(a.data());
+        argv = punteros.data();
+    }
+    ::SetConsoleOutputCP(CP_UTF8);
+#endif
     std::string error;
     const auto orden = leerArgumentos(argc, argv, error);
     if (!orden) {
