@@ -283,7 +283,7 @@ std::optional<std::vector<Entrada>> SistemaArchivosNativo::listar(std::string_vi
     const std::wstring completo = sinBarraFinal(largo(*nativa));
     // Listed through the open folder, each batch of entries comes with every file's index: a
     // lookup by name (FindFirstFileExW) would have to open each file again to learn it, which
-    // made a listing of the benchmark archive a hundred times slower under Wine.
+    // made the scan of the benchmark archive four times slower under Wine.
     Manija h;
     h.h = ::CreateFileW(completo.c_str(), FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES, kCompartir,
                         nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
