@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -105,8 +106,8 @@ std::string Wav(double hercios) {
     for (std::uint32_t i = 0; i < kMuestras; ++i) {
         const double t = double(i) / kMuestreo;
         const double envolvente = std::min({1.0, t * 20, (1.5 - t) * 4});
-        const auto v =
-            static_cast<std::int16_t>(9000 * envolvente * std::sin(2 * M_PI * hercios * t));
+        const auto v = static_cast<std::int16_t>(9000 * envolvente *
+                                                 std::sin(2 * std::numbers::pi * hercios * t));
         datos += static_cast<char>(v & 0xFF);
         datos += static_cast<char>((v >> 8) & 0xFF);
     }
@@ -127,7 +128,7 @@ bool Escribir(const fs::path& ruta, const std::string& bytes) {
     fs::create_directories(ruta.parent_path(), ec);
     std::ofstream f(ruta, std::ios::binary);
     f.write(bytes.data(), std::streamsize(bytes.size()));
-    if (!f) std::fprintf(stderr, "tarvel-demo: no se pudo escribir %s\n", ruta.c_str());
+    if (!f) std::fprintf(stderr, "tarvel-demo: no se pudo escribir %s\n", ruta.string().c_str());
     return bool(f);
 }
 
@@ -142,7 +143,7 @@ int main(int argc, char** argv) {
     std::error_code ec;
     if (fs::exists(raiz, ec) && !fs::is_empty(raiz, ec) && !fs::exists(raiz / kMarca, ec)) {
         std::fprintf(stderr, "tarvel-demo: %s ya existe y no es un archivo de demostración\n",
-                     raiz.c_str());
+                     raiz.string().c_str());
         return 1;
     }
     bool bien = Escribir(raiz / kMarca, "");

@@ -4,7 +4,12 @@
 //   tarvel-scan [--json] [--unidad L=DIR]... [--subcarpetas] [--bak] --abrir PROYECTO
 //   tarvel-scan [--json] [--unidad L=DIR]... --soltar ITEM [ITEM...]
 
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+#else
 #include <unistd.h>
+#endif
 
 #include <chrono>
 #include <cstdio>
@@ -38,6 +43,12 @@ constexpr const char* kUso =
     "\n"
     "Salida: 0 hecho, 1 proyecto rechazado (el aviso va a la salida de errores),\n"
     "2 argumentos no válidos, 3 no se pudo escribir el resultado.\n";
+
+// A path of this system from an argument in UTF-8: a plain string would be read in Windows'
+// own code page there.
+std::filesystem::path nativa(const std::string& utf8) {
+    return std::u8string(utf8.begin(), utf8.end());
+}
 
 struct Orden {
     std::vector<std::pair<char, std::filesystem::path>> unidades;
@@ -79,7 +90,7 @@ std::optional<Orden> leerArgumentos(int argc, char** argv, std::string& error) {
                 error = "--unidad espera L=DIR: " + v;
                 return std::nullopt;
             }
-            o.unidades.emplace_back(v[0], std::filesystem::absolute(v.substr(2)));
+            o.unidades.emplace_back(v[0], std::filesystem::absolute(nativa(v.substr(2))));
         } else if (a == "--subcarpetas") {
             o.subcarpetas = true;
         } else if (a == "--bak") {
@@ -114,18 +125,24 @@ std::optional<std::string> rutaDos(const std::string& argumento, const MapaUnida
     if (letraDe(argumento) && argumento.size() > 2 && argumento[2] == '\\') {
         return utf8ACp1252(argumento);
     }
-    return mapa.aDos(std::filesystem::absolute(argumento).lexically_normal());
+    return mapa.aDos(std::filesystem::absolute(nativa(argumento)).lexically_normal());
 }
 
 // Shows the status text on the terminal now and then; quiet when standard error is not one.
 class PantallaConsola : public Pantalla {
 public:
+#ifdef _WIN32
+    PantallaConsola() : terminal_(::_isatty(::_fileno(stderr))) {}
+#else
     PantallaConsola() : terminal_(::isatty(STDERR_FILENO)) {}
+#endif
     ~PantallaConsola() override {
         if (escrito_) std::fputs("\r\033[K", stderr);
     }
 
-    void Alerta(int, const std::string& texto, bool) override { ultimoAviso = texto; }
+    void Alerta(int, const std::string& texto, bool) override {
+        ultimoAviso = texto;
+    }
     void ceder() override {
         // The engine yields for every list line it handles: look at the clock only now and then.
         if (!terminal_ || ++cesiones_ % 64 != 0) return;
@@ -208,6 +225,26 @@ void imprimirJson(const Salida& s) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    // The arguments in UTF-8, as on Linux, rather than in the code page of the system, which
+    // cannot hold every name; the lists go out in UTF-8 too.
+    std::vector<std::string> utf8;
+    std::vector<char*> punteros;
+    if (wchar_t** anchos = ::CommandLineToArgvW(::GetCommandLineW(), &argc)) {
+        for (int i = 0; i < argc; ++i) {
+            const int n =
+                ::WideCharToMultiByte(CP_UTF8, 0, anchos[i], -1, nullptr, 0, nullptr, nullptr);
+            std::string a(std::size_t(n > 0 ? n : 1), '\0');
+            ::WideCharToMultiByte(CP_UTF8, 0, anchos[i], -1, a.data(), n, nullptr, nullptr);
+            a.resize(a.size() - 1);
+            utf8.push_back(std::move(a));
+        }
+        ::LocalFree(anchos);
+        for (auto& a : utf8) punteros.push_back(a.data());
+        argv = punteros.data();
+    }
+    ::SetConsoleOutputCP(CP_UTF8);
+#endif
     std::string error;
     const auto orden = leerArgumentos(argc, argv, error);
     if (!orden) {

@@ -1,7 +1,8 @@
 #pragma once
-// The drive map: projects name their files by drive letter (D:\Sesiones\Tema.vip). On this
-// system a letter resolves as the user's Wine prefix resolves it, Z: being the file-system
-// root when nothing else maps it. Everything else in the program sees only drive-letter paths.
+// The drive map: projects name their files by drive letter (D:\Sesiones\Tema.vip). On Linux
+// a letter resolves as the user's Wine prefix resolves it, Z: being the file-system root when
+// nothing else maps it; on Windows a letter is the drive itself. Everything else in the program
+// sees only drive-letter paths.
 
 #include <array>
 #include <filesystem>
@@ -12,12 +13,13 @@
 
 namespace tarvel {
 
-// What GetDriveTypeA would answer for a letter.
+// What GetDriveTypeW answers for a letter.
 enum class TipoUnidad { ninguna, extraible, fija, remota, optica, ramdisk };
 
 class MapaUnidades {
 public:
-    // The letters of the Wine prefix (its dosdevices links), plus Z: as "/" when unmapped.
+    // Linux: the letters of the Wine prefix (its dosdevices links), plus Z: as "/" when
+    // unmapped. Windows: the system's drives, each letter its own root, with their kinds.
     static MapaUnidades delSistema();
 
     // Letters compare without case; a given root replaces what the letter had.

@@ -8,7 +8,11 @@ namespace tarvel {
 FechaHora AhoraLocal() {
     const std::time_t ahora = std::time(nullptr);
     std::tm t{};
+#ifdef _WIN32
+    ::localtime_s(&t, &ahora);
+#else
     ::localtime_r(&ahora, &t);
+#endif
     return {t.tm_mday, t.tm_mon + 1, t.tm_year + 1900, t.tm_hour, t.tm_min, t.tm_sec};
 }
 

@@ -7,7 +7,9 @@ namespace tarvel {
 std::string Motivo(std::error_code error) {
     switch (error.value()) {
         case ENOSPC:
+#ifdef EDQUOT  // Windows has no quotas of this kind
         case EDQUOT:
+#endif
             return "disco lleno";
         case ENOENT:
             return "no existe";

@@ -1,7 +1,6 @@
 #include "engine/descubrimiento.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <set>
 
@@ -173,12 +172,23 @@ TEST_F(DescubrimientoTest, DroppedFolderTree) {
     proyecto("Drop\\.hid\\f.vip");
     proyecto("Drop\\RO\\d.vip");
     proyecto("Drop\\RO\\Inner\\e.vip");
-    ::chmod(dir.nativo("Drop\\RO").c_str(), 0555);
+    namespace fs = std::filesystem;
+    const auto escritura =
+        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    fs::permissions(dir.nativo("Drop\\RO"), escritura, fs::perm_options::remove);
+    // Wine keeps no read-only attribute on a folder: there RO is searched like any other.
+    const bool soloLectura =
+        (fs::status(dir.nativo("Drop\\RO")).permissions() & escritura) == fs::perms::none;
     estado.ListProyectos = {"viejo"};
 
     soltar({"D:\\Drop"});
-    EXPECT_EQ(estado.ListProyectos, (Lineas{"1 --> D:\\Drop\\a.vip", "2 --> D:\\Drop\\Sub\\b.vip",
-                                            "3 --> D:\\Drop\\Sub\\Deep\\c.vip"}));
+    Lineas esperadas{"D:\\Drop\\a.vip", "D:\\Drop\\RO\\d.vip", "D:\\Drop\\RO\\Inner\\e.vip",
+                     "D:\\Drop\\Sub\\b.vip", "D:\\Drop\\Sub\\Deep\\c.vip"};
+    if (soloLectura) esperadas.erase(esperadas.begin() + 1, esperadas.begin() + 3);
+    for (std::size_t i = 0; i < esperadas.size(); ++i) {
+        esperadas[i] = std::to_string(i + 1) + " --> " + esperadas[i];
+    }
+    EXPECT_EQ(estado.ListProyectos, esperadas);
     EXPECT_EQ(estado.DragVip, "D:\\Drop\\a.vip");
     EXPECT_EQ(estado.Path, "D:\\Drop");
     EXPECT_EQ(preparaciones, 1);

@@ -97,7 +97,9 @@ TEST_F(InventarioTest, WhatIsGatheredAndWhatIsListedAsUnused) {
     };
     const Caso casos[] = {
         {"P\\Usado.wav", false, false},
-        {"P\\usado.WAV", true, true},   // beside Usado.wav, a file of its own
+#ifndef _WIN32  // two names that differ only in letter case cannot share a Windows folder
+        {"P\\usado.WAV", true, true},  // beside Usado.wav, a file of its own
+#endif
         {"P\\solo.wav", false, false},  // named "SOLO.wav": the workstation opens it
         {"P\\FreezeData\\Congelado.wav", false, false},
         {"P\\Final.flac", true, true},

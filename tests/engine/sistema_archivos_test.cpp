@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "engine/sistema_archivos_nativo.h"
 #include "engine/texto.h"
@@ -45,7 +44,8 @@ TEST_F(SistemaArchivosTest, ListsSortedWithoutCaseAndSkipsLinksToFolders) {
     dir.crear("A\\a.WAV");
     dir.crear("A\\.oculto.wav");
     dir.crearCarpeta("A\\Sub");
-    std::filesystem::create_directory_symlink(dir.raiz(), dir.nativo("A\\Bucle"));
+    std::error_code sinEnlace;  // Windows makes links only for those with the right to
+    std::filesystem::create_directory_symlink(dir.raiz(), dir.nativo("A\\Bucle"), sinEnlace);
     const auto entradas = fs.listar("D:\\A\\");
     ASSERT_TRUE(entradas);
     std::vector<std::string> nombres;
@@ -109,6 +109,58 @@ TEST_F(SistemaArchivosTest, FoldersWritesAndDeletes) {
     EXPECT_FALSE(dir.existe("Back\\log"));
     EXPECT_TRUE(fs.borrar("D:\\Back"));  // folders are never deleted as files
 }
+
+TEST_F(SistemaArchivosTest, IdentityTellsOneFileUnderTwoNamesFromTwoFiles) {
+    dir.crear("P\\Toma.wav", "toma");
+    dir.crear("P\\Copia.wav", "toma");
+    std::filesystem::create_hard_link(dir.nativo("P\\Toma.wav"), dir.nativo("P\\Otro nombre.wav"));
+    const auto toma = fs.examinar("D:\\P\\toma.WAV");
+    const auto enlace = fs.examinar("D:\\P\\Otro nombre.wav");
+    const auto copia = fs.examinar("D:\\P\\Copia.wav");
+    ASSERT_TRUE(toma && enlace && copia);
+    EXPECT_NE(toma->indice, 0u);
+    EXPECT_EQ(std::pair(toma->volumen, toma->indice), std::pair(enlace->volumen, enlace->indice));
+    EXPECT_NE(std::pair(toma->volumen, toma->indice), std::pair(copia->volumen, copia->indice));
+    // A listing names the same identities as a lookup of each name.
+    const auto entradas = fs.listar("D:\\P");
+    ASSERT_TRUE(entradas);
+    for (const auto& e : *entradas) {
+        const auto una = fs.examinar("D:\\P\\" + e.nombre);
+        ASSERT_TRUE(una) << e.nombre;
+        EXPECT_EQ(std::pair(e.volumen, e.indice), std::pair(una->volumen, una->indice)) << e.nombre;
+    }
+}
+
+// Windows' old limit of 260 characters for a whole path: every call reaches past it.
+TEST_F(SistemaArchivosTest, PathsLongerThanTheOldWindowsLimitWork) {
+    std::string ruta = "D:";
+    while (ruta.size() < 400) {
+        ruta += "\\Carpeta con un nombre largo de veras " + std::to_string(ruta.size());
+        ASSERT_FALSE(fs.crearCarpeta(ruta)) << ruta.size();
+    }
+    const std::string toma = ruta + "\\Toma \xE1rbol.wav";
+    EXPECT_FALSE(fs.escribir(toma, "datos"));
+    EXPECT_FALSE(fs.anadir(toma, " y m\xE1s"));
+    EXPECT_EQ(fs.leerTodo(toma), "datos y m\xE1s");
+    EXPECT_EQ(fs.buscar(ruta + "\\*.wav").size(), 1u);
+    EXPECT_FALSE(fs.copiar(toma, ruta + "\\Copia.wav"));
+    EXPECT_FALSE(fs.renombrar(ruta + "\\Copia.wav", ruta + "\\Nueva.wav"));
+    EXPECT_EQ(fs.leerTodo(ruta + "\\Nueva.wav"), "datos y m\xE1s");
+    EXPECT_FALSE(fs.borrar(toma));
+    EXPECT_FALSE(fs.existeArchivo(toma));
+}
+
+#ifdef _WIN32
+TEST(MapaUnidadesTest, OnWindowsEveryDriveIsItsOwnRoot) {
+    const auto mapa = MapaUnidades::delSistema();
+    ASSERT_TRUE(mapa.raiz('C'));
+    EXPECT_EQ(mapa.raiz('c')->native(), L"C:\\");
+    EXPECT_EQ(mapa.tipo('C'), TipoUnidad::fija);
+    SistemaArchivosNativo sistema{mapa};
+    EXPECT_TRUE(sistema.esCarpeta("C:\\"));
+    EXPECT_TRUE(sistema.esCarpeta("C:\\WINDOWS"));
+}
+#endif
 
 }  // namespace
 }  // namespace tarvel
