@@ -21,7 +21,7 @@ struct Entrada {
     // Whether tamano, modificado and soloLectura are known: a listing may leave them out for
     // plain files (see listar).
     bool detalles = true;
-    // Last change of the file's contents, in nanoseconds of the system's clock.
+    // Last change of the file's contents, in the system's own units: only ever compared.
     std::int64_t modificado = 0;
     // Which file this is on its disk, links followed: device and inode here, volume serial
     // and file index on Windows. Two names with the same identity are one file. Both zero

@@ -166,13 +166,18 @@ struct Hallado {
     DWORD atributos = 0;
     std::uint64_t tamano = 0;
     DWORD etiqueta = 0;  // the reparse tag, when the entry is a reparse point
+    std::int64_t modificado = 0;  // last write, in 100 ns steps
     // Volume serial and file index, when the listing already gave them.
     std::optional<std::pair<std::uint64_t, std::uint64_t>> identidad;
 };
 
+std::int64_t pasos(const FILETIME& t) {
+    return std::int64_t((std::uint64_t(t.dwHighDateTime) << 32) | t.dwLowDateTime);
+}
+
 Hallado halladoDe(const WIN32_FIND_DATAW& d) {
     return {d.dwFileAttributes, (std::uint64_t(d.nFileSizeHigh) << 32) | d.nFileSizeLow,
-            d.dwReserved0, std::nullopt};
+            d.dwReserved0, pasos(d.ftLastWriteTime), std::nullopt};
 }
 
 // The Entrada for what a lookup found at `completo`; nothing for what the program must never
@@ -186,6 +191,7 @@ std::optional<Entrada> entradaDe(const std::wstring& completo, std::string nombr
     e.nombre = std::move(nombre);
     DWORD atributos = hallado.atributos;
     std::uint64_t tamano = hallado.tamano;
+    e.modificado = hallado.modificado;
     const bool enlace = (atributos & FILE_ATTRIBUTE_REPARSE_POINT) &&
                         (hallado.etiqueta == IO_REPARSE_TAG_SYMLINK ||
                          hallado.etiqueta == IO_REPARSE_TAG_MOUNT_POINT);
@@ -201,6 +207,7 @@ std::optional<Entrada> entradaDe(const std::wstring& completo, std::string nombr
             if (enlace) {
                 atributos = info.dwFileAttributes;
                 tamano = (std::uint64_t(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+                e.modificado = pasos(info.ftLastWriteTime);
                 if (atributos & FILE_ATTRIBUTE_DIRECTORY) return std::nullopt;
             }
             e.volumen = info.dwVolumeSerialNumber;
@@ -309,7 +316,8 @@ std::optional<std::vector<Entrada>> SistemaArchivosNativo::listar(std::string_vi
                 if (nombre && base.size() + crudo.size() < kLargoMaximo) {
                     // For a reparse point the size of its extended attributes holds its tag.
                     Hallado hallado{r->FileAttributes, std::uint64_t(r->EndOfFile.QuadPart),
-                                    r->EaSize, std::nullopt};
+                                    r->EaSize, std::int64_t(r->LastWriteTime.QuadPart),
+                                    std::nullopt};
                     // No index (ReFS's do not fit in 64 bits): the file is opened to learn it.
                     if (r->FileId.QuadPart != 0) {
                         hallado.identidad = std::pair(std::uint64_t(info.dwVolumeSerialNumber),

@@ -21,7 +21,10 @@ set(PERMITIDOS
     tests/support/sin_privilegios.h
     tests/engine/carpetas_hostiles_test.cpp
     tests/cleanup/core/borrado_hostil_test.cpp
-    tests/app/scan_test.cpp)
+    tests/cleanup/core/proteccion_test.cpp
+    tests/app/scan_test.cpp
+    tests/app/programa_test.cpp
+    tests/preview/audio/apertura_test.cpp)
 
 file(GLOB_RECURSE fuentes RELATIVE ${RAIZ}
      ${RAIZ}/engine/*.h ${RAIZ}/engine/*.cpp ${RAIZ}/cleanup/*.h ${RAIZ}/cleanup/*.cpp
