@@ -165,7 +165,7 @@ bool antesPorNombre(const Entrada& a, const Entrada& b) {
 struct Hallado {
     DWORD atributos = 0;
     std::uint64_t tamano = 0;
-    DWORD etiqueta = 0;  // the reparse tag, when the entry is a reparse point
+    DWORD etiqueta = 0;           // the reparse tag, when the entry is a reparse point
     std::int64_t modificado = 0;  // last write, in 100 ns steps
     // Volume serial and file index, when the listing already gave them.
     std::optional<std::pair<std::uint64_t, std::uint64_t>> identidad;
