@@ -4,6 +4,21 @@
 
 namespace tarvel {
 
+bool AntesPorNombre(const Entrada& a, const Entrada& b) {
+    auto bajar = [](unsigned char c) { return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c; };
+    const auto& x = a.nombre;
+    const auto& y = b.nombre;
+    const int c = [&] {
+        for (std::size_t i = 0; i < std::min(x.size(), y.size()); ++i) {
+            const int d = int(bajar(static_cast<unsigned char>(x[i]))) -
+                          int(bajar(static_cast<unsigned char>(y[i])));
+            if (d) return d;
+        }
+        return int(x.size()) - int(y.size());
+    }();
+    return c != 0 ? c < 0 : x < y;
+}
+
 bool coincide(std::string_view nombre, std::string_view patron) {
     auto bajar = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
     // Iterative wildcard match with one backtrack point: linear for the patterns in use.

@@ -85,6 +85,9 @@ public:
     std::vector<Entrada> buscar(std::string_view patron, bool conCarpetas = false);
 };
 
+// The order of a listing: ASCII letters without case, ties by byte value.
+bool AntesPorNombre(const Entrada& a, const Entrada& b);
+
 // Wildcard match of a Windows lookup pattern ("*" and "?"), ASCII letters without case.
 bool coincide(std::string_view nombre, std::string_view patron);
 

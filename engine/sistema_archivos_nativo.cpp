@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "engine/descubrimiento.h"
+#include "engine/plegado.h"
 #include "engine/texto.h"
 
 namespace tarvel {
@@ -23,37 +24,6 @@ std::error_code errorDe(int numero) {
 }
 std::error_code ultimoError() {
     return errorDe(errno);
-}
-
-// Windows folds letter case for the accented Latin letters as well as for ASCII.
-unsigned char plegar(unsigned char c) {
-    if (c >= 'A' && c <= 'Z') return c - 'A' + 'a';
-    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
-    if (c == 0x8A || c == 0x8C || c == 0x8E) return c + 0x10;  // Š Œ Ž
-    if (c == 0x9F) return 0xFF;                                // Ÿ
-    return c;
-}
-
-bool igualesSinCaso(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return plegar(static_cast<unsigned char>(x)) ==
-                      plegar(static_cast<unsigned char>(y));
-           });
-}
-
-bool antesPorNombre(const Entrada& a, const Entrada& b) {
-    auto bajar = [](unsigned char c) { return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c; };
-    const auto& x = a.nombre;
-    const auto& y = b.nombre;
-    const int c = [&] {
-        for (std::size_t i = 0; i < std::min(x.size(), y.size()); ++i) {
-            const int d = int(bajar(static_cast<unsigned char>(x[i]))) -
-                          int(bajar(static_cast<unsigned char>(y[i])));
-            if (d) return d;
-        }
-        return int(x.size()) - int(y.size());
-    }();
-    return c != 0 ? c < 0 : x < y;
 }
 
 struct Descriptor {
@@ -203,7 +173,7 @@ std::optional<std::vector<Entrada>> SistemaArchivosNativo::listar(std::string_vi
                 entradas.push_back(std::move(*e));
         }
     }
-    std::sort(entradas.begin(), entradas.end(), antesPorNombre);
+    std::sort(entradas.begin(), entradas.end(), AntesPorNombre);
     return entradas;
 }
 

@@ -146,21 +146,6 @@ std::wstring sinBarraFinal(std::wstring w) {
     return w;
 }
 
-bool antesPorNombre(const Entrada& a, const Entrada& b) {
-    auto bajar = [](unsigned char c) { return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c; };
-    const auto& x = a.nombre;
-    const auto& y = b.nombre;
-    const int c = [&] {
-        for (std::size_t i = 0; i < std::min(x.size(), y.size()); ++i) {
-            const int d = int(bajar(static_cast<unsigned char>(x[i]))) -
-                          int(bajar(static_cast<unsigned char>(y[i])));
-            if (d) return d;
-        }
-        return int(x.size()) - int(y.size());
-    }();
-    return c != 0 ? c < 0 : x < y;
-}
-
 // What a lookup or a listing says of one entry, before any link is followed.
 struct Hallado {
     DWORD atributos = 0;
@@ -336,7 +321,7 @@ std::optional<std::vector<Entrada>> SistemaArchivosNativo::listar(std::string_vi
     // An empty folder (a drive's root has no "." entry) ends at once with "no such file".
     const DWORD fin = ::GetLastError();
     if (fin != ERROR_NO_MORE_FILES && fin != ERROR_FILE_NOT_FOUND) return std::nullopt;
-    std::sort(entradas.begin(), entradas.end(), antesPorNombre);
+    std::sort(entradas.begin(), entradas.end(), AntesPorNombre);
     return entradas;
 }
 
