@@ -15,10 +15,11 @@ namespace {
 
 constexpr const char* kAvisoSinAudio = " >>> AVISO <<<   Este proyecto no tiene archivos de audio";
 
+// What the last analysis saw of the projects (ProyectosVistos) stays: the review window may
+// still hold its lines after a reset, and a run from them is checked against it.
 void olvidarProtecciones(Estado& e) {
     e.ProyectosIlegibles.clear();
     e.ProyectosFueraDeLista = 0;
-    e.ProyectosVistos.clear();
 }
 
 // What kept files from being offered, where the person cannot see it in the lists: projects

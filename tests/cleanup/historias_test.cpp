@@ -302,9 +302,11 @@ TEST_F(Historias, AProjectSavedSinceTheAnalysisStopsTheRunBeforeAnythingIsMade) 
     analizar();
     ParaBorrar& r = abrirRevision();
     opcionesRespaldo();
-    // The workstation saves Otro.vip, which now uses viejo1.wav.
+    // The workstation saves Otro.vip, which now uses viejo1.wav; a reset of the main window
+    // leaves the review's lines, and the run still knows what they rest on.
     proyecto("Sesiones\\Otro.vip",
              {"D:\\Sesiones\\Audio\\bajo.wav", "D:\\Sesiones\\Audio\\viejo1.wav"});
+    clic(form().cmdReset);
     correr();
     EXPECT_EQ(vecesCarpeta, 0);
     EXPECT_FALSE(d.existe("Back"));
