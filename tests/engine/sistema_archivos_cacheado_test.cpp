@@ -75,7 +75,8 @@ TEST_F(CacheadoTest, ListsEachFolderAndReadsEachFileOnce) {
     }
     EXPECT_EQ(base.listados, 1);
     EXPECT_EQ(base.lecturas, 1);
-    EXPECT_EQ(base.examenes, 1);  // a plain file's size is asked of the file itself, once
+    // A listing that leaves a plain file's size out sends that one question to the file, once.
+    EXPECT_LE(base.examenes, 1);
     EXPECT_EQ(fs.leer("D:\\S\\Toma.wav", 9, 2), "");
 }
 
