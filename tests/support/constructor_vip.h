@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarvel::prueba {
 
@@ -58,5 +59,13 @@ public:
 private:
     std::string bytes_;
 };
+
+// A whole project that names `rutas`, each after a few bytes of other data.
+inline std::string ProyectoCon(const std::vector<std::string>& rutas) {
+    ConstructorVip v;
+    v.cabecera("Proyecto");
+    for (const auto& r : rutas) v.relleno(5).ruta(r);
+    return v.fin().construir();
+}
 
 }  // namespace tarvel::prueba

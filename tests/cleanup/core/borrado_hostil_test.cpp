@@ -34,10 +34,7 @@ constexpr FechaHora kMomento{3, 11, 2009, 21, 7, 45};
 const std::string kExito = " >> Se han efectuado todas las operaciones << ";
 
 std::string vip(const Lista& rutas) {
-    prueba::ConstructorVip v;
-    v.cabecera("Proyecto");
-    for (const auto& r : rutas) v.relleno(5).ruta(r);
-    return v.fin().construir();
+    return prueba::ProyectoCon(rutas);
 }
 
 // D: and a folder outside it; the analysis of one project, then one deletion run.

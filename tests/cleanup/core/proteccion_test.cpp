@@ -24,10 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string vip(const Lista& rutas) {
-    prueba::ConstructorVip v;
-    v.cabecera("Proyecto");
-    for (const auto& r : rutas) v.relleno(5).ruta(r);
-    return v.fin().construir();
+    return prueba::ProyectoCon(rutas);
 }
 
 // D: and E: are one folder; Z: is the root of the file system, as Wine maps it.
