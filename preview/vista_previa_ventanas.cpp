@@ -48,7 +48,9 @@ void VistaPreviaVentanas::Detener() {
 }
 
 void VistaPreviaVentanas::Vaciar() {
-    Motor(registro_).setURL({});
+    // The cleanup windows empty the player before a deletion: the file must be let go when
+    // this returns, which close() waits for and an empty URL does not.
+    Motor(registro_).close();
 }
 
 int VistaPreviaVentanas::playState() const {

@@ -50,10 +50,11 @@ public:
 
     // The loaded path; empty when nothing is loaded.
     virtual std::string URL() = 0;
-    // A path loads that file and starts it. "" ends playback and lets go of the file, so it
-    // can be deleted or moved.
+    // A path loads that file and starts it. "" ends playback at once and lets go of the file
+    // a moment later, without waiting for it: a click on the next file comes straight after.
     virtual void setURL(const std::string& ruta) = 0;
-    // Unloads the current item, as setURL("") does.
+    // Unloads the current item, as setURL("") does, and returns only once no file the engine
+    // opened is held any more, so it can be deleted or moved.
     virtual void close() = 0;
 
     // controls.play / pause / stop: play or resume; halt keeping the position; end, back to

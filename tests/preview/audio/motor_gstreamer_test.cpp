@@ -295,10 +295,12 @@ TEST(MotorGStreamerTest, AnMp3ShowsItsBitRateWhereThePlayerReadsIt) {
     EXPECT_NEAR(std::stoi(motor->status().substr(15)), 1411, 5);
 }
 
-// Assigning "" or closing lets go of the file, so the cleanup windows can delete it.
+// An empty URL lets go of the file a moment later, on the engine's own thread: the windows
+// assign one on every click, just before the next file. Closing waits for it.
 TEST(MotorGStreamerTest, EmptyingTheUrlReleasesTheFile) {
     const auto ruta = Clips::todos().carpeta().raiz() / "suelto.wav";
     for (const bool cerrar : {false, true}) {
+        SCOPED_TRACE(cerrar ? "close()" : "setURL(\"\")");
         prueba::escribirArchivo(ruta, prueba::wavPcm(16, 1.0));
         auto motor = motorSilencioso();
         motor->setURL(ruta.string());
@@ -306,13 +308,17 @@ TEST(MotorGStreamerTest, EmptyingTheUrlReleasesTheFile) {
         ASSERT_TRUE(abierto(ruta)) << "nothing to release otherwise";
 
         cerrar ? motor->close() : motor->setURL("");
-        EXPECT_FALSE(abierto(ruta));
+        if (cerrar) {
+            EXPECT_FALSE(abierto(ruta));
+        }
         EXPECT_EQ(motor->URL(), "");
         EXPECT_EQ(motor->playState(), kIndefinido);
         EXPECT_FALSE(motor->currentMedia());
         EXPECT_TRUE(motor->espectro().bandas.empty());
         motor->play();
         EXPECT_EQ(motor->playState(), kIndefinido);
+        EXPECT_TRUE(esperar(
+            *motor, [&] { return !abierto(ruta); }, 2s));
 
         // Replaced on disk, the same path plays the new file.
         fs::remove(ruta);
@@ -323,15 +329,49 @@ TEST(MotorGStreamerTest, EmptyingTheUrlReleasesTheFile) {
     }
 }
 
+// The review window stops the sound and closes the player, then deletes: by then no file the
+// engine touched may still be open, the one emptied a click before included (a system that
+// refuses to delete an open file would keep it).
+TEST(MotorGStreamerTest, AfterStopAndCloseEveryFileCanBeDeletedOrRenamed) {
+    const auto& dir = Clips::todos().carpeta();
+    for (const bool conStop : {false, true}) {
+        SCOPED_TRACE(conStop ? "stop, close" : "close");
+        const auto antes = dir.raiz() / "antes.wav";
+        const auto ahora = dir.raiz() / "ahora.wav";
+        prueba::escribirArchivo(antes, prueba::wavPcm(16, 2.0));
+        prueba::escribirArchivo(ahora, prueba::wavPcm(16, 2.0));
+        auto motor = motorSilencioso();
+        motor->setURL(antes.string());
+        ASSERT_TRUE(llega(*motor, kReproduciendo));
+        motor->setURL("");  // a click on another entry
+        motor->setURL(ahora.string());
+        ASSERT_TRUE(llega(*motor, kReproduciendo));
+        ASSERT_TRUE(abierto(ahora));
+        if (conStop) motor->stop();
+
+        motor->close();
+        EXPECT_FALSE(abierto(antes));
+        EXPECT_FALSE(abierto(ahora));
+        std::error_code ec;
+        fs::rename(ahora, dir.raiz() / "movido.wav", ec);
+        EXPECT_FALSE(ec) << ec.message();
+        EXPECT_TRUE(fs::remove(dir.raiz() / "movido.wav", ec)) << ec.message();
+        EXPECT_TRUE(fs::remove(antes, ec)) << ec.message();
+    }
+}
+
+// A file chosen while another plays: the old one is let go without holding the new start, and
+// the engine going away lets go of everything before it is gone.
 TEST(MotorGStreamerTest, ANewItemOrTheEngineGoingAwayLetsGoOfTheOldFile) {
     const auto primero = Clips::todos().largo();
     auto motor = motorSilencioso();
     motor->setURL(primero.string());
     ASSERT_TRUE(llega(*motor, kReproduciendo));
     motor->setURL(Clips::todos().wav(24).string());
-    EXPECT_FALSE(abierto(primero));
     ASSERT_TRUE(llega(*motor, kReproduciendo));
     EXPECT_NEAR(motor->currentMedia()->duration, kClip, 0.05);
+    EXPECT_TRUE(esperar(
+        *motor, [&] { return !abierto(primero); }, 2s));
     ASSERT_TRUE(abierto(Clips::todos().wav(24)));
     motor.reset();
     EXPECT_FALSE(abierto(Clips::todos().wav(24)));
@@ -410,6 +450,22 @@ TEST(MotorGStreamerTest, TheAutomaticOutputPlaysWithOrWithoutADevice) {
     ASSERT_TRUE(esperar(*motor, [&] { return motor->currentPosition() > 0.2; }));
     EXPECT_TRUE(llega(*motor, kDetenido))
         << motor->status() << " " << motor->playState() << " " << motor->currentPosition();
+}
+
+// Without a sound card the choice of output is made once and quietly: the sound libraries
+// that the automatic sink would try print every failure of theirs on standard error, which
+// the person would see in the terminal each time the preview starts.
+TEST(MotorGStreamerTest, StandardErrorStaysQuietWhileFilesPlay) {
+    const auto clip = Clips::todos().wav(16).string();  // written before anything is captured
+    testing::internal::CaptureStderr();
+    for (int vez = 0; vez < 2; ++vez) {
+        auto motor = crearMotorGStreamer(SalidaAudio::automatica);
+        motor->setVolume(0);
+        motor->setURL(clip);
+        EXPECT_TRUE(llega(*motor, kReproduciendo)) << motor->status();
+        motor->close();
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 }  // namespace
