@@ -15,11 +15,12 @@
 // 30 ms). FLAC files do not play from list 4 (the list's type test knows mp3, wav and aif), so
 // they are clicked on the play list. Broken files: a header-only WAV, an empty WAV and random
 // bytes clicked on list 4, and a fifo given to the engine, each timed until the engine shows
-// its error (goal: under 300 ms). Display: the repaints a second of the spectrum display while
-// a clip plays, and the process's CPU time with the display shown against the same playback
-// with it hidden (goal: at least 20 repaints a second, under 10 % of one core). Runs on the
-// offscreen platform unless QT_QPA_PLATFORM says otherwise; the engine plays into its silent,
-// clock-paced output.
+// its error (goal: under 300 ms). Close: the time close() takes after a click (what a
+// deletion waits for) and the files still open when it returns (goal: none). Display: the repaints
+// a second of the spectrum display while a clip plays, and the process's CPU time with the display
+// shown against the same playback with it hidden (goal: at least 20 repaints a second, under 10 %
+// of one core). Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise; the engine
+// plays into its silent, clock-paced output.
 
 #include <fcntl.h>
 #include <gst/gst.h>
@@ -212,6 +213,17 @@ double esperaDeNucleo() {
         std::fclose(f);
     }
     return double(enCola) / 1e9;
+}
+
+// How many files under `carpeta` this process holds open.
+int AbiertosEn(const fs::path& carpeta) {
+    const std::string raiz = fs::canonical(carpeta).string() + "/";
+    int n = 0;
+    std::error_code ec;
+    for (const auto& fd : fs::directory_iterator("/proc/self/fd", ec)) {
+        if (fs::read_symlink(fd.path(), ec).string().starts_with(raiz)) ++n;
+    }
+    return n;
 }
 
 double percentil(const std::vector<double>& v, double q) {
@@ -467,6 +479,27 @@ int main(int argc, char** argv) {
         e.ListBorrar = {"D:\\Audio\\Toma.wav",
                         hayMp3 ? "D:\\Audio\\Toma.mp3" : "D:\\Audio\\Largo.wav"};
         form.Reflejar();
+    }
+
+    // What a deletion waits for: the review window closes the player before it deletes, and
+    // close() returns once the engine holds no file any more.
+    {
+        std::vector<double> cierres;
+        int retenidos = 0;
+        for (int i = 0; i < clics; ++i) {
+            if (Clic(form, motor, i % 2) < 0) continue;
+            QTest::qWait(int(20 + i % 5 * 10));
+            QElapsedTimer t;
+            t.start();
+            motor.close();
+            cierres.push_back(double(t.nsecsElapsed()) / 1e6);
+            retenidos += AbiertosEn(carpeta);
+        }
+        std::sort(cierres.begin(), cierres.end());
+        std::printf(
+            "cerrar antes de borrar (%zu veces, tras un clic): mediana %.1f  máx %.1f ms | "
+            "archivos aún abiertos al volver: %d\n",
+            cierres.size(), percentil(cierres, 0.5), percentil(cierres, 1.0), retenidos);
     }
 
     // The display while a clip plays: shown, then hidden, for the same time each.
