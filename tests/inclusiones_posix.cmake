@@ -8,7 +8,7 @@ set(PERMITIDOS
     # The file system on Linux; engine/sistema_archivos_windows.cpp is its Windows twin.
     engine/sistema_archivos_nativo.cpp
     # The media engine's checks of the files it is given.
-    preview/audio/motor_gstreamer.cpp
+    preview/audio/sondeo.cpp
     # Whether standard error is a terminal, beside the Windows form of the same question.
     app/tarvel_scan.cpp
     # Benchmarks of the Linux build: peak memory from getrusage.

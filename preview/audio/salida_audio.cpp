@@ -1,7 +1,6 @@
 #include "preview/audio/salida_audio.h"
 
 #include <gst/gst.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -26,10 +25,19 @@ bool hay(const fs::path& ruta) {
 // standard error, which the person sees as noise in the terminal on every start.
 bool puedeHaberSonido() {
     if (const char* servidor = std::getenv("PULSE_SERVER"); servidor && *servidor) return true;
-    const char* propia = std::getenv("XDG_RUNTIME_DIR");
-    const fs::path ejecucion =
-        propia && *propia ? fs::path(propia) : fs::path("/run/user") / std::to_string(getuid());
-    if (hay(ejecucion / "pulse" / "native") || hay(ejecucion / "pipewire-0")) return true;
+    auto servidor = [](const fs::path& ejecucion) {
+        return hay(ejecucion / "pulse" / "native") || hay(ejecucion / "pipewire-0");
+    };
+    if (const char* propia = std::getenv("XDG_RUNTIME_DIR"); propia && *propia) {
+        if (servidor(propia)) return true;
+    } else {
+        // Without the session's own folder, any user's server counts: better to ask once for
+        // nothing than to keep a person from hearing the preview.
+        std::error_code ec;
+        for (const auto& usuario : fs::directory_iterator("/run/user", ec)) {
+            if (servidor(usuario.path())) return true;
+        }
+    }
     if (const char* casa = std::getenv("HOME"); casa && hay(fs::path(casa) / ".asoundrc")) {
         return true;  // a device of ALSA's own making, which may need no node of its own
     }
