@@ -39,6 +39,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <random>
@@ -243,6 +244,7 @@ void Rafaga(Form1& form, PlayList& lista, Reproductor& motor,
     std::mt19937 azar(16);
     std::vector<double> tiempos;
     int nunca = 0, dobles = 0;
+    std::map<std::string, int> porQue;  // what the engine said of a click that never sounded
     auto preparar = [&](const ArchivoRafaga& e) -> std::pair<QListView*, int> {
         if (e.enLista4) {
             const auto& l = form.estado().ListBorrar;
@@ -288,9 +290,12 @@ void Rafaga(Form1& form, PlayList& lista, Reproductor& motor,
             if (t.elapsed() > 8000) break;
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
         }
-        motor.playState() == kReproduciendo&& motor.URL() == e.ruta
-            ? tiempos.push_back(double(t.nsecsElapsed()) / 1e6)
-            : void(++nunca);
+        if (motor.playState() == kReproduciendo && motor.URL() == e.ruta) {
+            tiempos.push_back(double(t.nsecsElapsed()) / 1e6);
+        } else {
+            ++nunca;
+            ++porQue[motor.status()];
+        }
         fase = "sonando";
         esperar(int(20 + azar() % 60));  // a person listens a moment
     }
@@ -307,6 +312,9 @@ void Rafaga(Form1& form, PlayList& lista, Reproductor& motor,
         percentil(tiempos, 0.95), percentil(tiempos, 0.99), percentil(tiempos, 1.0), long(lentos),
         nunca, vigilante.load(), pausa, latido.faseMaxima(), MotorCronometrado::maxima,
         MotorCronometrado::cual, esperaDeNucleo() - cola0);
+    for (const auto& [estado, veces] : porQue) {
+        std::printf("  nunca sonó, %d vez/veces: \"%s\"\n", veces, estado.c_str());
+    }
 }
 
 // From the press (or the assignment) to the engine's error, and the loop's longest pause.

@@ -35,6 +35,8 @@ constexpr int kVolumenInicial = 40;  // what the Player window sets first
 constexpr int kMensajesPorVuelta = 256;
 // A file is looked at and its pipeline started on a thread of its own (see preparar); one
 // whose open or first read has not come back by then is on a drive that does not answer.
+// Once it has answered, a thread still building is only slow (a machine with every core
+// busy): it is given up on with the watchdog's last limit, never taken for a dead drive.
 constexpr auto kEsperaApertura = std::chrono::milliseconds(800);
 // The last guard (see vigilarArranque): a start takes a few milliseconds, even with both
 // cores busy.
@@ -267,8 +269,9 @@ private:
         if (!carga_->terminada) {
             bloqueo.unlock();
             // Its thread is left to itself: waiting on it here would freeze the windows.
-            if (Reloj::now() - inicio_ > kEsperaApertura)
-                fallar("el archivo no responde", Soltar::despues);
+            const auto limite =
+                carga_->leida ? std::chrono::milliseconds(kEsperaMaxima) : kEsperaApertura;
+            if (Reloj::now() - inicio_ > limite) fallar("el archivo no responde", Soltar::despues);
             return;
         }
         tuberia_ = std::exchange(carga_->tuberia, nullptr);

@@ -99,6 +99,7 @@ void desmontarTuberia(GstElement* tuberia, Tenencias::Ficha ficha) {
 // The file is opened (by filesrc, on the way to PAUSED) here and never on the windows' thread.
 void preparar(std::shared_ptr<Carga> c, Arranque a) {
     const Sondeo sondeo = sondear(c->ruta);
+    c->leida = true;
     const std::string& cadena = sondeo.cadena;
     std::string error = sondeo.error;
     GstElement* tuberia = nullptr;

@@ -56,6 +56,7 @@ struct Carga {
     std::string ruta;
     std::shared_ptr<Compartido> compartido;
     std::atomic<bool> sonido = false;  // some sound has reached the output
+    std::atomic<bool> leida = false;   // the file answered: its first bytes were read
 
     std::mutex mutex;
     bool terminada = false;   // the thread is done: tuberia or error say how it went
