@@ -104,14 +104,19 @@ void VentanaPiel::mouseMoveEvent(QMouseEvent* e) {
 
 void VentanaPiel::Arrastrar(const QPoint& cursor) {
     if ((cursor - cursorInicial_).manhattanLength() < QApplication::startDragDistance()) return;
-    // The system's move loop follows the left button only; the others move by hand.
+    // Where the window system lets a program place its own windows (X11, Windows), the window
+    // follows the pointer by hand: the press already holds the pointer, so every position and
+    // the release come here, and the move ends exactly where the pointer let go. A system move
+    // started this late would keep the travel so far as a lag, as the window manager takes
+    // the window where it was when the request arrived. Wayland places windows only itself.
     QWindow* w = windowHandle();
-    if (boton_ == Qt::LeftButton && w && w->startSystemMove()) {
+    if (boton_ == Qt::LeftButton && w &&
+        QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
+        w->startSystemMove()) {
         movimiento_ = Movimiento::Sistema;
         reposo_.start();
         return;
     }
-    // Or the platform cannot move windows itself (offscreen, some Wayland compositors).
     movimiento_ = Movimiento::AMano;
     move(ventanaInicial_ + cursor - cursorInicial_);
 }
