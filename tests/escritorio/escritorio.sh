@@ -80,6 +80,8 @@ clic() {
 # --- A drive-letter path typed into the open dialog opens the project ---
 clic 60 80  # "Abrir"
 if esperar 10 mostrada '^Abrir$'; then
+    sleep 0.5
+    import -window "$(ventana '^Abrir$')" "$capturas/abrir.png"
     xdotool type --delay 20 'D:\Sesiones\Balada.vip'
     xdotool key Return
     esperar 10 bash -c "! xdotool search --onlyvisible --name '^Abrir$'" ||
@@ -100,13 +102,16 @@ sleep 0.3
 clic 80 140
 if esperar 10 mostrada '^Player$'; then
     player="$(ventana '^Player$')"
-    sleep 1
-    import -window "$player" "$tmp/player1.png"
-    sleep 1.5
-    import -window "$player" "$tmp/player2.png"
-    cp "$tmp/player2.png" "$capturas/player.png"
-    diferentes="$(compare -metric AE "$tmp/player1.png" "$tmp/player2.png" null: 2>&1 || true)"
-    ((${diferentes%% *} > 0)) || fallo "el Player no avanza al reproducir"
+    # The demonstration takes last a second and a half: the clock is watched from the start,
+    # and it must show more than one time.
+    tiempos=()
+    for i in $(seq 12); do
+        tiempos+=("$(import -window "$player" -crop 60x20+115+10 +repage ppm:- | md5sum)")
+        sleep 0.15
+    done
+    distintos="$(printf '%s\n' "${tiempos[@]}" | sort -u | wc -l)"
+    ((distintos > 1)) || fallo "el tiempo del Player no avanza al reproducir"
+    import -window "$player" "$capturas/player.png"
 else
     fallo "un clic en la lista 1 no muestra el Player"
     player=""
