@@ -74,7 +74,8 @@ apuntar() { xdotool mousemove $(($1 < 0 ? 0 : $1)) $(($2 < 0 ? 0 : $2)); }
 # Clicks at a point of the main window.
 en() { echo $((mx + $1)) $((my + $2)); }
 clic() {
-    xdotool mousemove $(en "$1" "$2") click 1
+    apuntar $(en "$1" "$2")
+    xdotool click 1
 }
 
 # --- A drive-letter path typed into the open dialog opens the project ---
