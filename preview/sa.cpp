@@ -9,6 +9,7 @@
 #include "preview/audio/motor_gstreamer.h"
 #include "preview/piezas.h"
 #include "preview/player.h"
+#include "preview/playlist.h"
 #include "shell/colocacion.h"
 
 namespace tarvel {
@@ -77,10 +78,16 @@ void SA::Acoplar(const QWidget& player) {
         return;
     }
     // Above the Player, else below it; clear of the other preview windows either way. The
-    // main window is left out: the preview windows sit docked on it.
+    // main window is left out: the preview windows sit docked on it. A shown play list counts
+    // where it docks to the Player, as it may be moved there only after this window.
+    PlayList* lista = registro_.Buscar<PlayList>();
+    std::vector<QRect> ocupadas = VentanasMostradas({this, Principal(registro_), lista});
+    if (lista && lista->isVisible()) {
+        ocupadas.emplace_back(player.pos() + kPlayListDesdePlayer, lista->frameGeometry().size());
+    }
     const QPoint debajo(encima.x(), player.frameGeometry().bottom() + 1);
-    move(Colocar(frameGeometry().size(), {encima, debajo}, pantalla->availableGeometry(),
-                 VentanasMostradas({this, Principal(registro_)})));
+    move(
+        Colocar(frameGeometry().size(), {encima, debajo}, pantalla->availableGeometry(), ocupadas));
 }
 
 void SA::mouseDoubleClickEvent(QMouseEvent* e) {
