@@ -147,6 +147,10 @@ if [ -n "$player" ]; then
     arrastrar $((px + 200)) $((py + 8)) -60 50
     comprobar_en "$player" $((px - 60)) $((py + 50)) "el Player arrastrado"
     comprobar_en "$principal" "$mx" "$my" "la ventana principal tras arrastrar el Player"
+    lista="$(ventana '^Play List$')"
+    if [ -n "$lista" ]; then
+        comprobar_en "$lista" $((px - 60 - 55)) $((py + 50 + 96)) "la Play List tras arrastrar el Player"
+    fi
     import -window "$player" "$capturas/player.png"
     for nombre in 'Play List' 'Espectrómetro'; do
         id="$(ventana "^$nombre\$")"
