@@ -7,6 +7,7 @@
 #include "engine/inventario.h"
 #include "mainwin/vecinas.h"
 #include "shell/ajustes.h"
+#include "shell/colocacion.h"
 
 namespace tarvel {
 namespace {
@@ -26,6 +27,7 @@ BacUp::BacUp(RegistroVentanas& registro)
       registro_(registro),
       form_(registro.Ventana<Form1>()) {
     setWindowTitle(QStringLiteral("Opciones de copia de seguridad"));
+    ColocarAlAbrir(*this, [this] { return &form_; });
     cmdSalir = NuevoBoton(this, 410, 5, "cerrar", TamanoBoton::Pequeno,
                           QStringLiteral("Cerrar la aplicación"));
     cmdMinimizar = NuevoBoton(this, 384, 5, "minimizar", TamanoBoton::Pequeno,

@@ -15,6 +15,7 @@
 #include "mainwin/teclas.h"
 #include "mainwin/vecinas.h"
 #include "shell/ancho_lista.h"
+#include "shell/colocacion.h"
 #include "shell/texto_qt.h"
 
 namespace tarvel {
@@ -98,6 +99,7 @@ ParaBorrar::ParaBorrar(RegistroVentanas& registro)
       registro_(registro),
       form_(registro.Ventana<Form1>()) {
     setWindowTitle(QStringLiteral("Archivos que se borraran"));
+    ColocarAlAbrir(*this, [this] { return &form_; });
     CrearControles();
     // The window's lists start empty: they take list 4 afresh, unless an analysis is still
     // building it.

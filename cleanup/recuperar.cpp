@@ -11,6 +11,7 @@
 #include "mainwin/vecinas.h"
 #include "shell/ajustes.h"
 #include "shell/ancho_lista.h"
+#include "shell/colocacion.h"
 #include "shell/dialogos.h"
 #include "shell/texto_qt.h"
 
@@ -26,6 +27,7 @@ Recuperar::Recuperar(RegistroVentanas& registro)
       registro_(registro),
       form_(registro.Ventana<Form1>()) {
     setWindowTitle(QStringLiteral("Recuperar"));
+    ColocarAlAbrir(*this, [this] { return &form_; });
     Salir = NuevoBoton(this, 650, 5, "cerrar", TamanoBoton::Pequeno,
                        QStringLiteral("Cerrar la aplicación"));
     Label1 = NuevaEtiqueta(this, {14, 38, 652, 18});

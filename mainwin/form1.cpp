@@ -284,7 +284,10 @@ void Form1::CrearControles() {
     TimeDeco = NuevoReloj(this, {134, 662, 92, 24},
                           QStringLiteral("Visualiza el tiempo de descodificación"));
     LabelD = new QLabel(QStringLiteral("Tiempo descodificación"), this);
-    LabelD->setGeometry(132, 646, 150, 14);
+    // Wider than its clock: centred over it, in the room between the first clock and the
+    // separator, rather than running into the separator.
+    LabelD->setGeometry(120, 646, 120, 14);
+    LabelD->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     LabelD->setStyleSheet(
         QStringLiteral("QLabel { color: %1; background: transparent; font-size: 10px; }")
             .arg(kTexto));

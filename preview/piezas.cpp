@@ -1,22 +1,45 @@
 #include "preview/piezas.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 
 #include "mainwin/teclas.h"
 
 namespace tarvel {
 
+namespace {
+
+QString EstiloPantalla(int pixeles) {
+    return QStringLiteral(
+               "QLabel { color: %1; background: transparent;"
+               " font: bold %2px 'DejaVu Sans Mono'; }")
+        .arg(kAmbarPreview)
+        .arg(pixeles);
+}
+
+}  // namespace
+
 QLabel* TextoPantalla(QWidget* padre, const QRect& zona, const QString& texto, int pixeles,
                       Qt::Alignment alineacion) {
     auto* l = new QLabel(texto, padre);
     l->setGeometry(zona);
     l->setAlignment(alineacion);
-    l->setStyleSheet(QStringLiteral("QLabel { color: %1; background: transparent;"
-                                    " font: bold %2px 'DejaVu Sans Mono'; }")
-                         .arg(kAmbarPreview)
-                         .arg(pixeles));
+    l->setStyleSheet(EstiloPantalla(pixeles));
     return l;
+}
+
+void PonerTextoPantalla(QLabel& label, const QString& texto, int pixeles) {
+    constexpr int kMenor = 7;  // smaller than this cannot be read on the display
+    QFont letra(QStringLiteral("DejaVu Sans Mono"));
+    letra.setBold(true);
+    int tamano = pixeles;
+    for (; tamano > kMenor; --tamano) {
+        letra.setPixelSize(tamano);
+        if (QFontMetrics(letra).horizontalAdvance(texto) <= label.contentsRect().width()) break;
+    }
+    label.setStyleSheet(EstiloPantalla(tamano));
+    label.setText(texto);
 }
 
 QFrame* Medidor(QWidget* padre, int x, int ancho) {

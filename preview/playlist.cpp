@@ -162,11 +162,13 @@ void PlayList::VaciarSiHayProyectos() {
 void PlayList::ContarFiles() {
     const CuentaPlayList c = ContarLineas(lineas_);
     if (c.audio > 0) {
-        Files->setText(QString::number(c.audio) + QStringLiteral(" archivos de audio"));
+        PonerTextoPantalla(*Files, QString::number(c.audio) + QStringLiteral(" archivos de audio"),
+                           10);
         Files->show();
     }
     if (c.proyectos > 0) {
-        LabelNvip->setText(QString::number(c.proyectos) + QStringLiteral(" Proyectos Vips"));
+        PonerTextoPantalla(*LabelNvip,
+                           QString::number(c.proyectos) + QStringLiteral(" Proyectos Vips"), 10);
         LabelNvip->show();
     }
 }

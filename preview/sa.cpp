@@ -4,10 +4,13 @@
 #include <QScreen>
 
 #include "mainwin/acoples.h"
+#include "mainwin/form1.h"
 #include "preview/acceso.h"
 #include "preview/audio/motor_gstreamer.h"
 #include "preview/piezas.h"
 #include "preview/player.h"
+#include "preview/playlist.h"
+#include "shell/colocacion.h"
 
 namespace tarvel {
 namespace {
@@ -68,11 +71,23 @@ void SA::Form_DblClick() {
 }
 
 void SA::Acoplar(const QWidget& player) {
-    QPoint donde = player.pos() + kSADesdePlayer;
-    if (const QScreen* pantalla = player.screen()) {
-        donde.setY(std::max(donde.y(), pantalla->availableGeometry().top()));
+    const QPoint encima = player.pos() + kSADesdePlayer;
+    const QScreen* pantalla = player.screen();
+    if (!pantalla) {
+        move(encima);
+        return;
     }
-    move(donde);
+    // Above the Player, else below it; clear of the other preview windows either way. The
+    // main window is left out: the preview windows sit docked on it. A shown play list counts
+    // where it docks to the Player, as it may be moved there only after this window.
+    PlayList* lista = registro_.Buscar<PlayList>();
+    std::vector<QRect> ocupadas = VentanasMostradas({this, Principal(registro_), lista});
+    if (lista && lista->isVisible()) {
+        ocupadas.emplace_back(player.pos() + kPlayListDesdePlayer, lista->frameGeometry().size());
+    }
+    const QPoint debajo(encima.x(), player.frameGeometry().bottom() + 1);
+    move(
+        Colocar(frameGeometry().size(), {encima, debajo}, pantalla->availableGeometry(), ocupadas));
 }
 
 void SA::mouseDoubleClickEvent(QMouseEvent* e) {

@@ -1,12 +1,103 @@
 #include "shell/dialogos.h"
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include "shell/texto_qt.h"
 
 namespace tarvel {
 namespace {
+
+std::function<MapaUnidades()>& Mapa() {
+    static std::function<MapaUnidades()> mapa = [] { return MapaUnidades::delSistema(); };
+    return mapa;
+}
+
+// The sidebar names each place by its file name. On a system without drive letters, a private
+// folder of links called "D:", "E:", ... (each to its drive's root) lets the drives appear
+// under their letters; what the user picks through one is given back as the real path.
+class LetrasEnLaBarra {
+public:
+    QList<QUrl> Poner(const MapaUnidades& mapa) {
+        QList<QUrl> urls;
+#ifdef Q_OS_WIN
+        for (char letra : mapa.letras()) {
+            urls << QUrl::fromLocalFile(QFile::decodeName(mapa.raiz(letra)->c_str()));
+        }
+#else
+        if (!carpeta_.isValid()) return urls;
+        QDir dir(carpeta_.path());
+        for (const QString& viejo :
+             dir.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+            QFile::remove(dir.filePath(viejo));
+        }
+        for (char letra : mapa.letras()) {
+            const QString enlace = dir.filePath(QStringLiteral("%1:").arg(QLatin1Char(letra)));
+            if (QFile::link(QFile::decodeName(mapa.raiz(letra)->c_str()), enlace)) {
+                urls << QUrl::fromLocalFile(enlace);
+            }
+        }
+#endif
+        return urls;
+    }
+
+    // A path through one of the links, as the path it leads to.
+    QString Real(const QString& ruta) const {
+        if (!carpeta_.isValid()) return ruta;
+        const QString base = carpeta_.path() + QLatin1Char('/');
+        if (!ruta.startsWith(base)) return ruta;
+        const qsizetype corte = ruta.indexOf(QLatin1Char('/'), base.size());
+        const QString enlace = ruta.left(corte < 0 ? ruta.size() : corte);
+        const QString destino = QFileInfo(enlace).symLinkTarget();
+        if (destino.isEmpty()) return ruta;
+        return QDir::cleanPath(destino + (corte < 0 ? QString() : ruta.mid(corte)));
+    }
+
+private:
+    QTemporaryDir carpeta_{QDir::tempPath() + QStringLiteral("/tarvel-unidades-XXXXXX")};
+};
+
+LetrasEnLaBarra& Letras() {
+    static LetrasEnLaBarra letras;
+    return letras;
+}
+
+// Qt's file dialog, which also takes a drive-letter path typed into its name box.
+class DialogoArchivos : public QFileDialog {
+public:
+    DialogoArchivos(QWidget* padre, const QString& titulo, const QString& carpeta,
+                    MapaUnidades mapa)
+        : QFileDialog(padre, titulo, carpeta), mapa_(std::move(mapa)) {}
+
+    void accept() override {
+        QLineEdit* nombre = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (nombre) {
+            if (const auto nativa = RutaNativaEscrita(mapa_, nombre->text())) {
+                if (QFileInfo(*nativa).isDir() && fileMode() != QFileDialog::Directory) {
+                    // A folder typed in is gone into, as a typed native folder is.
+                    setDirectory(*nativa);
+                    nombre->clear();
+                    return;
+                }
+                setDirectory(QFileInfo(*nativa).absolutePath());
+                nombre->setText(fileMode() == QFileDialog::Directory && QFileInfo(*nativa).isDir()
+                                    ? *nativa
+                                    : QFileInfo(*nativa).fileName());
+            }
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    MapaUnidades mapa_;
+};
 
 // Qt's own dialogs, in Spanish whether or not Qt's translations are installed.
 class DialogosQt : public Dialogos {
@@ -60,7 +151,9 @@ public:
 private:
     static QStringList mostrar(QWidget* padre, const QString& titulo, const QString& filtro,
                                const QString& carpeta, QFileDialog::FileMode modo) {
-        QFileDialog d(padre, titulo, carpeta);
+        const MapaUnidades mapa = Mapa()();
+        DialogoArchivos d(padre, titulo, carpeta, mapa);
+        d.setSidebarUrls(d.sidebarUrls() + Letras().Poner(mapa));
         // The same dialog on every desktop, and one that a skinned, frameless parent cannot
         // leave behind it.
         d.setOption(QFileDialog::DontUseNativeDialog);
@@ -81,7 +174,9 @@ private:
                                                 : QStringLiteral("Abrir"));
         d.setLabelText(QFileDialog::Reject, QStringLiteral("Cancelar"));
         if (d.exec() != QDialog::Accepted) return {};
-        return d.selectedFiles();
+        QStringList elegidos;
+        for (const QString& ruta : d.selectedFiles()) elegidos << Letras().Real(ruta);
+        return elegidos;
     }
 };
 
@@ -98,6 +193,30 @@ Dialogos& DialogosActuales() {
 
 void InstalarDialogos(std::unique_ptr<Dialogos> dialogos) {
     Instalados() = dialogos ? std::move(dialogos) : std::make_unique<DialogosQt>();
+}
+
+void InstalarMapaDialogos(std::function<MapaUnidades()> mapa) {
+    Mapa() = mapa ? std::move(mapa) : [] { return MapaUnidades::delSistema(); };
+}
+
+std::optional<QString> RutaNativaEscrita(const MapaUnidades& mapa, const QString& escrita) {
+    QString ruta = escrita.trimmed();
+    if (ruta.size() >= 2 && ruta.startsWith(QLatin1Char('"')) && ruta.endsWith(QLatin1Char('"'))) {
+        ruta = ruta.mid(1, ruta.size() - 2);
+    }
+    if (ruta.size() < 2 || !ruta[0].isLetter() || ruta[0].unicode() >= 0x80 ||
+        ruta[1] != QLatin1Char(':')) {
+        return std::nullopt;
+    }
+    ruta.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    if (ruta.size() == 2) ruta += QLatin1Char('\\');
+    if (ruta[2] != QLatin1Char('\\'))
+        return std::nullopt;  // "D:name" is relative to a drive's own folder
+    const auto dos = deQString(ruta);
+    if (!dos) return std::nullopt;
+    const auto nativa = mapa.aNativo(*dos);
+    if (!nativa) return std::nullopt;
+    return QFile::decodeName(nativa->c_str());
 }
 
 QString FiltroQt(const QString& filtro) {

@@ -6,7 +6,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
+#include <optional>
+
+#include "engine/unidades.h"
 
 class QWidget;
 
@@ -37,6 +41,15 @@ public:
 Dialogos& DialogosActuales();
 // Installs `dialogos` (a test's scripted answers); nullptr goes back to the Qt dialogs.
 void InstalarDialogos(std::unique_ptr<Dialogos> dialogos);
+
+// The drive map the file dialogs use, read again each time one opens (the system's unless
+// another was installed; nullptr goes back to it). A drive-letter path typed into a dialog is
+// taken through it, and its drives are listed by letter in the dialog's sidebar.
+void InstalarMapaDialogos(std::function<MapaUnidades()> mapa);
+
+// A path typed the Windows way ("D:\Sesiones\Balada.vip", "e:/copias", "D:") as the native
+// path it names; nothing when it is not such a path or its drive is not mapped.
+std::optional<QString> RutaNativaEscrita(const MapaUnidades& mapa, const QString& escrita);
 
 // "Proyectos (*.vip)|*.vip|Todos|*.*" -> "Proyectos (*.vip);;Todos (*.*)": a description that
 // does not end with its patterns gets them appended: Qt reads the patterns from the text.

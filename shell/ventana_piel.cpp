@@ -1,5 +1,6 @@
 #include "shell/ventana_piel.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
@@ -10,8 +11,9 @@
 namespace tarvel {
 namespace {
 
-// The system's move loop gives no word when it ends. The window is taken to have arrived
-// once it has rested this long, or as soon as the mouse talks to it again.
+// The system's move loop gives no word when it ends, and the release it hands back can come
+// before the last positions. The window is taken to have arrived once it has rested this long
+// (each new position starts the wait again), or as soon as the mouse presses on it again.
 constexpr int kReposoMs = 250;
 
 }  // namespace
@@ -23,7 +25,7 @@ VentanaPiel::VentanaPiel(const QString& fondo, std::uint32_t colorTransparente, 
     setAttribute(Qt::WA_OpaquePaintEvent);
     reposo_.setSingleShot(true);
     reposo_.setInterval(kReposoMs);
-    connect(&reposo_, &QTimer::timeout, this, [this] { emit movimientoTerminado(); });
+    connect(&reposo_, &QTimer::timeout, this, &VentanaPiel::AlReposar);
 
     clave_ = TraducirColor(colorTransparente).rgb();
     piel_ = RenderizarPiel(rutaFondo_, clave_, devicePixelRatioF());
@@ -65,42 +67,100 @@ void VentanaPiel::paintEvent(QPaintEvent* e) {
 
 void VentanaPiel::mousePressEvent(QMouseEvent* e) {
     if (movimiento_ != Movimiento::Ninguno) TerminarMovimiento();
-    // The system's move loop follows the left button only; the others move by hand.
-    QWindow* w = windowHandle();
-    if (e->button() == Qt::LeftButton && w && w->startSystemMove()) {
-        movimiento_ = Movimiento::Sistema;
-        reposo_.start();
-        return;
-    }
-    // Or the platform cannot move windows itself (offscreen, some Wayland compositors).
-    movimiento_ = Movimiento::AMano;
+    // Nothing moves yet: a tap (press and release with no time or travel between) must not
+    // hand the window to the window manager, which would then wait for a release that has
+    // already happened and leave the window following the pointer.
+    movimiento_ = Movimiento::Pulsado;
+    boton_ = e->button();
     cursorInicial_ = e->globalPosition().toPoint();
     ventanaInicial_ = pos();
 }
 
 void VentanaPiel::mouseMoveEvent(QMouseEvent* e) {
-    if (movimiento_ == Movimiento::AMano) {
-        move(ventanaInicial_ + e->globalPosition().toPoint() - cursorInicial_);
-    } else if (movimiento_ == Movimiento::Sistema && e->buttons() == Qt::NoButton) {
-        TerminarMovimiento();
+    const bool pulsado = e->buttons() & boton_;
+    switch (movimiento_) {
+        case Movimiento::Pulsado:
+            if (!pulsado) {
+                movimiento_ = Movimiento::Ninguno;
+            } else {
+                Arrastrar(e->globalPosition().toPoint());
+            }
+            break;
+        case Movimiento::AMano:
+            move(ventanaInicial_ + e->globalPosition().toPoint() - cursorInicial_);
+            break;
+        case Movimiento::Sistema:
+            // The pointer is back with us without a button: the system's move is over.
+            if (e->buttons() == Qt::NoButton) {
+                movimiento_ = Movimiento::Soltado;
+                reposo_.start();
+            }
+            break;
+        case Movimiento::Ninguno:
+        case Movimiento::Soltado:
+            break;
     }
 }
 
+void VentanaPiel::Arrastrar(const QPoint& cursor) {
+    if ((cursor - cursorInicial_).manhattanLength() < QApplication::startDragDistance()) return;
+    // Where the window system lets a program place its own windows (X11, Windows), the window
+    // follows the pointer by hand: the press already holds the pointer, so every position and
+    // the release come here, and the move ends exactly where the pointer let go. A system move
+    // started this late would keep the travel so far as a lag, as the window manager takes
+    // the window where it was when the request arrived. Wayland places windows only itself.
+    QWindow* w = windowHandle();
+    if (boton_ == Qt::LeftButton && w &&
+        QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
+        w->startSystemMove()) {
+        movimiento_ = Movimiento::Sistema;
+        reposo_.start();
+        return;
+    }
+    movimiento_ = Movimiento::AMano;
+    move(ventanaInicial_ + cursor - cursorInicial_);
+}
+
 void VentanaPiel::mouseReleaseEvent(QMouseEvent*) {
-    if (movimiento_ != Movimiento::Ninguno) TerminarMovimiento();
+    switch (movimiento_) {
+        case Movimiento::Pulsado:
+            movimiento_ = Movimiento::Ninguno;
+            break;
+        case Movimiento::AMano:
+            TerminarMovimiento();
+            break;
+        case Movimiento::Sistema:
+            // The release can come before the window manager's last positions: the move
+            // ends when the window has rested, not here.
+            movimiento_ = Movimiento::Soltado;
+            reposo_.start();
+            break;
+        case Movimiento::Ninguno:
+        case Movimiento::Soltado:
+            break;
+    }
 }
 
 void VentanaPiel::mouseDoubleClickEvent(QMouseEvent*) {}
 
 void VentanaPiel::moveEvent(QMoveEvent* e) {
-    if (movimiento_ == Movimiento::Sistema) reposo_.start();
+    if (movimiento_ == Movimiento::Sistema || movimiento_ == Movimiento::Soltado) reposo_.start();
     QWidget::moveEvent(e);
 }
 
+void VentanaPiel::AlReposar() {
+    // A window held still in the middle of a drag has arrived for now: followers come to it,
+    // and come again if the drag goes on.
+    if (movimiento_ == Movimiento::Soltado) movimiento_ = Movimiento::Ninguno;
+    emit movimientoTerminado();
+}
+
 void VentanaPiel::TerminarMovimiento() {
+    const bool movida = movimiento_ == Movimiento::AMano || movimiento_ == Movimiento::Sistema ||
+                        movimiento_ == Movimiento::Soltado;
     movimiento_ = Movimiento::Ninguno;
     reposo_.stop();
-    emit movimientoTerminado();
+    if (movida) emit movimientoTerminado();
 }
 
 }  // namespace tarvel

@@ -52,15 +52,21 @@ protected:
     void moveEvent(QMoveEvent* e) override;
 
 private:
-    enum class Movimiento { Ninguno, Sistema, AMano };
+    // Pulsado: a button is down but the pointer has not gone far enough to call it a drag;
+    // a click that ends here moves nothing. Soltado: the system's move has let go of the
+    // pointer and the window is only waiting for its last positions to arrive.
+    enum class Movimiento { Ninguno, Pulsado, Sistema, Soltado, AMano };
 
     const Piel& PielActual();
+    void Arrastrar(const QPoint& cursor);
     void TerminarMovimiento();
+    void AlReposar();
 
     QString rutaFondo_;
     Piel piel_;
     QRgb clave_ = 0;
     Movimiento movimiento_ = Movimiento::Ninguno;
+    Qt::MouseButton boton_ = Qt::NoButton;
     QPoint cursorInicial_;
     QPoint ventanaInicial_;
     QTimer reposo_;

@@ -9,7 +9,13 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${TARVEL_BUILD_DIR:-$root/build}"
-bash "$root/tools/build.sh"
+# A configured tree only needs bringing up to date: the build files re-run CMake themselves
+# when a CMakeLists.txt changed, so a start with nothing changed does no configuring.
+if [ -f "$build/build.ninja" ]; then
+    cmake --build "$build" --parallel "$(nproc)"
+else
+    bash "$root/tools/build.sh"
+fi
 
 if [ "${1:-}" = "--demo" ]; then
     demo="${TARVEL_DEMO_DIR:-${XDG_DATA_HOME:-$HOME/.local/share}/tarvel-demo}"

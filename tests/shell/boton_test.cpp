@@ -52,9 +52,12 @@ protected:
     }
     // A move with a button held goes straight to the control; without one, the pointer moves.
     void Mover(QPoint p) { QTest::mouseMove(boton_, p); }
+    // The pointer leaves a button it was over: the button's hover timer notices at its next
+    // tick, whenever a busy machine gets round to it.
     void PunteroFuera() {
+        QSignalSpy sale(boton_, &Button::MouseOut);
         QCursor::setPos(ventana_->mapToGlobal(QPoint(150, 100)));
-        QTest::qWait(40);  // several ticks of the 10 ms hover timer
+        EXPECT_TRUE(sale.wait(5000));
     }
 
     std::unique_ptr<QWidget> ventana_;

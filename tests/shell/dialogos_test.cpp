@@ -2,6 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+#include <functional>
+
 namespace tarvel {
 namespace {
 
@@ -21,6 +31,123 @@ TEST(FiltroQt, WritesTheProgramsFiltersTheWayQtReadsThem) {
     for (const auto& c : casos) {
         EXPECT_EQ(FiltroQt(QString::fromUtf8(c.programa)).toStdString(), c.qt) << c.programa;
     }
+}
+
+TEST(RutaNativaEscrita, TakesADriveLetterPathThroughTheMap) {
+    MapaUnidades mapa;
+    mapa.asignar('D', "/srv/archivo");
+    const struct {
+        const char* escrita;
+        const char* nativa;  // nullptr: not taken as a drive path
+    } casos[] = {
+        {"D:\\Sesiones\\Balada.vip", "/srv/archivo/Sesiones/Balada.vip"},
+        {"d:/Sesiones/Balada.vip", "/srv/archivo/Sesiones/Balada.vip"},
+        {"  \"D:\\Sesiones\"  ", "/srv/archivo/Sesiones"},
+        {"D:", "/srv/archivo"},
+        {"E:\\Sesiones\\Balada.vip", nullptr},  // not mapped
+        {"D:Sesiones", nullptr},                // relative to the drive's own folder
+        {"D:\\..\\etc", nullptr},               // climbs out of the drive
+        {"/srv/archivo/Balada.vip", nullptr},
+        {"Balada.vip", nullptr},
+    };
+    for (const auto& c : casos) {
+        const auto r = RutaNativaEscrita(mapa, QString::fromUtf8(c.escrita));
+        if (c.nativa) {
+            ASSERT_TRUE(r.has_value()) << c.escrita;
+            EXPECT_EQ(r->toStdString(), c.nativa) << c.escrita;
+        } else {
+            EXPECT_FALSE(r.has_value()) << c.escrita;
+        }
+    }
+}
+
+// The program's own file dialogs, answered by typing into their name box as a user would.
+class DialogosQtTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(QDir(d_.path()).mkpath(QStringLiteral("Sesiones")));
+        QFile f(d_.filePath(QStringLiteral("Sesiones/Balada.vip")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        InstalarDialogos(nullptr);
+        InstalarMapaDialogos([this] { return mapa_; });
+        mapa_.asignar('D', d_.path().toStdString());
+        QObject::connect(&cierre_, &QTimer::timeout, [this] {
+            if (QWidget* abierta = QApplication::activeModalWidget()) {
+                abierta->close();
+            } else {
+                cierre_.stop();
+            }
+        });
+    }
+
+    // Types `texto` into the dialog that `pregunta` opens, presses its accept button, and
+    // gives back the dialog's answer.
+    QString Responder(const QString& texto, const std::function<QString()>& pregunta) {
+        Escribir(texto);
+        const QString respuesta = pregunta();
+        cierre_.stop();
+        return respuesta;
+    }
+    void Escribir(const QString& texto) {
+        QTimer::singleShot(0, [this, texto] {
+            auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialogo) return;
+            barra_.clear();
+            for (const QUrl& url : dialogo->sidebarUrls()) barra_ << url.fileName();
+            dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(texto);
+            // Whatever stays open (the dialog gone into a folder, its "not found" notice) is
+            // closed, which answers the question with a cancel.
+            cierre_.start(50);
+            static_cast<QDialog*>(dialogo)->accept();
+        });
+    }
+    void TearDown() override {
+        cierre_.stop();
+        InstalarMapaDialogos(nullptr);
+    }
+
+    QTemporaryDir d_;
+    MapaUnidades mapa_;
+    QStringList barra_;
+    QTimer cierre_;
+};
+
+TEST_F(DialogosQtTest, ADriveLetterPathTypedInIsTheFileItNames) {
+    const QString balada = QDir(d_.path()).canonicalPath() + QStringLiteral("/Sesiones/Balada.vip");
+    const QString abierto = Responder(QStringLiteral("D:\\Sesiones\\Balada.vip"), [] {
+        return DialogosActuales().abrirArchivo(nullptr, QStringLiteral("Abrir"),
+                                               QStringLiteral("Proyectos (*.vip)|*.vip"));
+    });
+    EXPECT_EQ(QFileInfo(abierto).canonicalFilePath(), balada);
+    EXPECT_TRUE(barra_.contains(QStringLiteral("D:"))) << barra_.join(' ').toStdString();
+
+    const QString carpeta = Responder(QStringLiteral("D:\\Sesiones"), [] {
+        return DialogosActuales().elegirCarpeta(nullptr, QStringLiteral("Carpeta"));
+    });
+    EXPECT_EQ(QFileInfo(carpeta).canonicalFilePath(), QFileInfo(balada).path());
+
+    const QString guardado = Responder(QStringLiteral("D:\\Sesiones\\perdidos.txt"), [] {
+        return DialogosActuales().guardarArchivo(nullptr, QStringLiteral("Guardar"),
+                                                 QStringLiteral("Texto (*.txt)|*.txt"));
+    });
+    EXPECT_EQ(QFileInfo(guardado).absoluteFilePath(),
+              QFileInfo(balada).path() + QStringLiteral("/perdidos.txt"));
+}
+
+TEST_F(DialogosQtTest, ADriveMappedWhileTheProgramRunsIsKnownAtTheNextOpen) {
+    QTemporaryDir otra;
+    QDir(otra.path()).mkpath(QStringLiteral("Copias"));
+    const auto elegir = [] {
+        return DialogosActuales().elegirCarpeta(nullptr, QStringLiteral("Carpeta"));
+    };
+    EXPECT_TRUE(Responder(QStringLiteral("E:\\Copias"), elegir).isEmpty());
+    EXPECT_FALSE(barra_.contains(QStringLiteral("E:")));
+
+    mapa_.asignar('E', otra.path().toStdString());
+    const QString carpeta = Responder(QStringLiteral("E:\\Copias"), elegir);
+    EXPECT_EQ(QFileInfo(carpeta).canonicalFilePath(),
+              QDir(otra.path()).canonicalPath() + QStringLiteral("/Copias"));
+    EXPECT_TRUE(barra_.contains(QStringLiteral("E:")));
 }
 
 }  // namespace

@@ -115,5 +115,31 @@ TEST_F(VentanaPielTest, DraggingTheBackgroundMovesTheWindowByHandWhereThePlatfor
     }
 }
 
+TEST_F(VentanaPielTest, ATapOrAShortJitterLeavesTheWindowWhereItWas) {
+    VentanaPiel v(Escribir(Panel("#ff0000")), 0x000000FF, false);
+    v.move(200, 150);
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    const int umbral = QApplication::startDragDistance();
+    for (int recorrido : {0, umbral - 1}) {
+        const QPoint antes = v.pos();
+        QSignalSpy terminado(&v, &VentanaPiel::movimientoTerminado);
+        const QPoint dentro(10, 20);
+        QTest::mousePress(&v, Qt::LeftButton, {}, dentro);
+        QMouseEvent temblor(QEvent::MouseMove, QPointF(dentro),
+                            QPointF(v.mapToGlobal(dentro) + QPoint(recorrido, 0)), Qt::NoButton,
+                            Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&v, &temblor);
+        QTest::mouseRelease(&v, Qt::LeftButton, {}, dentro);
+        // The pointer goes on without a button: nothing may follow it.
+        QMouseEvent despues(QEvent::MouseMove, QPointF(dentro),
+                            QPointF(v.mapToGlobal(dentro) + QPoint(80, 60)), Qt::NoButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&v, &despues);
+        EXPECT_EQ(v.pos(), antes) << recorrido;
+        EXPECT_EQ(terminado.count(), 0) << recorrido;
+    }
+}
+
 }  // namespace
 }  // namespace tarvel

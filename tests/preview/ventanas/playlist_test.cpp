@@ -94,6 +94,21 @@ TEST_F(PlayListTest, CountsGoByTheLinesCharactersAndACountOfNothingLeavesItsLabe
     }
 }
 
+TEST_F(PlayListTest, CountsOfManyStayWholeOnTheirDisplays) {
+    std::vector<std::string> lineas;
+    for (int i = 1; i <= 12; ++i) lineas.push_back(std::to_string(i) + " --> D:\\P\\T.vip");
+    for (int i = 0; i < 1234; ++i) lineas.push_back("D:\\a.wav");
+    poner(lineas);
+    playList().ContarFiles();
+    for (QLabel* cuenta : {playList().Files, playList().LabelNvip}) {
+        cuenta->ensurePolished();
+        EXPECT_LE(cuenta->fontMetrics().horizontalAdvance(cuenta->text()),
+                  cuenta->contentsRect().width())
+            << cuenta->text().toStdString();
+    }
+    EXPECT_EQ(playList().LabelNvip->text(), "12 Proyectos Vips");
+}
+
 TEST_F(PlayListTest, AClickPlaysAWavWithItsFormatAnMp3WithoutAndAProjectNotAtAll) {
     const std::string w = wav("Audio\\toma.wav");
     dir.crear("Audio\\tema.mp3", std::string(400, 'x'));

@@ -341,6 +341,23 @@ TEST_F(TransporteTest, AfterADragBySkinTheFollowersComeToTheirPlaces) {
     EXPECT_EQ(std::make_pair(p.PosX, p.PosY), std::make_pair(1700, 1800));
 }
 
+TEST_F(TransporteTest, TheSpectrumWindowGoesBelowAPlayerWithNoRoomAboveAndClearOfThePlayList) {
+    Player& p = player();
+    p.show();
+    p.move(100, 60);
+    sa().show();
+    sa().Acoplar(p);
+    EXPECT_EQ(sa().pos(), QPoint(101, p.frameGeometry().bottom() + 1));
+
+    playList().show();
+    playList().move(p.pos() + QPoint(-55, 96));
+    sa().Acoplar(p);
+    const QRect espectro = sa().frameGeometry();
+    EXPECT_FALSE(espectro.intersects(p.frameGeometry()));
+    EXPECT_FALSE(espectro.intersects(playList().frameGeometry()));
+    EXPECT_TRUE(p.screen()->availableGeometry().contains(espectro));
+}
+
 TEST_F(TransporteTest, DoubleClickOnTheSpectrumWindowCentresTheBalanceAndDocksOnlyToAShownPlayer) {
     sa().show();
     sa().move(300, 50);

@@ -1,0 +1,36 @@
+#pragma once
+// Where a window opens: beside the window it belongs to, on that window's screen, never off
+// it, and over none of the program's other windows while there is room elsewhere.
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace tarvel {
+
+// The top-left corner for a window of `tamano` on `pantalla` (the screen's available area).
+// The first of `preferidas` that lies wholly on the screen and over none of `ocupadas` wins;
+// failing all of them, the free place nearest the first; with no free place at all, the place
+// that covers least, nearest the first. `preferidas` must not be empty.
+QPoint Colocar(const QSize& tamano, const std::vector<QPoint>& preferidas, const QRect& pantalla,
+               const std::vector<QRect>& ocupadas);
+
+// The places beside `ancla` in the order they are tried: right, left, below, above, each
+// lined up with its top or left edge.
+std::vector<QPoint> Alrededor(const QRect& ancla, const QSize& tamano);
+
+// The outlines of the program's shown windows, but for those in `salvo`.
+std::vector<QRect> VentanasMostradas(const std::vector<const QWidget*>& salvo);
+
+// Moves `ventana` beside `ancla`, on its screen, clear of the other shown windows.
+void ColocarJunto(QWidget& ventana, const QWidget& ancla);
+
+// The first time `ventana` is shown it is placed beside the window `ancla` gives then (nothing
+// happens while that is nullptr); later shows keep wherever the user left it.
+void ColocarAlAbrir(QWidget& ventana, std::function<const QWidget*()> ancla);
+
+}  // namespace tarvel

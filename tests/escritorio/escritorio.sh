@@ -1,0 +1,196 @@
+#!/usr/bin/env bash
+# Tarvel on a real desktop: an X server (Xvfb) with a window manager (openbox) of its own,
+# the program driven by real X input (xdotool), and every position read back from the window
+# system. Offscreen tests cannot see what a window manager does to a frameless window.
+#
+#   escritorio.sh CARPETA_DE_COMPILACION [CARPETA_DE_CAPTURAS]
+#
+# The captures (one PNG per window) are left in the second folder, build/escritorio by default.
+set -euo pipefail
+
+build="$(cd "$1" && pwd)"
+capturas="${2:-$build/escritorio}"
+mkdir -p "$capturas"
+tmp="$(mktemp -d)"
+pids=()
+terminar() {
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf -- "$tmp"
+}
+trap terminar EXIT
+
+fallos=0
+fallo() {
+    echo "FALLO: $*" >&2
+    fallos=$((fallos + 1))
+}
+
+# Waits up to $1 seconds for the command that follows to succeed.
+esperar() {
+    local limite=$(($(date +%s%N) + $1 * 1000000000))
+    shift
+    until "$@" >/dev/null 2>&1; do
+        (($(date +%s%N) < limite)) || return 1
+        sleep 0.1
+    done
+}
+
+# --- The desktop ---
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$tmp/pantalla" 2>"$tmp/xvfb.log" &
+pids+=($!)
+esperar 10 test -s "$tmp/pantalla" || { echo "Xvfb no arranca" >&2; exit 1; }
+export DISPLAY=":$(cat "$tmp/pantalla")"
+openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
+pids+=($!)
+esperar 20 wmctrl -m || { cat "$tmp/openbox.log" >&2; echo "openbox no arranca" >&2; exit 1; }
+
+# --- The demonstration archive as drive D:, and a home of its own ---
+"$build/app/tarvel-demo" "$tmp/archivo" >/dev/null
+mkdir -p "$tmp/unidades/dosdevices" "$tmp/casa"
+ln -s "$tmp/archivo" "$tmp/unidades/dosdevices/d:"
+export WINEPREFIX="$tmp/unidades" HOME="$tmp/casa" XDG_CONFIG_HOME="$tmp/casa/.config"
+unset QT_QPA_PLATFORM
+
+"$build/app/tarvel" >"$tmp/tarvel.log" 2>&1 &
+pids+=($!)
+
+# The id of the shown window whose title matches $1 (an extended regular expression).
+ventana() { { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; } | head -n1; }
+# "X Y" of a window's top-left corner, as the X server has it.
+posicion() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+                              END {print x, y}'
+}
+mostrada() { [ -n "$(ventana "$1")" ]; }
+
+esperar 20 mostrada 'Tarvel v' || { cat "$tmp/tarvel.log" >&2; echo "Tarvel no se muestra" >&2; exit 1; }
+principal="$(ventana 'Tarvel v')"
+sleep 0.5
+read -r mx my < <(posicion "$principal")
+
+# Moves the pointer to a point of the screen (kept on it).
+apuntar() { xdotool mousemove $(($1 < 0 ? 0 : $1)) $(($2 < 0 ? 0 : $2)); }
+# Clicks at a point of the main window.
+en() { echo $((mx + $1)) $((my + $2)); }
+clic() {
+    apuntar $(en "$1" "$2")
+    xdotool click 1
+}
+
+# --- A drive-letter path typed into the open dialog opens the project ---
+clic 60 80  # "Abrir"
+if esperar 10 mostrada '^Abrir$'; then
+    sleep 0.5
+    import -window "$(ventana '^Abrir$')" "$capturas/abrir.png"
+    xdotool type --delay 20 'D:\Sesiones\Balada.vip'
+    xdotool key Return
+    esperar 10 bash -c "! xdotool search --onlyvisible --name '^Abrir$'" ||
+        fallo "el diálogo Abrir no acepta D:\\Sesiones\\Balada.vip"
+else
+    fallo "el botón Abrir no abre su diálogo"
+fi
+sleep 2
+import -window "$principal" "$capturas/principal.png"
+# List 1 holds the project's takes once it is open: its area is no longer one colour.
+colores() { convert "$1" -crop "$2" +repage -format '%k' info:; }
+(($(colores "$capturas/principal.png" 468x194+18+132) > 8)) ||
+    fallo "la lista 1 sigue vacía tras abrir D:\\Sesiones\\Balada.vip"
+
+# --- A click in list 1 plays its file: the Player shows and its time moves ---
+clic 434 65  # "Player automático"
+sleep 0.3
+clic 80 140
+if esperar 10 mostrada '^Player$'; then
+    player="$(ventana '^Player$')"
+    # The demonstration takes last a second and a half: the clock is watched from the start,
+    # and it must show more than one time.
+    tiempos=()
+    for i in $(seq 12); do
+        tiempos+=("$(import -window "$player" -crop 60x20+115+10 +repage ppm:- | md5sum)")
+        sleep 0.15
+    done
+    distintos="$(printf '%s\n' "${tiempos[@]}" | sort -u | wc -l)"
+    ((distintos > 1)) || fallo "el tiempo del Player no avanza al reproducir"
+    import -window "$player" "$capturas/player.png"
+else
+    fallo "un clic en la lista 1 no muestra el Player"
+    player=""
+fi
+
+# --- Drags: the followers end docked at the window's last place ---
+arrastrar() {  # x y dx dy: press at x,y (screen), move there in steps, release
+    xdotool mousemove "$1" "$2" mousedown 1
+    for i in 1 2 3 4 5 6 7 8; do
+        xdotool mousemove $(($1 + $3 * i / 8)) $(($2 + $4 * i / 8))
+        sleep 0.05
+    done
+    xdotool mouseup 1
+    sleep 1
+}
+en_sitio() { [ "$(posicion "$1")" = "$2 $3" ]; }
+comprobar_en() {  # id x y what: the window gets there (a loaded machine may take a moment)
+    local x y
+    esperar 5 en_sitio "$1" "$2" "$3" && return
+    read -r x y < <(posicion "$1")
+    fallo "$4 en $x,$y; se esperaba $2,$3"
+}
+if [ -n "$player" ]; then
+    read -r px py < <(posicion "$player")
+    dpx=$((px - mx)) dpy=$((py - my))
+    arrastrar $((mx + 700)) $((my + 16)) 80 40
+    comprobar_en "$principal" $((mx + 80)) $((my + 40)) "la ventana principal arrastrada"
+    read -r mx my < <(posicion "$principal")
+    comprobar_en "$player" $((mx + dpx)) $((my + dpy)) "el Player tras arrastrar la principal"
+
+    read -r px py < <(posicion "$player")
+    arrastrar $((px + 200)) $((py + 8)) -60 50
+    comprobar_en "$player" $((px - 60)) $((py + 50)) "el Player arrastrado"
+    comprobar_en "$principal" "$mx" "$my" "la ventana principal tras arrastrar el Player"
+    lista="$(ventana '^Play List$')"
+    if [ -n "$lista" ]; then
+        comprobar_en "$lista" $((px - 60 - 55)) $((py + 50 + 96)) "la Play List tras arrastrar el Player"
+    fi
+    import -window "$player" "$capturas/player.png"
+    for nombre in 'Play List' 'Espectrómetro'; do
+        id="$(ventana "^$nombre\$")"
+        if [ -n "$id" ]; then import -window "$id" "$capturas/${nombre// /_}.png"; fi
+    done
+fi
+
+# --- A zero-length click on each clickable label leaves no window following the pointer ---
+rotulos=("480 689 Acerca de..." "480 663 Recuperar borrados" "27 623 (i)" "700 16 fondo")
+for r in "${rotulos[@]}"; do
+    read -r rx ry nombre <<<"$r"
+    read -r mx my < <(posicion "$principal")
+    clic "$rx" "$ry"
+    sleep 0.3
+    apuntar $((mx + rx + 150)) $((my + ry - 90))
+    sleep 0.3
+    apuntar $((mx + rx - 200)) $((my + ry - 300))
+    sleep 0.5
+    comprobar_en "$principal" "$mx" "$my" "la ventana principal tras un clic en $nombre"
+    for t in '^Acerca' '^Recuperar$'; do
+        id="$(ventana "$t")"
+        [ -n "$id" ] || continue
+        read -r ax ay < <(posicion "$id")
+        apuntar $((ax + 5)) $((ay + 300))
+        sleep 0.4
+        comprobar_en "$id" "$ax" "$ay" "la ventana $t tras un clic en $nombre"
+    done
+done
+for t in '^Acerca' '^Recuperar$'; do
+    id="$(ventana "$t")"
+    if [ -n "$id" ]; then
+        import -window "$id" "$capturas/$(tr -dc 'A-Za-z' <<<"$t").png"
+    else
+        fallo "no se muestra la ventana $t"
+    fi
+done
+
+if ((fallos)); then
+    echo "--- tarvel ---" >&2
+    cat "$tmp/tarvel.log" >&2
+    exit 1
+fi
+echo "Escritorio: todo en su sitio (capturas en $capturas)"
