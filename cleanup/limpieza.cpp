@@ -6,8 +6,8 @@
 #include "cleanup/paraborrar.h"
 #include "cleanup/perdidos.h"
 #include "cleanup/recuperar.h"
-#include "mainwin/acoples.h"
 #include "mainwin/form1.h"
+#include "shell/acoples.h"
 
 namespace tarvel {
 

@@ -12,9 +12,9 @@
 #include "engine/flujos.h"
 #include "engine/inventario.h"
 #include "engine/texto.h"
-#include "mainwin/teclas.h"
 #include "mainwin/vecinas.h"
 #include "shell/ancho_lista.h"
+#include "shell/teclas.h"
 #include "shell/texto_qt.h"
 
 namespace tarvel {
@@ -57,32 +57,6 @@ protected:
         QStyledItemDelegate::initStyleOption(opcion, indice);
         opcion->text.clear();
     }
-};
-
-// Hands every key pressed in the window to its key handler before the focused control sees it.
-class FiltroTeclas : public QObject {
-public:
-    FiltroTeclas(QWidget& ventana, std::function<bool(const QKeyEvent&)> accion)
-        : QObject(&ventana), ventana_(ventana), accion_(std::move(accion)) {
-        qApp->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override {
-        if (evento->type() == QEvent::KeyRelease) ultima_ = nullptr;
-        if (evento->type() != QEvent::KeyPress || evento == ultima_) return false;
-        auto* w = qobject_cast<QWidget*>(objeto);
-        if (!w || w->window() != &ventana_) return false;
-        // A key the focused control leaves alone travels on to its parents as the same event:
-        // it is handled once, at its first stop.
-        ultima_ = evento;
-        return accion_(*static_cast<QKeyEvent*>(evento));
-    }
-
-private:
-    QWidget& ventana_;
-    std::function<bool(const QKeyEvent&)> accion_;
-    const QEvent* ultima_ = nullptr;
 };
 
 // The preview plays these; OGG and FLAC files are not previewed here.
@@ -187,7 +161,7 @@ void ParaBorrar::CrearControles() {
         AvisoBorrado->setVisible(AvisoBorrado->isHidden());
         AvisoBorrado->raise();
     });
-    new FiltroTeclas(*this, [this](const QKeyEvent& tecla) { return Teclas(tecla); });
+    new TeclasDeVentana(*this, [this](QWidget&, const QKeyEvent& tecla) { return Teclas(tecla); });
 }
 
 void ParaBorrar::CrearListas() {

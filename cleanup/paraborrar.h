@@ -12,9 +12,9 @@
 #include <array>
 
 #include "cleanup/modelo_revision.h"
-#include "mainwin/controles.h"
 #include "mainwin/form1.h"
 #include "shell/boton.h"
+#include "shell/controles.h"
 #include "shell/registro_ventanas.h"
 #include "shell/ventana_piel.h"
 

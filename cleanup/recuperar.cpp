@@ -77,7 +77,7 @@ void Recuperar::cmdOpen_Click() {
         this, QStringLiteral("Abrir"), QStringLiteral("Archivos_Borrados (*.log)|*.log"), carpeta);
     if (elegido.isEmpty()) return;
     RecordarCarpetaDialogo(kDialogoLog, elegido);
-    const auto ruta = RutaDeDialogo(fs, elegido);
+    const auto ruta = RutaDos(fs, elegido);
     if (!ruta) {
         DialogosActuales().error(this, QStringLiteral("Recuperar"), AvisoSinUnidad(elegido));
         return;

@@ -22,10 +22,10 @@
 
 #include "engine/contexto.h"
 #include "engine/sistema_archivos_nativo.h"
-#include "mainwin/controles.h"
-#include "mainwin/modelo_lista.h"
 #include "mainwin/pantalla_form1.h"
 #include "shell/boton.h"
+#include "shell/controles.h"
+#include "shell/modelo_lista.h"
 #include "shell/registro_ventanas.h"
 #include "shell/ventana_piel.h"
 

@@ -4,7 +4,7 @@
 // reached through the window registry by the subsystem that owns them: each installs its
 // own implementation of these interfaces before the main window loads. Until then, and for
 // every window that is not loaded, each request does nothing. VistaPreviaRegistro
-// (vista_previa_registro.h) already does the registry's part for the preview windows.
+// (preview/vista_previa_registro.h) already does the registry's part for the preview windows.
 
 #include <QKeyEvent>
 #include <memory>

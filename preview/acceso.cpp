@@ -31,11 +31,6 @@ void PonerImagenesEstado(RegistroVentanas& registro, int k) {
     LimpiezaActual().ImagePlayPauSt(k);
 }
 
-std::optional<std::string> RutaDos(RegistroVentanas& registro, const QString& nativa) {
-    const std::filesystem::path p(QFile::encodeName(nativa).toStdString());
-    return Archivos(registro).mapa().aDos(p.lexically_normal());
-}
-
 QString CarpetaNativa(RegistroVentanas& registro, std::string_view rutaDos) {
     const std::size_t barra = rutaDos.rfind('\\');
     if (barra == std::string_view::npos) return {};

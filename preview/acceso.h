@@ -28,9 +28,6 @@ Reproductor& Motor(RegistroVentanas& registro);
 // when that is shown.
 void PonerImagenesEstado(RegistroVentanas& registro, int k);
 
-// The drive-letter path of a native path (a dialog's answer, a dropped file); nothing when
-// no drive letter leads to it.
-std::optional<std::string> RutaDos(RegistroVentanas& registro, const QString& nativa);
 // The native folder of a drive-letter path's folder, for a dialog to open in; empty when it
 // cannot be found.
 QString CarpetaNativa(RegistroVentanas& registro, std::string_view rutaDos);

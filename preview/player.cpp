@@ -4,9 +4,7 @@
 #include <QCoreApplication>
 #include <cmath>
 
-#include "mainwin/acoples.h"
 #include "mainwin/form1.h"
-#include "mainwin/teclas.h"
 #include "mainwin/vecinas.h"
 #include "preview/acceso.h"
 #include "preview/infofile.h"
@@ -14,8 +12,11 @@
 #include "preview/piezas.h"
 #include "preview/playlist.h"
 #include "preview/sa.h"
+#include "shell/acoples.h"
 #include "shell/ajustes.h"
 #include "shell/dialogos.h"
+#include "shell/rutas_dialogo.h"
+#include "shell/teclas.h"
 #include "shell/texto_qt.h"
 
 namespace tarvel {
@@ -122,7 +123,10 @@ void Player::CrearControles() {
             [this](int boton, int, float x, float) { SliderTime_MouseDown(boton, x); });
     connect(SliderVol, &Slider::Change, this, [this](int valor) { Vol(valor); });
     connect(this, &VentanaPiel::movimientoTerminado, this, &Player::AlTerminarArrastre);
-    new TeclasDeVentana(*this, [this](int codigo) { Teclas(codigo); });
+    new TeclasDeVentana(*this, [this](QWidget&, const QKeyEvent& tecla) {
+        Teclas(CodigoTecla(tecla));
+        return false;
+    });
 }
 
 void Player::Load() {
@@ -318,7 +322,7 @@ void Player::Open_Click() {
     RecordarCarpetaDialogo(kDialogoAudio, elegidos.front());
     std::string archivo;
     for (const QString& elegido : elegidos) {
-        const auto ruta = RutaDos(registro_, elegido);
+        const auto ruta = RutaDos(Archivos(registro_), elegido);
         if (!ruta) continue;  // no drive letter leads there
         lista.Anadir(*ruta);
         if (archivo.empty()) archivo = *ruta;

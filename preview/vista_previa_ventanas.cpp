@@ -2,11 +2,11 @@
 
 #include <QCoreApplication>
 
-#include "mainwin/acoples.h"
-#include "mainwin/teclas.h"
 #include "preview/acceso.h"
 #include "preview/lineas.h"
 #include "preview/reproductor.h"
+#include "shell/acoples.h"
+#include "shell/teclas.h"
 #include "shell/texto_qt.h"
 
 namespace tarvel {

@@ -6,7 +6,7 @@
 #include <QRegularExpression>
 #include <filesystem>
 
-#include "mainwin/acoples.h"
+#include "shell/acoples.h"
 #include "tests/cleanup/limpieza_prueba.h"
 
 namespace tarvel::prueba {

@@ -7,7 +7,7 @@
 #include <QWheelEvent>
 #include <filesystem>
 
-#include "mainwin/acoples.h"
+#include "shell/acoples.h"
 #include "tests/cleanup/limpieza_prueba.h"
 
 namespace tarvel::prueba {
