@@ -89,6 +89,9 @@ void ParaBorrar::CrearControles() {
                               QStringLiteral("Minimizar a barra de tareas"));
     LabelErase = NuevaEtiqueta(this, {14, 38, 640, 18});
     LabelErase->setToolTip(QStringLiteral("Clic On/Off para ver el Path completo"));
+    LabelTamano = NuevaEtiqueta(this, {470, 38, 280, 18});
+    LabelTamano->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LabelTamano->setToolTip(QStringLiteral("Lo que ocupan los archivos marcados para borrar"));
     CrearListas();
 
     Label1 = NuevaEtiqueta(this, {14, 402, 740, 20},
@@ -213,6 +216,34 @@ void ParaBorrar::CrearListas() {
     connect(ListStatus, &QListView::clicked, this,
             [this](const QModelIndex& indice) { modelo_->Alternar(indice.row()); });
     ListBorrar->viewport()->installEventFilter(this);
+
+    // The size follows every change of the lines or their marks.
+    connect(modelo_, &QAbstractItemModel::dataChanged, this, &ParaBorrar::ActualizarTamano);
+    connect(modelo_, &QAbstractItemModel::rowsRemoved, this, &ParaBorrar::ActualizarTamano);
+    connect(modelo_, &QAbstractItemModel::modelReset, this, &ParaBorrar::ActualizarTamano);
+}
+
+void ParaBorrar::ActualizarTamano() {
+    const Estado& e = form_.estado();
+    if (analisisTamanos_ != e.AnalisisRevision) {
+        tamanos_.clear();
+        analisisTamanos_ = e.AnalisisRevision;
+    }
+    std::uint64_t total = 0;
+    for (std::size_t i = 0; i < e.revisionBorrar.size(); ++i) {
+        if (i >= e.revisionMarcas.size() || !e.revisionMarcas[i]) continue;
+        const std::string& ruta = e.revisionBorrar[i];
+        auto it = tamanos_.find(ruta);
+        if (it == tamanos_.end()) {
+            // A file gone since the analysis takes nothing: the run skips it.
+            const auto en = form_.fs().examinar(ruta);
+            it = tamanos_.emplace(ruta, en && !en->carpeta ? en->tamano : 0).first;
+        }
+        total += it->second;
+    }
+    LabelTamano->setText(e.revisionBorrar.empty()
+                             ? QString()
+                             : QStringLiteral("Tamaño a borrar: ") + aQString(TextoTamano(total)));
 }
 
 void ParaBorrar::ColocarListStatus() {
@@ -228,6 +259,31 @@ void ParaBorrar::Refrescar() {
     tarvel::AjustarAnchoLista(*ListBorrar);
     ListStatus->verticalScrollBar()->setValue(ListBorrar->verticalScrollBar()->value());
     LabelErase->setText(aQString(form_.estado().revisionLabelErase));
+}
+
+bool ParaBorrar::Simulado() const {
+    return CheckBorrado->isChecked();
+}
+
+void ParaBorrar::MostrarAviso(const QString& texto) {
+    TextSound->setText(texto);
+    TextSound->setToolTip(texto);
+}
+
+void ParaBorrar::VerAviso(bool visible) {
+    TextSound->setVisible(visible);
+}
+
+void ParaBorrar::PonerRotulo(const QString& texto) {
+    LabelErase->setText(texto);
+}
+
+void ParaBorrar::VerHecho(bool visible) {
+    cmdHecho->setVisible(visible);
+}
+
+void ParaBorrar::VerSalir(bool visible) {
+    Salir->setVisible(visible);
 }
 
 void ParaBorrar::VuMe(int valor) {

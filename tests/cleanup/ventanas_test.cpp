@@ -543,7 +543,13 @@ TEST_F(Ventanas, AFileTheBackupCannotTakeStaysAndTheReviewWindowSaysWhy) {
     EXPECT_EQ(d.contenido("Back\\viejo1.wav"), bytes("viejo1.wav"));
     EXPECT_FALSE(d.existe("Sesiones\\Audio\\viejo1.wav"));
     EXPECT_EQ(opciones().LabelInfo->text(),
-              QStringLiteral(" >> Terminado: 1 archivos no se han borrado << "));
+              QStringLiteral(" >> Terminado: 1 archivos no se han borrado. Copia de seguridad en "
+                             "D:\\Back << "));
+    // The file that stayed stays listed; the one that went does not.
+    for (const QStringList& l : {lineas(r.ListBorrar), lineas(form().ListBorrar)}) {
+        EXPECT_TRUE(l.contains(QStringLiteral("D:\\Sesiones\\Audio\\Mezcla\\viejo1.wav")));
+        EXPECT_FALSE(l.contains(QStringLiteral("D:\\Sesiones\\Audio\\viejo1.wav")));
+    }
 }
 
 }  // namespace
