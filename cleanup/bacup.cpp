@@ -153,8 +153,7 @@ void BacUp::cmdBorrar_Click() {
     if (CheckBorraAsociados->isChecked() && !CheckBorrar->isChecked() &&
         !CheckBackup->isChecked()) {
         // The listed files will not be deleted: only the side files will.
-        revision.TextAviso->show();
-        revision.TextAviso->raise();
+        revision.AvisarSoloAsociados();
     }
 }
 

@@ -286,6 +286,11 @@ void ParaBorrar::VerSalir(bool visible) {
     Salir->setVisible(visible);
 }
 
+void ParaBorrar::AvisarSoloAsociados() {
+    TextAviso->show();
+    TextAviso->raise();
+}
+
 void ParaBorrar::VuMe(int valor) {
     const int alto = 3 * std::int16_t(valor);
     ShapeVol->setGeometry(ShapeVol->x(), kBaseVolumen - alto, ShapeVol->width(), alto);

@@ -46,6 +46,8 @@ public:
     // The run is over: the button that started it gives way to the one that closes.
     void VerHecho(bool visible);
     void VerSalir(bool visible);
+    // The note that only the side files will go, over the list.
+    void AvisarSoloAsociados();
 
     // --- Controls (the program's names) ---
     EtiquetaClic* LabelErase;

@@ -445,6 +445,20 @@ void Form1::MostrarRuta(const QString& texto) {
     if (visible) ListPath->raise();
 }
 
+void Form1::OcultarRuta() {
+    estado_.visible.ListPath = false;
+    ListPath->hide();
+}
+
+void Form1::MostrarLineas(const QStringList& lineas) {
+    modeloRuta_->setStringList(lineas);
+    ListPath->resize(ListPath->width(), lineas.size() > 1 ? 58 : 45);
+    tarvel::AjustarAnchoLista(*ListPath);
+    estado_.visible.ListPath = true;
+    ListPath->show();
+    ListPath->raise();
+}
+
 void Form1::VuMe(int valor) {
     const int alto = int(std::lround(valor * 3.2));
     ShapeVol->setGeometry(ShapeVol->x(), kBaseVolumen - alto, ShapeVol->width(), alto);

@@ -50,6 +50,9 @@ public:
     void Alerta(int color, const QString& texto, bool visible);
     // The path strip: shows `texto`, or flips the strip when it already shows that text.
     void MostrarRuta(const QString& texto);
+    // The path strip hidden; or shown with lines of its own (two fit), until it is clicked.
+    void OcultarRuta();
+    void MostrarLineas(const QStringList& lineas);
     // The volume bar: `valor` 0 to 90 gives a bar 3.2 pixels per step up from its base line.
     void VuMe(int valor);
     // Shows Estado in the controls now: after a window changed Estado outside a workflow.

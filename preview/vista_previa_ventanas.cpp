@@ -168,8 +168,7 @@ void VistaPreviaVentanas::TeclaLista(Form1& form, int numero, const QKeyEvent& t
 }
 
 void VistaPreviaVentanas::TeclasLista(Form1& form, int KeyCode) {
-    form.estado().visible.ListPath = false;
-    form.ListPath->hide();
+    form.OcultarRuta();
     if (KeyCode == kTeclaEspacio) {
         // The main window's own key handler has already played or paused.
         form.EspacioPulsado = false;
