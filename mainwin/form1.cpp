@@ -445,6 +445,22 @@ void Form1::MostrarRuta(const QString& texto) {
     if (visible) ListPath->raise();
 }
 
+void Form1::EstadoPlayer(int k) {
+    for (int i = 0; i < 3; ++i) ImagePlayPauSt[std::size_t(i)]->setVisible(i == k);
+}
+
+void Form1::TextoVolumen(const QString& texto) {
+    LabelVol->setText(texto);
+}
+
+bool Form1::PlayerAutomatico() const {
+    return CheckPlayer->isChecked();
+}
+
+void Form1::OcultarDescodificado() {
+    TextDecode->hide();
+}
+
 void Form1::OcultarRuta() {
     estado_.visible.ListPath = false;
     ListPath->hide();

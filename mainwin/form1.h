@@ -52,6 +52,12 @@ public:
     void MostrarRuta(const QString& texto);
     // The path strip hidden; or shown with lines of its own (two fit), until it is clicked.
     void OcultarRuta();
+    // What the preview windows show here of the player: picture `k` of its state (0 playing,
+    // 1 paused, 2 stopped), its volume in dB; and whether it opens by itself on a click.
+    void EstadoPlayer(int k);
+    void TextoVolumen(const QString& texto);
+    bool PlayerAutomatico() const;
+    void OcultarDescodificado();  // the decoding box TextDecode
     void MostrarLineas(const QStringList& lineas);
     // The volume bar: `valor` 0 to 90 gives a bar 3.2 pixels per step up from its base line.
     void VuMe(int valor);

@@ -26,7 +26,7 @@ Reproductor& Motor(RegistroVentanas& registro) {
 
 void PonerImagenesEstado(RegistroVentanas& registro, int k) {
     if (Form1* form = Principal(registro)) {
-        for (int i = 0; i < 3; ++i) form->ImagePlayPauSt[std::size_t(i)]->setVisible(i == k);
+        form->EstadoPlayer(k);
     }
     LimpiezaActual().ImagePlayPauSt(k);
 }

@@ -141,7 +141,7 @@ void Player::Load() {
         QTimer::singleShot(0, this, [this] {
             if (Form1* form = Principal(registro_)) {
                 form->VuMe(SliderVol->Value());
-                form->LabelVol->setText(LabelVol->text());
+                form->TextoVolumen(LabelVol->text());
             }
         });
     }
@@ -228,7 +228,7 @@ void Player::Vol(int valor) {
     LimpiezaActual().VuMe(valor);
     if (Form1* form = Principal(registro_)) {
         form->VuMe(valor);
-        form->LabelVol->setText(texto);
+        form->TextoVolumen(texto);
     }
 }
 
@@ -243,7 +243,7 @@ void Player::TimerTime_Timer() {
     SongTime();
     if (d != 0) SliderTime->SetMax(d);
     const QString tiempo = QString::fromStdString(TextoTiempo(posicion));
-    if (SA* sa = registro_.Buscar<SA>(); sa && sa->isVisible()) sa->LabelTime->setText(tiempo);
+    if (SA* sa = registro_.Buscar<SA>(); sa && sa->isVisible()) sa->PonerTiempo(tiempo);
     LabelTime->setText(tiempo);
 }
 
@@ -420,6 +420,18 @@ void Player::closeEvent(QCloseEvent* e) {
     TimerTime.stop();
     TimerDisplay.stop();
     VentanaPiel::closeEvent(e);
+}
+
+void Player::MostrarTitulo() {
+    LabelDisplay->setText(TituloCorto());
+}
+
+int Player::Volumen() const {
+    return SliderVol->Value();
+}
+
+void Player::PonerVolumen(int valor) {
+    SliderVol->SetValue(valor);
 }
 
 }  // namespace tarvel

@@ -181,7 +181,7 @@ void PlayList::VuPlayList(int valor) {
 void PlayList::ListFiles_Click(int fila) {
     TextInfo->hide();
     Form1* form = Principal(registro_);
-    if (form) form->TextDecode->hide();
+    if (form) form->OcultarDescodificado();
     Player& player = registro_.Ventana<Player>();
     player.TimerDisplay.stop();
     registro_.SiCargada<InfoFile>([](InfoFile& w) { w.hide(); });
@@ -195,7 +195,7 @@ void PlayList::ListFiles_Click(int fila) {
         ListFiles->setFocus();
         return;
     }
-    player.LabelDisplay->setText(player.TituloCorto());
+    player.MostrarTitulo();
     player.Control_Click(0);
     ListFiles->setFocus();
 }

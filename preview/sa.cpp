@@ -119,4 +119,8 @@ void SA::closeEvent(QCloseEvent* e) {
     VentanaPiel::closeEvent(e);
 }
 
+void SA::PonerTiempo(const QString& tiempo) {
+    LabelTime->setText(tiempo);
+}
+
 }  // namespace tarvel
