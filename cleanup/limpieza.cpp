@@ -52,14 +52,4 @@ void LimpiezaVentanas::AjustarAnchoLista(Form1& form, const Lista& lista) {
     }
 }
 
-void LimpiezaVentanas::ImagePlayPauSt(int k) {
-    registro_.SiCargada<ParaBorrar>([k](ParaBorrar& w) {
-        if (w.isVisible()) w.EstadoPlayer(k);
-    });
-}
-
-void LimpiezaVentanas::VuMe(int valor) {
-    registro_.SiCargada<ParaBorrar>([valor](ParaBorrar& w) { w.VuMe(valor); });
-}
-
 }  // namespace tarvel

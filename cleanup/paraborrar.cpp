@@ -16,6 +16,7 @@
 #include "shell/ancho_lista.h"
 #include "shell/teclas.h"
 #include "shell/texto_qt.h"
+#include "shell/voz_reproductor.h"
 
 namespace tarvel {
 namespace {
@@ -73,6 +74,13 @@ ParaBorrar::ParaBorrar(RegistroVentanas& registro)
       form_(registro.Ventana<Form1>()) {
     setWindowTitle(QStringLiteral("Archivos que se borraran"));
     CrearControles();
+    // The player's state picture shows while the window is shown; a hidden window keeps the
+    // one it had. The meter follows always.
+    VozReproductor& voz = VozDelReproductor();
+    connect(&voz, &VozReproductor::CambioEstado, this, [this](int k) {
+        if (isVisible()) EstadoPlayer(k);
+    });
+    connect(&voz, &VozReproductor::CambioVolumen, this, [this](int valor) { VuMe(valor); });
     // The window's lists start empty: they take list 4 afresh, unless an analysis is still
     // building it.
     if (!Ocupado(form_.estado())) {

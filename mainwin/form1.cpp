@@ -26,6 +26,7 @@
 #include "shell/teclas.h"
 #include "shell/texto_qt.h"
 #include "shell/vestuario.h"
+#include "shell/voz_reproductor.h"
 #include "tarvel_version.h"
 
 namespace tarvel {
@@ -63,6 +64,7 @@ Form1::Form1(RegistroVentanas& registro, MapaUnidades mapa)
       fs_(std::move(mapa)),
       pantalla_(*this) {
     CrearControles();
+    EscucharReproductor();
     Load();
 }
 
@@ -107,6 +109,15 @@ EtiquetaClic* NuevoEnlace(QWidget* padre, const QRect& zona, const QString& text
 }
 
 }  // namespace
+
+void Form1::EscucharReproductor() {
+    VozReproductor& voz = VozDelReproductor();
+    connect(&voz, &VozReproductor::CambioEstado, this, &Form1::EstadoPlayer);
+    connect(&voz, &VozReproductor::CambioVolumen, this, [this](int valor, const QString& texto) {
+        VuMe(valor);
+        TextoVolumen(texto);
+    });
+}
 
 void Form1::CrearControles() {
     setWindowTitle(QStringLiteral("        Tarvel v" TARVEL_VERSION));

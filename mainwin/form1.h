@@ -129,6 +129,7 @@ private:
     friend class PantallaForm1;
 
     void CrearControles();
+    void EscucharReproductor();
     void Load();
     void Ejecutar(const std::function<void(Contexto&)>& flujo);
     void Reflejar(bool completo);

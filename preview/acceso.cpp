@@ -24,13 +24,6 @@ Reproductor& Motor(RegistroVentanas& registro) {
     return registro.Ventana<SA>().WindowsMediaPlayer();
 }
 
-void PonerImagenesEstado(RegistroVentanas& registro, int k) {
-    if (Form1* form = Principal(registro)) {
-        form->EstadoPlayer(k);
-    }
-    LimpiezaActual().ImagePlayPauSt(k);
-}
-
 QString CarpetaNativa(RegistroVentanas& registro, std::string_view rutaDos) {
     const std::size_t barra = rutaDos.rfind('\\');
     if (barra == std::string_view::npos) return {};

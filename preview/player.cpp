@@ -18,6 +18,7 @@
 #include "shell/rutas_dialogo.h"
 #include "shell/teclas.h"
 #include "shell/texto_qt.h"
+#include "shell/voz_reproductor.h"
 
 namespace tarvel {
 namespace {
@@ -139,9 +140,8 @@ void Player::Load() {
     if (!Principal(registro_)) {
         // Loaded by the main window's own load: its meter and label follow once it is there.
         QTimer::singleShot(0, this, [this] {
-            if (Form1* form = Principal(registro_)) {
-                form->VuMe(SliderVol->Value());
-                form->TextoVolumen(LabelVol->text());
+            if (Principal(registro_)) {
+                VozDelReproductor().AnunciarVolumen(SliderVol->Value(), LabelVol->text());
             }
         });
     }
@@ -163,7 +163,7 @@ void Player::Control_Click(int Index) {
             TimerDisplay.start();
             IzquierdaDisplay(kInicioDisplay);
             wmp.play();
-            PonerImagenesEstado(registro_, 0);
+            VozDelReproductor().AnunciarEstado(0);
             Control[0]->hide();
             Control[1]->show();
             Control[1]->raise();
@@ -173,7 +173,7 @@ void Player::Control_Click(int Index) {
             TimerTime.stop();
             Control[0]->show();
             Control[1]->hide();
-            PonerImagenesEstado(registro_, 1);
+            VozDelReproductor().AnunciarEstado(1);
             Control[0]->raise();
             break;
         case 2:
@@ -183,7 +183,7 @@ void Player::Control_Click(int Index) {
             IzquierdaDisplay(kInicioDisplay);
             Control[0]->show();
             Control[1]->hide();
-            PonerImagenesEstado(registro_, 2);
+            VozDelReproductor().AnunciarEstado(2);
             break;
         default:
             break;
@@ -225,11 +225,7 @@ void Player::Vol(int valor) {
     // Every meter follows, shown or not.
     registro_.Ventana<PlayList>().VuPlayList(valor);
     registro_.Ventana<SA>().VuSA(valor);
-    LimpiezaActual().VuMe(valor);
-    if (Form1* form = Principal(registro_)) {
-        form->VuMe(valor);
-        form->TextoVolumen(texto);
-    }
+    VozDelReproductor().AnunciarVolumen(valor, texto);
 }
 
 // --- Timers ---
@@ -243,7 +239,7 @@ void Player::TimerTime_Timer() {
     SongTime();
     if (d != 0) SliderTime->SetMax(d);
     const QString tiempo = QString::fromStdString(TextoTiempo(posicion));
-    if (SA* sa = registro_.Buscar<SA>(); sa && sa->isVisible()) sa->PonerTiempo(tiempo);
+    VozDelReproductor().AnunciarTiempo(tiempo);
     LabelTime->setText(tiempo);
 }
 
@@ -339,7 +335,7 @@ void Player::Open_Click() {
     Vol(kVolumenInicial);
     wmp.stop();
     // Loaded and waiting, as the play face says.
-    PonerImagenesEstado(registro_, 2);
+    VozDelReproductor().AnunciarEstado(2);
     if (SA& sa = registro_.Ventana<SA>(); sa.isVisible()) {
         sa.Acoplar(*this);
         sa.activateWindow();

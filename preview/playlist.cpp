@@ -20,6 +20,7 @@
 #include "shell/rutas_dialogo.h"
 #include "shell/teclas.h"
 #include "shell/texto_qt.h"
+#include "shell/voz_reproductor.h"
 
 namespace tarvel {
 namespace {
@@ -209,7 +210,7 @@ std::string PlayList::BuscarUnidad(const std::string& file, QListView& mlist, in
     }
     const std::string& p = *hallada;
     Motor(registro_).setURL(p);
-    PonerImagenesEstado(registro_, 0);
+    VozDelReproductor().AnunciarEstado(0);
     const QString nombre = aQString(Obtener_Nombre_Archivo(p));
     QString carpeta = Seleccionada(mlist);
     carpeta.chop(nombre.size());

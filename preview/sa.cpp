@@ -9,6 +9,7 @@
 #include "preview/player.h"
 #include "shell/acoples.h"
 #include "shell/teclas.h"
+#include "shell/voz_reproductor.h"
 
 namespace tarvel {
 namespace {
@@ -48,6 +49,7 @@ SA::SA(RegistroVentanas& registro, std::unique_ptr<MotorMedia> motor)
 
     connect(cmdMinimizar, &Button::Click, this, &QWidget::showMinimized);
     connect(Close, &Button::Click, this, [this] { registro_.Descargar<SA>(); });
+    EscucharReproductor();
     new TeclasDeVentana(*this, [this](QWidget&, const QKeyEvent& tecla) {
         Teclas(CodigoTecla(tecla));
         return false;
@@ -117,6 +119,13 @@ void SA::closeEvent(QCloseEvent* e) {
     TimerEspectro.stop();
     reproductor_->close();
     VentanaPiel::closeEvent(e);
+}
+
+void SA::EscucharReproductor() {
+    // The elapsed time shows while the window is shown.
+    connect(&VozDelReproductor(), &VozReproductor::CambioTiempo, this, [this](const QString& t) {
+        if (isVisible()) PonerTiempo(t);
+    });
 }
 
 void SA::PonerTiempo(const QString& tiempo) {

@@ -55,6 +55,7 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    void EscucharReproductor();
     void Teclas(int codigo);
     void TimerEspectro_Timer();
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "shell/acoples.h"
+#include "shell/voz_reproductor.h"
 #include "tests/cleanup/limpieza_prueba.h"
 
 namespace tarvel::prueba {
@@ -308,18 +309,18 @@ TEST_F(Ventanas, SpaceAndTheKeypadKeysDriveThePlayerFromAnywhereInTheReviewWindo
 TEST_F(Ventanas, TheMeterAndTheStatusPicturesFollowThePlayer) {
     analizar();
     ParaBorrar& r = abrirRevision();
-    LimpiezaActual().VuMe(40);
+    VozDelReproductor().AnunciarVolumen(40, QStringLiteral("-50 dB"));
     EXPECT_EQ(r.ShapeVol->geometry(), QRect(766, 460 - 120, 8, 120));
-    LimpiezaActual().VuMe(0);
+    VozDelReproductor().AnunciarVolumen(0, QStringLiteral("-90 dB"));
     EXPECT_EQ(r.ShapeVol->geometry(), QRect(766, 460, 8, 0));
 
-    LimpiezaActual().ImagePlayPauSt(1);
+    VozDelReproductor().AnunciarEstado(1);
     EXPECT_TRUE(r.ImagePlayPauSt[1]->isVisible());
     EXPECT_FALSE(r.ImagePlayPauSt[0]->isVisible());
     EXPECT_FALSE(r.ImagePlayPauSt[2]->isVisible());
     // A hidden review window keeps the picture it had.
     r.hide();
-    LimpiezaActual().ImagePlayPauSt(2);
+    VozDelReproductor().AnunciarEstado(2);
     r.show();
     EXPECT_TRUE(r.ImagePlayPauSt[1]->isVisible());
     EXPECT_FALSE(r.ImagePlayPauSt[2]->isVisible());
