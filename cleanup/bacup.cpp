@@ -1,5 +1,9 @@
 #include "cleanup/bacup.h"
 
+#include <QPointer>
+#include <algorithm>
+#include <limits>
+
 #include "cleanup/corrida_borrado.h"
 #include "cleanup/paraborrar.h"
 #include "cleanup/piezas.h"
@@ -83,9 +87,57 @@ BacUp::BacUp(RegistroVentanas& registro)
 }
 
 void BacUp::BorrarSeleccionados() {
+    OpcionesBorrado opciones = Opciones();
+    registro_.SiCargada<ParaBorrar>([&](ParaBorrar& w) { opciones.CheckBorrado = w.Simulado(); });
+    std::string carpeta = ruta;
     // The run may outlive this window (its close button works while the run waits): it
     // reaches the windows through the registry, and nothing here is touched after it.
-    CorrerBorrado(registro_, form_);
+    RegistroVentanas& registro = registro_;
+    QPointer<Form1> form(&form_);
+    const auto resultado = CorrerBorrado(registro, form_, opciones, carpeta);
+    if (resultado && form) AplicarBorrado(registro, *form, *resultado, opciones, carpeta);
+}
+
+OpcionesBorrado BacUp::Opciones() const {
+    OpcionesBorrado op;
+    op.CheckBorraAsociados = CheckBorraAsociados->isChecked();
+    op.CheckBorrar = CheckBorrar->isChecked();
+    op.CheckBackup = CheckBackup->isChecked();
+    op.CheckRuta = CheckRuta->isChecked();
+    return op;
+}
+
+void BacUp::FijarRuta(const std::string& carpeta, bool elegirRuta) {
+    ruta = carpeta;
+    CheckRuta->setChecked(elegirRuta);
+}
+
+void BacUp::MostrarInfo(const QString& texto) {
+    LabelInfo->setText(texto);
+    LabelInfo->setToolTip(texto);
+}
+
+void BacUp::VerInfo(bool visible) {
+    LabelInfo->setVisible(visible);
+}
+
+void BacUp::VerRevisar(bool visible) {
+    cmdBorrar->setVisible(visible);
+}
+
+void BacUp::BarraRango(std::int64_t maximo) {
+    XP_Bar->setRange(0, int(std::clamp<std::int64_t>(maximo, 0, std::numeric_limits<int>::max())));
+    XP_Bar->setValue(0);
+    XP_Bar->move(33, 180);
+    XP_Bar->show();
+}
+
+void BacUp::BarraValor(std::int64_t valor) {
+    XP_Bar->setValue(int(std::clamp<std::int64_t>(valor, 0, XP_Bar->maximum())));
+}
+
+void BacUp::VerBarra(bool visible) {
+    XP_Bar->setVisible(visible);
 }
 
 void BacUp::cmdBorrar_Click() {
@@ -103,8 +155,7 @@ void BacUp::cmdBorrar_Click() {
     if (CheckBorraAsociados->isChecked() && !CheckBorrar->isChecked() &&
         !CheckBackup->isChecked()) {
         // The listed files will not be deleted: only the side files will.
-        revision.TextAviso->show();
-        revision.TextAviso->raise();
+        revision.AvisarSoloAsociados();
     }
 }
 

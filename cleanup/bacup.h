@@ -7,9 +7,10 @@
 #include <QProgressBar>
 #include <string>
 
-#include "mainwin/controles.h"
+#include "cleanup/core/borrado.h"
 #include "mainwin/form1.h"
 #include "shell/boton.h"
+#include "shell/controles.h"
 #include "shell/registro_ventanas.h"
 #include "shell/ventana_piel.h"
 
@@ -25,6 +26,19 @@ public:
     // person chooses a backup folder, and copes with any window being closed meanwhile,
     // this one included.
     void BorrarSeleccionados();
+
+    // What the run is to do, as the check boxes stand (the dry run is the review's).
+    OpcionesBorrado Opciones() const;
+    // The backup folder the run used, and whether the person is to choose the next one.
+    void FijarRuta(const std::string& carpeta, bool elegirRuta);
+    // The result label, green; a long text shows whole in its tooltip.
+    void MostrarInfo(const QString& texto);
+    void VerInfo(bool visible);
+    void VerRevisar(bool visible);  // the button that shows the review window
+    // The progress bar, from 0 to `maximo`, at its place under the result label.
+    void BarraRango(std::int64_t maximo);
+    void BarraValor(std::int64_t valor);
+    void VerBarra(bool visible);
 
     // The backup folder of the last run, without a trailing "\".
     std::string ruta;

@@ -8,9 +8,9 @@
 #include <QListWidget>
 #include <string>
 
-#include "mainwin/controles.h"
 #include "mainwin/form1.h"
 #include "shell/boton.h"
+#include "shell/controles.h"
 #include "shell/registro_ventanas.h"
 #include "shell/ventana_piel.h"
 

@@ -47,50 +47,38 @@ public:
 
     void TextSound(const std::string& texto) override {
         // A long folder name may not fit the box: the whole message is also its tooltip.
-        registro_.SiCargada<ParaBorrar>([&](ParaBorrar& w) {
-            w.TextSound->setText(aQString(texto));
-            w.TextSound->setToolTip(aQString(texto));
-        });
+        registro_.SiCargada<ParaBorrar>([&](ParaBorrar& w) { w.MostrarAviso(aQString(texto)); });
     }
     void verTextSound(bool visible) override {
-        registro_.SiCargada<ParaBorrar>([&](ParaBorrar& w) { w.TextSound->setVisible(visible); });
+        registro_.SiCargada<ParaBorrar>([&](ParaBorrar& w) { w.VerAviso(visible); });
     }
     void LabelErase(const std::string& texto) override {
-        registro_.SiCargada<ParaBorrar>(
-            [&](ParaBorrar& w) { w.LabelErase->setText(aQString(texto)); });
+        registro_.SiCargada<ParaBorrar>([&](ParaBorrar& w) { w.PonerRotulo(aQString(texto)); });
     }
     void verCmdHecho(bool visible) override {
-        registro_.SiCargada<ParaBorrar>([&](ParaBorrar& w) { w.cmdHecho->setVisible(visible); });
+        registro_.SiCargada<ParaBorrar>([&](ParaBorrar& w) { w.VerHecho(visible); });
     }
     void verSalir(bool visible) override {
-        registro_.SiCargada<ParaBorrar>([&](ParaBorrar& w) { w.Salir->setVisible(visible); });
+        registro_.SiCargada<ParaBorrar>([&](ParaBorrar& w) { w.VerSalir(visible); });
     }
 
     void LabelInfo(const std::string& texto) override {
-        registro_.SiCargada<BacUp>([&](BacUp& w) { w.LabelInfo->setText(aQString(texto)); });
+        registro_.SiCargada<BacUp>([&](BacUp& w) { w.MostrarInfo(aQString(texto)); });
     }
     void verLabelInfo(bool visible) override {
-        registro_.SiCargada<BacUp>([&](BacUp& w) { w.LabelInfo->setVisible(visible); });
+        registro_.SiCargada<BacUp>([&](BacUp& w) { w.VerInfo(visible); });
     }
     void verCmdBorrar(bool visible) override {
-        registro_.SiCargada<BacUp>([&](BacUp& w) { w.cmdBorrar->setVisible(visible); });
+        registro_.SiCargada<BacUp>([&](BacUp& w) { w.VerRevisar(visible); });
     }
     void barraRango(std::int64_t maximo) override {
-        registro_.SiCargada<BacUp>([&](BacUp& w) {
-            w.XP_Bar->setRange(
-                0, int(std::clamp<std::int64_t>(maximo, 0, std::numeric_limits<int>::max())));
-            w.XP_Bar->setValue(0);
-            w.XP_Bar->move(33, 180);
-            w.XP_Bar->show();
-        });
+        registro_.SiCargada<BacUp>([&](BacUp& w) { w.BarraRango(maximo); });
     }
     void barraValor(std::int64_t valor) override {
-        registro_.SiCargada<BacUp>([&](BacUp& w) {
-            w.XP_Bar->setValue(int(std::clamp<std::int64_t>(valor, 0, w.XP_Bar->maximum())));
-        });
+        registro_.SiCargada<BacUp>([&](BacUp& w) { w.BarraValor(valor); });
     }
     void verBarra(bool visible) override {
-        registro_.SiCargada<BacUp>([&](BacUp& w) { w.XP_Bar->setVisible(visible); });
+        registro_.SiCargada<BacUp>([&](BacUp& w) { w.VerBarra(visible); });
     }
 
     // The windows repaint between files; the person's clicks and keys wait for the end of
@@ -111,7 +99,7 @@ std::optional<std::string> VentanasDeLaCorrida::elegirCarpeta() {
     BacUp* opciones = registro_.Buscar<BacUp>();
     ParaBorrar* revision = registro_.Buscar<ParaBorrar>();
     if (!opciones || !revision) return std::nullopt;
-    opciones->CheckRuta->setChecked(true);
+    opciones->FijarRuta(opciones->ruta, true);
     if (revision->isHidden()) revision->show();
 
     Carpeta& carpeta = registro_.Ventana<Carpeta>();
@@ -174,31 +162,30 @@ bool BorradoEnCurso() {
     return enCurso;
 }
 
-void CorrerBorrado(RegistroVentanas& registro, Form1& form) {
-    BacUp* opciones = registro.Buscar<BacUp>();
+std::optional<ResultadoBorrado> CorrerBorrado(RegistroVentanas& registro, Form1& form,
+                                              OpcionesBorrado& opciones, std::string& ruta) {
     // While an analysis runs, the inventory the side files are taken from is half built.
-    if (enCurso || !opciones || Ocupado(form.estado())) return;
+    if (enCurso || Ocupado(form.estado())) return std::nullopt;
     const QScopedValueRollback<bool> marca(enCurso, true);
-
-    OpcionesBorrado op;
-    op.CheckBorraAsociados = opciones->CheckBorraAsociados->isChecked();
-    op.CheckBorrar = opciones->CheckBorrar->isChecked();
-    op.CheckBackup = opciones->CheckBackup->isChecked();
-    op.CheckRuta = opciones->CheckRuta->isChecked();
-    registro.SiCargada<ParaBorrar>(
-        [&](ParaBorrar& w) { op.CheckBorrado = w.CheckBorrado->isChecked(); });
-    std::string ruta = opciones->ruta;
-
     VentanasDeLaCorrida ventanas(registro, form);
-    ContextoBorrado c{form.estado(), form.fs(), ventanas, op, ruta};
-    const std::vector<ArchivoConservado> conservados = BorrarSeleccionados(c);
+    ContextoBorrado c{form.estado(), form.fs(), ventanas, opciones, ruta};
+    return BorrarSeleccionados(c);
+}
 
-    registro.SiCargada<BacUp>([&](BacUp& w) {
-        w.ruta = ruta;
-        w.CheckRuta->setChecked(op.CheckRuta);
-    });
-    if (op.CheckBackup) RecordarUltimaCopia(ruta);
-    if (!conservados.empty()) InformarConservados(registro, form, conservados);
+void AplicarBorrado(RegistroVentanas& registro, Form1& form, const ResultadoBorrado& resultado,
+                    const OpcionesBorrado& opciones, const std::string& ruta) {
+    const QScopedValueRollback<bool> marca(enCurso, true);  // the run ends once applied
+    registro.SiCargada<BacUp>([&](BacUp& w) { w.FijarRuta(ruta, opciones.CheckRuta); });
+    if (opciones.CheckBackup) RecordarUltimaCopia(ruta);
+    // What is gone leaves the lists; an analysis started meanwhile lists the disk afresh.
+    if (!resultado.borrados.empty() && !Ocupado(form.estado())) {
+        QuitarBorrados(form.estado(), resultado.borrados);
+        form.Reflejar();
+        registro.SiCargada<ParaBorrar>([](ParaBorrar& w) { w.Refrescar(); });
+    }
+    if (!resultado.conservados.empty()) {
+        InformarConservados(registro, form, resultado.conservados);
+    }
 }
 
 }  // namespace tarvel

@@ -6,8 +6,8 @@
 #include "cleanup/paraborrar.h"
 #include "cleanup/perdidos.h"
 #include "cleanup/recuperar.h"
-#include "mainwin/acoples.h"
 #include "mainwin/form1.h"
+#include "shell/acoples.h"
 
 namespace tarvel {
 
@@ -50,16 +50,6 @@ void LimpiezaVentanas::AjustarAnchoLista(Form1& form, const Lista& lista) {
             registro.SiCargada<Perdidos>([](Perdidos& w) { w.Refrescar(); });
         });
     }
-}
-
-void LimpiezaVentanas::ImagePlayPauSt(int k) {
-    registro_.SiCargada<ParaBorrar>([k](ParaBorrar& w) {
-        if (w.isVisible()) w.EstadoPlayer(k);
-    });
-}
-
-void LimpiezaVentanas::VuMe(int valor) {
-    registro_.SiCargada<ParaBorrar>([valor](ParaBorrar& w) { w.VuMe(valor); });
 }
 
 }  // namespace tarvel

@@ -1,7 +1,7 @@
 #pragma once
 // The main window's doors to the cleanup windows: the lost-files button, the delete button,
-// the link "Recuperar borrados", and the refills of the lists those windows show; and what the
-// Player tells the review window. Installed before the main window loads:
+// the link "Recuperar borrados", and the refills of the lists those windows show. Installed before
+// the main window loads:
 //
 //   InstalarLimpieza(std::make_unique<LimpiezaVentanas>(Ventanas()));
 
@@ -18,8 +18,6 @@ public:
     void CommandBorrado_Click(Form1& form) override;
     void RecuperaBorrados_Click(Form1& form) override;
     void AjustarAnchoLista(Form1& form, const Lista& lista) override;
-    void ImagePlayPauSt(int k) override;
-    void VuMe(int valor) override;
 
 private:
     RegistroVentanas& registro_;

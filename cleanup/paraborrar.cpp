@@ -12,11 +12,12 @@
 #include "engine/flujos.h"
 #include "engine/inventario.h"
 #include "engine/texto.h"
-#include "mainwin/teclas.h"
 #include "mainwin/vecinas.h"
 #include "shell/ancho_lista.h"
 #include "shell/colocacion.h"
+#include "shell/teclas.h"
 #include "shell/texto_qt.h"
+#include "shell/voz_reproductor.h"
 
 namespace tarvel {
 namespace {
@@ -60,32 +61,6 @@ protected:
     }
 };
 
-// Hands every key pressed in the window to its key handler before the focused control sees it.
-class FiltroTeclas : public QObject {
-public:
-    FiltroTeclas(QWidget& ventana, std::function<bool(const QKeyEvent&)> accion)
-        : QObject(&ventana), ventana_(ventana), accion_(std::move(accion)) {
-        qApp->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override {
-        if (evento->type() == QEvent::KeyRelease) ultima_ = nullptr;
-        if (evento->type() != QEvent::KeyPress || evento == ultima_) return false;
-        auto* w = qobject_cast<QWidget*>(objeto);
-        if (!w || w->window() != &ventana_) return false;
-        // A key the focused control leaves alone travels on to its parents as the same event:
-        // it is handled once, at its first stop.
-        ultima_ = evento;
-        return accion_(*static_cast<QKeyEvent*>(evento));
-    }
-
-private:
-    QWidget& ventana_;
-    std::function<bool(const QKeyEvent&)> accion_;
-    const QEvent* ultima_ = nullptr;
-};
-
 // The preview plays these; OGG and FLAC files are not previewed here.
 bool Reproducible(std::string_view ruta) {
     const std::string fin = minusculas(ruta.substr(ruta.size() >= 4 ? ruta.size() - 4 : 0));
@@ -101,6 +76,13 @@ ParaBorrar::ParaBorrar(RegistroVentanas& registro)
     setWindowTitle(QStringLiteral("Archivos que se borraran"));
     ColocarAlAbrir(*this, [this] { return &form_; });
     CrearControles();
+    // The player's state picture shows while the window is shown; a hidden window keeps the
+    // one it had. The meter follows always.
+    VozReproductor& voz = VozDelReproductor();
+    connect(&voz, &VozReproductor::CambioEstado, this, [this](int k) {
+        if (isVisible()) EstadoPlayer(k);
+    });
+    connect(&voz, &VozReproductor::CambioVolumen, this, [this](int valor) { VuMe(valor); });
     // The window's lists start empty: they take list 4 afresh, unless an analysis is still
     // building it.
     if (!Ocupado(form_.estado())) {
@@ -117,6 +99,9 @@ void ParaBorrar::CrearControles() {
                               QStringLiteral("Minimizar a barra de tareas"));
     LabelErase = NuevaEtiqueta(this, {14, 38, 640, 18});
     LabelErase->setToolTip(QStringLiteral("Clic On/Off para ver el Path completo"));
+    LabelTamano = NuevaEtiqueta(this, {470, 38, 280, 18});
+    LabelTamano->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LabelTamano->setToolTip(QStringLiteral("Lo que ocupan los archivos marcados para borrar"));
     CrearListas();
 
     Label1 = NuevaEtiqueta(this, {14, 402, 740, 20},
@@ -189,7 +174,7 @@ void ParaBorrar::CrearControles() {
         AvisoBorrado->setVisible(AvisoBorrado->isHidden());
         AvisoBorrado->raise();
     });
-    new FiltroTeclas(*this, [this](const QKeyEvent& tecla) { return Teclas(tecla); });
+    new TeclasDeVentana(*this, [this](QWidget&, const QKeyEvent& tecla) { return Teclas(tecla); });
 }
 
 void ParaBorrar::CrearListas() {
@@ -241,6 +226,34 @@ void ParaBorrar::CrearListas() {
     connect(ListStatus, &QListView::clicked, this,
             [this](const QModelIndex& indice) { modelo_->Alternar(indice.row()); });
     ListBorrar->viewport()->installEventFilter(this);
+
+    // The size follows every change of the lines or their marks.
+    connect(modelo_, &QAbstractItemModel::dataChanged, this, &ParaBorrar::ActualizarTamano);
+    connect(modelo_, &QAbstractItemModel::rowsRemoved, this, &ParaBorrar::ActualizarTamano);
+    connect(modelo_, &QAbstractItemModel::modelReset, this, &ParaBorrar::ActualizarTamano);
+}
+
+void ParaBorrar::ActualizarTamano() {
+    const Estado& e = form_.estado();
+    if (analisisTamanos_ != e.AnalisisRevision) {
+        tamanos_.clear();
+        analisisTamanos_ = e.AnalisisRevision;
+    }
+    std::uint64_t total = 0;
+    for (std::size_t i = 0; i < e.revisionBorrar.size(); ++i) {
+        if (i >= e.revisionMarcas.size() || !e.revisionMarcas[i]) continue;
+        const std::string& ruta = e.revisionBorrar[i];
+        auto it = tamanos_.find(ruta);
+        if (it == tamanos_.end()) {
+            // A file gone since the analysis takes nothing: the run skips it.
+            const auto en = form_.fs().examinar(ruta);
+            it = tamanos_.emplace(ruta, en && !en->carpeta ? en->tamano : 0).first;
+        }
+        total += it->second;
+    }
+    LabelTamano->setText(e.revisionBorrar.empty()
+                             ? QString()
+                             : QStringLiteral("Tamaño a borrar: ") + aQString(TextoTamano(total)));
 }
 
 void ParaBorrar::ColocarListStatus() {
@@ -256,6 +269,36 @@ void ParaBorrar::Refrescar() {
     tarvel::AjustarAnchoLista(*ListBorrar);
     ListStatus->verticalScrollBar()->setValue(ListBorrar->verticalScrollBar()->value());
     LabelErase->setText(aQString(form_.estado().revisionLabelErase));
+}
+
+bool ParaBorrar::Simulado() const {
+    return CheckBorrado->isChecked();
+}
+
+void ParaBorrar::MostrarAviso(const QString& texto) {
+    TextSound->setText(texto);
+    TextSound->setToolTip(texto);
+}
+
+void ParaBorrar::VerAviso(bool visible) {
+    TextSound->setVisible(visible);
+}
+
+void ParaBorrar::PonerRotulo(const QString& texto) {
+    LabelErase->setText(texto);
+}
+
+void ParaBorrar::VerHecho(bool visible) {
+    cmdHecho->setVisible(visible);
+}
+
+void ParaBorrar::VerSalir(bool visible) {
+    Salir->setVisible(visible);
+}
+
+void ParaBorrar::AvisarSoloAsociados() {
+    TextAviso->show();
+    TextAviso->raise();
 }
 
 void ParaBorrar::VuMe(int valor) {

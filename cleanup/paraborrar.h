@@ -10,11 +10,14 @@
 #include <QLineEdit>
 #include <QListView>
 #include <array>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
 
 #include "cleanup/modelo_revision.h"
-#include "mainwin/controles.h"
 #include "mainwin/form1.h"
 #include "shell/boton.h"
+#include "shell/controles.h"
 #include "shell/registro_ventanas.h"
 #include "shell/ventana_piel.h"
 
@@ -33,8 +36,22 @@ public:
     // Shows the review list and its caption as the main window's state holds them now.
     void Refrescar();
 
+    // Whether the run is only to be simulated.
+    bool Simulado() const;
+    // A notice in the line above the button, amber; a long one shows whole in its tooltip.
+    void MostrarAviso(const QString& texto);
+    void VerAviso(bool visible);
+    // The caption over the list.
+    void PonerRotulo(const QString& texto);
+    // The run is over: the button that started it gives way to the one that closes.
+    void VerHecho(bool visible);
+    void VerSalir(bool visible);
+    // The note that only the side files will go, over the list.
+    void AvisarSoloAsociados();
+
     // --- Controls (the program's names) ---
     EtiquetaClic* LabelErase;
+    QLabel* LabelTamano;    // what the marked files take on the disk, beside LabelErase
     QListView* ListBorrar;  // the paths
     QListView* ListStatus;  // their marks, in the check column of ListBorrar
     EtiquetaClic* Label1;
@@ -68,10 +85,14 @@ private:
     void cmdHecho_Click();
     void Salir_Click();
     void ColocarListStatus();
+    void ActualizarTamano();
 
     RegistroVentanas& registro_;
     Form1& form_;
     ModeloRevision* modelo_;
+    // Each line's size, looked up once: a mark set or cleared only adds again.
+    std::unordered_map<std::string, std::uint64_t> tamanos_;
+    std::uint64_t analisisTamanos_ = 0;  // the analysis they were looked up for
 };
 
 }  // namespace tarvel

@@ -5,7 +5,7 @@
 #include "cleanup/core/motivo.h"
 #include "cleanup/core/perdidos.h"
 #include "cleanup/piezas.h"
-#include "mainwin/acoples.h"
+#include "shell/acoples.h"
 #include "shell/ajustes.h"
 #include "shell/ancho_lista.h"
 #include "shell/dialogos.h"
@@ -70,7 +70,7 @@ void Perdidos::cmdLog_Click() {
             return;
         }
     }
-    const auto ruta = RutaDeDialogo(fs, elegido);
+    const auto ruta = RutaDos(fs, elegido);
     if (!ruta) {
         DialogosActuales().error(this, QStringLiteral("Ficheros perdidos"),
                                  AvisoSinUnidad(elegido));

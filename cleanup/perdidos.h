@@ -7,8 +7,8 @@
 #include <string>
 
 #include "mainwin/form1.h"
-#include "mainwin/modelo_lista.h"
 #include "shell/boton.h"
+#include "shell/modelo_lista.h"
 #include "shell/registro_ventanas.h"
 #include "shell/ventana_piel.h"
 

@@ -1,8 +1,5 @@
 #include "cleanup/piezas.h"
 
-#include <QFile>
-#include <filesystem>
-
 namespace tarvel {
 
 EtiquetaClic* NuevoIconoInfo(QWidget* padre, const QRect& zona) {
@@ -21,10 +18,7 @@ CajaTexto* NuevaNota(QWidget* padre, const QRect& zona, const QString& texto) {
     QFont f = n->font();
     f.setPixelSize(12);
     n->setFont(f);
-    n->setStyleSheet(QStringLiteral("QTextEdit { color: %1; background: #15171a;"
-                                    " border: 1px solid #5b4a24; border-radius: 4px;"
-                                    " padding-top: 8px; }")
-                         .arg(kColorAmbar));
+    n->setStyleSheet(EstiloNota(QStringLiteral("#5b4a24"), 8));
     n->setToolTip(QStringLiteral("Clic para ocultar"));
     QString lineas = texto;
     n->PonerTexto(lineas.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
@@ -41,23 +35,6 @@ EtiquetaClic* NuevaEtiqueta(QWidget* padre, const QRect& zona, const QString& te
                                     " font-size: 12px; %2 }")
                          .arg(color, negrita ? QStringLiteral("font-weight: bold;") : QString()));
     return e;
-}
-
-std::optional<std::string> RutaDeDialogo(const SistemaArchivosNativo& fs, const QString& nativo) {
-    const QByteArray bytes = QFile::encodeName(nativo);
-    return fs.mapa().aDos(std::filesystem::path(bytes.toStdString()).lexically_normal());
-}
-
-QString CarpetaDeDialogo(SistemaArchivosNativo& fs, std::string_view carpetaDos) {
-    std::string carpeta(carpetaDos);
-    while (carpeta.size() > 3 && carpeta.back() == '\\') carpeta.pop_back();
-    if (carpeta.empty() || !fs.esCarpeta(carpeta)) return {};
-    const auto nativa = fs.resolver(carpeta);
-    return nativa ? QFile::decodeName(nativa->c_str()) : QString();
-}
-
-QString AvisoSinUnidad(const QString& nativo) {
-    return QStringLiteral("Ninguna letra de unidad lleva a: ") + nativo;
 }
 
 }  // namespace tarvel

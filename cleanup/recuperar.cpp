@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QStringListModel>
 
 #include "cleanup/bacup.h"
 #include "cleanup/core/recuperacion.h"
@@ -62,8 +61,7 @@ void Recuperar::mousePressEvent(QMouseEvent* e) {
 
 void Recuperar::cmdOpen_Click() {
     VistaPreviaActual().Descargar();
-    form_.estado().visible.ListPath = false;
-    form_.ListPath->hide();
+    form_.OcultarRuta();
 
     // The dialog opens where the backup of this run went, else where it chose a log before,
     // else where the last backup of an earlier run went, else in the project's folder.
@@ -79,7 +77,7 @@ void Recuperar::cmdOpen_Click() {
         this, QStringLiteral("Abrir"), QStringLiteral("Archivos_Borrados (*.log)|*.log"), carpeta);
     if (elegido.isEmpty()) return;
     RecordarCarpetaDialogo(kDialogoLog, elegido);
-    const auto ruta = RutaDeDialogo(fs, elegido);
+    const auto ruta = RutaDos(fs, elegido);
     if (!ruta) {
         DialogosActuales().error(this, QStringLiteral("Recuperar"), AvisoSinUnidad(elegido));
         return;
@@ -120,15 +118,7 @@ void Recuperar::cmdOpen_Click() {
 void Recuperar::AvisoSinArchivos() {
     QStringList lineas;
     for (const std::string& l : kAvisoSinArchivos) lineas << aQString(l);
-    if (auto* modelo = qobject_cast<QStringListModel*>(form_.ListPath->model())) {
-        modelo->setStringList(lineas);
-    }
-    // Two lines: the strip grows to show both.
-    form_.ListPath->resize(form_.ListPath->width(), 58);
-    AjustarAnchoLista(*form_.ListPath);
-    form_.estado().visible.ListPath = true;
-    form_.ListPath->show();
-    form_.ListPath->raise();
+    form_.MostrarLineas(lineas);  // two lines: the strip grows to show both
     hide();
     registro_.Descargar<Recuperar>();
 }

@@ -8,8 +8,8 @@
 
 #include "engine/estado.h"
 #include "mainwin/form1.h"
-#include "mainwin/modelo_lista.h"
 #include "shell/boton.h"
+#include "shell/modelo_lista.h"
 #include "shell/registro_ventanas.h"
 #include "shell/ventana_piel.h"
 

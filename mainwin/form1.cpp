@@ -15,16 +15,18 @@
 
 #include "engine/flujos.h"
 #include "mainwin/acerca.h"
-#include "mainwin/acoples.h"
-#include "mainwin/teclas.h"
 #include "mainwin/vecinas.h"
+#include "shell/acoples.h"
 #include "shell/ajustes.h"
 #include "shell/ancho_lista.h"
 #include "shell/colores.h"
 #include "shell/dialogos.h"
 #include "shell/piezas.h"
+#include "shell/rutas_dialogo.h"
+#include "shell/teclas.h"
 #include "shell/texto_qt.h"
 #include "shell/vestuario.h"
+#include "shell/voz_reproductor.h"
 #include "tarvel_version.h"
 
 namespace tarvel {
@@ -47,45 +49,12 @@ const QString kTooltipProyectos = QStringLiteral(
     "Lista de proyectos en la Carpeta, doble clic en un item, descodifica ese proyecto");
 const QString kTooltipRotulos = QStringLiteral("Clic On/Off para ver el Path completo");
 
-// The colours the program's own texts take on the skin.
-const QString kTexto = QStringLiteral("#d3d8de");
-const QString kAmbar = QStringLiteral("#ffb000");
+// Dark text on the coloured banners.
 const QString kTextoSobreColor = QStringLiteral("#1a1c20");
 
 QString Css(std::uint32_t color) {
     return TraducirColor(color).name();
 }
-
-// Hands every key pressed in one window to that window before the focused control sees it.
-// Apart from the window's own filters, which watch single controls.
-class FiltroTeclas : public QObject {
-public:
-    FiltroTeclas(QWidget& ventana, std::function<void(QWidget&, const QKeyEvent&)> accion)
-        : QObject(&ventana), ventana_(ventana), accion_(std::move(accion)) {
-        qApp->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override {
-        if (evento->type() == QEvent::KeyRelease) {
-            ultima_ = nullptr;
-        } else if (evento->type() == QEvent::KeyPress && evento != ultima_) {
-            auto* w = qobject_cast<QWidget*>(objeto);
-            // A key the focused control leaves alone travels on to its parents as the same
-            // event: it is seen once, at its first stop.
-            if (w && w->window() == &ventana_) {
-                ultima_ = evento;
-                accion_(*w, *static_cast<QKeyEvent*>(evento));
-            }
-        }
-        return false;  // no key is consumed
-    }
-
-private:
-    QWidget& ventana_;
-    std::function<void(QWidget&, const QKeyEvent&)> accion_;
-    const QEvent* ultima_ = nullptr;
-};
 
 }  // namespace
 
@@ -95,6 +64,7 @@ Form1::Form1(RegistroVentanas& registro, MapaUnidades mapa)
       fs_(std::move(mapa)),
       pantalla_(*this) {
     CrearControles();
+    EscucharReproductor();
     Load();
 }
 
@@ -107,7 +77,8 @@ EtiquetaClic* NuevoRotulo(QWidget* padre, const QRect& zona) {
     r->setGeometry(zona);
     r->setToolTip(kTooltipRotulos);
     r->SetElision(Qt::ElideMiddle);
-    r->setStyleSheet(QStringLiteral("QLabel { color: %1; background: transparent; }").arg(kTexto));
+    r->setStyleSheet(
+        QStringLiteral("QLabel { color: %1; background: transparent; }").arg(kColorTexto));
     r->hide();
     return r;
 }
@@ -122,7 +93,7 @@ QLineEdit* NuevoReloj(QWidget* padre, const QRect& zona, const QString& tooltip)
     t->setToolTip(tooltip);
     t->setStyleSheet(QStringLiteral("QLineEdit { color: %1; background: transparent; border: none;"
                                     " font-weight: bold; }")
-                         .arg(kAmbar));
+                         .arg(kColorAmbar));
     t->hide();
     return t;
 }
@@ -133,11 +104,20 @@ EtiquetaClic* NuevoEnlace(QWidget* padre, const QRect& zona, const QString& text
     e->setCursor(Qt::PointingHandCursor);
     e->setStyleSheet(QStringLiteral("QLabel { color: %1; background: transparent; }"
                                     " QLabel:hover { color: %2; text-decoration: underline; }")
-                         .arg(kTexto, kAmbar));
+                         .arg(kColorTexto, kColorAmbar));
     return e;
 }
 
 }  // namespace
+
+void Form1::EscucharReproductor() {
+    VozReproductor& voz = VozDelReproductor();
+    connect(&voz, &VozReproductor::CambioEstado, this, &Form1::EstadoPlayer);
+    connect(&voz, &VozReproductor::CambioVolumen, this, [this](int valor, const QString& texto) {
+        VuMe(valor);
+        TextoVolumen(texto);
+    });
+}
 
 void Form1::CrearControles() {
     setWindowTitle(QStringLiteral("        Tarvel v" TARVEL_VERSION));
@@ -222,10 +202,7 @@ void Form1::CrearControles() {
         ListProyectosInfo->setFont(f);
     }
     ListProyectosInfo->setToolTip(QStringLiteral("Clic para ocultar"));
-    ListProyectosInfo->setStyleSheet(
-        QStringLiteral("QTextEdit { color: %1; background: #15171a; border: 1px solid #3b4048;"
-                       " border-radius: 4px; padding-top: 6px; }")
-            .arg(kAmbar));
+    ListProyectosInfo->setStyleSheet(EstiloNota(QStringLiteral("#3b4048"), 6));
     ListProyectosInfo->PonerTexto(
         QStringLiteral("Se puede arrastrar (Drag&Drop) \r\na esta lista uno o varios archivos "
                        "Vip\r\ndesde el Explorador de Windows.\r\nSi se seleccionan con "
@@ -290,14 +267,14 @@ void Form1::CrearControles() {
     LabelD->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     LabelD->setStyleSheet(
         QStringLiteral("QLabel { color: %1; background: transparent; font-size: 10px; }")
-            .arg(kTexto));
+            .arg(kColorTexto));
     LabelD->hide();
 
     Label1 = new QLabel(QStringLiteral("Estado del Player"), this);
     Label1->setGeometry(256, 650, 120, 16);
     Label1->setStyleSheet(
         QStringLiteral("QLabel { color: %1; background: transparent; font-size: 10px; }")
-            .arg(kTexto));
+            .arg(kColorTexto));
     const char* estados[3] = {"estado_reproduciendo", "estado_pausa", "estado_parado"};
     for (int i = 0; i < 3; ++i) {
         auto* imagen = new QLabel(this);
@@ -330,7 +307,7 @@ void Form1::CrearControles() {
     LabelVol->setWordWrap(true);
     LabelVol->setStyleSheet(
         QStringLiteral("QLabel { color: %1; background: transparent; font-size: 9px; }")
-            .arg(kTexto));
+            .arg(kColorTexto));
     LabelVol->hide();
     ShapeVol = new QFrame(this);
     ShapeVol->setGeometry(982, 407, 8, kBaseVolumen - 407);
@@ -414,7 +391,7 @@ void Form1::CrearControles() {
     ListPath->viewport()->installEventFilter(this);
     connect(this, &VentanaPiel::movimientoTerminado, this,
             [this] { VistaPreviaActual().ReAcoplar(*this, true); });
-    new FiltroTeclas(*this, [this](QWidget& receptor, const QKeyEvent& tecla) {
+    new TeclasDeVentana(*this, [this](QWidget& receptor, const QKeyEvent& tecla) {
         TeclasVentana(tecla);
         const std::pair<int, QListView*> conTeclas[3] = {
             {1, ListVip}, {2, ListUtilizados}, {4, ListBorrar}};
@@ -423,6 +400,7 @@ void Form1::CrearControles() {
                 VistaPreviaActual().TeclaLista(*this, numero, tecla);
             }
         }
+        return false;  // the window's own controls still see every key
     });
 }
 
@@ -479,6 +457,36 @@ void Form1::MostrarRuta(const QString& texto) {
     Zoom = texto;
     ListPath->setVisible(visible);
     if (visible) ListPath->raise();
+}
+
+void Form1::EstadoPlayer(int k) {
+    for (int i = 0; i < 3; ++i) ImagePlayPauSt[std::size_t(i)]->setVisible(i == k);
+}
+
+void Form1::TextoVolumen(const QString& texto) {
+    LabelVol->setText(texto);
+}
+
+bool Form1::PlayerAutomatico() const {
+    return CheckPlayer->isChecked();
+}
+
+void Form1::OcultarDescodificado() {
+    TextDecode->hide();
+}
+
+void Form1::OcultarRuta() {
+    estado_.visible.ListPath = false;
+    ListPath->hide();
+}
+
+void Form1::MostrarLineas(const QStringList& lineas) {
+    modeloRuta_->setStringList(lineas);
+    ListPath->resize(ListPath->width(), lineas.size() > 1 ? 58 : 45);
+    tarvel::AjustarAnchoLista(*ListPath);
+    estado_.visible.ListPath = true;
+    ListPath->show();
+    ListPath->raise();
 }
 
 void Form1::VuMe(int valor) {
@@ -579,20 +587,6 @@ void Form1::Ejecutar(const std::function<void(Contexto&)>& flujo) {
     Reflejar(true);
 }
 
-namespace {
-
-// The drive-letter path of a native path; nothing when no drive letter leads to it.
-std::optional<std::string> RutaDos(const SistemaArchivosNativo& fs, const QString& nativo) {
-    const QByteArray bytes = QFile::encodeName(nativo);
-    return fs.mapa().aDos(std::filesystem::path(bytes.toStdString()).lexically_normal());
-}
-
-QString AvisoSinUnidad(const QString& nativo) {
-    return QStringLiteral(" >>> AVISO <<<   Ninguna letra de unidad lleva a: ") + nativo;
-}
-
-}  // namespace
-
 QString Form1::CarpetaInicial() {
     // The folder of the last project, else where the dialog chose from in an earlier run,
     // else the first drive the projects may live on.
@@ -632,7 +626,7 @@ void Form1::AbrirProyectoDe(const QString& nativo) {
 void Form1::AbrirElegido(const QString& elegido) {
     const auto ruta = RutaDos(fs_, elegido);
     if (!ruta) {
-        Alerta(3, AvisoSinUnidad(elegido), true);
+        Alerta(3, QStringLiteral(" >>> AVISO <<<   ") + AvisoSinUnidad(elegido), true);
         return;
     }
     Ejecutar([&](Contexto& c) { AbrirProyecto(c, *ruta); });
@@ -656,7 +650,10 @@ void Form1::ListProyectos_Soltar(const QMimeData* datos) {
     QTimer::singleShot(0, this, [this, items = std::move(items), sinUnidad] {
         Ejecutar([&](Contexto& c) { SoltarEnProyectos(c, items); });
         if (!sinUnidad.isEmpty())
-            Alerta(3, AvisoSinUnidad(sinUnidad.join(QStringLiteral(", "))), true);
+            Alerta(3,
+                   QStringLiteral(" >>> AVISO <<<   ") +
+                       AvisoSinUnidad(sinUnidad.join(QStringLiteral(", "))),
+                   true);
     });
 }
 

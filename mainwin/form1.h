@@ -22,10 +22,10 @@
 
 #include "engine/contexto.h"
 #include "engine/sistema_archivos_nativo.h"
-#include "mainwin/controles.h"
-#include "mainwin/modelo_lista.h"
 #include "mainwin/pantalla_form1.h"
 #include "shell/boton.h"
+#include "shell/controles.h"
+#include "shell/modelo_lista.h"
 #include "shell/registro_ventanas.h"
 #include "shell/ventana_piel.h"
 
@@ -50,6 +50,15 @@ public:
     void Alerta(int color, const QString& texto, bool visible);
     // The path strip: shows `texto`, or flips the strip when it already shows that text.
     void MostrarRuta(const QString& texto);
+    // The path strip hidden; or shown with lines of its own (two fit), until it is clicked.
+    void OcultarRuta();
+    // What the preview windows show here of the player: picture `k` of its state (0 playing,
+    // 1 paused, 2 stopped), its volume in dB; and whether it opens by itself on a click.
+    void EstadoPlayer(int k);
+    void TextoVolumen(const QString& texto);
+    bool PlayerAutomatico() const;
+    void OcultarDescodificado();  // the decoding box TextDecode
+    void MostrarLineas(const QStringList& lineas);
     // The volume bar: `valor` 0 to 90 gives a bar 3.2 pixels per step up from its base line.
     void VuMe(int valor);
     // Shows Estado in the controls now: after a window changed Estado outside a workflow.
@@ -120,6 +129,7 @@ private:
     friend class PantallaForm1;
 
     void CrearControles();
+    void EscucharReproductor();
     void Load();
     void Ejecutar(const std::function<void(Contexto&)>& flujo);
     void Reflejar(bool completo);

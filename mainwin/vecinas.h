@@ -4,7 +4,7 @@
 // reached through the window registry by the subsystem that owns them: each installs its
 // own implementation of these interfaces before the main window loads. Until then, and for
 // every window that is not loaded, each request does nothing. VistaPreviaRegistro
-// (vista_previa_registro.h) already does the registry's part for the preview windows.
+// (preview/vista_previa_registro.h) already does the registry's part for the preview windows.
 
 #include <QKeyEvent>
 #include <memory>
@@ -74,13 +74,6 @@ public:
     // The analysis refilled a list that a cleanup window shows (the review list
     // Estado::revisionBorrar, the lost files Estado::ListPerdidos): fit its scroll width.
     virtual void AjustarAnchoLista(Form1& form, const Lista& lista) { (void)form, (void)lista; }
-
-    // --- What the Player asks of the review window ParaBorrar, when it is loaded ---
-    // Its transport set the status pictures to state `k` (0 playing, 1 paused, 2 stopped):
-    // the review window shows the same picture if it is shown.
-    virtual void ImagePlayPauSt(int k) { (void)k; }
-    // Its volume operation Vol: the review window's meter.
-    virtual void VuMe(int valor) { (void)valor; }
 };
 
 VistaPrevia& VistaPreviaActual();

@@ -24,18 +24,6 @@ Reproductor& Motor(RegistroVentanas& registro) {
     return registro.Ventana<SA>().WindowsMediaPlayer();
 }
 
-void PonerImagenesEstado(RegistroVentanas& registro, int k) {
-    if (Form1* form = Principal(registro)) {
-        for (int i = 0; i < 3; ++i) form->ImagePlayPauSt[std::size_t(i)]->setVisible(i == k);
-    }
-    LimpiezaActual().ImagePlayPauSt(k);
-}
-
-std::optional<std::string> RutaDos(RegistroVentanas& registro, const QString& nativa) {
-    const std::filesystem::path p(QFile::encodeName(nativa).toStdString());
-    return Archivos(registro).mapa().aDos(p.lexically_normal());
-}
-
 QString CarpetaNativa(RegistroVentanas& registro, std::string_view rutaDos) {
     const std::size_t barra = rutaDos.rfind('\\');
     if (barra == std::string_view::npos) return {};

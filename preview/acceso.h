@@ -1,6 +1,6 @@
 #pragma once
 // How the preview windows reach what they share: the main window (when it is loaded), its
-// file system, the media player hosted by SA, and the status pictures the transport sets.
+// file system and the media player hosted by SA.
 
 #include <QString>
 #include <optional>
@@ -24,13 +24,6 @@ SistemaArchivosNativo& Archivos(RegistroVentanas& registro);
 // The media player. It lives on SA: using it loads SA, hidden, when it is not loaded.
 Reproductor& Motor(RegistroVentanas& registro);
 
-// Picture `k` (0 playing, 1 paused, 2 stopped) on the main window, and on the review window
-// when that is shown.
-void PonerImagenesEstado(RegistroVentanas& registro, int k);
-
-// The drive-letter path of a native path (a dialog's answer, a dropped file); nothing when
-// no drive letter leads to it.
-std::optional<std::string> RutaDos(RegistroVentanas& registro, const QString& nativa);
 // The native folder of a drive-letter path's folder, for a dialog to open in; empty when it
 // cannot be found.
 QString CarpetaNativa(RegistroVentanas& registro, std::string_view rutaDos);

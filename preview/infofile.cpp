@@ -1,10 +1,10 @@
 #include "preview/infofile.h"
 
-#include "mainwin/acoples.h"
 #include "preview/acceso.h"
 #include "preview/piezas.h"
 #include "preview/player.h"
 #include "preview/playlist.h"
+#include "shell/acoples.h"
 #include "shell/colores.h"
 
 namespace tarvel {

@@ -7,8 +7,8 @@
 #include <array>
 #include <string>
 
-#include "mainwin/controles.h"
 #include "shell/boton.h"
+#include "shell/controles.h"
 #include "shell/registro_ventanas.h"
 #include "shell/ventana_piel.h"
 

@@ -1,6 +1,5 @@
 // The Player's routines that fill the information window.
 
-#include "mainwin/acoples.h"
 #include "mainwin/form1.h"
 #include "preview/acceso.h"
 #include "preview/audio/etiqueta_mp3.h"
@@ -11,6 +10,7 @@
 #include "preview/reproductor.h"
 #include "preview/sa.h"
 #include "preview/textos_info.h"
+#include "shell/acoples.h"
 #include "shell/dialogos.h"
 
 namespace tarvel {

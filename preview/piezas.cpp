@@ -1,10 +1,6 @@
 #include "preview/piezas.h"
 
-#include <QApplication>
 #include <QFontMetrics>
-#include <QKeyEvent>
-
-#include "mainwin/teclas.h"
 
 namespace tarvel {
 
@@ -14,7 +10,7 @@ QString EstiloPantalla(int pixeles) {
     return QStringLiteral(
                "QLabel { color: %1; background: transparent;"
                " font: bold %2px 'DejaVu Sans Mono'; }")
-        .arg(kAmbarPreview)
+        .arg(kColorAmbar)
         .arg(pixeles);
 }
 
@@ -53,26 +49,6 @@ QFrame* Medidor(QWidget* padre, int x, int ancho) {
 
 void PonerMedidor(QFrame& medidor, int lineaBase, int alto) {
     medidor.setGeometry(medidor.x(), lineaBase - alto, medidor.width(), alto);
-}
-
-TeclasDeVentana::TeclasDeVentana(QWidget& ventana, std::function<void(int)> accion)
-    : QObject(&ventana), ventana_(ventana), accion_(std::move(accion)) {
-    qApp->installEventFilter(this);
-}
-
-bool TeclasDeVentana::eventFilter(QObject* objeto, QEvent* evento) {
-    if (evento->type() == QEvent::KeyRelease) {
-        ultima_ = nullptr;
-    } else if (evento->type() == QEvent::KeyPress && evento != ultima_) {
-        auto* w = qobject_cast<QWidget*>(objeto);
-        // A key the focused control leaves alone travels on to its parents as the same
-        // event: it is handled once, at its first stop.
-        if (w && w->window() == &ventana_) {
-            ultima_ = evento;
-            accion_(CodigoTecla(*static_cast<QKeyEvent*>(evento)));
-        }
-    }
-    return false;
 }
 
 }  // namespace tarvel

@@ -4,9 +4,7 @@
 #include <QCoreApplication>
 #include <cmath>
 
-#include "mainwin/acoples.h"
 #include "mainwin/form1.h"
-#include "mainwin/teclas.h"
 #include "mainwin/vecinas.h"
 #include "preview/acceso.h"
 #include "preview/infofile.h"
@@ -14,9 +12,13 @@
 #include "preview/piezas.h"
 #include "preview/playlist.h"
 #include "preview/sa.h"
+#include "shell/acoples.h"
 #include "shell/ajustes.h"
 #include "shell/dialogos.h"
+#include "shell/rutas_dialogo.h"
+#include "shell/teclas.h"
 #include "shell/texto_qt.h"
+#include "shell/voz_reproductor.h"
 
 namespace tarvel {
 namespace {
@@ -122,7 +124,10 @@ void Player::CrearControles() {
             [this](int boton, int, float x, float) { SliderTime_MouseDown(boton, x); });
     connect(SliderVol, &Slider::Change, this, [this](int valor) { Vol(valor); });
     connect(this, &VentanaPiel::movimientoTerminado, this, &Player::AlTerminarArrastre);
-    new TeclasDeVentana(*this, [this](int codigo) { Teclas(codigo); });
+    new TeclasDeVentana(*this, [this](QWidget&, const QKeyEvent& tecla) {
+        Teclas(CodigoTecla(tecla));
+        return false;
+    });
 }
 
 void Player::Load() {
@@ -135,9 +140,8 @@ void Player::Load() {
     if (!Principal(registro_)) {
         // Loaded by the main window's own load: its meter and label follow once it is there.
         QTimer::singleShot(0, this, [this] {
-            if (Form1* form = Principal(registro_)) {
-                form->VuMe(SliderVol->Value());
-                form->LabelVol->setText(LabelVol->text());
+            if (Principal(registro_)) {
+                VozDelReproductor().AnunciarVolumen(SliderVol->Value(), LabelVol->text());
             }
         });
     }
@@ -159,7 +163,7 @@ void Player::Control_Click(int Index) {
             TimerDisplay.start();
             IzquierdaDisplay(kInicioDisplay);
             wmp.play();
-            PonerImagenesEstado(registro_, 0);
+            VozDelReproductor().AnunciarEstado(0);
             Control[0]->hide();
             Control[1]->show();
             Control[1]->raise();
@@ -169,7 +173,7 @@ void Player::Control_Click(int Index) {
             TimerTime.stop();
             Control[0]->show();
             Control[1]->hide();
-            PonerImagenesEstado(registro_, 1);
+            VozDelReproductor().AnunciarEstado(1);
             Control[0]->raise();
             break;
         case 2:
@@ -179,7 +183,7 @@ void Player::Control_Click(int Index) {
             IzquierdaDisplay(kInicioDisplay);
             Control[0]->show();
             Control[1]->hide();
-            PonerImagenesEstado(registro_, 2);
+            VozDelReproductor().AnunciarEstado(2);
             break;
         default:
             break;
@@ -221,11 +225,7 @@ void Player::Vol(int valor) {
     // Every meter follows, shown or not.
     registro_.Ventana<PlayList>().VuPlayList(valor);
     registro_.Ventana<SA>().VuSA(valor);
-    LimpiezaActual().VuMe(valor);
-    if (Form1* form = Principal(registro_)) {
-        form->VuMe(valor);
-        form->LabelVol->setText(texto);
-    }
+    VozDelReproductor().AnunciarVolumen(valor, texto);
 }
 
 // --- Timers ---
@@ -239,7 +239,7 @@ void Player::TimerTime_Timer() {
     SongTime();
     if (d != 0) SliderTime->SetMax(d);
     const QString tiempo = QString::fromStdString(TextoTiempo(posicion));
-    if (SA* sa = registro_.Buscar<SA>(); sa && sa->isVisible()) sa->LabelTime->setText(tiempo);
+    VozDelReproductor().AnunciarTiempo(tiempo);
     LabelTime->setText(tiempo);
 }
 
@@ -318,7 +318,7 @@ void Player::Open_Click() {
     RecordarCarpetaDialogo(kDialogoAudio, elegidos.front());
     std::string archivo;
     for (const QString& elegido : elegidos) {
-        const auto ruta = RutaDos(registro_, elegido);
+        const auto ruta = RutaDos(Archivos(registro_), elegido);
         if (!ruta) continue;  // no drive letter leads there
         lista.Anadir(*ruta);
         if (archivo.empty()) archivo = *ruta;
@@ -335,7 +335,7 @@ void Player::Open_Click() {
     Vol(kVolumenInicial);
     wmp.stop();
     // Loaded and waiting, as the play face says.
-    PonerImagenesEstado(registro_, 2);
+    VozDelReproductor().AnunciarEstado(2);
     if (SA& sa = registro_.Ventana<SA>(); sa.isVisible()) {
         sa.Acoplar(*this);
         sa.activateWindow();
@@ -416,6 +416,18 @@ void Player::closeEvent(QCloseEvent* e) {
     TimerTime.stop();
     TimerDisplay.stop();
     VentanaPiel::closeEvent(e);
+}
+
+void Player::MostrarTitulo() {
+    LabelDisplay->setText(TituloCorto());
+}
+
+int Player::Volumen() const {
+    return SliderVol->Value();
+}
+
+void Player::PonerVolumen(int valor) {
+    SliderVol->SetValue(valor);
 }
 
 }  // namespace tarvel

@@ -46,6 +46,11 @@ public:
 
     // "  >>>> name -- duration <<<< ", of the engine's current item.
     QString TituloCorto();
+    // The display shows it from its start.
+    void MostrarTitulo();
+    // SliderVol's value, 0 to 90; set, it moves the slider only (Vol applies it).
+    int Volumen() const;
+    void PonerVolumen(int valor);
     // LabelDisplay's left edge inside its box, in twips.
     void IzquierdaDisplay(int twips);
     int IzquierdaDisplay() const { return izquierdaDisplay_; }

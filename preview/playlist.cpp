@@ -7,9 +7,7 @@
 #include <QUrl>
 
 #include "engine/lector_vip.h"
-#include "mainwin/acoples.h"
 #include "mainwin/form1.h"
-#include "mainwin/teclas.h"
 #include "preview/acceso.h"
 #include "preview/infofile.h"
 #include "preview/lineas.h"
@@ -17,8 +15,12 @@
 #include "preview/piezas.h"
 #include "preview/player.h"
 #include "preview/reproductor.h"
+#include "shell/acoples.h"
 #include "shell/ancho_lista.h"
+#include "shell/rutas_dialogo.h"
+#include "shell/teclas.h"
 #include "shell/texto_qt.h"
+#include "shell/voz_reproductor.h"
 
 namespace tarvel {
 namespace {
@@ -67,7 +69,7 @@ void PlayList::CrearControles() {
     Label1->setStyleSheet(QStringLiteral("QLabel { color: %1; background: transparent;"
                                          " font: bold 12px 'DejaVu Sans';"
                                          " border: 1px solid #5b626b; border-radius: 3px; }")
-                              .arg(kTextoPreview));
+                              .arg(kColorTexto));
     // The counts sit on the display under the list; each keeps its text once written.
     Files = Cuenta(this, {12, 245, 126, 16}, QStringLiteral("A"));
     LabelNvip = Cuenta(this, {146, 245, 90, 16}, QStringLiteral("V"));
@@ -91,10 +93,7 @@ void PlayList::CrearControles() {
         f.setPixelSize(11);
         TextInfo->setFont(f);
     }
-    TextInfo->setStyleSheet(QStringLiteral("QTextEdit { color: %1; background: #15171a;"
-                                           " border: 1px solid #3b4048; border-radius: 4px;"
-                                           " padding-top: 6px; }")
-                                .arg(kAmbarPreview));
+    TextInfo->setStyleSheet(EstiloNota(QStringLiteral("#3b4048"), 6));
     TextInfo->PonerTexto(QString(kAyuda).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     TextInfo->hide();
 
@@ -126,7 +125,10 @@ void PlayList::CrearControles() {
             [this](bool activado) { ListFiles->setToolTip(activado ? kTooltipCorto : QString()); });
     connect(Close, &Button::Click, this, [this] { registro_.Descargar<PlayList>(); });
     connect(cmdMinimizar, &Button::Click, this, &QWidget::showMinimized);
-    new TeclasDeVentana(*this, [this](int codigo) { Teclas(codigo); });
+    new TeclasDeVentana(*this, [this](QWidget&, const QKeyEvent& tecla) {
+        Teclas(CodigoTecla(tecla));
+        return false;
+    });
 }
 
 // --- The lines ---
@@ -182,7 +184,7 @@ void PlayList::VuPlayList(int valor) {
 void PlayList::ListFiles_Click(int fila) {
     TextInfo->hide();
     Form1* form = Principal(registro_);
-    if (form) form->TextDecode->hide();
+    if (form) form->OcultarDescodificado();
     Player& player = registro_.Ventana<Player>();
     player.TimerDisplay.stop();
     registro_.SiCargada<InfoFile>([](InfoFile& w) { w.hide(); });
@@ -196,7 +198,7 @@ void PlayList::ListFiles_Click(int fila) {
         ListFiles->setFocus();
         return;
     }
-    player.LabelDisplay->setText(player.TituloCorto());
+    player.MostrarTitulo();
     player.Control_Click(0);
     ListFiles->setFocus();
 }
@@ -210,7 +212,7 @@ std::string PlayList::BuscarUnidad(const std::string& file, QListView& mlist, in
     }
     const std::string& p = *hallada;
     Motor(registro_).setURL(p);
-    PonerImagenesEstado(registro_, 0);
+    VozDelReproductor().AnunciarEstado(0);
     const QString nombre = aQString(Obtener_Nombre_Archivo(p));
     QString carpeta = Seleccionada(mlist);
     carpeta.chop(nombre.size());
@@ -245,7 +247,7 @@ void PlayList::Soltar(const QMimeData* datos) {
         SistemaArchivosNativo& fs = Archivos(registro_);
         for (const QUrl& url : datos->urls()) {
             if (!url.isLocalFile()) continue;
-            const auto ruta = RutaDos(registro_, url.toLocalFile());
+            const auto ruta = RutaDos(Archivos(registro_), url.toLocalFile());
             if (ruta && AudioSoltable(*ruta) && fs.existeArchivo(*ruta)) lineas_.push_back(*ruta);
         }
     }

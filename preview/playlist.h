@@ -11,9 +11,9 @@
 #include <string>
 
 #include "engine/estado.h"
-#include "mainwin/controles.h"
-#include "mainwin/modelo_lista.h"
 #include "shell/boton.h"
+#include "shell/controles.h"
+#include "shell/modelo_lista.h"
 #include "shell/registro_ventanas.h"
 #include "shell/ventana_piel.h"
 

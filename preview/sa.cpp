@@ -3,14 +3,15 @@
 #include <QCloseEvent>
 #include <QScreen>
 
-#include "mainwin/acoples.h"
-#include "mainwin/form1.h"
 #include "preview/acceso.h"
 #include "preview/audio/motor_gstreamer.h"
 #include "preview/piezas.h"
 #include "preview/player.h"
 #include "preview/playlist.h"
+#include "shell/acoples.h"
 #include "shell/colocacion.h"
+#include "shell/teclas.h"
+#include "shell/voz_reproductor.h"
 
 namespace tarvel {
 namespace {
@@ -34,7 +35,7 @@ SA::SA(RegistroVentanas& registro, std::unique_ptr<MotorMedia> motor)
     Label1->setGeometry(30, 6, 130, 18);
     Label1->setStyleSheet(QStringLiteral("QLabel { color: %1; background: transparent;"
                                          " font: bold 12px 'DejaVu Sans'; }")
-                              .arg(kTextoPreview));
+                              .arg(kColorTexto));
     LabelTime = TextoPantalla(this, {250, 6, 66, 18}, QStringLiteral("00:00"), 12);
     LabelTime->setToolTip(QStringLiteral("Tiempo transcurrido"));
     cmdMinimizar = NuevoBoton(this, 344, 5, "minimizar", TamanoBoton::Pequeno,
@@ -50,7 +51,11 @@ SA::SA(RegistroVentanas& registro, std::unique_ptr<MotorMedia> motor)
 
     connect(cmdMinimizar, &Button::Click, this, &QWidget::showMinimized);
     connect(Close, &Button::Click, this, [this] { registro_.Descargar<SA>(); });
-    new TeclasDeVentana(*this, [this](int codigo) { Teclas(codigo); });
+    EscucharReproductor();
+    new TeclasDeVentana(*this, [this](QWidget&, const QKeyEvent& tecla) {
+        Teclas(CodigoTecla(tecla));
+        return false;
+    });
     connect(&TimerEspectro, &QTimer::timeout, this, &SA::TimerEspectro_Timer);
     silencio_.start();
     TimerEspectro.start(kIntervaloMs);
@@ -128,6 +133,17 @@ void SA::closeEvent(QCloseEvent* e) {
     TimerEspectro.stop();
     reproductor_->close();
     VentanaPiel::closeEvent(e);
+}
+
+void SA::EscucharReproductor() {
+    // The elapsed time shows while the window is shown.
+    connect(&VozDelReproductor(), &VozReproductor::CambioTiempo, this, [this](const QString& t) {
+        if (isVisible()) PonerTiempo(t);
+    });
+}
+
+void SA::PonerTiempo(const QString& tiempo) {
+    LabelTime->setText(tiempo);
 }
 
 }  // namespace tarvel

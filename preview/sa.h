@@ -30,6 +30,8 @@ public:
 
     // The volume meter: 3 pixels a volume step, up from its base line.
     void VuSA(int valor);
+    // The elapsed time the Player counts, shown here too.
+    void PonerTiempo(const QString& tiempo);
     // Docks at the Player window when that is shown, and centres the balance.
     void Form_DblClick();
     // Stands at its place above `player`; lower only where that place would put its top
@@ -53,6 +55,7 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    void EscucharReproductor();
     void Teclas(int codigo);
     void TimerEspectro_Timer();
 

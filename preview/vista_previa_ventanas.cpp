@@ -2,12 +2,13 @@
 
 #include <QCoreApplication>
 
-#include "mainwin/acoples.h"
-#include "mainwin/teclas.h"
 #include "preview/acceso.h"
 #include "preview/lineas.h"
 #include "preview/reproductor.h"
+#include "shell/acoples.h"
+#include "shell/teclas.h"
 #include "shell/texto_qt.h"
+#include "shell/voz_reproductor.h"
 
 namespace tarvel {
 namespace {
@@ -63,8 +64,8 @@ void VistaPreviaVentanas::Control_Click(int indice) {
 
 void VistaPreviaVentanas::CambiarVolumen(int paso) {
     Player& player = registro_.Ventana<Player>();
-    player.SliderVol->SetValue(player.SliderVol->Value() + paso);
-    player.Vol(player.SliderVol->Value());
+    player.PonerVolumen(player.Volumen() + paso);
+    player.Vol(player.Volumen());
 }
 
 void VistaPreviaVentanas::Cargar(const std::string& ruta) {
@@ -72,7 +73,7 @@ void VistaPreviaVentanas::Cargar(const std::string& ruta) {
 }
 
 int VistaPreviaVentanas::ValorVolumen() const {
-    return registro_.Ventana<Player>().SliderVol->Value();
+    return registro_.Ventana<Player>().Volumen();
 }
 
 // --- The main window's lists ---
@@ -84,11 +85,11 @@ void VistaPreviaVentanas::ClicLista(Form1& form, int numero, int fila) {
     if (fila < 0 || std::size_t(fila) >= lineas->size()) return;
     const std::string entrada = (*lineas)[std::size_t(fila)];
     OcultarInfoFile();
-    form.TextDecode->hide();
+    form.OcultarDescodificado();
     form.MostrarRuta(aQString(entrada));
     Reproductor& wmp = Motor(registro_);
     wmp.setURL({});
-    const bool automatico = form.CheckPlayer->isChecked();
+    const bool automatico = form.PlayerAutomatico();
     if (!Reproducible(entrada)) {
         if (automatico) MostrarPlayer(form, false);
         form.Alerta(3, QStringLiteral(" >>> AVISO <<<   Este archivo no es reproducible"), true);
@@ -111,7 +112,7 @@ void VistaPreviaVentanas::ClicLista(Form1& form, int numero, int fila) {
         playList.Anadir(entrada);
         if (automatico) MostrarPlayer(form, true);
         if (wmp.URL() != entrada) wmp.setURL(entrada);
-        PonerImagenesEstado(registro_, 0);
+        VozDelReproductor().AnunciarEstado(0);
     } else {
         playList.Vaciar();
         playList.Anadir(player.sFile);
@@ -124,7 +125,7 @@ void VistaPreviaVentanas::ClicLista(Form1& form, int numero, int fila) {
 void VistaPreviaVentanas::PulsarLista(Form1& form, int numero, int boton) {
     const Lista* lineas = LineasDe(form, numero);
     if (!lineas || (numero == 1 && form.estado().Decoding)) return;
-    form.TextDecode->hide();
+    form.OcultarDescodificado();
     if (boton != 2 || lineas->empty()) return;
     if (numero != 1) Motor(registro_).setURL({});
     PlayList& playList = registro_.Ventana<PlayList>();
@@ -146,7 +147,7 @@ void VistaPreviaVentanas::MostrarPlayer(Form1& form, bool visible) {
     if (visible && !playList.Lineas().empty()) {
         Reproductor& wmp = Motor(registro_);
         if (wmp.URL().empty()) wmp.setURL(playList.Lineas().front());
-        player.LabelDisplay->setText(player.TituloCorto());
+        player.MostrarTitulo();
         player.Control_Click(0);
     }
     player.move(form.pos() + PixelesDeTwips(player.PosX, player.PosY));
@@ -170,8 +171,7 @@ void VistaPreviaVentanas::TeclaLista(Form1& form, int numero, const QKeyEvent& t
 }
 
 void VistaPreviaVentanas::TeclasLista(Form1& form, int KeyCode) {
-    form.estado().visible.ListPath = false;
-    form.ListPath->hide();
+    form.OcultarRuta();
     if (KeyCode == kTeclaEspacio) {
         // The main window's own key handler has already played or paused.
         form.EspacioPulsado = false;
@@ -202,7 +202,7 @@ void VistaPreviaVentanas::cmdPlayer_Click(Form1& form) {
     player.Form_DblClick();
     if (!Motor(registro_).URL().empty()) {
         player.IzquierdaDisplay(100);
-        player.LabelDisplay->setText(player.TituloCorto());
+        player.MostrarTitulo();
         player.Control_Click(0);
     }
     SA* sa = registro_.Buscar<SA>();
@@ -229,7 +229,7 @@ void VistaPreviaVentanas::CheckPlayer_Click(Form1& form) {
         registro_.Ventana<Player>().move(PixelesDeTwips(1700, 1800));
         return;
     }
-    if (!form.estado().ListVip.empty()) MostrarPlayer(form, form.CheckPlayer->isChecked());
+    if (!form.estado().ListVip.empty()) MostrarPlayer(form, form.PlayerAutomatico());
 }
 
 }  // namespace tarvel

@@ -9,11 +9,11 @@
 
 #include <string>
 
-#include "mainwin/vista_previa_registro.h"
 #include "preview/infofile.h"
 #include "preview/player.h"
 #include "preview/playlist.h"
 #include "preview/sa.h"
+#include "preview/vista_previa_registro.h"
 
 namespace tarvel {
 

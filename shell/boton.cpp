@@ -21,40 +21,6 @@ int TamanoDibujo(qreal pixeles) {
     return int(himetrico / 26.1);
 }
 
-Qt::CursorShape FormaCursor(int puntero) {
-    switch (puntero) {
-        case 2:
-            return Qt::CrossCursor;
-        case 3:
-            return Qt::IBeamCursor;
-        case 5:
-        case 15:
-            return Qt::SizeAllCursor;
-        case 6:
-            return Qt::SizeBDiagCursor;
-        case 7:
-            return Qt::SizeVerCursor;
-        case 8:
-            return Qt::SizeFDiagCursor;
-        case 9:
-            return Qt::SizeHorCursor;
-        case 10:
-            return Qt::UpArrowCursor;
-        case 11:
-            return Qt::WaitCursor;
-        case 12:
-            return Qt::ForbiddenCursor;
-        case 13:
-            return Qt::BusyCursor;
-        case 14:
-            return Qt::WhatsThisCursor;
-        case 99:
-            return Qt::BitmapCursor;
-        default:
-            return Qt::ArrowCursor;
-    }
-}
-
 }  // namespace
 
 Button::Button(QWidget* parent)
@@ -116,39 +82,6 @@ void Button::SetUseMaskColor(bool usar) {
 void Button::SetMaskColor(std::uint32_t color) {
     maskColor_ = color;
     Redibujar();
-}
-
-void Button::SetMousePointer(int puntero) {
-    mousePointer_ = puntero;
-    AplicarCursor();
-}
-
-void Button::SetMouseIcon(const QPixmap& icono) {
-    mouseIcon_ = icono;
-    AplicarCursor();
-}
-
-void Button::AplicarCursor() {
-    if (mousePointer_ == 0) {
-        unsetCursor();
-    } else if (mousePointer_ == 99) {
-        if (mouseIcon_.isNull())
-            unsetCursor();
-        else
-            setCursor(QCursor(mouseIcon_));
-    } else {
-        setCursor(FormaCursor(mousePointer_));
-    }
-}
-
-void Button::Refresh() {
-    Redibujar();
-}
-
-void Button::Reset() {
-    for (Picture& cara : caras_) cara = QPixmap();
-    mouseIcon_ = QPixmap();
-    AplicarCursor();
 }
 
 Button::Cara Button::CaraElegida() const {

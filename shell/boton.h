@@ -21,36 +21,19 @@ public:
 
     explicit Button(QWidget* parent = nullptr);
 
-    std::uint32_t ButtonColor() const { return buttonColor_; }
     void SetButtonColor(std::uint32_t color);  // &H00BBGGRR, system colours allowed
     const QPixmap& PictureBack() const { return pictureBack_; }
     void SetPictureBack(const QPixmap& imagen);
-    const Picture& PictureNormal() const { return caras_[kNormal]; }
     void SetPictureNormal(Picture imagen);
-    const Picture& PictureOver() const { return caras_[kOver]; }
     void SetPictureOver(Picture imagen);
-    const Picture& PictureDown() const { return caras_[kDown]; }
     void SetPictureDown(Picture imagen);
-    const Picture& PictureDisabled() const { return caras_[kDisabled]; }
     void SetPictureDisabled(Picture imagen);
-    int PictureAlign() const { return pictureAlign_; }
     void SetPictureAlign(int alineacion);  // 0 centre, 1 top, 2 bottom, 3 left, 4 right
     int Style() const { return style_; }
     void SetStyle(int estilo);  // 1 draws the faces
-    bool Selected() const { return selected_; }
     void SetSelected(bool seleccionado);
-    bool UseMaskColor() const { return useMaskColor_; }
     void SetUseMaskColor(bool usar);
-    std::uint32_t MaskColor() const { return maskColor_; }
     void SetMaskColor(std::uint32_t color);
-    int MousePointer() const { return mousePointer_; }
-    void SetMousePointer(int puntero);  // the usual pointer numbers; 99 shows MouseIcon
-    const QPixmap& MouseIcon() const { return mouseIcon_; }
-    void SetMouseIcon(const QPixmap& icono);
-
-    void Refresh();
-    // The four faces become empty pictures and the mouse icon is cleared; no redraw.
-    void Reset();
 
 signals:
     void Click();
@@ -83,7 +66,6 @@ private:
     bool Dentro(float x, float y) const;
     void Pulsar(const Pulsacion& p);
     void AlTemporizador();
-    void AplicarCursor();
 
     std::uint32_t buttonColor_;
     QPixmap pictureBack_;
@@ -93,8 +75,6 @@ private:
     bool selected_ = false;
     bool useMaskColor_ = false;
     std::uint32_t maskColor_;
-    int mousePointer_ = 0;
-    QPixmap mouseIcon_;
 
     bool pulsado_ = false;
     bool encima_ = false;

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "shell/boton.h"
+#include "shell/colores.h"
 #include "shell/vestuario.h"
 
 namespace tarvel {
@@ -19,5 +20,9 @@ QCheckBox* NuevaCasilla(QWidget* padre, const QRect& zona, const QString& texto,
                         const QString& tooltip);
 // A read-only list of single lines that never wrap or elide: full paths stay whole.
 QListView* NuevaLista(QWidget* padre, const QRect& zona);
+
+// The style of a text box of notes: amber on a dark box with a thin `borde`, the first line
+// `rellenoArriba` pixels below the box's top.
+QString EstiloNota(const QString& borde, int rellenoArriba);
 
 }  // namespace tarvel

@@ -5,6 +5,7 @@
 
 #include "cleanup/core/copia.h"
 #include "cleanup/core/motivo.h"
+#include "engine/conjunto_lineas.h"
 #include "engine/inventario.h"
 #include "engine/proyectos_vistos.h"
 #include "engine/texto.h"
@@ -60,13 +61,23 @@ std::string CrearCarpetaYLog(ContextoBorrado& c, LogBorrados& log) {
     return {};
 }
 
+// A file a dry run would have deleted.
+void Simulado(ContextoBorrado& c, const std::string& archivo, ResultadoBorrado& r) {
+    ++r.simulados;
+    if (const auto en = c.fs.examinar(archivo)) r.bytesSimulados += en->tamano;
+}
+
 void BorradoDirecto(ContextoBorrado& c, const Lista& archivos, const std::vector<bool>& marcas,
-                    std::vector<ArchivoConservado>& conservados) {
+                    ResultadoBorrado& r) {
     for (std::size_t i = 0; i < archivos.size(); ++i) {
         const std::string& archivo = archivos[i];
-        if (marcas[i] && c.fs.existeArchivo(archivo) && !c.opciones.CheckBorrado) {
-            if (const auto error = c.fs.borrar(archivo)) {
-                conservados.push_back({archivo, "no se pudo borrar (" + Motivo(error) + ")"});
+        if (marcas[i] && c.fs.existeArchivo(archivo)) {
+            if (c.opciones.CheckBorrado) {
+                Simulado(c, archivo, r);
+            } else if (const auto error = c.fs.borrar(archivo)) {
+                r.conservados.push_back({archivo, "no se pudo borrar (" + Motivo(error) + ")"});
+            } else {
+                r.borrados.push_back(archivo);
             }
         }
         c.ventanas.barraValor(std::int64_t(i));
@@ -77,8 +88,8 @@ void BorradoDirecto(ContextoBorrado& c, const Lista& archivos, const std::vector
 // A marked file is logged and deleted only once its copy lies in the backup folder, and its
 // log line is on the disk before the file goes. Returns why the run had to stop, if it did.
 std::string BorradoConCopia(ContextoBorrado& c, LogBorrados& log, const Lista& archivos,
-                            const std::vector<bool>& marcas,
-                            std::vector<ArchivoConservado>& conservados) {
+                            const std::vector<bool>& marcas, ResultadoBorrado& r) {
+    auto& conservados = r.conservados;
     const bool simulado = c.opciones.CheckBorrado;
     if (const auto error = log.cabecera(c.reloj())) {
         return "No se pudo escribir en " + log.ruta() + " (" + Motivo(error) + ")" + kNadaBorrado;
@@ -99,13 +110,15 @@ std::string BorradoConCopia(ContextoBorrado& c, LogBorrados& log, const Lista& a
                 conservados.push_back({archivo, "no se pudo anotar en el log"});
                 return "No se pudo escribir en " + log.ruta() + " (" + Motivo(error) +
                        "). Borrado detenido";
-            } else if (!simulado) {
-                if (const auto error = c.fs.borrar(archivo)) {
-                    conservados.push_back({archivo, "no se pudo borrar (" + Motivo(error) + ")"});
-                    // Should this fail too, the log names a file that is still there and
-                    // still copied: untidy, never a loss.
-                    log.retirarUltimo();
-                }
+            } else if (simulado) {
+                Simulado(c, archivo, r);
+            } else if (const auto error = c.fs.borrar(archivo)) {
+                conservados.push_back({archivo, "no se pudo borrar (" + Motivo(error) + ")"});
+                // Should this fail too, the log names a file that is still there and still
+                // copied: untidy, never a loss.
+                log.retirarUltimo();
+            } else {
+                r.borrados.push_back(archivo);
             }
         }
         c.ventanas.barraValor(std::int64_t(i));
@@ -144,56 +157,58 @@ bool ConfirmarSinCopia(ContextoBorrado& c, const Lista& archivos, const std::vec
 
 }  // namespace
 
-void BorrarAsociados(ContextoBorrado& c) {
+Lista BorrarAsociados(ContextoBorrado& c) {
     const Lista inventario = c.estado.List1;
+    Lista borrados;
     c.ventanas.verLabelInfo(false);
     c.ventanas.barraRango(std::int64_t(inventario.size()) - 1);
-    std::int64_t borrados = 0;
     for (std::size_t i = 0; i < inventario.size(); ++i) {
         const std::string& archivo = inventario[i];
         if (!EsAudio(archivo) && c.fs.existeArchivo(archivo) && !c.opciones.CheckBorrado &&
             !c.fs.borrar(archivo)) {
-            ++borrados;
+            borrados.push_back(archivo);
         }
         c.ventanas.barraValor(std::int64_t(i));
         c.ventanas.ceder();
     }
     c.ventanas.verBarra(false);
-    if (borrados > 0) {
+    if (!borrados.empty()) {
         c.estado.revisionLabelErase =
-            "Se han borrado: " + std::to_string(borrados) + " archivos asociados";
+            "Se han borrado: " + std::to_string(borrados.size()) + " archivos asociados";
         c.ventanas.LabelErase(c.estado.revisionLabelErase);
     }
+    return borrados;
 }
 
-std::vector<ArchivoConservado> BorrarSeleccionados(ContextoBorrado& c) {
+ResultadoBorrado BorrarSeleccionados(ContextoBorrado& c) {
     // The windows stay live while the run yields: it works on the lists as they are now.
     const Lista archivos = c.estado.revisionBorrar;
     std::vector<bool> marcas = c.estado.revisionMarcas;
     marcas.resize(archivos.size(), false);
     const auto& op = c.opciones;
     auto& v = c.ventanas;
-    std::vector<ArchivoConservado> conservados;
+    ResultadoBorrado r;
+    const auto& conservados = r.conservados;
 
     // A project saved since the analysis may use a file the lists offer.
     if (!ProyectosSinCambios(c.fs, c.estado.ProyectosVistos)) {
         v.LabelInfo(Informe("Los proyectos han cambiado desde el an\xE1lisis: vuelva a analizar" +
                             kNadaBorrado));
         v.verLabelInfo(true);
-        return conservados;
+        return r;
     }
     if (!op.CheckBackup && !op.CheckBorrado && !ConfirmarSinCopia(c, archivos, marcas)) {
-        return conservados;
+        return r;
     }
 
     v.verLabelInfo(false);
     v.verCmdBorrar(false);
-    if (op.CheckBorraAsociados) BorrarAsociados(c);
+    if (op.CheckBorraAsociados) r.borrados = BorrarAsociados(c);
 
     std::optional<LogBorrados> log;
     std::string aviso;  // why the run stopped short
     if (op.CheckBackup) {
-        if (!FijarCarpeta(c)) return conservados;
+        if (!FijarCarpeta(c)) return r;
         v.cerrarCarpeta();
         v.verTextSound(false);
         log.emplace(c.fs, c.ruta + "\\" + std::string(kNombreLog));
@@ -203,12 +218,20 @@ std::vector<ArchivoConservado> BorrarSeleccionados(ContextoBorrado& c) {
 
     v.barraRango(std::int64_t(archivos.size()) - 1);
     const bool conCopia = op.CheckBorrar && op.CheckBackup;
-    if (op.CheckBorrar && !op.CheckBackup) BorradoDirecto(c, archivos, marcas, conservados);
-    if (conCopia && aviso.empty()) aviso = BorradoConCopia(c, *log, archivos, marcas, conservados);
-    if (aviso.empty() && !conservados.empty()) {
-        aviso = "Terminado: " + std::to_string(conservados.size()) + " archivos no se han borrado";
+    if (op.CheckBorrar && !op.CheckBackup) BorradoDirecto(c, archivos, marcas, r);
+    if (conCopia && aviso.empty()) aviso = BorradoConCopia(c, *log, archivos, marcas, r);
+    if (aviso.empty() && op.CheckBorrado) {
+        aviso = "Simulaci\xF3n: " + std::to_string(r.simulados) +
+                " archivos se habr\xED"
+                "an borrado (" +
+                TextoTamano(r.bytesSimulados) + ")";
+    } else if (aviso.empty() && (conCopia || !conservados.empty())) {
+        aviso = conservados.empty() ? "Se han efectuado todas las operaciones"
+                                    : "Terminado: " + std::to_string(conservados.size()) +
+                                          " archivos no se han borrado";
+        // Where the copies went, for the person to find them; "Recuperar" opens there.
+        if (conCopia) aviso += ". Copia de seguridad en " + c.ruta;
     }
-    if (aviso.empty() && conCopia) aviso = "Se han efectuado todas las operaciones";
     if (!aviso.empty()) {
         v.LabelInfo(Informe(aviso));
         v.verLabelInfo(true);
@@ -217,7 +240,40 @@ std::vector<ArchivoConservado> BorrarSeleccionados(ContextoBorrado& c) {
     v.verBarra(false);
     v.verCmdHecho(false);
     v.verSalir(true);
-    return conservados;
+    return r;
+}
+
+void QuitarBorrados(Estado& e, const Lista& borrados) {
+    if (borrados.empty()) return;
+    ConjuntoLineasDe<> idos(borrados, borrados.size());
+    for (std::size_t i = 0; i < borrados.size(); ++i) idos.insertar(i);
+    const auto ido = [&](const std::string& linea) { return idos.contiene(linea); };
+
+    const auto antes = std::int64_t(e.ListBorrar.size());
+    std::erase_if(e.ListBorrar, ido);
+    std::erase_if(e.List1, ido);
+    // List 4's caption counts its files before and after their repeats were taken out.
+    const std::int64_t quitados = antes - std::int64_t(e.ListBorrar.size());
+    if (quitados > 0) {
+        const std::int64_t duplicados = e.nNoUtilizados - antes;
+        e.nNoUtilizados -= quitados;
+        e.LabelErase[1].texto = "Archivos no utilizados: " + std::to_string(e.nNoUtilizados) +
+                                "     Duplicados: " + std::to_string(duplicados) +
+                                "    Total: " + std::to_string(e.ListBorrar.size());
+    }
+
+    Lista lineas;
+    std::vector<bool> marcas;
+    for (std::size_t i = 0; i < e.revisionBorrar.size(); ++i) {
+        if (ido(e.revisionBorrar[i])) continue;
+        lineas.push_back(std::move(e.revisionBorrar[i]));
+        marcas.push_back(i < e.revisionMarcas.size() && e.revisionMarcas[i]);
+    }
+    if (lineas.size() != e.revisionBorrar.size()) {
+        e.revisionLabelErase = "Archivos a borrar: " + std::to_string(lineas.size());
+    }
+    e.revisionBorrar = std::move(lineas);
+    e.revisionMarcas = std::move(marcas);
 }
 
 }  // namespace tarvel

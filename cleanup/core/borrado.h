@@ -38,12 +38,26 @@ struct ArchivoConservado {
     std::string motivo;
 };
 
-// The files of the review list that were to go and stayed (a copy or a deletion failed).
+// What a run did, for the windows to show.
+struct ResultadoBorrado {
+    // The files of the review list that were to go and stayed (a copy or a deletion failed).
+    std::vector<ArchivoConservado> conservados;
+    // Every file the run deleted: marked files and side files.
+    Lista borrados;
+    // A dry run: the files it would have deleted, and their size.
+    std::int64_t simulados = 0;
+    std::uint64_t bytesSimulados = 0;
+};
+
 // The run works on the lists as they stand when it starts.
-std::vector<ArchivoConservado> BorrarSeleccionados(ContextoBorrado& c);
+ResultadoBorrado BorrarSeleccionados(ContextoBorrado& c);
 
 // Deletes every file of List1 that is not audio: the peak, cache and cue files that the
-// workstation rebuilds. Nothing in a dry run.
-void BorrarAsociados(ContextoBorrado& c);
+// workstation rebuilds. Nothing in a dry run. Returns the files it deleted.
+Lista BorrarAsociados(ContextoBorrado& c);
+
+// The files a run deleted leave list 4, the inventory List1 and the review (with their
+// marks); list 4's caption and the review's count again.
+void QuitarBorrados(Estado& e, const Lista& borrados);
 
 }  // namespace tarvel

@@ -6,13 +6,12 @@
 #include <QRegularExpression>
 #include <filesystem>
 
-#include "mainwin/acoples.h"
+#include "shell/acoples.h"
 #include "tests/cleanup/limpieza_prueba.h"
 
 namespace tarvel::prueba {
 namespace {
 
-const QString kExito = QStringLiteral(" >> Se han efectuado todas las operaciones << ");
 const QRegularExpression kCabecera(
     QStringLiteral("^Archivos borrados  \\d\\d/\\d\\d/\\d{4} a las \\d\\d:\\d\\d:\\d\\d$"));
 
@@ -77,10 +76,13 @@ TEST_F(Historias, BackUpIntoAChosenFolderRestoreFromItsLogAndSaveTheLostFiles) {
     EXPECT_EQ(lineas(r.ListStatus), lineas(r.ListBorrar));
     EXPECT_EQ(marcas(r.ListStatus), std::vector<bool>(4, true));
     EXPECT_EQ(r.LabelErase->text(), QStringLiteral("Archivos no utilizados: 4"));
+    // Beside the count, what the marked files take: 24 + 24 + 24 + 22 bytes.
+    EXPECT_EQ(r.LabelTamano->text(), QStringLiteral("Tamaño a borrar: 94 bytes"));
 
     // Keep viejo2.wav: its mark cleared in the check column. Drop viejo3.mp3 from the list.
     clicFila(r.ListStatus, fila("viejo2.wav"));
     EXPECT_FALSE(marcas(r.ListStatus)[std::size_t(fila("viejo2.wav"))]);
+    EXPECT_EQ(r.LabelTamano->text(), QStringLiteral("Tamaño a borrar: 70 bytes"));
     clicFila(r.ListBorrar, fila("viejo3.mp3"));
     QTest::keyClick(r.ListBorrar, Qt::Key_Delete);
     const QStringList quedan = lineas(r.ListBorrar);
@@ -89,6 +91,9 @@ TEST_F(Historias, BackUpIntoAChosenFolderRestoreFromItsLogAndSaveTheLostFiles) {
     EXPECT_EQ(lineas(r.ListStatus), quedan);
     EXPECT_EQ(r.LabelErase->text(), QStringLiteral("Archivos a borrar: 3"));
     EXPECT_FALSE(marcas(r.ListStatus)[std::size_t(fila("viejo2.wav"))]);
+    EXPECT_EQ(r.LabelTamano->text(), QStringLiteral("Tamaño a borrar: 46 bytes"));
+    EXPECT_EQ(f.LabelErase[1]->text(),
+              QStringLiteral("Archivos no utilizados: 4     Duplicados: 0    Total: 4"));
 
     opcionesRespaldo();
     marcar(op.CheckRuta);
@@ -132,8 +137,23 @@ TEST_F(Historias, BackUpIntoAChosenFolderRestoreFromItsLogAndSaveTheLostFiles) {
     EXPECT_TRUE(kCabecera.match(cabecera).hasMatch()) << cabecera.toStdString();
     EXPECT_EQ(resto, separadorY({"D:\\Sesiones\\Audio\\viejo1.wav"}));
 
-    // The windows after the run.
-    EXPECT_EQ(op.LabelInfo->text(), kExito);
+    // The windows after the run: the result names the backup folder; the deleted file has
+    // left list 4, the inventory and the review, and the captions count what is left.
+    EXPECT_EQ(op.LabelInfo->text(),
+              QStringLiteral(" >> Se han efectuado todas las operaciones. Copia de seguridad en "
+                             "E:\\Copia1 << "));
+    const QString ido = QStringLiteral("D:\\Sesiones\\Audio\\viejo1.wav");
+    EXPECT_FALSE(lineas(f.ListBorrar).contains(ido));
+    EXPECT_EQ(lineas(f.ListBorrar).size(), 3);
+    EXPECT_EQ(std::count(estado().List1.begin(), estado().List1.end(), ido.toStdString()), 0);
+    EXPECT_EQ(lineas(r.ListBorrar),
+              (QStringList{"D:\\Sesiones\\Audio\\viejo2.wav", "D:\\Sesiones\\Audio\\toma.wma"}));
+    EXPECT_EQ(lineas(r.ListStatus), lineas(r.ListBorrar));
+    EXPECT_EQ(marcas(r.ListStatus), (std::vector<bool>{false, true}));  // marks stay with lines
+    EXPECT_EQ(r.LabelErase->text(), QStringLiteral("Archivos a borrar: 2"));
+    EXPECT_EQ(r.LabelTamano->text(), QStringLiteral("Tamaño a borrar: 22 bytes"));
+    EXPECT_EQ(f.LabelErase[1]->text(),
+              QStringLiteral("Archivos no utilizados: 3     Duplicados: 0    Total: 3"));
     EXPECT_TRUE(op.LabelInfo->isVisible());
     EXPECT_FALSE(op.cmdBorrar->isVisible());
     EXPECT_FALSE(op.XP_Bar->isVisible());
@@ -151,6 +171,7 @@ TEST_F(Historias, BackUpIntoAChosenFolderRestoreFromItsLogAndSaveTheLostFiles) {
     EXPECT_FALSE(rec.Command1->isVisible());
     clic(rec.cmdOpen);
     EXPECT_EQ(dialogos->filtros.back(), QStringLiteral("Archivos_Borrados (*.log)|*.log"));
+    EXPECT_EQ(dialogos->carpetas.back(), nativo(e, "Copia1"));  // where the backup went
     EXPECT_EQ(dialogos->padres.back(), &rec);
     EXPECT_EQ(lineas(rec.ListRecuperar), QStringList{"D:\\Sesiones\\Audio\\viejo1.wav"});
     EXPECT_EQ(rec.Label1->text(), QStringLiteral("Hay: 1 ") + cabecera);
@@ -208,8 +229,12 @@ TEST_F(Historias, ADryRunMakesTheDefaultFolderAndItsLogAndTouchesNoFile) {
                               "viejo1.HDP", "Mezcla\\bajo.CUE"}) {
         EXPECT_TRUE(existe(sigue)) << sigue;
     }
-    EXPECT_EQ(opciones().LabelInfo->text(), kExito);
+    // What would have gone: the three marked files of the kinds a run deletes.
+    EXPECT_EQ(opciones().LabelInfo->text(),
+              QStringLiteral(" >> Simulación: 3 archivos se habrían borrado (72 bytes) << "));
     EXPECT_EQ(opciones().ruta, "D:\\Back");
+    EXPECT_EQ(lineas(form().ListBorrar).size(), 4);
+    EXPECT_EQ(lineas(r.ListBorrar).size(), 4);
 }
 
 TEST_F(Historias, TheSideFilesAloneGoAndTheListedFilesStay) {
@@ -362,9 +387,11 @@ TEST_F(Historias, AWindowClosedWhileTheRunWaitsForAFolderEndsTheRunWithNothingLo
         {"ParaBorrar", [this](Carpeta&) { return registro.Ventana<ParaBorrar>().cmdSalir; }, true,
          false},
     };
-    analizar();
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
+        // The side file of the case before went: rebuilt, and found by a new analysis.
+        d.crear("Sesiones\\Audio\\voz.H2", "picos");
+        analizar();
         clic(form().CommandBorrado);
         // Set, not switched: the window remembers them from the case before.
         for (QCheckBox* casilla : {opciones().CheckBorrar, opciones().CheckBackup,
@@ -373,7 +400,6 @@ TEST_F(Historias, AWindowClosedWhileTheRunWaitsForAFolderEndsTheRunWithNothingLo
         }
         ParaBorrar& r = registro.Ventana<ParaBorrar>();
         r.show();
-        d.crear("Sesiones\\Audio\\voz.H2", "picos");
         correr([&](Carpeta& carpeta) {
             clicUnidad(carpeta, "E:\\");
             clic(c.boton(carpeta));

@@ -7,7 +7,8 @@
 #include <QWheelEvent>
 #include <filesystem>
 
-#include "mainwin/acoples.h"
+#include "shell/acoples.h"
+#include "shell/voz_reproductor.h"
 #include "tests/cleanup/limpieza_prueba.h"
 
 namespace tarvel::prueba {
@@ -308,18 +309,18 @@ TEST_F(Ventanas, SpaceAndTheKeypadKeysDriveThePlayerFromAnywhereInTheReviewWindo
 TEST_F(Ventanas, TheMeterAndTheStatusPicturesFollowThePlayer) {
     analizar();
     ParaBorrar& r = abrirRevision();
-    LimpiezaActual().VuMe(40);
+    VozDelReproductor().AnunciarVolumen(40, QStringLiteral("-50 dB"));
     EXPECT_EQ(r.ShapeVol->geometry(), QRect(766, 460 - 120, 8, 120));
-    LimpiezaActual().VuMe(0);
+    VozDelReproductor().AnunciarVolumen(0, QStringLiteral("-90 dB"));
     EXPECT_EQ(r.ShapeVol->geometry(), QRect(766, 460, 8, 0));
 
-    LimpiezaActual().ImagePlayPauSt(1);
+    VozDelReproductor().AnunciarEstado(1);
     EXPECT_TRUE(r.ImagePlayPauSt[1]->isVisible());
     EXPECT_FALSE(r.ImagePlayPauSt[0]->isVisible());
     EXPECT_FALSE(r.ImagePlayPauSt[2]->isVisible());
     // A hidden review window keeps the picture it had.
     r.hide();
-    LimpiezaActual().ImagePlayPauSt(2);
+    VozDelReproductor().AnunciarEstado(2);
     r.show();
     EXPECT_TRUE(r.ImagePlayPauSt[1]->isVisible());
     EXPECT_FALSE(r.ImagePlayPauSt[2]->isVisible());
@@ -543,7 +544,13 @@ TEST_F(Ventanas, AFileTheBackupCannotTakeStaysAndTheReviewWindowSaysWhy) {
     EXPECT_EQ(d.contenido("Back\\viejo1.wav"), bytes("viejo1.wav"));
     EXPECT_FALSE(d.existe("Sesiones\\Audio\\viejo1.wav"));
     EXPECT_EQ(opciones().LabelInfo->text(),
-              QStringLiteral(" >> Terminado: 1 archivos no se han borrado << "));
+              QStringLiteral(" >> Terminado: 1 archivos no se han borrado. Copia de seguridad en "
+                             "D:\\Back << "));
+    // The file that stayed stays listed; the one that went does not.
+    for (const QStringList& l : {lineas(r.ListBorrar), lineas(form().ListBorrar)}) {
+        EXPECT_TRUE(l.contains(QStringLiteral("D:\\Sesiones\\Audio\\Mezcla\\viejo1.wav")));
+        EXPECT_FALSE(l.contains(QStringLiteral("D:\\Sesiones\\Audio\\viejo1.wav")));
+    }
 }
 
 }  // namespace

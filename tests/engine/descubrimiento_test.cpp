@@ -7,7 +7,7 @@
 #include "engine/sistema_archivos_nativo.h"
 #include "tests/support/carpeta_temporal.h"
 #include "tests/support/constructor_vip.h"
-#include "tests/support/sistema_archivos_fallos.h"
+#include "tests/support/sistema_archivos_con_fallos.h"
 
 namespace tarvel {
 namespace {

@@ -5,7 +5,7 @@
 #include "tests/support/carpeta_temporal.h"
 #include "tests/support/constructor_vip.h"
 #include "tests/support/pantalla_grabadora.h"
-#include "tests/support/sistema_archivos_fallos.h"
+#include "tests/support/sistema_archivos_con_fallos.h"
 
 namespace tarvel {
 namespace {

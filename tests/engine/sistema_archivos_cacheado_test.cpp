@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/carpeta_temporal.h"
-#include "tests/support/sistema_archivos_fallos.h"
+#include "tests/support/sistema_archivos_con_fallos.h"
 
 namespace tarvel {
 namespace {

@@ -5,7 +5,7 @@
 #include <QScrollBar>
 
 #include "mainwin/acerca.h"
-#include "mainwin/acoples.h"
+#include "shell/acoples.h"
 #include "shell/ancho_lista.h"
 #include "tests/mainwin/ventana_prueba.h"
 

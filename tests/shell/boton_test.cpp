@@ -181,12 +181,6 @@ TEST_F(BotonTest, MissingFacesFallBackToNormalAndEmptyOnesDrawNothing) {
     EXPECT_EQ(Pixel(), kFondo);
 }
 
-TEST_F(BotonTest, ResetEmptiesTheFaces) {
-    boton_->Reset();
-    boton_->Refresh();
-    EXPECT_EQ(Pixel(), kFondo);
-}
-
 TEST_F(BotonTest, StyleZeroShowsOnlyColourAndBackPicture) {
     boton_->SetPictureBack(Liso(QColor(10, 20, 30), {20, 20}));
     boton_->SetStyle(0);

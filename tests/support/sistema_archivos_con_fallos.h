@@ -1,14 +1,20 @@
 #pragma once
-// A file system that fails chosen calls on chosen paths, in front of another one. It keeps a
-// journal of the calls that changed the disk, so a test can check their order.
+// A file system that fails chosen calls on chosen paths, in front of another one (or of the
+// real one of a test folder): folders that cannot be listed and files that cannot be read, as
+// a locked or vanished path would behave, and writes that fail on a full disk or a locked
+// file. It counts the reads and keeps a journal of the calls that changed the disk, so a test
+// can check how often the disk was asked and in which order it was changed.
 
 #include <algorithm>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <vector>
 
 #include "engine/sistema_archivos.h"
+#include "engine/sistema_archivos_nativo.h"
 
 namespace tarvel::prueba {
 
@@ -23,6 +29,9 @@ public:
     };
 
     explicit SistemaArchivosConFallos(SistemaArchivos& base) : base_(base) {}
+    // In front of the real file system under `mapa`.
+    explicit SistemaArchivosConFallos(MapaUnidades mapa)
+        : propio_(std::in_place, std::move(mapa)), base_(*propio_) {}
 
     // Calls of the given operations on a path that contains `parte` fail with `error` once
     // `tras` of them have succeeded: disk full after two copies, a file that cannot be
@@ -37,12 +46,23 @@ public:
 
     const std::vector<Llamada>& diario() const { return diario_; }
 
+    std::set<std::string> sinListar;  // folders, written without a final "\"
+    std::set<std::string> sinLeer;
+    int listados = 0, lecturas = 0, examenes = 0;
+
     std::optional<std::vector<Entrada>> listar(std::string_view carpeta) override {
+        ++listados;
+        if (sinListar.count(sinBarraFinal(carpeta))) return std::nullopt;
         return base_.listar(carpeta);
     }
-    std::optional<Entrada> examinar(std::string_view ruta) override { return base_.examinar(ruta); }
+    std::optional<Entrada> examinar(std::string_view ruta) override {
+        ++examenes;
+        return base_.examinar(ruta);
+    }
     std::optional<std::string> leer(std::string_view ruta, std::uint64_t desde,
                                     std::size_t maximo) override {
+        ++lecturas;
+        if (sinLeer.count(std::string(ruta))) return std::nullopt;
         return base_.leer(ruta, desde, maximo);
     }
     std::error_code copiar(std::string_view origen, std::string_view destino) override {
@@ -112,6 +132,13 @@ private:
         return {};
     }
 
+    static std::string sinBarraFinal(std::string_view ruta) {
+        std::string s(ruta);
+        while (s.size() > 3 && s.back() == '\\') s.pop_back();
+        return s;
+    }
+
+    std::optional<SistemaArchivosNativo> propio_;
     SistemaArchivos& base_;
     std::vector<Fallo> fallos_;
     std::vector<std::string> cortas_;

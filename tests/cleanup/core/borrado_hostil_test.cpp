@@ -31,7 +31,8 @@ using ::testing::IsEmpty;
 namespace fs = std::filesystem;
 
 constexpr FechaHora kMomento{3, 11, 2009, 21, 7, 45};
-const std::string kExito = " >> Se han efectuado todas las operaciones << ";
+const std::string kExito =
+    " >> Se han efectuado todas las operaciones. Copia de seguridad en D:\\Back << ";
 
 std::string vip(const Lista& rutas) {
     return prueba::ProyectoCon(rutas);
@@ -48,7 +49,7 @@ struct Banco {
     // The run, as the review window's cmdHecho starts it; the paths it kept.
     std::vector<std::string> borrar() {
         std::vector<std::string> conservados;
-        for (const auto& c : BorrarSeleccionados(contexto))
+        for (const auto& c : BorrarSeleccionados(contexto).conservados)
             conservados.push_back(c.ruta + ": " + c.motivo);
         return conservados;
     }
@@ -148,6 +149,8 @@ TEST(BorradoHostilTest, ALinkIsDeletedItselfAndNothingOutsideTheTreeIsEverTouche
 
 TEST(BorradoHostilTest, WhatTheRightsForbidStaysAndIsToldNothingElseChanges) {
     const std::string noBorrado = " >> Terminado: 1 archivos no se han borrado << ";
+    const std::string noBorradoCopia =
+        " >> Terminado: 1 archivos no se han borrado. Copia de seguridad en D:\\Back << ";
     struct Caso {
         const char* nombre;
         std::function<void(Banco&)> preparar;
@@ -175,7 +178,7 @@ TEST(BorradoHostilTest, WhatTheRightsForbidStaysAndIsToldNothingElseChanges) {
          true,
          {"D/P/viejo.wav"},
          {"D:\\P\\mudo.wav: no se pudo copiar (acceso denegado)"},
-         noBorrado},
+         noBorradoCopia},
         {"folder without write rights, direct",
          chmodEn("P\\Fija", 0555),
          false,
@@ -187,7 +190,7 @@ TEST(BorradoHostilTest, WhatTheRightsForbidStaysAndIsToldNothingElseChanges) {
          true,
          {"D/P/viejo.wav"},
          {"D:\\P\\Fija\\fijo.wav: no se pudo borrar (acceso denegado)"},
-         noBorrado},
+         noBorradoCopia},
         // Never listed, so never a candidate.
         {"folder without read rights, backup",
          [](Banco& b) {
@@ -328,7 +331,10 @@ TEST(BorradoHostilTest, AFileGoneSinceTheAnalysisIsNeverStoodInForByOneOfOtherLe
             EXPECT_EQ(SoloSeFueron(antes, b.foto(), {}), "");
             EXPECT_EQ(conservados,
                       std::vector<std::string>{listado + ": no se pudo borrar (no existe)"});
-            EXPECT_EQ(b.ventanas.labelInfo, " >> Terminado: 1 archivos no se han borrado << ");
+            EXPECT_EQ(b.ventanas.labelInfo,
+                      copia ? " >> Terminado: 1 archivos no se han borrado. Copia de seguridad "
+                              "en D:\\Back << "
+                            : " >> Terminado: 1 archivos no se han borrado << ");
             if (copia) {
                 EXPECT_TRUE(b.dir.contenido("Back\\Archivos_Borrados.log").ends_with("-\r\n"));
             }

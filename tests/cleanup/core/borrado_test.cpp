@@ -18,7 +18,8 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 constexpr FechaHora kMomento{3, 11, 2009, 21, 7, 45};
-const std::string kExito = " >> Se han efectuado todas las operaciones << ";
+const std::string kExito =
+    " >> Se han efectuado todas las operaciones. Copia de seguridad en D:\\Back << ";
 
 std::string Nombre(std::string_view rel) {
     return std::string(rel.substr(rel.rfind('\\') + 1));
@@ -42,7 +43,7 @@ struct Banco {
     }
     std::vector<std::string> borrar() {
         std::vector<std::string> rutas;
-        for (const auto& c : BorrarSeleccionados(contexto)) rutas.push_back(c.ruta);
+        for (const auto& c : BorrarSeleccionados(contexto).conservados) rutas.push_back(c.ruta);
         return rutas;
     }
 
@@ -153,7 +154,10 @@ TEST_F(BorradoTest, DryRunWritesTheLogButCopiesAndDeletesNothing) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.nativo("Back")), {}), 1);
     EXPECT_EQ(lineasLog("Back"), Lista{"D:\\Sesiones\\Toma1.wav"});
     EXPECT_EQ(ventanas.labelErase, "");
-    EXPECT_EQ(ventanas.labelInfo, kExito);
+    // Toma1.wav alone would have gone: the unmarked line stays, a .wma is only ever copied.
+    EXPECT_EQ(ventanas.labelInfo,
+              " >> Simulaci\xF3n: 1 archivos se habr\xED"
+              "an borrado (27 bytes) << ");
 }
 
 TEST(BorradoDirectoTest, DeletesEveryMarkedFileThatExistsWhateverItsType) {
@@ -168,7 +172,7 @@ TEST(BorradoDirectoTest, DeletesEveryMarkedFileThatExistsWhateverItsType) {
         b.fs.fallar({Operacion::borrar}, "Bloqueada", std::errc::permission_denied);
         b.opciones = {.CheckBorrar = true, .CheckBorrado = simulado};
 
-        const auto conservados = BorrarSeleccionados(b.contexto);
+        const auto conservados = BorrarSeleccionados(b.contexto).conservados;
 
         for (const char* n : {"Toma1.wav", "Pista.wma", "Raro.h2"}) {
             EXPECT_EQ(b.dir.existe(std::string("S\\") + n), simulado) << n;
@@ -180,7 +184,11 @@ TEST(BorradoDirectoTest, DeletesEveryMarkedFileThatExistsWhateverItsType) {
         EXPECT_TRUE(b.ventanas.salirVisible);
         if (simulado) {
             EXPECT_THAT(conservados, IsEmpty());
-            EXPECT_FALSE(b.ventanas.labelInfoVisible);
+            EXPECT_TRUE(b.ventanas.labelInfoVisible);
+            EXPECT_THAT(b.ventanas.labelInfo,
+                        ::testing::StartsWith(" >> Simulaci\xF3n: 4 archivos se "
+                                              "habr\xED"
+                                              "an borrado ("));
         } else {
             ASSERT_EQ(conservados.size(), 1u);
             EXPECT_EQ(conservados[0].ruta, "D:\\S\\Bloqueada.wav");
@@ -222,6 +230,51 @@ TEST_F(BorradoTest, SideFilesGoWithoutTouchingAudioOrMakingABackup) {
     EXPECT_EQ(std::count_if(ventanas.eventos.begin(), ventanas.eventos.end(),
                             [](const auto& e) { return e.starts_with("LabelErase"); }),
               1);
+}
+
+TEST(QuitarBorradosTest, WhatARunDeletedLeavesEveryListAndTheCaptionsCountAgain) {
+    for (const bool simulado : {false, true}) {
+        SCOPED_TRACE(simulado ? "simulado" : "real");
+        Banco b;
+        b.revisar("S\\Viejo.wav");
+        b.revisar("S\\Guardar.wav", false);
+        b.revisar("S\\Bloqueada.wav");
+        for (const char* rel : {"S\\Viejo.wav", "S\\Guardar.wav", "S\\Bloqueada.wav"}) {
+            b.inventariar(rel, false);
+            b.estado.ListBorrar.push_back(std::string("D:\\") + rel);
+        }
+        b.inventariar("S\\Viejo.h2");
+        b.inventariar("S\\Voz.wav");  // used: in List1, not in list 4
+        b.estado.nNoUtilizados = 4;   // one line was a repeat of another
+        b.estado.LabelErase[1] = {"antes", true};
+        b.estado.revisionLabelErase = "Archivos no utilizados: 3";
+        b.fs.fallar({Operacion::borrar}, "Bloqueada", std::errc::permission_denied);
+        b.opciones = {.CheckBorraAsociados = true, .CheckBorrar = true, .CheckBorrado = simulado};
+
+        const ResultadoBorrado r = BorrarSeleccionados(b.contexto);
+        QuitarBorrados(b.estado, r.borrados);
+
+        const Estado& e = b.estado;
+        if (simulado) {
+            // A dry run deletes nothing, side files included.
+            EXPECT_EQ(r.borrados, Lista{});
+            EXPECT_EQ(e.ListBorrar.size(), 3u);
+            EXPECT_EQ(e.revisionBorrar.size(), 3u);
+            EXPECT_EQ(e.revisionLabelErase, "Archivos no utilizados: 3");
+            EXPECT_EQ(e.LabelErase[1].texto, "antes");
+            EXPECT_EQ(r.simulados, 2);
+            continue;
+        }
+        EXPECT_EQ(r.borrados, (Lista{"D:\\S\\Viejo.h2", "D:\\S\\Viejo.wav"}));
+        EXPECT_EQ(e.ListBorrar, (Lista{"D:\\S\\Guardar.wav", "D:\\S\\Bloqueada.wav"}));
+        EXPECT_EQ(e.List1, (Lista{"D:\\S\\Guardar.wav", "D:\\S\\Bloqueada.wav", "D:\\S\\Voz.wav"}));
+        // The marks stay with their lines.
+        EXPECT_EQ(e.revisionBorrar, e.ListBorrar);
+        EXPECT_EQ(e.revisionMarcas, (std::vector<bool>{false, true}));
+        EXPECT_EQ(e.revisionLabelErase, "Archivos a borrar: 2");
+        EXPECT_EQ(e.LabelErase[1].texto, "Archivos no utilizados: 3     Duplicados: 1    Total: 2");
+        EXPECT_TRUE(e.LabelErase[1].visible);
+    }
 }
 
 TEST_F(BorradoTest, ADefaultFolderThatExistsSendsThePersonToChooseAnother) {
@@ -287,7 +340,7 @@ TEST(BorradoMismoNombreTest, ASecondFileOfTheSameNameNeverReplacesTheFirstCopy) 
         caso.revisar("Sesiones\\B\\Toma.wav");
         caso.opciones.CheckBorrar = caso.opciones.CheckBackup = true;
 
-        const auto conservados = BorrarSeleccionados(caso.contexto);
+        const auto conservados = BorrarSeleccionados(caso.contexto).conservados;
 
         EXPECT_EQ(caso.dir.existe("Sesiones\\A\\Toma.wav"), !primeraMarcada);
         EXPECT_TRUE(caso.dir.existe("Sesiones\\B\\Toma.wav"));
@@ -295,7 +348,9 @@ TEST(BorradoMismoNombreTest, ASecondFileOfTheSameNameNeverReplacesTheFirstCopy) 
         ASSERT_EQ(conservados.size(), 1u);
         EXPECT_EQ(conservados[0].ruta, "D:\\Sesiones\\B\\Toma.wav");
         EXPECT_EQ(conservados[0].motivo, "no se pudo copiar (ya existe un archivo con ese nombre)");
-        EXPECT_EQ(caso.ventanas.labelInfo, " >> Terminado: 1 archivos no se han borrado << ");
+        EXPECT_EQ(
+            caso.ventanas.labelInfo,
+            " >> Terminado: 1 archivos no se han borrado. Copia de seguridad en D:\\Back << ");
         caso.comprobarNadaPerdido();
     }
 }
@@ -370,32 +425,36 @@ const std::string kNada = ". No se ha borrado ning\xFAn archivo << ";
 INSTANTIATE_TEST_SUITE_P(
     Fallos, FalloBorradoTest,
     ::testing::Values(
-        CasoFallo{"UnaCopiaFalla",
-                  [](auto& fs, auto&, auto&) {
-                      fs.fallar({Operacion::copiar}, "Back\\Toma2", std::errc::io_error);
-                  },
-                  {"Toma2.wav"},
-                  {"Toma2.wav"},
-                  " >> Terminado: 1 archivos no se han borrado << "},
-        CasoFallo{"UnaCopiaSeCortaAMitad",
-                  [](auto& fs, auto&, auto&) { fs.copiaCorta("Back\\Toma2"); },
-                  {"Toma2.wav"},
-                  {"Toma2.wav"},
-                  " >> Terminado: 1 archivos no se han borrado << "},
-        CasoFallo{"DiscoLlenoTrasLaPrimeraCopia",
-                  [](auto& fs, auto&, auto&) {
-                      fs.fallar({Operacion::copiar}, "\\Back\\", std::errc::no_space_on_device, 1);
-                  },
-                  {"Toma2.wav", "Toma3.wav"},
-                  {"Toma2.wav", "Toma3.wav"},
-                  " >> Terminado: 2 archivos no se han borrado << "},
-        CasoFallo{"UnArchivoNoSeDejaBorrar",
-                  [](auto& fs, auto&, auto&) {
-                      fs.fallar({Operacion::borrar}, "Toma2", std::errc::permission_denied);
-                  },
-                  {"Toma2.wav"},
-                  {"Toma2.wav"},
-                  " >> Terminado: 1 archivos no se han borrado << "},
+        CasoFallo{
+            "UnaCopiaFalla",
+            [](auto& fs, auto&, auto&) {
+                fs.fallar({Operacion::copiar}, "Back\\Toma2", std::errc::io_error);
+            },
+            {"Toma2.wav"},
+            {"Toma2.wav"},
+            " >> Terminado: 1 archivos no se han borrado. Copia de seguridad en D:\\Back << "},
+        CasoFallo{
+            "UnaCopiaSeCortaAMitad",
+            [](auto& fs, auto&, auto&) { fs.copiaCorta("Back\\Toma2"); },
+            {"Toma2.wav"},
+            {"Toma2.wav"},
+            " >> Terminado: 1 archivos no se han borrado. Copia de seguridad en D:\\Back << "},
+        CasoFallo{
+            "DiscoLlenoTrasLaPrimeraCopia",
+            [](auto& fs, auto&, auto&) {
+                fs.fallar({Operacion::copiar}, "\\Back\\", std::errc::no_space_on_device, 1);
+            },
+            {"Toma2.wav", "Toma3.wav"},
+            {"Toma2.wav", "Toma3.wav"},
+            " >> Terminado: 2 archivos no se han borrado. Copia de seguridad en D:\\Back << "},
+        CasoFallo{
+            "UnArchivoNoSeDejaBorrar",
+            [](auto& fs, auto&, auto&) {
+                fs.fallar({Operacion::borrar}, "Toma2", std::errc::permission_denied);
+            },
+            {"Toma2.wav"},
+            {"Toma2.wav"},
+            " >> Terminado: 1 archivos no se han borrado. Copia de seguridad en D:\\Back << "},
         CasoFallo{"ElLogNoSePuedeCrear",
                   [](auto& fs, auto&, auto&) {
                       fs.fallar({Operacion::escribir, Operacion::anadir}, "Archivos_Borrados",

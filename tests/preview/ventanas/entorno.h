@@ -17,6 +17,7 @@
 #include "preview/vista_previa_ventanas.h"
 #include "shell/dialogos.h"
 #include "shell/texto_qt.h"
+#include "shell/voz_reproductor.h"
 #include "tests/preview/audio/clips.h"
 #include "tests/support/carpeta_temporal.h"
 
@@ -105,13 +106,21 @@ public:
     QStringList errores;
 };
 
-// Records what the Player tells the review window.
+// Records what the Player announces to the windows that listen (the review window among them).
 class LimpiezaGrabadora : public Limpieza {
 public:
-    void ImagePlayPauSt(int k) override { imagenes.push_back(k); }
-    void VuMe(int valor) override { medidor = valor; }
+    LimpiezaGrabadora() {
+        VozReproductor& voz = VozDelReproductor();
+        QObject::connect(&voz, &VozReproductor::CambioEstado, &receptor_,
+                         [this](int k) { imagenes.push_back(k); });
+        QObject::connect(&voz, &VozReproductor::CambioVolumen, &receptor_,
+                         [this](int valor) { medidor = valor; });
+    }
     std::vector<int> imagenes;
     int medidor = -1;
+
+private:
+    QObject receptor_;  // the connections end with the recorder
 };
 
 class EntornoPreview : public ::testing::Test {

@@ -1,4 +1,4 @@
-#include "mainwin/controles.h"
+#include "shell/controles.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QMouseEvent>

@@ -1,4 +1,6 @@
-#include "mainwin/teclas.h"
+#include "shell/teclas.h"
+
+#include <QApplication>
 
 namespace tarvel {
 
@@ -52,6 +54,22 @@ int CodigoTecla(const QKeyEvent& tecla) {
         default:
             return 0;
     }
+}
+
+TeclasDeVentana::TeclasDeVentana(QWidget& ventana, Accion accion)
+    : QObject(&ventana), ventana_(ventana), accion_(std::move(accion)) {
+    qApp->installEventFilter(this);
+}
+
+bool TeclasDeVentana::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::KeyRelease) ultima_ = nullptr;
+    if (evento->type() != QEvent::KeyPress || evento == ultima_) return false;
+    auto* w = qobject_cast<QWidget*>(objeto);
+    if (!w || w->window() != &ventana_) return false;
+    // A key the focused control leaves alone travels on to its parents as the same event:
+    // it is handled once, at its first stop.
+    ultima_ = evento;
+    return accion_(*w, *static_cast<QKeyEvent*>(evento));
 }
 
 }  // namespace tarvel

@@ -1,7 +1,7 @@
 // The registry half of the preview windows' hooks, with stand-in windows: loading and
 // unloading them, and the docking that follows a move of the main window.
 
-#include "mainwin/vista_previa_registro.h"
+#include "preview/vista_previa_registro.h"
 
 #include "tests/mainwin/ventana_prueba.h"
 

@@ -1,4 +1,4 @@
-#include "mainwin/modelo_lista.h"
+#include "shell/modelo_lista.h"
 
 #include <algorithm>
 #include <limits>

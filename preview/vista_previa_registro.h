@@ -10,9 +10,9 @@
 //
 // `Player` needs public `int PosX, PosY`: its docking offset from the main window in twips.
 
-#include "mainwin/acoples.h"
 #include "mainwin/form1.h"
 #include "mainwin/vecinas.h"
+#include "shell/acoples.h"
 #include "shell/registro_ventanas.h"
 
 namespace tarvel {

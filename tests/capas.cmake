@@ -1,0 +1,82 @@
+# Fails when a source file includes across a wall of the layers:
+#   - engine/ and cleanup/core/ include no Qt header;
+#   - shell/ includes no window (mainwin/, cleanup/, preview/);
+#   - cleanup/ and preview/ never include each other;
+#   - a window's own files include no other window's header: they reach the main window
+#     through mainwin/vecinas.h, and the windows of their own subsystem through its wiring
+#     (the deletion run, the hooks, the access helpers).
+# Each line of PENDIENTES is a crossing that is still there, to go as the windows get their
+# interfaces; a crossing not listed fails, and so does a listed one that is gone.
+#   cmake -DRAIZ=<source folder> -P tests/capas.cmake
+cmake_minimum_required(VERSION 3.25)
+
+set(VENTANAS mainwin/form1 mainwin/acerca cleanup/bacup cleanup/paraborrar cleanup/carpeta
+             cleanup/recuperar cleanup/perdidos preview/player preview/playlist preview/infofile
+             preview/sa)
+
+set(PENDIENTES
+    cleanup/bacup.cpp>cleanup/paraborrar.h
+    cleanup/bacup.h>mainwin/form1.h
+    cleanup/carpeta.h>mainwin/form1.h
+    cleanup/paraborrar.cpp>cleanup/bacup.h
+    cleanup/paraborrar.h>mainwin/form1.h
+    cleanup/perdidos.h>mainwin/form1.h
+    cleanup/recuperar.cpp>cleanup/bacup.h
+    cleanup/recuperar.h>mainwin/form1.h
+    mainwin/form1.cpp>mainwin/acerca.h
+    preview/infofile.cpp>preview/player.h
+    preview/infofile.cpp>preview/playlist.h
+    preview/player.cpp>mainwin/form1.h
+    preview/player.cpp>preview/infofile.h
+    preview/player.cpp>preview/playlist.h
+    preview/player.cpp>preview/sa.h
+    preview/playlist.cpp>mainwin/form1.h
+    preview/playlist.cpp>preview/infofile.h
+    preview/playlist.cpp>preview/player.h
+    preview/sa.cpp>preview/player.h)
+
+file(GLOB_RECURSE fuentes RELATIVE ${RAIZ} ${RAIZ}/engine/*.h ${RAIZ}/engine/*.cpp
+     ${RAIZ}/cleanup/*.h ${RAIZ}/cleanup/*.cpp ${RAIZ}/preview/*.h ${RAIZ}/preview/*.cpp
+     ${RAIZ}/shell/*.h ${RAIZ}/shell/*.cpp ${RAIZ}/mainwin/*.h ${RAIZ}/mainwin/*.cpp)
+set(fallos "")
+set(vistos "")
+foreach(fuente IN LISTS fuentes)
+    file(STRINGS ${RAIZ}/${fuente} lineas REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+    string(REGEX REPLACE "\\.(h|cpp)$" "" propio "${fuente}")
+    foreach(linea IN LISTS lineas)
+        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*)[>\"].*" "\\1" incluido
+                             "${linea}")
+        set(motivo "")
+        if(fuente MATCHES "^(engine|cleanup/core)/" AND incluido MATCHES "^Q")
+            set(motivo "Qt in the Qt-free core")
+        elseif(fuente MATCHES "^shell/" AND incluido MATCHES "^(mainwin|cleanup|preview)/")
+            set(motivo "shell includes a window layer")
+        elseif(fuente MATCHES "^cleanup/" AND incluido MATCHES "^preview/")
+            set(motivo "cleanup includes preview")
+        elseif(fuente MATCHES "^preview/" AND incluido MATCHES "^cleanup/")
+            set(motivo "preview includes cleanup")
+        else()
+            string(REGEX REPLACE "\\.h$" "" cabecera "${incluido}")
+            if(propio IN_LIST VENTANAS AND cabecera IN_LIST VENTANAS
+               AND NOT cabecera STREQUAL propio)
+                set(motivo "a window includes another window")
+            endif()
+        endif()
+        if(motivo)
+            set(cruce "${fuente}>${incluido}")
+            if(cruce IN_LIST PENDIENTES)
+                list(APPEND vistos "${cruce}")
+            else()
+                string(APPEND fallos "  ${fuente} includes ${incluido}: ${motivo}\n")
+            endif()
+        endif()
+    endforeach()
+endforeach()
+foreach(cruce IN LISTS PENDIENTES)
+    if(NOT cruce IN_LIST vistos)
+        string(APPEND fallos "  ${cruce} is gone: take it off PENDIENTES\n")
+    endif()
+endforeach()
+if(fallos)
+    message(FATAL_ERROR "Includes across the layers' walls (tests/capas.cmake):\n${fallos}")
+endif()
