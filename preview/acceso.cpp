@@ -5,6 +5,7 @@
 
 #include "mainwin/form1.h"
 #include "mainwin/vecinas.h"
+#include "preview/playlist.h"
 #include "preview/sa.h"
 #include "shell/texto_qt.h"
 
@@ -12,6 +13,14 @@ namespace tarvel {
 
 Form1* Principal(RegistroVentanas& registro) {
     return registro.Buscar<Form1>();
+}
+
+const QWidget* VentanaPrincipal(RegistroVentanas& registro) {
+    return Principal(registro);
+}
+
+const QWidget* VentanaPlayList(RegistroVentanas& registro) {
+    return registro.Buscar<PlayList>();
 }
 
 SistemaArchivosNativo& Archivos(RegistroVentanas& registro) {

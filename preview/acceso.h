@@ -3,6 +3,7 @@
 // file system and the media player hosted by SA.
 
 #include <QString>
+#include <QWidget>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,10 @@ class Reproductor;
 
 // The main window, or nullptr while it is not loaded (or still loading).
 Form1* Principal(RegistroVentanas& registro);
+// The same window as a plain widget, for those that only need where it stands.
+const QWidget* VentanaPrincipal(RegistroVentanas& registro);
+// The play list, or nullptr while it is not loaded.
+const QWidget* VentanaPlayList(RegistroVentanas& registro);
 
 // The main window's file system; the system's drive map when there is no main window.
 SistemaArchivosNativo& Archivos(RegistroVentanas& registro);

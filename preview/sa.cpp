@@ -7,7 +7,6 @@
 #include "preview/audio/motor_gstreamer.h"
 #include "preview/piezas.h"
 #include "preview/player.h"
-#include "preview/playlist.h"
 #include "shell/acoples.h"
 #include "shell/colocacion.h"
 #include "shell/teclas.h"
@@ -85,8 +84,8 @@ void SA::Acoplar(const QWidget& player) {
     // Above the Player, else below it; clear of the other preview windows either way. The
     // main window is left out: the preview windows sit docked on it. A shown play list counts
     // where it docks to the Player, as it may be moved there only after this window.
-    PlayList* lista = registro_.Buscar<PlayList>();
-    std::vector<QRect> ocupadas = VentanasMostradas({this, Principal(registro_), lista});
+    const QWidget* lista = VentanaPlayList(registro_);
+    std::vector<QRect> ocupadas = VentanasMostradas({this, VentanaPrincipal(registro_), lista});
     if (lista && lista->isVisible()) {
         ocupadas.emplace_back(player.pos() + kPlayListDesdePlayer, lista->frameGeometry().size());
     }
