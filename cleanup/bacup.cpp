@@ -58,6 +58,9 @@ BacUp::BacUp(RegistroVentanas& registro)
 
     LabelInfo = NuevaEtiqueta(this, {24, 154, 392, 20}, {}, QStringLiteral("#7dff9a"));
     LabelInfo->hide();
+    // Where the progress bar was: the bar is gone once the run has ended.
+    LabelCopia = NuevaEtiqueta(this, {24, 178, 392, 20}, {}, QStringLiteral("#7dff9a"));
+    LabelCopia->hide();
     XP_Bar = new QProgressBar(this);
     XP_Bar->setGeometry(33, 180, 374, 18);
     XP_Bar->setFormat(QStringLiteral("%v"));
@@ -119,6 +122,14 @@ void BacUp::MostrarInfo(const QString& texto) {
 
 void BacUp::VerInfo(bool visible) {
     LabelInfo->setVisible(visible);
+    if (!visible) LabelCopia->hide();
+}
+
+void BacUp::MostrarCopia(const QString& carpeta) {
+    const QString texto = QStringLiteral("Copia de seguridad en ") + carpeta;
+    LabelCopia->setText(texto);
+    LabelCopia->setToolTip(texto);
+    LabelCopia->setVisible(!carpeta.isEmpty());
 }
 
 void BacUp::VerRevisar(bool visible) {

@@ -34,6 +34,8 @@ public:
     // The result label, green; a long text shows whole in its tooltip.
     void MostrarInfo(const QString& texto);
     void VerInfo(bool visible);
+    // Where the last run put its copies, under the result; an empty folder hides the line.
+    void MostrarCopia(const QString& carpeta);
     void VerRevisar(bool visible);  // the button that shows the review window
     // The progress bar, from 0 to `maximo`, at its place under the result label.
     void BarraRango(std::int64_t maximo);
@@ -51,6 +53,7 @@ public:
     EtiquetaClic* ImageInfoVip;
     CajaTexto* AvisoAsociados;
     QLabel* LabelInfo;
+    QLabel* LabelCopia;
     QProgressBar* XP_Bar;
     Button* cmdBorrar;
     Button* Salir;

@@ -175,7 +175,10 @@ std::optional<ResultadoBorrado> CorrerBorrado(RegistroVentanas& registro, Form1&
 void AplicarBorrado(RegistroVentanas& registro, Form1& form, const ResultadoBorrado& resultado,
                     const OpcionesBorrado& opciones, const std::string& ruta) {
     const QScopedValueRollback<bool> marca(enCurso, true);  // the run ends once applied
-    registro.SiCargada<BacUp>([&](BacUp& w) { w.FijarRuta(ruta, opciones.CheckRuta); });
+    registro.SiCargada<BacUp>([&](BacUp& w) {
+        w.FijarRuta(ruta, opciones.CheckRuta);
+        w.MostrarCopia(aQString(resultado.carpetaCopia));
+    });
     if (opciones.CheckBackup) RecordarUltimaCopia(ruta);
     // What is gone leaves the lists; an analysis started meanwhile lists the disk afresh.
     if (!resultado.borrados.empty() && !Ocupado(form.estado())) {

@@ -214,6 +214,7 @@ ResultadoBorrado BorrarSeleccionados(ContextoBorrado& c) {
         log.emplace(c.fs, c.ruta + "\\" + std::string(kNombreLog));
         aviso = CrearCarpetaYLog(c, *log);
         if (!aviso.empty()) aviso += kNadaBorrado;
+        if (aviso.empty()) r.carpetaCopia = c.ruta;
     }
 
     v.barraRango(std::int64_t(archivos.size()) - 1);
@@ -229,8 +230,6 @@ ResultadoBorrado BorrarSeleccionados(ContextoBorrado& c) {
         aviso = conservados.empty() ? "Se han efectuado todas las operaciones"
                                     : "Terminado: " + std::to_string(conservados.size()) +
                                           " archivos no se han borrado";
-        // Where the copies went, for the person to find them; "Recuperar" opens there.
-        if (conCopia) aviso += ". Copia de seguridad en " + c.ruta;
     }
     if (!aviso.empty()) {
         v.LabelInfo(Informe(aviso));

@@ -47,6 +47,8 @@ struct ResultadoBorrado {
     // A dry run: the files it would have deleted, and their size.
     std::int64_t simulados = 0;
     std::uint64_t bytesSimulados = 0;
+    // The backup folder the run made; empty when it made none.
+    std::string carpetaCopia;
 };
 
 // The run works on the lists as they stand when it starts.

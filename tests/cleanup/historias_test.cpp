@@ -137,11 +137,12 @@ TEST_F(Historias, BackUpIntoAChosenFolderRestoreFromItsLogAndSaveTheLostFiles) {
     EXPECT_TRUE(kCabecera.match(cabecera).hasMatch()) << cabecera.toStdString();
     EXPECT_EQ(resto, separadorY({"D:\\Sesiones\\Audio\\viejo1.wav"}));
 
-    // The windows after the run: the result names the backup folder; the deleted file has
+    // The windows after the run: under the result, the backup folder; the deleted file has
     // left list 4, the inventory and the review, and the captions count what is left.
     EXPECT_EQ(op.LabelInfo->text(),
-              QStringLiteral(" >> Se han efectuado todas las operaciones. Copia de seguridad en "
-                             "E:\\Copia1 << "));
+              QStringLiteral(" >> Se han efectuado todas las operaciones << "));
+    EXPECT_TRUE(op.LabelCopia->isVisible());
+    EXPECT_EQ(op.LabelCopia->text(), QStringLiteral("Copia de seguridad en E:\\Copia1"));
     const QString ido = QStringLiteral("D:\\Sesiones\\Audio\\viejo1.wav");
     EXPECT_FALSE(lineas(f.ListBorrar).contains(ido));
     EXPECT_EQ(lineas(f.ListBorrar).size(), 3);
@@ -232,6 +233,7 @@ TEST_F(Historias, ADryRunMakesTheDefaultFolderAndItsLogAndTouchesNoFile) {
     // What would have gone: the three marked files of the kinds a run deletes.
     EXPECT_EQ(opciones().LabelInfo->text(),
               QStringLiteral(" >> Simulación: 3 archivos se habrían borrado (72 bytes) << "));
+    EXPECT_EQ(opciones().LabelCopia->text(), QStringLiteral("Copia de seguridad en D:\\Back"));
     EXPECT_EQ(opciones().ruta, "D:\\Back");
     EXPECT_EQ(lineas(form().ListBorrar).size(), 4);
     EXPECT_EQ(lineas(r.ListBorrar).size(), 4);
@@ -342,6 +344,7 @@ TEST_F(Historias, AProjectSavedSinceTheAnalysisStopsTheRunBeforeAnythingIsMade) 
     EXPECT_EQ(opciones().LabelInfo->text(),
               QStringLiteral(" >> Los proyectos han cambiado desde el análisis: vuelva a "
                              "analizar. No se ha borrado ningún archivo << "));
+    EXPECT_FALSE(opciones().LabelCopia->isVisible());  // no folder was made
     EXPECT_TRUE(r.cmdHecho->isVisible());
 }
 

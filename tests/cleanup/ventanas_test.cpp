@@ -544,8 +544,8 @@ TEST_F(Ventanas, AFileTheBackupCannotTakeStaysAndTheReviewWindowSaysWhy) {
     EXPECT_EQ(d.contenido("Back\\viejo1.wav"), bytes("viejo1.wav"));
     EXPECT_FALSE(d.existe("Sesiones\\Audio\\viejo1.wav"));
     EXPECT_EQ(opciones().LabelInfo->text(),
-              QStringLiteral(" >> Terminado: 1 archivos no se han borrado. Copia de seguridad en "
-                             "D:\\Back << "));
+              QStringLiteral(" >> Terminado: 1 archivos no se han borrado << "));
+    EXPECT_EQ(opciones().LabelCopia->text(), QStringLiteral("Copia de seguridad en D:\\Back"));
     // The file that stayed stays listed; the one that went does not.
     for (const QStringList& l : {lineas(r.ListBorrar), lineas(form().ListBorrar)}) {
         EXPECT_TRUE(l.contains(QStringLiteral("D:\\Sesiones\\Audio\\Mezcla\\viejo1.wav")));

@@ -31,8 +31,7 @@ using ::testing::IsEmpty;
 namespace fs = std::filesystem;
 
 constexpr FechaHora kMomento{3, 11, 2009, 21, 7, 45};
-const std::string kExito =
-    " >> Se han efectuado todas las operaciones. Copia de seguridad en D:\\Back << ";
+const std::string kExito = " >> Se han efectuado todas las operaciones << ";
 
 std::string vip(const Lista& rutas) {
     return prueba::ProyectoCon(rutas);
@@ -149,8 +148,7 @@ TEST(BorradoHostilTest, ALinkIsDeletedItselfAndNothingOutsideTheTreeIsEverTouche
 
 TEST(BorradoHostilTest, WhatTheRightsForbidStaysAndIsToldNothingElseChanges) {
     const std::string noBorrado = " >> Terminado: 1 archivos no se han borrado << ";
-    const std::string noBorradoCopia =
-        " >> Terminado: 1 archivos no se han borrado. Copia de seguridad en D:\\Back << ";
+    const std::string noBorradoCopia = " >> Terminado: 1 archivos no se han borrado << ";
     struct Caso {
         const char* nombre;
         std::function<void(Banco&)> preparar;
@@ -331,10 +329,7 @@ TEST(BorradoHostilTest, AFileGoneSinceTheAnalysisIsNeverStoodInForByOneOfOtherLe
             EXPECT_EQ(SoloSeFueron(antes, b.foto(), {}), "");
             EXPECT_EQ(conservados,
                       std::vector<std::string>{listado + ": no se pudo borrar (no existe)"});
-            EXPECT_EQ(b.ventanas.labelInfo,
-                      copia ? " >> Terminado: 1 archivos no se han borrado. Copia de seguridad "
-                              "en D:\\Back << "
-                            : " >> Terminado: 1 archivos no se han borrado << ");
+            EXPECT_EQ(b.ventanas.labelInfo, " >> Terminado: 1 archivos no se han borrado << ");
             if (copia) {
                 EXPECT_TRUE(b.dir.contenido("Back\\Archivos_Borrados.log").ends_with("-\r\n"));
             }

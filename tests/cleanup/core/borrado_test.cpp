@@ -18,8 +18,7 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 constexpr FechaHora kMomento{3, 11, 2009, 21, 7, 45};
-const std::string kExito =
-    " >> Se han efectuado todas las operaciones. Copia de seguridad en D:\\Back << ";
+const std::string kExito = " >> Se han efectuado todas las operaciones << ";
 
 std::string Nombre(std::string_view rel) {
     return std::string(rel.substr(rel.rfind('\\') + 1));
@@ -348,9 +347,7 @@ TEST(BorradoMismoNombreTest, ASecondFileOfTheSameNameNeverReplacesTheFirstCopy) 
         ASSERT_EQ(conservados.size(), 1u);
         EXPECT_EQ(conservados[0].ruta, "D:\\Sesiones\\B\\Toma.wav");
         EXPECT_EQ(conservados[0].motivo, "no se pudo copiar (ya existe un archivo con ese nombre)");
-        EXPECT_EQ(
-            caso.ventanas.labelInfo,
-            " >> Terminado: 1 archivos no se han borrado. Copia de seguridad en D:\\Back << ");
+        EXPECT_EQ(caso.ventanas.labelInfo, " >> Terminado: 1 archivos no se han borrado << ");
         caso.comprobarNadaPerdido();
     }
 }
@@ -425,36 +422,32 @@ const std::string kNada = ". No se ha borrado ning\xFAn archivo << ";
 INSTANTIATE_TEST_SUITE_P(
     Fallos, FalloBorradoTest,
     ::testing::Values(
-        CasoFallo{
-            "UnaCopiaFalla",
-            [](auto& fs, auto&, auto&) {
-                fs.fallar({Operacion::copiar}, "Back\\Toma2", std::errc::io_error);
-            },
-            {"Toma2.wav"},
-            {"Toma2.wav"},
-            " >> Terminado: 1 archivos no se han borrado. Copia de seguridad en D:\\Back << "},
-        CasoFallo{
-            "UnaCopiaSeCortaAMitad",
-            [](auto& fs, auto&, auto&) { fs.copiaCorta("Back\\Toma2"); },
-            {"Toma2.wav"},
-            {"Toma2.wav"},
-            " >> Terminado: 1 archivos no se han borrado. Copia de seguridad en D:\\Back << "},
-        CasoFallo{
-            "DiscoLlenoTrasLaPrimeraCopia",
-            [](auto& fs, auto&, auto&) {
-                fs.fallar({Operacion::copiar}, "\\Back\\", std::errc::no_space_on_device, 1);
-            },
-            {"Toma2.wav", "Toma3.wav"},
-            {"Toma2.wav", "Toma3.wav"},
-            " >> Terminado: 2 archivos no se han borrado. Copia de seguridad en D:\\Back << "},
-        CasoFallo{
-            "UnArchivoNoSeDejaBorrar",
-            [](auto& fs, auto&, auto&) {
-                fs.fallar({Operacion::borrar}, "Toma2", std::errc::permission_denied);
-            },
-            {"Toma2.wav"},
-            {"Toma2.wav"},
-            " >> Terminado: 1 archivos no se han borrado. Copia de seguridad en D:\\Back << "},
+        CasoFallo{"UnaCopiaFalla",
+                  [](auto& fs, auto&, auto&) {
+                      fs.fallar({Operacion::copiar}, "Back\\Toma2", std::errc::io_error);
+                  },
+                  {"Toma2.wav"},
+                  {"Toma2.wav"},
+                  " >> Terminado: 1 archivos no se han borrado << "},
+        CasoFallo{"UnaCopiaSeCortaAMitad",
+                  [](auto& fs, auto&, auto&) { fs.copiaCorta("Back\\Toma2"); },
+                  {"Toma2.wav"},
+                  {"Toma2.wav"},
+                  " >> Terminado: 1 archivos no se han borrado << "},
+        CasoFallo{"DiscoLlenoTrasLaPrimeraCopia",
+                  [](auto& fs, auto&, auto&) {
+                      fs.fallar({Operacion::copiar}, "\\Back\\", std::errc::no_space_on_device, 1);
+                  },
+                  {"Toma2.wav", "Toma3.wav"},
+                  {"Toma2.wav", "Toma3.wav"},
+                  " >> Terminado: 2 archivos no se han borrado << "},
+        CasoFallo{"UnArchivoNoSeDejaBorrar",
+                  [](auto& fs, auto&, auto&) {
+                      fs.fallar({Operacion::borrar}, "Toma2", std::errc::permission_denied);
+                  },
+                  {"Toma2.wav"},
+                  {"Toma2.wav"},
+                  " >> Terminado: 1 archivos no se han borrado << "},
         CasoFallo{"ElLogNoSePuedeCrear",
                   [](auto& fs, auto&, auto&) {
                       fs.fallar({Operacion::escribir, Operacion::anadir}, "Archivos_Borrados",
