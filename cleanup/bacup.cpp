@@ -58,15 +58,15 @@ BacUp::BacUp(RegistroVentanas& registro)
 
     LabelInfo = NuevaEtiqueta(this, {24, 154, 392, 20}, {}, QStringLiteral("#7dff9a"));
     LabelInfo->hide();
-    // Where the progress bar was: the bar is gone once the run has ended.
-    LabelCopia = NuevaEtiqueta(this, {24, 178, 392, 20}, {}, QStringLiteral("#7dff9a"));
-    LabelCopia->hide();
     XP_Bar = new QProgressBar(this);
     XP_Bar->setGeometry(33, 180, 374, 18);
     XP_Bar->setFormat(QStringLiteral("%v"));
     XP_Bar->setAlignment(Qt::AlignCenter);
     XP_Bar->setRange(0, 0);
     XP_Bar->hide();
+    // In the progress bar's place, above it: the bar is gone once the run has ended.
+    LabelCopia = NuevaEtiqueta(this, XP_Bar->geometry(), {}, QStringLiteral("#7dff9a"));
+    LabelCopia->hide();
 
     cmdBorrar = NuevoBoton(this, 340, 216, "revisar", TamanoBoton::Grande,
                            QStringLiteral("Acceder a la ventana Para borrar"));
