@@ -18,6 +18,7 @@ set(PERMITIDOS
     # tests/CMakeLists.txt): permission bits and root's override, fifos, links, PATH_MAX chains.
     tests/support/cadena_honda.h
     tests/support/foto_arbol.h
+    tests/support/programa.h
     tests/support/sin_privilegios.h
     tests/engine/carpetas_hostiles_test.cpp
     tests/cleanup/core/borrado_hostil_test.cpp

@@ -1,44 +1,25 @@
 // The program's own command line, run as the built program on the offscreen platform.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "tarvel_version.h"
 #include "tests/support/carpeta_temporal.h"
+#include "tests/support/programa.h"
 
 namespace tarvel {
 namespace {
 
-struct Resultado {
-    int estado = -1;
-    std::string salida, errores;
-};
+using prueba::Resultado;
 
 class Programa : public ::testing::Test {
 protected:
     Resultado correr(const std::vector<std::string>& args, const char* plataforma = "offscreen") {
         std::string orden = std::string("QT_QPA_PLATFORM=") + plataforma + " " + TARVEL;
-        for (const auto& a : args) orden += " '" + a + "'";
-        const auto salida = dir.raiz() / "salida.txt", errores = dir.raiz() / "errores.txt";
-        orden += " >'" + salida.string() + "' 2>'" + errores.string() + "' </dev/null";
-        Resultado r;
-        const int estado = std::system(orden.c_str());
-        r.estado = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
-        r.salida = leer(salida);
-        r.errores = leer(errores);
-        return r;
-    }
-    static std::string leer(const std::filesystem::path& p) {
-        std::ifstream f(p);
-        std::stringstream s;
-        s << f.rdbuf();
-        return s.str();
+        for (const auto& a : args) orden += " " + prueba::Citar(a);
+        return prueba::Correr(orden, dir.raiz());
     }
 
     prueba::CarpetaTemporal dir;

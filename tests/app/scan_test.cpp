@@ -1,31 +1,20 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 #include "tarvel_version.h"
 #include "tests/support/carpeta_temporal.h"
 #include "tests/support/constructor_vip.h"
+#include "tests/support/programa.h"
 
 namespace tarvel {
 namespace {
 
 using prueba::CarpetaTemporal;
+using prueba::Citar;
 using prueba::ConstructorVip;
-
-struct Resultado {
-    int estado = -1;
-    std::string salida, errores;
-};
-
-std::string citar(const std::string& s) {
-    std::string q = "'";
-    for (char ch : s) q += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
-    return q + "'";
-}
+using prueba::Resultado;
 
 class ScanTest : public ::testing::Test {
 protected:
@@ -53,22 +42,9 @@ protected:
     Resultado escanearTras(const std::string& antes, const std::vector<std::string>& args,
                            bool conUnidad = true) {
         std::string orden = antes + TARVEL_SCAN;
-        if (conUnidad) orden += " --unidad " + citar("D=" + dir.raiz().string());
-        for (const auto& a : args) orden += " " + citar(a);
-        const auto salida = dir.raiz() / "salida.txt", errores = dir.raiz() / "errores.txt";
-        orden += " >" + citar(salida.string()) + " 2>" + citar(errores.string());
-        Resultado r;
-        const int estado = std::system(orden.c_str());
-        r.estado = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
-        r.salida = leer(salida);
-        r.errores = leer(errores);
-        return r;
-    }
-    static std::string leer(const std::filesystem::path& p) {
-        std::ifstream f(p);
-        std::stringstream s;
-        s << f.rdbuf();
-        return s.str();
+        if (conUnidad) orden += " --unidad " + Citar("D=" + dir.raiz().string());
+        for (const auto& a : args) orden += " " + Citar(a);
+        return prueba::Correr(orden, dir.raiz());
     }
 
     CarpetaTemporal dir;
