@@ -443,8 +443,14 @@ void Form1::Alerta(int color, const QString& texto, bool visible) {
     }
     TextDecode->PonerTexto(texto);
     // One line sits in the middle of the well the skin draws for the box; more lines grow
-    // downward from its top, over the lists.
-    const int alto = TextDecode->AltoLinea() * TextDecode->LineasMostradas();
+    // downward from its top, as far as the lists' captions and never over them or the lists:
+    // a longer text (a long path wraps) scrolls inside the box.
+    const int linea = TextDecode->AltoLinea();
+    const int techo = std::max(linea, (LabelCount[0]->y() - kZonaAviso.y()) / linea * linea);
+    const int entero = linea * TextDecode->LineasMostradas();
+    const int alto = std::min(entero, techo);
+    TextDecode->setVerticalScrollBarPolicy(entero > alto ? Qt::ScrollBarAlwaysOn
+                                                         : Qt::ScrollBarAlwaysOff);
     TextDecode->setGeometry(kZonaAviso.x(),
                             kZonaAviso.y() + std::max(0, (kZonaAviso.height() - alto) / 2),
                             kZonaAviso.width(), alto);

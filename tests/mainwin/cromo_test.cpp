@@ -43,7 +43,7 @@ TEST_F(Cromo, AlertaSetsColourTextAndSixteenPixelsPerShownLine) {
         QString texto;
         bool visible;
         QColor esperado;
-        int lineas;  // 0: more than one, as the box wraps it
+        int lineas;  // 0: more than three, as the box wraps it
     } casos[] = {
         {1, QStringLiteral("a\nb\nc"), true, QColor(0xFF, 0xE0, 0xC0), 3},
         {2, QString(), true, QColor(0xC0, 0xFF, 0xFF), 1},
@@ -58,11 +58,33 @@ TEST_F(Cromo, AlertaSetsColourTextAndSixteenPixelsPerShownLine) {
         EXPECT_EQ(colorAviso(), c.esperado) << c.texto.toStdString();
         if (c.lineas > 0) {
             EXPECT_EQ(f.TextDecode->height(), 16 * c.lineas) << c.texto.toStdString();
+            EXPECT_FALSE(f.TextDecode->verticalScrollBar()->isVisibleTo(f.TextDecode));
         } else {
-            EXPECT_GT(f.TextDecode->height(), 16);
-            EXPECT_EQ(f.TextDecode->height(), 16 * f.TextDecode->LineasMostradas());
+            // Grown as far as the lists' captions, never over them; the rest scrolls.
+            EXPECT_GT(f.TextDecode->LineasMostradas(), 3);
+            EXPECT_EQ(f.TextDecode->height(), 48);
+            EXPECT_LE(f.TextDecode->geometry().bottom(), f.LabelCount[0]->y());
+            EXPECT_GT(f.TextDecode->verticalScrollBar()->maximum(), 0);
         }
     }
+}
+
+TEST_F(Cromo, AMissingFilesNoticeStaysAboveTheListsHoweverLongItsPath) {
+    Form1& f = form();
+    const QString ruta = QStringLiteral("W:\\Grabaciones\\") +
+                         QStringLiteral("Carpeta con un nombre largo\\").repeated(6) +
+                         QStringLiteral("toma.wav");
+    f.Alerta(3, QStringLiteral("El archivo: \n") + ruta + QStringLiteral("\nNo existe"), true);
+    for (const QWidget* debajo :
+         {static_cast<const QWidget*>(f.LabelCount[0]), static_cast<const QWidget*>(f.ListVip),
+          static_cast<const QWidget*>(f.ListUtilizados)}) {
+        EXPECT_LE(f.TextDecode->geometry().bottom(), debajo->y());
+    }
+    // Every line can be brought into view.
+    QScrollBar* barra = f.TextDecode->verticalScrollBar();
+    barra->setValue(barra->maximum());
+    EXPECT_GE(barra->maximum() + f.TextDecode->viewport()->height(),
+              int(f.TextDecode->document()->size().height()));
 }
 
 TEST_F(Cromo, AClickOnTheStatusBoxHidesIt) {
