@@ -8,6 +8,7 @@
 
 #include "shell/acoples.h"
 #include "tests/cleanup/limpieza_prueba.h"
+#include "tests/support/sin_recortes.h"
 
 namespace tarvel::prueba {
 namespace {
@@ -237,6 +238,15 @@ TEST_F(Historias, ADryRunMakesTheDefaultFolderAndItsLogAndTouchesNoFile) {
     EXPECT_EQ(opciones().ruta, "D:\\Back");
     EXPECT_EQ(lineas(form().ListBorrar).size(), 4);
     EXPECT_EQ(lineas(r.ListBorrar).size(), 4);
+    // The result's words and the folder's line read whole, as does everything else of the
+    // windows the run used, and of the lost-files and recovery windows.
+    SinRecortes(opciones());
+    SinRecortes(r);
+    SinRecortes(form());
+    clic(form().cmdPerdidos);
+    SinRecortes(registro.Ventana<Perdidos>());
+    clic(form().RecuperaBorrados);
+    SinRecortes(registro.Ventana<Recuperar>());
 }
 
 TEST_F(Historias, TheSideFilesAloneGoAndTheListedFilesStay) {

@@ -8,6 +8,7 @@
 #include "shell/acoples.h"
 #include "shell/ancho_lista.h"
 #include "tests/mainwin/ventana_prueba.h"
+#include "tests/support/sin_recortes.h"
 
 namespace tarvel::prueba {
 namespace {
@@ -210,6 +211,22 @@ TEST_F(Cromo, AboutShowsHidesAndShowsAgainAndItsCloseButtonUnloadsIt) {
     EXPECT_TRUE(acerca->isVisible());
     clic(acerca->cmdSalir);
     EXPECT_FALSE(registro.Cargada<Acerca>());
+}
+
+TEST_F(Cromo, EveryTextReadsWholeAfterAnAnalysisWithItsNoticesAndInAbout) {
+    Form1& f = form();
+    SinRecortes(f);
+    abrir("P\\Tema.vip");
+    f.TextoVolumen(QStringLiteral("-50 dB"));
+    SinRecortes(f);
+    f.Alerta(3,
+             QStringLiteral("El archivo: \n") + QStringLiteral("D:\\Carpeta larga").repeated(8) +
+                 QStringLiteral("\nNo existe"),
+             true);
+    clic(f.LabelCheck[1]);  // the path strip
+    SinRecortes(f);
+    clic(f.About);
+    SinRecortes(registro.Ventana<Acerca>());
 }
 
 TEST_F(Cromo, MovingTheWindowLetsThePreviewWindowsFollow) {
