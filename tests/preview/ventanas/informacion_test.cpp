@@ -1,5 +1,6 @@
 // The information window: the MP3 tag, the WAV format, and the Player's Info button.
 
+#include "shell/vestuario.h"
 #include "tests/preview/ventanas/entorno.h"
 
 namespace tarvel::prueba {
@@ -7,6 +8,10 @@ namespace {
 
 class InformacionTest : public EntornoPreview {
 protected:
+    // The program's own look: its style sheet sizes the text of every text box.
+    static void SetUpTestSuite() { VestirAplicacion(*qApp); }
+    static void TearDownTestSuite() { qApp->setStyleSheet({}); }
+
     QString texto() { return registro.Ventana<InfoFile>().TextInfo->toPlainText(); }
     // Each line of the text on a row of its own, none wrapped.
     void cadaLineaEntera() {
