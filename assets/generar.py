@@ -503,15 +503,17 @@ def playlist():
 
 
 def infofile():
-    p = Piel("infofile", 260, 160, AZUL, 12, 26, "Información")
+    # Wide enough for the longest fixed line the window shows (" Al no poder visualizar este
+    # audio,SA se ha ocultado", 260 px at 10 px DejaVu Sans) to read whole on one row.
+    p = Piel("infofile", 344, 160, AZUL, 12, 26, "Información")
     p.cuerpo_base()
     p.titulo_cabecera()
     botones_cabecera(p, None, "cmdSalir")
     p.pozo(10, 36, 40, 40, 6, "#15171a")
     p.region("ImageInfo(0) / ImageInfo(1)", 12, 38, 36, 36,
              "icons `archivo_audio` / `archivo_audio_alt` on the same spot")
-    p.pozo(56, 34, 194, 116)
-    p.region("TextInfo", 58, 36, 190, 112, "information text (background &H00C0E0FF&)")
+    p.pozo(56, 34, 278, 116)
+    p.region("TextInfo", 58, 36, 274, 112, "information text (background &H00C0E0FF&)")
     return p
 
 

@@ -79,8 +79,8 @@ void Carpeta::closeEvent(QCloseEvent* e) {
 void Carpeta::LlenarUnidades() {
     ListDrive->clear();
     // Local hard disks and RAM disks only, C: to V:; never a removable, network or optical
-    // drive.
-    const MapaUnidades& mapa = form_.fs().mapa();
+    // drive. The drives of the map the deletion run resolves through.
+    const MapaUnidades& mapa = form_.ArchivosDeRevision().mapa();
     for (char letra = 'C'; letra <= 'V'; ++letra) {
         const TipoUnidad tipo = mapa.tipo(letra);
         if (tipo != TipoUnidad::fija && tipo != TipoUnidad::ramdisk) continue;
@@ -148,7 +148,7 @@ void Carpeta::ListDrive_Click(QListWidgetItem* item) {
 
 void Carpeta::cmdCarpeta_Click() {
     if (back || !HayHDseleccionado() || !HayCarpeta() || !FormarRuta()) return;
-    if (form_.fs().esCarpeta(ruta)) {
+    if (form_.ArchivosDeRevision().esCarpeta(ruta)) {
         Aviso->setText(QStringLiteral("La carpeta: ") + aQString(ruta) +
                        QStringLiteral(" ya existe"));
         TextCarpeta->clear();

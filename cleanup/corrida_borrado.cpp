@@ -168,7 +168,9 @@ std::optional<ResultadoBorrado> CorrerBorrado(RegistroVentanas& registro, Form1&
     if (enCurso || Ocupado(form.estado())) return std::nullopt;
     const QScopedValueRollback<bool> marca(enCurso, true);
     VentanasDeLaCorrida ventanas(registro, form);
-    ContextoBorrado c{form.estado(), form.fs(), ventanas, opciones, ruta};
+    // The review's lines resolve through the map of the analysis that made them: the main
+    // window may have read another since, in which their letter leads to another folder.
+    ContextoBorrado c{form.estado(), form.ArchivosDeRevision(), ventanas, opciones, ruta};
     return BorrarSeleccionados(c);
 }
 

@@ -246,7 +246,7 @@ void ParaBorrar::ActualizarTamano() {
         auto it = tamanos_.find(ruta);
         if (it == tamanos_.end()) {
             // A file gone since the analysis takes nothing: the run skips it.
-            const auto en = form_.fs().examinar(ruta);
+            const auto en = form_.ArchivosDeRevision().examinar(ruta);
             it = tamanos_.emplace(ruta, en && !en->carpeta ? en->tamano : 0).first;
         }
         total += it->second;

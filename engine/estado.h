@@ -4,8 +4,11 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/unidades.h"
 
 namespace tarvel {
 
@@ -108,6 +111,17 @@ struct Estado {
     // reloads only for a newer analysis, so the person's removals and unmarkings stay.
     std::uint64_t AnalisisListBorrar = 0;
     std::uint64_t AnalisisRevision = 0;
+
+    // The drive map a workflow resolves drive letters through: the window reads the system's
+    // map again for each open and drop, so a drive mapped meanwhile is known. Each set of
+    // lines keeps the map it was made through: list 4 and the inventory List1, the review's
+    // lines, and ProyectosVistos. A deletion resolves the review's lines through theirs, never
+    // through a map read later, in which the same letter may lead to another folder. Empty
+    // where the file system is not a mapped one.
+    std::shared_ptr<const MapaUnidades> MapaAnalisis;
+    std::shared_ptr<const MapaUnidades> MapaListBorrar;
+    std::shared_ptr<const MapaUnidades> MapaRevision;
+    std::shared_ptr<const MapaUnidades> MapaVistos;
 
     // A workflow is running, also after a cancel has cleared Decoding: no other workflow may
     // touch the lists until it ends. A reset asked for meanwhile waits for that end.

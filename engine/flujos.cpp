@@ -196,6 +196,7 @@ bool AbrirProyecto(Contexto& ventana, std::string_view archivo) {
 
     BuscarPerdidos(c);
     e.ProyectosVistos = fs.instantanea();
+    e.MapaVistos = e.MapaAnalisis;
     avisarProtecciones(c);
 
     v.cmdReset = true;
@@ -245,6 +246,7 @@ void SoltarEnProyectos(Contexto& ventana, const std::vector<std::string>& items)
         DescodificarArrastrado(c);
         if (!e.Cancelado && !e.ListProyectos.empty()) {
             e.ProyectosVistos = fs.instantanea();
+            e.MapaVistos = e.MapaAnalisis;
             avisarProtecciones(c);
         }
     } else {

@@ -58,6 +58,7 @@ std::string CarpetaDeProyecto(Contexto& c, std::string_view ruta) {
 void LlenarListBorrar(Contexto& c) {
     Estado& e = c.estado;
     e.ListBorrar.clear();
+    e.MapaListBorrar = e.MapaAnalisis;
     Lista proyectos;
     BuscarArchivosCarpetas(c, &proyectos);
     BuscarNoUtilizados(c, LeerProyectosFueraDeLista(c, proyectos));
@@ -372,6 +373,7 @@ void CopiarListBorrados(Contexto& c) {
     // A list 4 built against a list 2 cut short by a cancel may name files that unread
     // projects use: it is shown, but the review window, where deletion starts, gets none of it.
     e.revisionBorrar = e.ListUtilizadosIncompleta ? Lista{} : e.ListBorrar;
+    e.MapaRevision = e.MapaListBorrar;
     e.AnalisisRevision = ++e.AnalisisListBorrar;
     // Under a project that could not be read any file may be in use: nothing there starts
     // marked, so only the person's own choice can send it away.

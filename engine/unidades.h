@@ -40,10 +40,14 @@ public:
     // Nothing when no root holds it or a name cannot be written in Windows-1252.
     std::optional<std::string> aDos(const std::filesystem::path& nativo) const;
 
+    // Two maps are equal when every letter leads to the same root with the same kind.
+    bool operator==(const MapaUnidades&) const = default;
+
 private:
     struct Unidad {
         std::filesystem::path raiz;
         TipoUnidad tipo = TipoUnidad::ninguna;
+        bool operator==(const Unidad&) const = default;
     };
     std::array<std::optional<Unidad>, 26> unidades_;
 };

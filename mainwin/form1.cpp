@@ -59,10 +59,14 @@ QString Css(std::uint32_t color) {
 }  // namespace
 
 Form1::Form1(RegistroVentanas& registro, MapaUnidades mapa)
+    : Form1(registro, [mapa] { return mapa; }) {}
+
+Form1::Form1(RegistroVentanas& registro, std::function<MapaUnidades()> leerMapa)
     : VentanaPiel(QStringLiteral(":/tarvel/ventanas/form1.svg"), kRojo, false),
       registro_(registro),
-      fs_(std::move(mapa)),
+      leerMapa_(std::move(leerMapa)),
       pantalla_(*this) {
+    UsarArchivos(ArchivosDe(leerMapa_()));
     CrearControles();
     EscucharReproductor();
     Load();
@@ -439,8 +443,14 @@ void Form1::Alerta(int color, const QString& texto, bool visible) {
     }
     TextDecode->PonerTexto(texto);
     // One line sits in the middle of the well the skin draws for the box; more lines grow
-    // downward from its top, over the lists.
-    const int alto = TextDecode->AltoLinea() * TextDecode->LineasMostradas();
+    // downward from its top, as far as the lists' captions and never over them or the lists:
+    // a longer text (a long path wraps) scrolls inside the box.
+    const int linea = TextDecode->AltoLinea();
+    const int techo = std::max(linea, (LabelCount[0]->y() - kZonaAviso.y()) / linea * linea);
+    const int entero = linea * TextDecode->LineasMostradas();
+    const int alto = std::min(entero, techo);
+    TextDecode->setVerticalScrollBarPolicy(entero > alto ? Qt::ScrollBarAlwaysOn
+                                                         : Qt::ScrollBarAlwaysOff);
     TextDecode->setGeometry(kZonaAviso.x(),
                             kZonaAviso.y() + std::max(0, (kZonaAviso.height() - alto) / 2),
                             kZonaAviso.width(), alto);
@@ -580,6 +590,26 @@ void Form1::AjustarAnchoLista(const Lista& lista) {
 
 // --- Workflows ---
 
+SistemaArchivosNativo& Form1::ArchivosDe(MapaUnidades mapa) {
+    for (const auto& [conocido, sistema] : sistemas_) {
+        if (*conocido == mapa) return *sistema;
+    }
+    auto compartido = std::make_shared<const MapaUnidades>(std::move(mapa));
+    auto sistema = std::make_unique<SistemaArchivosNativo>(*compartido);
+    return *sistemas_.emplace_back(std::move(compartido), std::move(sistema)).second;
+}
+
+SistemaArchivosNativo& Form1::ArchivosDeRevision() {
+    return estado_.MapaRevision ? ArchivosDe(*estado_.MapaRevision) : *fs_;
+}
+
+void Form1::UsarArchivos(SistemaArchivosNativo& fs) {
+    fs_ = &fs;
+    for (const auto& [mapa, sistema] : sistemas_) {
+        if (sistema.get() == &fs) estado_.MapaAnalisis = mapa;
+    }
+}
+
 void Form1::Ejecutar(const std::function<void(Contexto&)>& flujo) {
     pantalla_.Empezar();
     Contexto c = contexto();
@@ -593,13 +623,13 @@ QString Form1::CarpetaInicial() {
     std::string carpeta = estado_.DirVip;
     while (carpeta.size() > 3 && carpeta.back() == '\\') carpeta.pop_back();
     if (!carpeta.empty()) {
-        if (const auto nativa = fs_.resolver(carpeta)) return QFile::decodeName(nativa->c_str());
+        if (const auto nativa = fs_->resolver(carpeta)) return QFile::decodeName(nativa->c_str());
     }
     if (QString recordada = CarpetaDialogo(kDialogoProyectos); !recordada.isEmpty()) {
         return recordada;
     }
-    for (const char letra : fs_.mapa().letras()) {
-        if (letra != 'Z') return QFile::decodeName(fs_.mapa().raiz(letra)->c_str());
+    for (const char letra : fs_->mapa().letras()) {
+        if (letra != 'Z') return QFile::decodeName(fs_->mapa().raiz(letra)->c_str());
     }
     return {};
 }
@@ -624,22 +654,25 @@ void Form1::AbrirProyectoDe(const QString& nativo) {
 }
 
 void Form1::AbrirElegido(const QString& elegido) {
-    const auto ruta = RutaDos(fs_, elegido);
+    SistemaArchivosNativo& fs = ArchivosDe(leerMapa_());
+    const auto ruta = RutaDos(fs, elegido);
     if (!ruta) {
         Alerta(3, QStringLiteral(" >>> AVISO <<<   ") + AvisoSinUnidad(elegido), true);
         return;
     }
+    UsarArchivos(fs);
     Ejecutar([&](Contexto& c) { AbrirProyecto(c, *ruta); });
 }
 
 void Form1::ListProyectos_Soltar(const QMimeData* datos) {
     std::vector<std::string> items;
     QStringList sinUnidad;
+    SistemaArchivosNativo* fs = &ArchivosDe(leerMapa_());
     if (datos && datos->hasUrls()) {
         for (const QUrl& url : datos->urls()) {
             if (!url.isLocalFile()) continue;
             const QString nativo = url.toLocalFile();
-            if (auto ruta = RutaDos(fs_, nativo)) {
+            if (auto ruta = RutaDos(*fs, nativo)) {
                 items.push_back(std::move(*ruta));
             } else {
                 sinUnidad << nativo;
@@ -647,7 +680,9 @@ void Form1::ListProyectos_Soltar(const QMimeData* datos) {
         }
     }
     // The drop is answered at once; the analysis runs once the drag has ended.
-    QTimer::singleShot(0, this, [this, items = std::move(items), sinUnidad] {
+    QTimer::singleShot(0, this, [this, fs, items = std::move(items), sinUnidad] {
+        // A running analysis keeps its map to the end; the drop is refused then anyway.
+        if (!Ocupado(estado_)) UsarArchivos(*fs);
         Ejecutar([&](Contexto& c) { SoltarEnProyectos(c, items); });
         if (!sinUnidad.isEmpty())
             Alerta(3,

@@ -19,6 +19,9 @@
 #include <QTimer>
 #include <array>
 #include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/contexto.h"
 #include "engine/sistema_archivos_nativo.h"
@@ -34,15 +37,22 @@ namespace tarvel {
 class Form1 : public VentanaPiel {
     Q_OBJECT
 public:
-    // The drive map decides which drive letter each native path belongs to; the program
-    // reads the system's, a test gives its own.
-    explicit Form1(RegistroVentanas& registro, MapaUnidades mapa = MapaUnidades::delSistema());
+    // The drive map decides which drive letter each native path belongs to. It is read again
+    // for each open and drop, so a drive mapped while the program runs is known; the program
+    // reads the system's, a test gives its own (a fixed map, or a reader of its own).
+    explicit Form1(RegistroVentanas& registro,
+                   std::function<MapaUnidades()> leerMapa = &MapaUnidades::delSistema);
+    Form1(RegistroVentanas& registro, MapaUnidades mapa);
     ~Form1() override;
 
     // --- The shared state and what the engine works on ---
     Estado& estado() { return estado_; }
-    SistemaArchivosNativo& fs() { return fs_; }
-    Contexto contexto() { return {estado_, fs_, pantalla_}; }
+    // Through the map of the latest open or drop. Each map's file system lives as long as the
+    // window, so a reference taken before a later open never dangles.
+    SistemaArchivosNativo& fs() { return *fs_; }
+    Contexto contexto() { return {estado_, *fs_, pantalla_}; }
+    // Through the map of the analysis that made the review's lines, which a deletion uses.
+    SistemaArchivosNativo& ArchivosDeRevision();
     RegistroVentanas& registro() { return registro_; }
 
     // --- Routines the other windows call ---
@@ -152,9 +162,18 @@ private:
     void TeclasVentana(const QKeyEvent& tecla);
     bool EventoLista(int numero, QEvent* evento);
 
+    // The map read afresh, and the file system it gives (one per distinct map) made current;
+    // the workflows started from here resolve through it.
+    SistemaArchivosNativo& ArchivosDe(MapaUnidades mapa);
+    void UsarArchivos(SistemaArchivosNativo& fs);
+
     RegistroVentanas& registro_;
     Estado estado_;
-    SistemaArchivosNativo fs_;
+    std::function<MapaUnidades()> leerMapa_;
+    std::vector<
+        std::pair<std::shared_ptr<const MapaUnidades>, std::unique_ptr<SistemaArchivosNativo>>>
+        sistemas_;
+    SistemaArchivosNativo* fs_ = nullptr;
     PantallaForm1 pantalla_;
     std::array<ModeloLista*, 4> modelos_{};
     QStringListModel* modeloRuta_ = nullptr;

@@ -23,7 +23,7 @@ InfoFile::InfoFile(RegistroVentanas& registro)
     setWindowFlag(Qt::Tool);
     setAttribute(Qt::WA_ShowWithoutActivating);
 
-    cmdSalir = NuevoBoton(this, 230, 3, "cerrar", TamanoBoton::Pequeno,
+    cmdSalir = NuevoBoton(this, 314, 3, "cerrar", TamanoBoton::Pequeno,
                           QStringLiteral("Cerrar la aplicación"));
     const char* iconos[2] = {"archivo_audio", "archivo_audio_alt"};
     for (std::size_t i = 0; i < 2; ++i) {
@@ -33,17 +33,15 @@ InfoFile::InfoFile(RegistroVentanas& registro)
     }
     ImageInfo[1]->hide();
     TextInfo = new CajaTexto(this);
-    TextInfo->setGeometry(58, 36, 190, 112);
-    {
-        QFont f = TextInfo->font();
-        f.setPixelSize(10);
-        TextInfo->setFont(f);
-    }
-    // Nine lines fit: the format of a WAV with the note for a shown Player.
+    TextInfo->setGeometry(58, 36, 274, 112);
+    // Nine lines fit: the format of a WAV with the note for a shown Player. Every fixed line
+    // the window writes reads whole on one row; only a long path or tag value wraps.
     TextInfo->SetAltoLinea(12);
     TextInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The size is the box's own: the program's style sheet would give every text box 12 px.
     TextInfo->setStyleSheet(QStringLiteral("QTextEdit { color: #1a1c20; background: %1;"
-                                           " border: none; border-radius: 3px; padding: 2px; }")
+                                           " border: none; border-radius: 3px; padding: 2px;"
+                                           " font-size: 10px; }")
                                 .arg(TraducirColor(kFondoTexto).name()));
     TextInfo->PonerTexto(QStringLiteral("TextInfo"));
     connect(cmdSalir, &Button::Click, this, [this] { registro_.Descargar<InfoFile>(); });

@@ -17,6 +17,7 @@ public:
         elision_ = modo;
         update();
     }
+    Qt::TextElideMode Elision() const { return elision_; }
     // The width the whole text needs.
     int AnchoNatural() const;
 

@@ -190,8 +190,12 @@ ResultadoBorrado BorrarSeleccionados(ContextoBorrado& c) {
     ResultadoBorrado r;
     const auto& conservados = r.conservados;
 
-    // A project saved since the analysis may use a file the lists offer.
-    if (!ProyectosSinCambios(c.fs, c.estado.ProyectosVistos)) {
+    // A project saved since the analysis may use a file the lists offer. What the projects
+    // looked like is only worth comparing through the map the review's lines came through.
+    const auto& vistos = c.estado.MapaVistos;
+    const auto& revision = c.estado.MapaRevision;
+    const bool mismoMapa = vistos == revision || (vistos && revision && *vistos == *revision);
+    if (!mismoMapa || !ProyectosSinCambios(c.fs, c.estado.ProyectosVistos)) {
         v.LabelInfo(Informe("Los proyectos han cambiado desde el an\xE1lisis: vuelva a analizar" +
                             kNadaBorrado));
         v.verLabelInfo(true);

@@ -8,6 +8,7 @@
 
 #include "shell/acoples.h"
 #include "tests/cleanup/limpieza_prueba.h"
+#include "tests/support/sin_recortes.h"
 
 namespace tarvel::prueba {
 namespace {
@@ -237,6 +238,15 @@ TEST_F(Historias, ADryRunMakesTheDefaultFolderAndItsLogAndTouchesNoFile) {
     EXPECT_EQ(opciones().ruta, "D:\\Back");
     EXPECT_EQ(lineas(form().ListBorrar).size(), 4);
     EXPECT_EQ(lineas(r.ListBorrar).size(), 4);
+    // The result's words and the folder's line read whole, as does everything else of the
+    // windows the run used, and of the lost-files and recovery windows.
+    SinRecortes(opciones());
+    SinRecortes(r);
+    SinRecortes(form());
+    clic(form().cmdPerdidos);
+    SinRecortes(registro.Ventana<Perdidos>());
+    clic(form().RecuperaBorrados);
+    SinRecortes(registro.Ventana<Recuperar>());
 }
 
 TEST_F(Historias, TheSideFilesAloneGoAndTheListedFilesStay) {
@@ -346,6 +356,49 @@ TEST_F(Historias, AProjectSavedSinceTheAnalysisStopsTheRunBeforeAnythingIsMade) 
                              "analizar. No se ha borrado ningún archivo << "));
     EXPECT_FALSE(opciones().LabelCopia->isVisible());  // no folder was made
     EXPECT_TRUE(r.cmdHecho->isVisible());
+}
+
+TEST_F(Historias, ARemappedLetterNeverRedirectsTheReviewAndANewlyMappedDriveOpens) {
+    // B: a copy of D:'s folder, times and all, so that through D: remapped to it the projects
+    // would look just as the analysis saw them.
+    CarpetaTemporal b, f;
+    namespace sfs = std::filesystem;
+    sfs::copy(d.raiz(), b.raiz(), sfs::copy_options::recursive);
+    for (const auto& en : sfs::recursive_directory_iterator(d.raiz())) {
+        if (!en.is_regular_file()) continue;
+        sfs::last_write_time(b.raiz() / sfs::relative(en.path(), d.raiz()), en.last_write_time());
+    }
+    analizar();
+    abrirRevision();
+    marcar(opciones().CheckBorrar);
+
+    // While the program runs, D: is mapped to B and a new drive F: appears. Opening a project
+    // on F: without audio reads the new map but leaves the review's lines as they were.
+    ConstructorVip midi;
+    f.crear("Midi.vip", midi.cabecera("Proyecto").relleno(40).fin().construir());
+    MapaUnidades nuevo;
+    nuevo.asignar('D', b.raiz());
+    nuevo.asignar('E', e.raiz());
+    nuevo.asignar('F', f.raiz());
+    mapaPropio = nuevo;
+    dialogos->respuestas.push_back(nativo(f, "Midi.vip"));
+    clic(form().AbrirFichero);
+    EXPECT_EQ(form().TextDecode->toPlainText(),
+              QStringLiteral(" >>> AVISO <<<   Este proyecto no tiene archivos de audio"));
+
+    dialogos->si.push_back(true);
+    correr();
+    for (const char* ido : {"viejo1.wav", "viejo2.wav", "viejo3.mp3", "toma.wma"}) {
+        EXPECT_FALSE(existe(ido)) << ido;
+        EXPECT_TRUE(b.existe("Sesiones\\Audio\\" + std::string(ido))) << ido;
+    }
+
+    // A project on the new drive opens like any other.
+    proyectoEn(f, "Sesiones\\Nuevo.vip", {"F:\\Sesiones\\toma.wav"});
+    f.crear("Sesiones\\toma.wav", "RIFF");
+    dialogos->respuestas.push_back(nativo(f, "Sesiones\\Nuevo.vip"));
+    clic(form().AbrirFichero);
+    EXPECT_EQ(lineas(form().ListVip), QStringList{QStringLiteral("F:\\Sesiones\\toma.wav")});
 }
 
 TEST_F(Historias, ADefaultBackupFolderThatExistsSendsThePersonToChooseAnother) {

@@ -79,16 +79,20 @@ protected:
     }
 
     void proyecto(const std::string& rel, const std::vector<std::string>& rutas) {
+        proyectoEn(d, rel, rutas);
+    }
+    static void proyectoEn(const CarpetaTemporal& unidad, const std::string& rel,
+                           const std::vector<std::string>& rutas) {
         ConstructorVip vip;
         vip.cabecera("Proyecto");
         for (const auto& r : rutas) vip.relleno(5).ruta(r);
-        d.crear(rel, vip.fin().construir());
+        unidad.crear(rel, vip.fin().construir());
     }
     // A file of D:\Sesiones\Audio with bytes of its own.
     void audio(const std::string& nombre) { d.crear("Sesiones\\Audio\\" + nombre, bytes(nombre)); }
     static std::string bytes(const std::string& nombre) { return "RIFF datos de " + nombre; }
 
-    // D: and E:, unless a test set its own.
+    // D: and E:, unless a test set its own (the main window reads it again at each open).
     MapaUnidades mapa() const {
         if (mapaPropio) return *mapaPropio;
         MapaUnidades m = d.mapa();
@@ -99,7 +103,9 @@ protected:
     // The main window, loaded and shown on the first call.
     Form1& form() {
         if (!registro.Cargada<Form1>()) {
-            registro.Registrar<Form1>([this] { return new Form1(registro, mapa()); });
+            // Read at each open, as the system's is: a test may map its drives anew.
+            registro.Registrar<Form1>(
+                [this] { return new Form1(registro, std::function([this] { return mapa(); })); });
             Form1& f = registro.Ventana<Form1>();
             f.show();
             EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));

@@ -5,7 +5,8 @@
 #
 #   escritorio.sh CARPETA_DE_COMPILACION [CARPETA_DE_CAPTURAS]
 #
-# The captures (one PNG per window) are left in the second folder, build/escritorio by default.
+# The captures (one PNG per window, one per scene of the scene tools, whose shown texts are
+# measured against their boxes) are left in the second folder, build/escritorio by default.
 set -euo pipefail
 
 build="$(cd "$1" && pwd)"
@@ -186,6 +187,26 @@ for t in '^Acerca' '^Recuperar$'; do
     else
         fallo "no se muestra la ventana $t"
     fi
+done
+
+# --- Every scene of the windows, on this desktop: no shown text cut at the edge of its box ---
+kill "${pids[-1]}" 2>/dev/null || true  # Tarvel itself: its windows would only be in the way
+escenas=(
+    "mainwin/mainwin_escaparate inicio abrir analizando ruta aviso noexiste acerca soltar"
+    "preview/preview_escaparate reproduciendo alto pausa lista4 lista"
+    "cleanup/cleanup_escaparate opciones revision nota carpeta defecto hecho recuperar aviso perdidos"
+)
+for linea in "${escenas[@]}"; do
+    read -r herramienta nombres <<<"$linea"
+    for escena in $nombres; do
+        informe="$tmp/escena.err"
+        rm -rf -- "$tmp/escena" && cp -a "$tmp/archivo" "$tmp/escena"  # a scene may delete
+        timeout 60 "$build/tests/$herramienta" "$tmp/escena" "$escena" \
+            "$capturas/escena_${herramienta##*/}_$escena.png" >/dev/null 2>"$informe" || true
+        while IFS= read -r recorte; do
+            fallo "${herramienta##*/} $escena: $recorte"
+        done < <(grep '^Texto recortado' "$informe" || true)
+    done
 done
 
 if ((fallos)); then

@@ -8,6 +8,7 @@
 #include "shell/acoples.h"
 #include "shell/ancho_lista.h"
 #include "tests/mainwin/ventana_prueba.h"
+#include "tests/support/sin_recortes.h"
 
 namespace tarvel::prueba {
 namespace {
@@ -43,7 +44,7 @@ TEST_F(Cromo, AlertaSetsColourTextAndSixteenPixelsPerShownLine) {
         QString texto;
         bool visible;
         QColor esperado;
-        int lineas;  // 0: more than one, as the box wraps it
+        int lineas;  // 0: more than three, as the box wraps it
     } casos[] = {
         {1, QStringLiteral("a\nb\nc"), true, QColor(0xFF, 0xE0, 0xC0), 3},
         {2, QString(), true, QColor(0xC0, 0xFF, 0xFF), 1},
@@ -58,11 +59,33 @@ TEST_F(Cromo, AlertaSetsColourTextAndSixteenPixelsPerShownLine) {
         EXPECT_EQ(colorAviso(), c.esperado) << c.texto.toStdString();
         if (c.lineas > 0) {
             EXPECT_EQ(f.TextDecode->height(), 16 * c.lineas) << c.texto.toStdString();
+            EXPECT_FALSE(f.TextDecode->verticalScrollBar()->isVisibleTo(f.TextDecode));
         } else {
-            EXPECT_GT(f.TextDecode->height(), 16);
-            EXPECT_EQ(f.TextDecode->height(), 16 * f.TextDecode->LineasMostradas());
+            // Grown as far as the lists' captions, never over them; the rest scrolls.
+            EXPECT_GT(f.TextDecode->LineasMostradas(), 3);
+            EXPECT_EQ(f.TextDecode->height(), 48);
+            EXPECT_LE(f.TextDecode->geometry().bottom(), f.LabelCount[0]->y());
+            EXPECT_GT(f.TextDecode->verticalScrollBar()->maximum(), 0);
         }
     }
+}
+
+TEST_F(Cromo, AMissingFilesNoticeStaysAboveTheListsHoweverLongItsPath) {
+    Form1& f = form();
+    const QString ruta = QStringLiteral("W:\\Grabaciones\\") +
+                         QStringLiteral("Carpeta con un nombre largo\\").repeated(6) +
+                         QStringLiteral("toma.wav");
+    f.Alerta(3, QStringLiteral("El archivo: \n") + ruta + QStringLiteral("\nNo existe"), true);
+    for (const QWidget* debajo :
+         {static_cast<const QWidget*>(f.LabelCount[0]), static_cast<const QWidget*>(f.ListVip),
+          static_cast<const QWidget*>(f.ListUtilizados)}) {
+        EXPECT_LE(f.TextDecode->geometry().bottom(), debajo->y());
+    }
+    // Every line can be brought into view.
+    QScrollBar* barra = f.TextDecode->verticalScrollBar();
+    barra->setValue(barra->maximum());
+    EXPECT_GE(barra->maximum() + f.TextDecode->viewport()->height(),
+              int(f.TextDecode->document()->size().height()));
 }
 
 TEST_F(Cromo, AClickOnTheStatusBoxHidesIt) {
@@ -188,6 +211,22 @@ TEST_F(Cromo, AboutShowsHidesAndShowsAgainAndItsCloseButtonUnloadsIt) {
     EXPECT_TRUE(acerca->isVisible());
     clic(acerca->cmdSalir);
     EXPECT_FALSE(registro.Cargada<Acerca>());
+}
+
+TEST_F(Cromo, EveryTextReadsWholeAfterAnAnalysisWithItsNoticesAndInAbout) {
+    Form1& f = form();
+    SinRecortes(f);
+    abrir("P\\Tema.vip");
+    f.TextoVolumen(QStringLiteral("-50 dB"));
+    SinRecortes(f);
+    f.Alerta(3,
+             QStringLiteral("El archivo: \n") + QStringLiteral("D:\\Carpeta larga").repeated(8) +
+                 QStringLiteral("\nNo existe"),
+             true);
+    clic(f.LabelCheck[1]);  // the path strip
+    SinRecortes(f);
+    clic(f.About);
+    SinRecortes(registro.Ventana<Acerca>());
 }
 
 TEST_F(Cromo, MovingTheWindowLetsThePreviewWindowsFollow) {

@@ -3,7 +3,8 @@
 //
 //   xvfb-run -a -s "-screen 0 1600x1000x24" mainwin_escaparate ARCHIVO ESCENA salida.png
 //
-// Scenes: inicio, dialogo, abrir, analizando, ruta, aviso, acerca, soltar.
+// Scenes: inicio, dialogo, abrir, analizando, ruta, aviso, noexiste (the play list's notice of
+// a missing file with a long path), acerca, soltar.
 
 #include <QApplication>
 #include <QDir>
@@ -92,5 +93,12 @@ int main(int argc, char** argv) {
     }
     if (escena == QStringLiteral("ruta")) emit form.LabelCount[0]->Click();
     if (escena == QStringLiteral("acerca")) emit form.About->Click();
+    if (escena == QStringLiteral("noexiste")) {
+        form.Alerta(3,
+                    QStringLiteral("El archivo: \nD:\\Sesiones\\Grabaciones de la gira de "
+                                   "otoño\\Directo en la sala grande\\Audio\\Mezclas "
+                                   "previas\\Toma_descartada_de_la_segunda_noche.wav\nNo existe"),
+                    true);
+    }
     return Foto(salida) ? 0 : 1;
 }

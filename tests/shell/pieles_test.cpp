@@ -29,7 +29,7 @@ struct Skin {
 const Skin kPieles[] = {
     {"form1", {1000, 720}, 0x000000FF},   {"acerca", {380, 236}, 0x00FFFFFF},
     {"player", {400, 94}, 0x00FF0000},    {"playlist", {268, 300}, 0x00FF0000},
-    {"infofile", {260, 160}, 0x00FF0000}, {"sa", {400, 336}, 0x00FFFFFF},
+    {"infofile", {344, 160}, 0x00FF0000}, {"sa", {400, 336}, 0x00FFFFFF},
     {"bacup", {440, 260}, 0x000000FF},    {"paraborrar", {800, 520}, 0x000000FF},
     {"carpeta", {400, 300}, 0x00FF0000},  {"recuperar", {680, 440}, 0x000000FF},
     {"perdidos", {720, 460}, 0x000000FF},

@@ -1,8 +1,9 @@
 #pragma once
 // What the scene tools and the window benchmark share: dialogs that answer one path
 // (nothing else is ever chosen or confirmed), a wait that keeps the windows live, and a
-// picture of the screen.
+// picture of the screen with the texts it shows cut short.
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -11,7 +12,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdio>
+
 #include "shell/dialogos.h"
+#include "shell/textos_recortados.h"
 #include "tests/support/ajustes_aparte.h"
 
 namespace tarvel::prueba {
@@ -42,9 +46,26 @@ inline void Esperar(int ms) {
     while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
-// Saves a picture of the whole screen once the windows have had `esperaMs` to settle.
+// Writes to standard error, one "Texto recortado" line each, every shown text of a shown
+// window that does not fit its box; the desktop suite fails on any.
+inline void InformarRecortes() {
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible()) continue;
+        const QString ventana = w->windowTitle().isEmpty()
+                                    ? QString::fromLatin1(w->metaObject()->className())
+                                    : w->windowTitle();
+        for (const QString& linea : TextosRecortados(*w)) {
+            std::fprintf(stderr, "Texto recortado en %s: %s\n", qPrintable(ventana),
+                         qPrintable(linea));
+        }
+    }
+}
+
+// Saves a picture of the whole screen once the windows have had `esperaMs` to settle, and
+// reports the texts cut at the edge of their boxes in what it shows.
 inline bool Foto(const QString& salida, int esperaMs = 400) {
     Esperar(esperaMs);
+    InformarRecortes();
     return QGuiApplication::primaryScreen()->grabWindow(0).save(salida);
 }
 

@@ -212,6 +212,21 @@ const std::vector<Caso>& Casos() {
          {"P\\a.wav", "P\\suelta.wav"},
          {}},
 
+        {"the projects' snapshot taken through another drive map than the review's lines",
+         [](Archivo& a) {
+             a.proyecto("P\\Tema.vip", {"D:\\P\\a.wav"});
+             for (auto f : {"P\\a.wav", "P\\suelta.wav"}) a.audio(f);
+         },
+         [](Archivo& a) {
+             a.estado.MapaAnalisis = std::make_shared<const MapaUnidades>(a.mapa);
+             ASSERT_TRUE(a.abrir("D:\\P\\Tema.vip"));
+             ASSERT_EQ(a.estado.revisionBorrar, Lista{"D:\\P\\suelta.wav"});
+             a.estado.MapaVistos = std::make_shared<const MapaUnidades>();
+         },
+         {"D:\\P\\suelta.wav"},
+         {"P\\a.wav", "P\\suelta.wav"},
+         {}},
+
         {"a project added after the analysis",
          [](Archivo& a) {
              a.proyecto("P\\Tema.vip", {"D:\\P\\a.wav"});

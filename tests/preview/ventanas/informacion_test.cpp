@@ -1,5 +1,6 @@
 // The information window: the MP3 tag, the WAV format, and the Player's Info button.
 
+#include "shell/vestuario.h"
 #include "tests/preview/ventanas/entorno.h"
 
 namespace tarvel::prueba {
@@ -7,7 +8,17 @@ namespace {
 
 class InformacionTest : public EntornoPreview {
 protected:
+    // The program's own look: its style sheet sizes the text of every text box.
+    static void SetUpTestSuite() { VestirAplicacion(*qApp); }
+    static void TearDownTestSuite() { qApp->setStyleSheet({}); }
+
     QString texto() { return registro.Ventana<InfoFile>().TextInfo->toPlainText(); }
+    // Each line of the text on a row of its own, none wrapped.
+    void cadaLineaEntera() {
+        EXPECT_EQ(registro.Ventana<InfoFile>().TextInfo->LineasMostradas(),
+                  texto().count(QLatin1Char('\n')) + 1)
+            << texto().toStdString();
+    }
     bool visible() {
         return registro.Cargada<InfoFile>() && registro.Ventana<InfoFile>().isVisible();
     }
@@ -23,6 +34,7 @@ TEST_F(InformacionTest, AnMp3ShowsItsTagFieldsWithoutTrailingSpaces) {
               "Album: Disco   \nArtista: Grupo   \nComentarios: Un comentario de treinta letr   "
               "\nTítulo: Cancion   \nAño: 2009   \n");
     EXPECT_TRUE(dialogos->errores.isEmpty());
+    cadaLineaEntera();
 }
 
 TEST_F(InformacionTest, AnMp3WithoutATagShowsEmptyFieldsAndATinyFileAnError) {
@@ -61,6 +73,7 @@ TEST_F(InformacionTest, AWavShowsItsFormatWithTheNotesItsSizeAndTheWindowsCall) 
         player().setVisible(c.playerVisible);
         player().InfoWav(ruta);
         EXPECT_EQ(texto(), c.texto);
+        cadaLineaEntera();
         EXPECT_EQ(sa().isVisible(), c.saQueda);
     }
 }

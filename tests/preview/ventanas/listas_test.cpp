@@ -2,6 +2,7 @@
 // into the play list, the list keys, the Player ON/OFF button and "Player automático".
 
 #include "tests/preview/ventanas/entorno.h"
+#include "tests/support/sin_recortes.h"
 
 namespace tarvel::prueba {
 namespace {
@@ -200,6 +201,22 @@ TEST_F(ListasTest, PlayerOnOffShowsAndPlaysThenHidesEverythingAndStops) {
     EXPECT_FALSE(playList().isVisible());
     EXPECT_EQ(guion().estado, kDetenido);
     EXPECT_EQ(imagenEstado(), 2);
+}
+
+TEST_F(ListasTest, EveryPreviewWindowReadsWholeWithAFileOfTheListPlaying) {
+    // 24 bits: the information adds its codec line.
+    const std::string a = wav("Audio\\Una toma con un nombre largo.wav", 24, 0.2);
+    clic(form().CheckPlayer);
+    llenar(4, {a, wav("Audio\\b.wav")});
+    clicFila(form().ListBorrar, 0, Qt::RightButton);
+    clicFila(form().ListBorrar, 0);
+    ASSERT_TRUE(player().isVisible());
+    ASSERT_TRUE(infoVisible());
+    SinRecortes(player());
+    SinRecortes(playList());
+    SinRecortes(sa());
+    SinRecortes(registro.Ventana<InfoFile>());
+    SinRecortes(form());
 }
 
 TEST_F(ListasTest, PlayerAutomaticShowsNothingOnAnEmptyList1AndTheNextClickShowsAll) {
