@@ -11,6 +11,11 @@ Button* NuevoBoton(QWidget* padre, int x, int y, const char* glifo, TamanoBoton 
     return b;
 }
 
+Button* NuevoBoton(QWidget* padre, const QRect& zona, const char* glifo, TamanoBoton tamano,
+                   const QString& tooltip) {
+    return NuevoBoton(padre, zona.x(), zona.y(), glifo, tamano, tooltip);
+}
+
 QCheckBox* NuevaCasilla(QWidget* padre, const QRect& zona, const QString& texto,
                         const QString& tooltip) {
     auto* c = new QCheckBox(texto, padre);

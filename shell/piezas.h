@@ -16,6 +16,9 @@ namespace tarvel {
 // A picture button at (x, y) dressed with one of the program's glyphs.
 Button* NuevoBoton(QWidget* padre, int x, int y, const char* glifo, TamanoBoton tamano,
                    const QString& tooltip);
+// The same at the top-left corner of `zona`, the region the skin keeps for it.
+Button* NuevoBoton(QWidget* padre, const QRect& zona, const char* glifo, TamanoBoton tamano,
+                   const QString& tooltip);
 QCheckBox* NuevaCasilla(QWidget* padre, const QRect& zona, const QString& texto,
                         const QString& tooltip);
 // A read-only list of single lines that never wrap or elide: full paths stay whole.
