@@ -1,6 +1,7 @@
 #include "mainwin/acerca.h"
 
 #include "shell/colores.h"
+#include "shell/regiones.h"
 #include "shell/vestuario.h"
 
 namespace tarvel {
@@ -24,7 +25,7 @@ Acerca::Acerca(RegistroVentanas& registro)
     for (int i = 0; i < 3; ++i) {
         auto* etiqueta = new QLabel(textos[i], this);
         etiqueta->setAlignment(Qt::AlignCenter);
-        etiqueta->setGeometry(24, 162 + i * 19, 332, 19);
+        etiqueta->setGeometry(regiones::acerca::Etiquetas[i]);
         etiqueta->setStyleSheet(
             QStringLiteral("QLabel { color: %1; font-weight: bold; background: transparent; }")
                 .arg(color));
@@ -32,7 +33,7 @@ Acerca::Acerca(RegistroVentanas& registro)
     }
 
     cmdSalir = new Button(this);
-    cmdSalir->move(344, 44);
+    cmdSalir->move(regiones::acerca::cmdSalir.topLeft());
     VestirBoton(*cmdSalir, QStringLiteral("cerrar"), TamanoBoton::Pequeno);
     cmdSalir->setToolTip(QStringLiteral("Cerrar la aplicación"));
     connect(cmdSalir, &Button::Click, this, [this] { registro_.Descargar<Acerca>(); });
