@@ -6,6 +6,7 @@
 #include "preview/playlist.h"
 #include "shell/acoples.h"
 #include "shell/colores.h"
+#include "shell/regiones.h"
 
 namespace tarvel {
 namespace {
@@ -23,17 +24,18 @@ InfoFile::InfoFile(RegistroVentanas& registro)
     setWindowFlag(Qt::Tool);
     setAttribute(Qt::WA_ShowWithoutActivating);
 
-    cmdSalir = NuevoBoton(this, 230, 3, "cerrar", TamanoBoton::Pequeno,
+    cmdSalir = NuevoBoton(this, regiones::infofile::cmdSalir, "cerrar", TamanoBoton::Pequeno,
                           QStringLiteral("Cerrar la aplicación"));
     const char* iconos[2] = {"archivo_audio", "archivo_audio_alt"};
     for (std::size_t i = 0; i < 2; ++i) {
         ImageInfo[i] = new QLabel(this);
-        ImageInfo[i]->setGeometry(12, 38, 36, 36);
-        ImageInfo[i]->setPixmap(Icono(QLatin1String(iconos[i]), {36, 36}, devicePixelRatioF()));
+        ImageInfo[i]->setGeometry(regiones::infofile::ImageInfo);
+        ImageInfo[i]->setPixmap(Icono(QLatin1String(iconos[i]),
+                                      regiones::infofile::ImageInfo.size(), devicePixelRatioF()));
     }
     ImageInfo[1]->hide();
     TextInfo = new CajaTexto(this);
-    TextInfo->setGeometry(58, 36, 190, 112);
+    TextInfo->setGeometry(regiones::infofile::TextInfo);
     {
         QFont f = TextInfo->font();
         f.setPixelSize(10);
