@@ -1,5 +1,7 @@
 #include "shell/piezas.h"
 
+#include <QStyle>
+
 namespace tarvel {
 
 Button* NuevoBoton(QWidget* padre, int x, int y, const char* glifo, TamanoBoton tamano,
@@ -43,6 +45,15 @@ QString EstiloNota(const QString& borde, int rellenoArriba) {
                " border-radius: 4px; padding-top: %3px; }")
         .arg(kColorAmbar, borde)
         .arg(rellenoArriba);
+}
+
+void PonerRol(QWidget& control, const char* rol) {
+    control.setProperty("rol", QLatin1String(rol));
+    // One already polished takes its role's rules only when polished again.
+    if (control.testAttribute(Qt::WA_WState_Polished)) {
+        control.style()->unpolish(&control);
+        control.style()->polish(&control);
+    }
 }
 
 }  // namespace tarvel

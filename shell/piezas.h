@@ -28,4 +28,7 @@ QListView* NuevaLista(QWidget* padre, const QRect& zona);
 // `rellenoArriba` pixels below the box's top.
 QString EstiloNota(const QString& borde, int rellenoArriba);
 
+// Gives `control` its look from the style sheet: the rules for its role (`rol`, estilo.qss).
+void PonerRol(QWidget& control, const char* rol);
+
 }  // namespace tarvel
