@@ -34,8 +34,6 @@ namespace tarvel {
 namespace {
 
 constexpr std::uint32_t kRojo = 0x000000FF;  // the see-through colour
-constexpr std::uint32_t kColorBanner = 0x008080FF;
-constexpr std::uint32_t kColorRuta = 0x0080C0FF;
 constexpr std::uint32_t kColoresAviso[] = {0x00C0E0FF, 0x00FFFFC0, 0x008080EE};  // kinds 1 to 3
 namespace zona = regiones::form1;
 constexpr int kBaseVolumen = 695;
@@ -80,8 +78,7 @@ EtiquetaClic* NuevoRotulo(QWidget* padre, const QRect& zona) {
     r->setGeometry(zona);
     r->setToolTip(kTooltipRotulos);
     r->SetElision(Qt::ElideMiddle);
-    r->setStyleSheet(
-        QStringLiteral("QLabel { color: %1; background: transparent; }").arg(kColorTexto));
+    PonerRol(*r, "rotulo");
     r->hide();
     return r;
 }
@@ -94,9 +91,7 @@ QLineEdit* NuevoReloj(QWidget* padre, const QRect& zona, const QString& tooltip)
     t->setFocusPolicy(Qt::NoFocus);
     t->setFrame(false);
     t->setToolTip(tooltip);
-    t->setStyleSheet(QStringLiteral("QLineEdit { color: %1; background: transparent; border: none;"
-                                    " font-weight: bold; }")
-                         .arg(kColorAmbar));
+    PonerRol(*t, "reloj");
     t->hide();
     return t;
 }
@@ -105,9 +100,7 @@ EtiquetaClic* NuevoEnlace(QWidget* padre, const QRect& zona, const QString& text
     auto* e = new EtiquetaClic(texto, padre);
     e->setGeometry(zona);
     e->setCursor(Qt::PointingHandCursor);
-    e->setStyleSheet(QStringLiteral("QLabel { color: %1; background: transparent; }"
-                                    " QLabel:hover { color: %2; text-decoration: underline; }")
-                         .arg(kColorTexto, kColorAmbar));
+    PonerRol(*e, "enlace");
     return e;
 }
 
@@ -190,7 +183,7 @@ void Form1::CrearControles() {
         f.setPointSize(48);
         f.setBold(true);
         cifra->setFont(f);
-        cifra->setStyleSheet(QStringLiteral("QLabel { color: #3b4048; background: transparent; }"));
+        PonerRol(*cifra, "cifra");
         TextNum1[i] = cifra;
     }
 
@@ -204,7 +197,7 @@ void Form1::CrearControles() {
         ListProyectosInfo->setFont(f);
     }
     ListProyectosInfo->setToolTip(QStringLiteral("Clic para ocultar"));
-    ListProyectosInfo->setStyleSheet(EstiloNota(QStringLiteral("#3b4048"), 6));
+    PonerRol(*ListProyectosInfo, "ayuda");
     ListProyectosInfo->PonerTexto(
         QStringLiteral("Se puede arrastrar (Drag&Drop) \r\na esta lista uno o varios archivos "
                        "Vip\r\ndesde el Explorador de Windows.\r\nSi se seleccionan con "
@@ -226,9 +219,7 @@ void Form1::CrearControles() {
         f.setBold(true);
         LabelAviso->setFont(f);
     }
-    LabelAviso->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2;"
-                                             " border-radius: 6px; }")
-                                  .arg(kTextoSobreColor, Css(kColorBanner)));
+    PonerRol(*LabelAviso, "banner");
     LabelAviso->hide();
 
     ListPath = NuevaLista(this, zona::ListPath);
@@ -239,10 +230,7 @@ void Form1::CrearControles() {
     ListPath->setFocusPolicy(Qt::NoFocus);
     ListPath->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListPath->setToolTip(QStringLiteral("Clic para ocultar esta información"));
-    ListPath->setStyleSheet(QStringLiteral("QListView { color: %1; background: %2;"
-                                           " border: 1px solid #8a6a2a; border-radius: 4px;"
-                                           " padding: 12px 8px 0px 8px; }")
-                                .arg(kTextoSobreColor, Css(kColorRuta)));
+    PonerRol(*ListPath, "ruta");
 
     // --- Below the lists ---
     ImageInfoVip = new EtiquetaClic(this);
@@ -266,16 +254,12 @@ void Form1::CrearControles() {
     LabelD = new QLabel(QStringLiteral("Tiempo descodificación"), this);
     LabelD->setGeometry(zona::LabelD);
     LabelD->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    LabelD->setStyleSheet(
-        QStringLiteral("QLabel { color: %1; background: transparent; font-size: 10px; }")
-            .arg(kColorTexto));
+    PonerRol(*LabelD, "leyenda");
     LabelD->hide();
 
     Label1 = new QLabel(QStringLiteral("Estado del Player"), this);
     Label1->setGeometry(zona::Label1);
-    Label1->setStyleSheet(
-        QStringLiteral("QLabel { color: %1; background: transparent; font-size: 10px; }")
-            .arg(kColorTexto));
+    PonerRol(*Label1, "leyenda");
     const char* estados[3] = {"estado_reproduciendo", "estado_pausa", "estado_parado"};
     for (int i = 0; i < 3; ++i) {
         auto* imagen = new QLabel(this);
@@ -308,15 +292,11 @@ void Form1::CrearControles() {
     LabelVol->setGeometry(zona::LabelVol);
     LabelVol->setAlignment(Qt::AlignCenter);
     LabelVol->setWordWrap(true);
-    LabelVol->setStyleSheet(
-        QStringLiteral("QLabel { color: %1; background: transparent; font-size: 9px; }")
-            .arg(kColorTexto));
+    PonerRol(*LabelVol, "vol");
     LabelVol->hide();
     ShapeVol = new QFrame(this);
     ShapeVol->setGeometry(zona::ShapeVol);
-    ShapeVol->setStyleSheet(QStringLiteral(
-        "QFrame { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffd27a,"
-        " stop:1 #c77800); border-radius: 2px; }"));
+    PonerRol(*ShapeVol, "volumen");
     ShapeVol->hide();
 
     // The status box lies over everything else when it grows.
