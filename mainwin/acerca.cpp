@@ -1,6 +1,6 @@
 #include "mainwin/acerca.h"
 
-#include "shell/colores.h"
+#include "shell/piezas.h"
 #include "shell/regiones.h"
 #include "shell/vestuario.h"
 
@@ -8,7 +8,6 @@ namespace tarvel {
 namespace {
 
 constexpr std::uint32_t kBlanco = 0x00FFFFFF;  // the see-through colour
-constexpr std::uint32_t kColorEtiquetas = 0x00F6F6ED;
 
 }  // namespace
 
@@ -21,14 +20,11 @@ Acerca::Acerca(RegistroVentanas& registro)
     const QString textos[] = {QStringLiteral("Versión: 1.3"),
                               QStringLiteral("Aplicación para la limpieza de proyectos"),
                               QStringLiteral("Para Samplitude/Sequoia")};
-    const QString color = TraducirColor(kColorEtiquetas).name();
     for (int i = 0; i < 3; ++i) {
         auto* etiqueta = new QLabel(textos[i], this);
         etiqueta->setAlignment(Qt::AlignCenter);
         etiqueta->setGeometry(regiones::acerca::Etiquetas[i]);
-        etiqueta->setStyleSheet(
-            QStringLiteral("QLabel { color: %1; font-weight: bold; background: transparent; }")
-                .arg(color));
+        PonerRol(*etiqueta, "creditos");
         Etiquetas[i] = etiqueta;
     }
 
