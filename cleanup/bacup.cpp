@@ -58,7 +58,7 @@ BacUp::BacUp(RegistroVentanas& registro)
     RecordarCasilla(*CheckBorraAsociados, QStringLiteral("bacup/borra_asociados"));
     ruta = UltimaCopia();
 
-    LabelInfo = NuevaEtiqueta(this, regiones::bacup::LabelInfo, {}, QStringLiteral("#7dff9a"));
+    LabelInfo = NuevaEtiqueta(this, regiones::bacup::LabelInfo, {}, "resultado");
     LabelInfo->hide();
     XP_Bar = new QProgressBar(this);
     XP_Bar->setGeometry(regiones::bacup::XP_Bar);
@@ -67,7 +67,7 @@ BacUp::BacUp(RegistroVentanas& registro)
     XP_Bar->setRange(0, 0);
     XP_Bar->hide();
     // In the progress bar's place, above it: the bar is gone once the run has ended.
-    LabelCopia = NuevaEtiqueta(this, XP_Bar->geometry(), {}, QStringLiteral("#7dff9a"));
+    LabelCopia = NuevaEtiqueta(this, XP_Bar->geometry(), {}, "resultado");
     LabelCopia->hide();
 
     cmdBorrar = NuevoBoton(this, regiones::bacup::cmdBorrar, "revisar", TamanoBoton::Grande,

@@ -11,7 +11,6 @@ namespace tarvel {
 namespace {
 
 constexpr std::uint32_t kAzul = 0x00FF0000;  // the see-through colour
-constexpr std::uint32_t kFondoAviso = 0x00EEEEEE;
 
 const QString kAvisoBack = QStringLiteral(
     "Pasos a seguir\r\n\r\n1 - Seleccionar letra unidad\r\n2 - Escribir nombre de carpeta de "
@@ -39,9 +38,7 @@ Carpeta::Carpeta(RegistroVentanas& registro)
     Aviso->setGeometry(regiones::carpeta::Aviso);
     Aviso->setAlignment(Qt::AlignCenter);
     Aviso->setWordWrap(true);
-    Aviso->setStyleSheet(QStringLiteral("QLabel { color: #202020; background: %1;"
-                                        " border-radius: 3px; padding: 3px; font-size: 12px; }")
-                             .arg(TraducirColor(kFondoAviso).name()));
+    PonerRol(*Aviso, "avisoCarpeta");
 
     ImageInfoVip = NuevoIconoInfo(this, regiones::carpeta::ImageInfoVip);
     cmdCarpeta =

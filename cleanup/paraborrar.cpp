@@ -27,8 +27,6 @@ constexpr std::uint32_t kRojo = 0x000000FF;  // the see-through colour
 constexpr int kBaseVolumen = 460;
 static_assert(regiones::paraborrar::ShapeVol.bottom() + 1 == kBaseVolumen);
 constexpr int kAnchoColumna = 22;  // ListStatus, over the check column of ListBorrar
-// Both lists draw every line this high, so each mark stays level with its path.
-const QString kAltoLinea = QStringLiteral("QListView::item { height: 17px; }");
 
 const QString kAvisoSound = QStringLiteral(
     "Si se activa, el item de la lista\r\nque se clique, se reproducirá \r\ny aparece la "
@@ -109,7 +107,7 @@ void ParaBorrar::CrearControles() {
     Label1 = NuevaEtiqueta(this, regiones::paraborrar::Label1,
                            QStringLiteral(" Los items que estén desactivados, no se borrarán     "
                                           "También se pueden eliminar pulsando tecla <Supr>"),
-                           kColorTexto, true);
+                           "etiquetaNegrita");
     CheckAudio = NuevaCasilla(this, regiones::paraborrar::CheckAudio,
                               QStringLiteral("Reporducir audio de cada item ->"),
                               QStringLiteral("Si se activa, reproduce el item clicado"));
@@ -124,9 +122,7 @@ void ParaBorrar::CrearControles() {
     TextSound->setGeometry(regiones::paraborrar::TextSound);
     TextSound->setReadOnly(true);
     TextSound->setFocusPolicy(Qt::NoFocus);
-    TextSound->setStyleSheet(QStringLiteral("QLineEdit { color: %1; background: transparent;"
-                                            " border: none; font-size: 12px; }")
-                                 .arg(kColorAmbar));
+    PonerRol(*TextSound, "avisoSonido");
     TextSound->hide();
 
     AvisoSound = NuevaNota(this, regiones::paraborrar::AvisoSound, kAvisoSound);
@@ -135,15 +131,11 @@ void ParaBorrar::CrearControles() {
 
     LabelVol = NuevaEtiqueta(this, regiones::paraborrar::LabelVol, QStringLiteral("Vol"));
     LabelVol->setAlignment(Qt::AlignCenter);
-    LabelVol->setStyleSheet(
-        QStringLiteral("QLabel { color: %1; background: transparent; font-size: 9px; }")
-            .arg(kColorTexto));
+    PonerRol(*LabelVol, "vol");
     LabelVol->hide();
     ShapeVol = new QFrame(this);
     ShapeVol->setGeometry(regiones::paraborrar::ShapeVol);
-    ShapeVol->setStyleSheet(QStringLiteral(
-        "QFrame { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffd27a,"
-        " stop:1 #c77800); border-radius: 2px; }"));
+    PonerRol(*ShapeVol, "volumen");
     ShapeVol->hide();
 
     const char* estados[3] = {"estado_reproduciendo", "estado_pausa", "estado_parado"};
@@ -190,7 +182,7 @@ void ParaBorrar::CrearListas() {
     ListBorrar->setWordWrap(false);
     ListBorrar->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListBorrar->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListBorrar->setStyleSheet(kAltoLinea);
+    PonerRol(*ListBorrar, "revision");
     auto* rutas = new SoloRutas(this);
     rutas->setSourceModel(modelo_);
     ListBorrar->setModel(rutas);
@@ -205,7 +197,7 @@ void ParaBorrar::CrearListas() {
     ListStatus->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListStatus->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListStatus->setFrameShape(QFrame::NoFrame);
-    ListStatus->setStyleSheet(kAltoLinea);
+    PonerRol(*ListStatus, "revision");
     ListStatus->setItemDelegate(new DelegadoMarca(ListStatus));
     ListStatus->setModel(modelo_);
     ColocarListStatus();
