@@ -12,7 +12,6 @@ namespace tarvel {
 namespace {
 
 constexpr std::uint32_t kAzul = 0x00FF0000;  // the see-through colour
-constexpr std::uint32_t kFondoTexto = 0x00C0E0FF;
 
 }  // namespace
 
@@ -44,9 +43,7 @@ InfoFile::InfoFile(RegistroVentanas& registro)
     // Nine lines fit: the format of a WAV with the note for a shown Player.
     TextInfo->SetAltoLinea(12);
     TextInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    TextInfo->setStyleSheet(QStringLiteral("QTextEdit { color: #1a1c20; background: %1;"
-                                           " border: none; border-radius: 3px; padding: 2px; }")
-                                .arg(TraducirColor(kFondoTexto).name()));
+    PonerRol(*TextInfo, "informacion");
     TextInfo->PonerTexto(QStringLiteral("TextInfo"));
     connect(cmdSalir, &Button::Click, this, [this] { registro_.Descargar<InfoFile>(); });
 

@@ -68,10 +68,7 @@ void PlayList::CrearControles() {
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setToolTip(QStringLiteral("Clic bot.izq. borra toda la lista"));
     Label1->setCursor(Qt::PointingHandCursor);
-    Label1->setStyleSheet(QStringLiteral("QLabel { color: %1; background: transparent;"
-                                         " font: bold 12px 'DejaVu Sans';"
-                                         " border: 1px solid #5b626b; border-radius: 3px; }")
-                              .arg(kColorTexto));
+    PonerRol(*Label1, "tituloClic");
     // The counts sit on the display under the list; each keeps its text once written.
     Files = Cuenta(this, regiones::playlist::Files, QStringLiteral("A"));
     LabelNvip = Cuenta(this, regiones::playlist::LabelNvip, QStringLiteral("V"));
@@ -95,7 +92,7 @@ void PlayList::CrearControles() {
         f.setPixelSize(11);
         TextInfo->setFont(f);
     }
-    TextInfo->setStyleSheet(EstiloNota(QStringLiteral("#3b4048"), 6));
+    PonerRol(*TextInfo, "ayuda");
     TextInfo->PonerTexto(QString(kAyuda).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     TextInfo->hide();
 

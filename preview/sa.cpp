@@ -34,9 +34,7 @@ SA::SA(RegistroVentanas& registro, std::unique_ptr<MotorMedia> motor)
 
     Label1 = new QLabel(QStringLiteral("Spectral VU"), this);
     Label1->setGeometry(regiones::sa::Label1);
-    Label1->setStyleSheet(QStringLiteral("QLabel { color: %1; background: transparent;"
-                                         " font: bold 12px 'DejaVu Sans'; }")
-                              .arg(kColorTexto));
+    PonerRol(*Label1, "titulo");
     LabelTime = TextoPantalla(this, regiones::sa::LabelTime, QStringLiteral("00:00"), 12);
     LabelTime->setToolTip(QStringLiteral("Tiempo transcurrido"));
     cmdMinimizar = NuevoBoton(this, regiones::sa::cmdMinimizar, "minimizar", TamanoBoton::Pequeno,

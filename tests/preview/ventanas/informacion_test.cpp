@@ -1,6 +1,7 @@
 // The information window: the MP3 tag, the WAV format, and the Player's Info button.
 
 #include "tests/preview/ventanas/entorno.h"
+#include "tests/support/roles.h"
 
 namespace tarvel::prueba {
 namespace {
@@ -105,6 +106,16 @@ TEST_F(InformacionTest, TheInfoButtonTellsWhatIsLoadedAndASecondPressHidesIt) {
     motor().setURL(w);
     clic(player().Info);
     EXPECT_TRUE(texto().startsWith(" Tipo: Wav"));
+}
+
+TEST_F(InformacionTest, EveryRoleThePreviewWindowsGiveHasItsRuleInTheStyleSheet) {
+    player();
+    playList();
+    sa();
+    registro.Ventana<InfoFile>();
+    const RolesVistos r = Roles();
+    EXPECT_FALSE(r.todos.isEmpty());
+    EXPECT_TRUE(r.sinRegla.isEmpty()) << QStringList(r.sinRegla.values()).join(' ').toStdString();
 }
 
 }  // namespace
