@@ -39,14 +39,6 @@ QListView* NuevaLista(QWidget* padre, const QRect& zona) {
     return l;
 }
 
-QString EstiloNota(const QString& borde, int rellenoArriba) {
-    return QStringLiteral(
-               "QTextEdit { color: %1; background: #15171a; border: 1px solid %2;"
-               " border-radius: 4px; padding-top: %3px; }")
-        .arg(kColorAmbar, borde)
-        .arg(rellenoArriba);
-}
-
 void PonerRol(QWidget& control, const char* rol) {
     control.setProperty("rol", QLatin1String(rol));
     // One already polished takes its role's rules only when polished again.

@@ -24,10 +24,6 @@ QCheckBox* NuevaCasilla(QWidget* padre, const QRect& zona, const QString& texto,
 // A read-only list of single lines that never wrap or elide: full paths stay whole.
 QListView* NuevaLista(QWidget* padre, const QRect& zona);
 
-// The style of a text box of notes: amber on a dark box with a thin `borde`, the first line
-// `rellenoArriba` pixels below the box's top.
-QString EstiloNota(const QString& borde, int rellenoArriba);
-
 // Gives `control` its look from the style sheet: the rules for its role (`rol`, estilo.qss).
 void PonerRol(QWidget& control, const char* rol);
 
