@@ -1,19 +1,25 @@
 #!/usr/bin/env python3
 """Writes every picture of the program's look, and assets/README.md, from one description.
 
-    python3 assets/generar.py
+    python3 assets/generar.py                 (into the repository)
+    python3 assets/generar.py --salida DIR    (into DIR/assets and DIR/shell, to compare)
 
 The windows' skins, the button plates and glyphs, the slider parts, the small icons and the
 check-box marks are SVG files generated here, so the look stays consistent and the regions
-reserved for controls in README.md are always the ones the skins are drawn for.
-Deterministic: the same script writes the same files byte for byte.
+reserved for controls in README.md, and in shell/regiones.h that the windows place their
+controls from, are always the ones the skins are drawn for.
+Deterministic: the same script writes the same files byte for byte
+(tools/comprobar-generados.sh fails when a committed file differs from what it writes).
 """
 
 import math
 import os
 import random
+import re
 
 RAIZ = os.path.dirname(os.path.abspath(__file__))
+# Where the files go: the repository, or with --salida a folder laid out like it (to compare).
+SALIDA = os.path.dirname(RAIZ)
 
 # ---------------------------------------------------------------------------------------------
 # Palette: deep graphite panels, subtle bevels, amber for lights and active states.
@@ -33,8 +39,8 @@ def fmt(v):
     return ("%.2f" % v).rstrip("0").rstrip(".")
 
 
-def escribir(ruta, texto):
-    ruta = os.path.join(RAIZ, ruta)
+def escribir(ruta, texto, carpeta="assets"):
+    ruta = os.path.join(SALIDA, carpeta, ruta)
     os.makedirs(os.path.dirname(ruta), exist_ok=True)
     with open(ruta, "w", encoding="utf-8", newline="\n") as f:
         f.write(texto)
@@ -367,7 +373,8 @@ def form1():
     p.region("TextLapsoTotal", 26, 662, 92, 24, "total clock; amber text, centred")
     p.pantalla(132, 660, 96, 28)
     p.region("TimeDeco", 134, 662, 92, 24, "decoding clock")
-    p.region("LabelD", 132, 646, 150, 14, "caption over `TimeDeco`")
+    p.region("LabelD", 120, 646, 120, 14,
+             "caption centred over `TimeDeco`, clear of the separator")
     p.separador(244, 652, 50)
     p.region("Label1", 256, 650, 120, 16, "\"Estado del Player\"")
     p.pozo(256, 668, 28, 28, 4)
@@ -383,7 +390,8 @@ def form1():
 
     # Volume bar channel: the bar grows up from 695.
     p.medidor(979, 404, 14, 296, 695)
-    p.region("LabelVol", 976, 386, 20, 14, "caption \"Vol\"")
+    p.region("LabelVol", 976, 380, 20, 24,
+             "caption \"Vol\"; the Player writes the volume here, the number over its unit")
     p.region("ShapeVol", 982, 407, 8, 288, "volume bar: base line 695, height 3.2 × value")
     return p
 
@@ -447,8 +455,10 @@ def acerca():
     # Wordmark, and the band the three labels are centred in.
     p.grabado(cx, 144, "TARVEL", 22, "middle", TEXTO, True)
     p.pozo(20, 158, 340, 66, 6, "#15171a")
-    p.region("(labels)", 24, 162, 332, 58,
-             "the three centred bold labels, colour &H00F6F6ED&, one a line")
+    for i, texto in enumerate(("Versión: 1.3", "Aplicación para la limpieza de proyectos",
+                               "Para Samplitude/Sequoia")):
+        p.region(f"Etiquetas({i})", 24, 162 + 19 * i, 332, 19,
+                 f"\"{texto}\", centred, bold, colour &H00F6F6ED&")
     p.region("cmdSalir", 344, 44, 20, 20, "`Pequeno` button, glyph `cerrar`")
     p.add(f'<path d="M{p.r},{top + 1.5} H{cx - rc}" stroke="{LUZ}" stroke-opacity="0.14"/>\n')
     p.add(f'<path d="M{cx + rc},{top + 1.5} H{w - p.r}" stroke="{LUZ}" stroke-opacity="0.14"/>\n')
@@ -463,7 +473,7 @@ def player():
     p.region("Picture1 + LabelTime", 122, 10, 52, 22, "elapsed time")
     p.region("Picture2 + LabelVol", 178, 10, 62, 22, "volume in dB, centred")
     p.region("mp3Baud", 244, 10, 68, 22, "kilobauds (hidden at start)")
-    botones_cabecera(p, dy=10)
+    botones_cabecera(p, "cmdMinimizar", "Close", dy=10)
     p.pozo(10, 40, 204, 18, 9, "#121416")
     p.region("SliderTime", 12, 42, 200, 14, "horizontal slider")
     p.pozo(230, 40, 160, 18, 9, "#121416")
@@ -561,6 +571,8 @@ def paraborrar():
     p.titulo_cabecera()
     botones_cabecera(p)
     p.region("LabelErase", 14, 38, 640, 18, "counts and results")
+    p.region("LabelTamano", 470, 38, 280, 18,
+             "size to delete, right-aligned, over the right end of `LabelErase`")
     p.pozo(12, 60, 740, 336)
     p.region("ListBorrar", 14, 62, 736, 332, "list with check boxes")
     p.region("ListStatus", 14, 62, 22, 332, "narrow column over the check boxes of `ListBorrar`")
@@ -846,6 +858,10 @@ def readme(pieles):
     a("wells for lists and text, raised plates for groups of controls, amber (#ffb000) for lights,")
     a("active states and displays, DejaVu Sans for text. Coordinates are logical pixels from the")
     a("window's top-left corner; place each control exactly on its region.\n")
+    a("The windows take them from `shell/regiones.h`, written from the same table: a `QRect` per")
+    a("control in a namespace per skin (`regiones::form1::ListVip`), an array for an indexed control")
+    a("whose members lie apart (`regiones::form1::LabelCount[1]`). `tools/comprobar-generados.sh`")
+    a("fails when a committed file differs from what the script writes.\n")
     a("## Windows (`ventanas/`)\n")
     a("A skin paints its see-through areas in the window's key colour; `VentanaPiel` renders it with")
     a("a hard outline (no blend of art and key colour) and shapes the window to it.\n")
@@ -911,10 +927,14 @@ def readme(pieles):
     a("`casilla_vacia`, `casilla_encima`, `casilla_marcada` (14 × 14, used by the style sheet).\n")
     a("## Style sheet (`estilo.qss`)\n")
     a("`qApp->setStyleSheet(tarvel::EstiloTarvel())` colours lists, text boxes, check boxes, scroll")
-    a("bars, progress bars and tooltips to match. Labels are left alone: their text colour is")
-    a("`TEXTO` #d3d8de on panels, amber #ffb000 on displays. Give the program's own colours (the")
-    a("status box kinds, the banner, `ListPath`, `TextInfo`, `Aviso`, the meters) with the control's")
-    a("own `setStyleSheet`, which wins over the application's; a palette does not.\n")
+    a("bars, progress bars and tooltips to match. Labels are left alone unless they have a role:")
+    a("their text colour is `TEXTO` #d3d8de on panels, amber #ffb000 on displays. The program's own")
+    a("controls (the banner, `ListPath`, the notes, `TextInfo`, `Aviso`, the meters, the captions)")
+    a("take their look by role: `PonerRol(control, \"nota\")` sets the `rol` property the sheet's")
+    a("rules select on (`QTextEdit[rol=\"nota\"]`), one rule for every window that uses the role.")
+    a("Only a style chosen at run time is the control's own `setStyleSheet`, which wins over the")
+    a("application's: the status box's colour by the message's kind, and a display's letter size,")
+    a("shrunk to fit its text. A palette does neither.\n")
     a("Lists of many lines: keep `setUniformItemSizes(true)` (`AjustarAnchoLista` sets it too).\n")
     a("## Checking the look\n")
     a("```sh")
@@ -927,9 +947,79 @@ def readme(pieles):
     return "\n".join(l) + "\n"
 
 
+# ---------------------------------------------------------------------------------------------
+# The regions as C++: the windows place their controls from shell/regiones.h.
+
+
+def controles(nombre):
+    """The program's controls a region is for, as (name, index or None).
+
+    "A + B" (a picture and the label in it) and "A / B" (controls on the same spot) give each
+    of them the region; "A(0..2)" gives it to A(0), A(1) and A(2)."""
+    salida = []
+    for parte in re.split(r" [+/] ", nombre):
+        m = re.fullmatch(r"([A-Za-z_][A-Za-z0-9_]*)(?:\((\d+)(?:\.\.(\d+))?\))?", parte)
+        assert m, f"not a control name: {parte!r}"
+        if m.group(2) is None:
+            salida.append((m.group(1), None))
+        else:
+            desde = int(m.group(2))
+            hasta = int(m.group(3)) if m.group(3) else desde
+            salida += [(m.group(1), i) for i in range(desde, hasta + 1)]
+    return salida
+
+
+def cabecera_regiones(pieles):
+    l = []
+    a = l.append
+    a("#pragma once")
+    a("// Written by assets/generar.py from the regions the skins are drawn for: edit the script,")
+    a("// not this file. One namespace per window, named after its skin; a rectangle per control in")
+    a("// logical pixels from the window's top-left corner, under the program's name for it. An")
+    a("// indexed control whose members lie on different spots is an array; one whose members share")
+    a("// a spot is a single rectangle.")
+    a("")
+    a("#include <QRect>")
+    a("")
+    a("namespace tarvel::regiones {")
+    for p in pieles:
+        zonas = {}
+        for control, x, y, w, h, _ in p.regiones:
+            for nombre, indice in controles(control):
+                zonas.setdefault(nombre, {})
+                assert indice not in zonas[nombre], f"{p.nombre}: {nombre} twice"
+                zonas[nombre][indice] = (x, y, w, h)
+        a("")
+        a(f"// ventanas/{p.nombre}.svg, {p.w} × {p.h}")
+        a(f"namespace {p.nombre} {{")
+        for nombre, porIndice in zonas.items():
+            if None in porIndice:
+                assert len(porIndice) == 1, f"{p.nombre}: {nombre} both with and without index"
+                x, y, w, h = porIndice[None]
+                a(f"inline constexpr QRect {nombre}{{{x}, {y}, {w}, {h}}};")
+                continue
+            assert sorted(porIndice) == list(range(len(porIndice))), f"{p.nombre}: {nombre}"
+            rects = [porIndice[i] for i in range(len(porIndice))]
+            if len(set(rects)) == 1:
+                x, y, w, h = rects[0]
+                a(f"inline constexpr QRect {nombre}{{{x}, {y}, {w}, {h}}};")
+                continue
+            a(f"inline constexpr QRect {nombre}[] = {{")
+            for x, y, w, h in rects:
+                a(f"    QRect{{{x}, {y}, {w}, {h}}},")
+            a("};")
+        a(f"}}  // namespace {p.nombre}")
+    a("")
+    a("}  // namespace tarvel::regiones")
+    return "\n".join(l) + "\n"
+
+
 def main():
     import sys
+    global SALIDA
     pieles = [f() for f in PIELES]
+    if len(sys.argv) == 3 and sys.argv[1] == "--salida":
+        SALIDA = sys.argv[2]
     if len(sys.argv) == 3 and sys.argv[1] == "--regiones":
         # For the appearance check: every reserved region, one per line.
         with open(sys.argv[2], "w", encoding="utf-8") as f:
@@ -951,6 +1041,7 @@ def main():
     for nombre, texto in iconos().items():
         escribir(f"iconos/{nombre}.svg", texto)
     escribir("README.md", readme(pieles))
+    escribir("regiones.h", cabecera_regiones(pieles), "shell")
 
 
 if __name__ == "__main__":

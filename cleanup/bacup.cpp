@@ -12,6 +12,7 @@
 #include "mainwin/vecinas.h"
 #include "shell/ajustes.h"
 #include "shell/colocacion.h"
+#include "shell/regiones.h"
 
 namespace tarvel {
 namespace {
@@ -32,23 +33,24 @@ BacUp::BacUp(RegistroVentanas& registro)
       form_(registro.Ventana<Form1>()) {
     setWindowTitle(QStringLiteral("Opciones de copia de seguridad"));
     ColocarAlAbrir(*this, [this] { return &form_; });
-    cmdSalir = NuevoBoton(this, 410, 5, "cerrar", TamanoBoton::Pequeno,
+    cmdSalir = NuevoBoton(this, regiones::bacup::cmdSalir, "cerrar", TamanoBoton::Pequeno,
                           QStringLiteral("Cerrar la aplicación"));
-    cmdMinimizar = NuevoBoton(this, 384, 5, "minimizar", TamanoBoton::Pequeno,
-                              QStringLiteral("Minimizar a barra de tareas"));
+    cmdMinimizar = NuevoBoton(this, regiones::bacup::cmdMinimizar, "minimizar",
+                              TamanoBoton::Pequeno, QStringLiteral("Minimizar a barra de tareas"));
     CheckBorrar = NuevaCasilla(
-        this, {24, 46, 392, 20}, QStringLiteral("Borrar lista 4 \"Archivos no utilizados\""),
+        this, regiones::bacup::CheckBorrar,
+        QStringLiteral("Borrar lista 4 \"Archivos no utilizados\""),
         QStringLiteral("Activar para borrar los archivos no utilizados de la lista 4"));
-    CheckBackup = NuevaCasilla(this, {24, 70, 392, 20},
+    CheckBackup = NuevaCasilla(this, regiones::bacup::CheckBackup,
                                QStringLiteral("Hacer copia de seguridad de archivos"),
                                QStringLiteral("Copia de seguridad de los archivos a borrar"));
     CheckRuta = NuevaCasilla(
-        this, {24, 94, 392, 20}, QStringLiteral("Elegir ruta y nombre de Backup"),
+        this, regiones::bacup::CheckRuta, QStringLiteral("Elegir ruta y nombre de Backup"),
         QStringLiteral("Permite elegir la unidad y nombre de la carpeta de seguridad"));
-    CheckBorraAsociados = NuevaCasilla(this, {24, 118, 262, 20},
+    CheckBorraAsociados = NuevaCasilla(this, regiones::bacup::CheckBorraAsociados,
                                        QStringLiteral("Borrar todos los asociados      ------>"),
                                        QStringLiteral("Borrar archivos asociados."));
-    ImageInfoVip = NuevoIconoInfo(this, {290, 118, 20, 20});
+    ImageInfoVip = NuevoIconoInfo(this, regiones::bacup::ImageInfoVip);
     // The options of the last time the window was used, and where the last backup went.
     RecordarCasilla(*CheckBorrar, QStringLiteral("bacup/borrar"));
     RecordarCasilla(*CheckBackup, QStringLiteral("bacup/backup"));
@@ -56,24 +58,24 @@ BacUp::BacUp(RegistroVentanas& registro)
     RecordarCasilla(*CheckBorraAsociados, QStringLiteral("bacup/borra_asociados"));
     ruta = UltimaCopia();
 
-    LabelInfo = NuevaEtiqueta(this, {24, 154, 392, 20}, {}, QStringLiteral("#7dff9a"));
+    LabelInfo = NuevaEtiqueta(this, regiones::bacup::LabelInfo, {}, "resultado");
     LabelInfo->hide();
     XP_Bar = new QProgressBar(this);
-    XP_Bar->setGeometry(33, 180, 374, 18);
+    XP_Bar->setGeometry(regiones::bacup::XP_Bar);
     XP_Bar->setFormat(QStringLiteral("%v"));
     XP_Bar->setAlignment(Qt::AlignCenter);
     XP_Bar->setRange(0, 0);
     XP_Bar->hide();
     // In the progress bar's place, above it: the bar is gone once the run has ended.
-    LabelCopia = NuevaEtiqueta(this, XP_Bar->geometry(), {}, QStringLiteral("#7dff9a"));
+    LabelCopia = NuevaEtiqueta(this, XP_Bar->geometry(), {}, "resultado");
     LabelCopia->hide();
 
-    cmdBorrar = NuevoBoton(this, 340, 216, "revisar", TamanoBoton::Grande,
+    cmdBorrar = NuevoBoton(this, regiones::bacup::cmdBorrar, "revisar", TamanoBoton::Grande,
                            QStringLiteral("Acceder a la ventana Para borrar"));
-    Salir =
-        NuevoBoton(this, 388, 216, "salir", TamanoBoton::Grande, QStringLiteral("Cerrar ventana"));
+    Salir = NuevoBoton(this, regiones::bacup::Salir, "salir", TamanoBoton::Grande,
+                       QStringLiteral("Cerrar ventana"));
     // Over the check boxes, last, so it lies above them when shown.
-    AvisoAsociados = NuevaNota(this, {27, 57, 300, 170}, kAvisoAsociados);
+    AvisoAsociados = NuevaNota(this, regiones::bacup::AvisoAsociados, kAvisoAsociados);
     AvisoAsociados->SetAltoLinea(14);
 
     connect(cmdBorrar, &Button::Click, this, &BacUp::cmdBorrar_Click);
@@ -81,7 +83,7 @@ BacUp::BacUp(RegistroVentanas& registro)
     connect(cmdSalir, &Button::Click, this, &BacUp::Salir_Click);
     connect(cmdMinimizar, &Button::Click, this, &QWidget::showMinimized);
     connect(ImageInfoVip, &EtiquetaClic::Click, this, [this] {
-        AvisoAsociados->move(27, 57);
+        AvisoAsociados->move(regiones::bacup::AvisoAsociados.topLeft());
         AvisoAsociados->show();
         AvisoAsociados->raise();
     });
@@ -139,7 +141,7 @@ void BacUp::VerRevisar(bool visible) {
 void BacUp::BarraRango(std::int64_t maximo) {
     XP_Bar->setRange(0, int(std::clamp<std::int64_t>(maximo, 0, std::numeric_limits<int>::max())));
     XP_Bar->setValue(0);
-    XP_Bar->move(33, 180);
+    XP_Bar->move(regiones::bacup::XP_Bar.topLeft());
     XP_Bar->show();
 }
 

@@ -4,13 +4,13 @@
 
 #include "cleanup/piezas.h"
 #include "shell/colores.h"
+#include "shell/regiones.h"
 #include "shell/texto_qt.h"
 
 namespace tarvel {
 namespace {
 
 constexpr std::uint32_t kAzul = 0x00FF0000;  // the see-through colour
-constexpr std::uint32_t kFondoAviso = 0x00EEEEEE;
 
 const QString kAvisoBack = QStringLiteral(
     "Pasos a seguir\r\n\r\n1 - Seleccionar letra unidad\r\n2 - Escribir nombre de carpeta de "
@@ -22,31 +22,29 @@ Carpeta::Carpeta(RegistroVentanas& registro)
     : VentanaPiel(QStringLiteral(":/tarvel/ventanas/carpeta.svg"), kAzul, true),
       form_(registro.Ventana<Form1>()) {
     setWindowTitle(QStringLiteral("Ruta para copia de seguridad"));
-    cmdSalir = NuevoBoton(this, 370, 5, "cerrar", TamanoBoton::Pequeno,
+    cmdSalir = NuevoBoton(this, regiones::carpeta::cmdSalir, "cerrar", TamanoBoton::Pequeno,
                           QStringLiteral("Cerrar la aplicación"));
 
     ListDrive = new QListWidget(this);
-    ListDrive->setGeometry(14, 58, 126, 190);
+    ListDrive->setGeometry(regiones::carpeta::ListDrive);
     ListDrive->setToolTip(
         QStringLiteral("Seleccionar solo una Unidad de disco, para copia de seguridad"));
 
     TextCarpeta = new QLineEdit(this);
-    TextCarpeta->setGeometry(158, 58, 228, 24);
+    TextCarpeta->setGeometry(regiones::carpeta::TextCarpeta);
     TextCarpeta->setToolTip(QStringLiteral("Escribir nombre de carpeta de seguridad"));
 
     Aviso = new QLabel(this);
-    Aviso->setGeometry(156, 94, 232, 44);
+    Aviso->setGeometry(regiones::carpeta::Aviso);
     Aviso->setAlignment(Qt::AlignCenter);
     Aviso->setWordWrap(true);
-    Aviso->setStyleSheet(QStringLiteral("QLabel { color: #202020; background: %1;"
-                                        " border-radius: 3px; padding: 3px; font-size: 12px; }")
-                             .arg(TraducirColor(kFondoAviso).name()));
+    PonerRol(*Aviso, "avisoCarpeta");
 
-    ImageInfoVip = NuevoIconoInfo(this, {156, 262, 20, 20});
+    ImageInfoVip = NuevoIconoInfo(this, regiones::carpeta::ImageInfoVip);
     cmdCarpeta =
-        NuevoBoton(this, 348, 256, "carpeta_nueva", TamanoBoton::Grande,
+        NuevoBoton(this, regiones::carpeta::cmdCarpeta, "carpeta_nueva", TamanoBoton::Grande,
                    QStringLiteral("Pulsar para empezar proceso de borrado, según opciones"));
-    AvisoBack = NuevaNota(this, {39, 93, 300, 150}, kAvisoBack);
+    AvisoBack = NuevaNota(this, regiones::carpeta::AvisoBack, kAvisoBack);
 
     connect(ListDrive, &QListWidget::itemClicked, this, &Carpeta::ListDrive_Click);
     connect(cmdCarpeta, &Button::Click, this, &Carpeta::cmdCarpeta_Click);
@@ -55,7 +53,7 @@ Carpeta::Carpeta(RegistroVentanas& registro)
         emit Cambio();
     });
     connect(ImageInfoVip, &EtiquetaClic::Click, this, [this] {
-        AvisoBack->move(39, 93);
+        AvisoBack->move(regiones::carpeta::AvisoBack.topLeft());
         AvisoBack->setVisible(AvisoBack->isHidden());
         AvisoBack->raise();
     });
@@ -65,7 +63,7 @@ Carpeta::Carpeta(RegistroVentanas& registro)
     back = false;
     Aviso->setText(QStringLiteral("Escribir nombre de la carpeta de seguridad"));
     cmdCarpeta->show();
-    AvisoBack->move(39, 93);
+    AvisoBack->move(regiones::carpeta::AvisoBack.topLeft());
     AvisoBack->show();
     AvisoBack->raise();
     LlenarUnidades();

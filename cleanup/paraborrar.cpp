@@ -15,6 +15,7 @@
 #include "mainwin/vecinas.h"
 #include "shell/ancho_lista.h"
 #include "shell/colocacion.h"
+#include "shell/regiones.h"
 #include "shell/teclas.h"
 #include "shell/texto_qt.h"
 #include "shell/voz_reproductor.h"
@@ -24,9 +25,8 @@ namespace {
 
 constexpr std::uint32_t kRojo = 0x000000FF;  // the see-through colour
 constexpr int kBaseVolumen = 460;
+static_assert(regiones::paraborrar::ShapeVol.bottom() + 1 == kBaseVolumen);
 constexpr int kAnchoColumna = 22;  // ListStatus, over the check column of ListBorrar
-// Both lists draw every line this high, so each mark stays level with its path.
-const QString kAltoLinea = QStringLiteral("QListView::item { height: 17px; }");
 
 const QString kAvisoSound = QStringLiteral(
     "Si se activa, el item de la lista\r\nque se clique, se reproducirá \r\ny aparece la "
@@ -93,70 +93,65 @@ ParaBorrar::ParaBorrar(RegistroVentanas& registro)
 }
 
 void ParaBorrar::CrearControles() {
-    cmdSalir = NuevoBoton(this, 770, 5, "cerrar", TamanoBoton::Pequeno,
+    cmdSalir = NuevoBoton(this, regiones::paraborrar::cmdSalir, "cerrar", TamanoBoton::Pequeno,
                           QStringLiteral("Cerrar la aplicación"));
-    cmdMinimizar = NuevoBoton(this, 744, 5, "minimizar", TamanoBoton::Pequeno,
-                              QStringLiteral("Minimizar a barra de tareas"));
-    LabelErase = NuevaEtiqueta(this, {14, 38, 640, 18});
+    cmdMinimizar = NuevoBoton(this, regiones::paraborrar::cmdMinimizar, "minimizar",
+                              TamanoBoton::Pequeno, QStringLiteral("Minimizar a barra de tareas"));
+    LabelErase = NuevaEtiqueta(this, regiones::paraborrar::LabelErase);
     LabelErase->setToolTip(QStringLiteral("Clic On/Off para ver el Path completo"));
-    LabelTamano = NuevaEtiqueta(this, {470, 38, 280, 18});
+    LabelTamano = NuevaEtiqueta(this, regiones::paraborrar::LabelTamano);
     LabelTamano->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LabelTamano->setToolTip(QStringLiteral("Lo que ocupan los archivos marcados para borrar"));
     CrearListas();
 
-    Label1 = NuevaEtiqueta(this, {14, 402, 740, 20},
+    Label1 = NuevaEtiqueta(this, regiones::paraborrar::Label1,
                            QStringLiteral(" Los items que estén desactivados, no se borrarán     "
                                           "También se pueden eliminar pulsando tecla <Supr>"),
-                           kColorTexto, true);
-    CheckAudio =
-        NuevaCasilla(this, {22, 431, 250, 20}, QStringLiteral("Reporducir audio de cada item ->"),
-                     QStringLiteral("Si se activa, reproduce el item clicado"));
-    ImageInfoSound = NuevoIconoInfo(this, {276, 431, 20, 20});
-    CheckBorrado = NuevaCasilla(
-        this, {22, 453, 290, 20}, QStringLiteral("Simular el borrado, excepto asociados -->"),
-        QStringLiteral("Si se activa, solo simula borrar no utilizados de la lista."));
-    ImageInfoVip = NuevoIconoInfo(this, {316, 453, 20, 20});
+                           "etiquetaNegrita");
+    CheckAudio = NuevaCasilla(this, regiones::paraborrar::CheckAudio,
+                              QStringLiteral("Reporducir audio de cada item ->"),
+                              QStringLiteral("Si se activa, reproduce el item clicado"));
+    ImageInfoSound = NuevoIconoInfo(this, regiones::paraborrar::ImageInfoSound);
+    CheckBorrado =
+        NuevaCasilla(this, regiones::paraborrar::CheckBorrado,
+                     QStringLiteral("Simular el borrado, excepto asociados -->"),
+                     QStringLiteral("Si se activa, solo simula borrar no utilizados de la lista."));
+    ImageInfoVip = NuevoIconoInfo(this, regiones::paraborrar::ImageInfoVip);
 
     TextSound = new QLineEdit(QStringLiteral("Este archivo no se puede reproducir"), this);
-    TextSound->setGeometry(358, 442, 384, 20);
+    TextSound->setGeometry(regiones::paraborrar::TextSound);
     TextSound->setReadOnly(true);
     TextSound->setFocusPolicy(Qt::NoFocus);
-    TextSound->setStyleSheet(QStringLiteral("QLineEdit { color: %1; background: transparent;"
-                                            " border: none; font-size: 12px; }")
-                                 .arg(kColorAmbar));
+    PonerRol(*TextSound, "avisoSonido");
     TextSound->hide();
 
-    const QRect zonaNotas(200, 200, 380, 150);
-    AvisoSound = NuevaNota(this, zonaNotas, kAvisoSound);
-    AvisoBorrado = NuevaNota(this, zonaNotas, kAvisoBorrado);
-    TextAviso = NuevaNota(this, zonaNotas, kTextAviso);
+    AvisoSound = NuevaNota(this, regiones::paraborrar::AvisoSound, kAvisoSound);
+    AvisoBorrado = NuevaNota(this, regiones::paraborrar::AvisoBorrado, kAvisoBorrado);
+    TextAviso = NuevaNota(this, regiones::paraborrar::TextAviso, kTextAviso);
 
-    LabelVol = NuevaEtiqueta(this, {760, 166, 20, 14}, QStringLiteral("Vol"));
+    LabelVol = NuevaEtiqueta(this, regiones::paraborrar::LabelVol, QStringLiteral("Vol"));
     LabelVol->setAlignment(Qt::AlignCenter);
-    LabelVol->setStyleSheet(
-        QStringLiteral("QLabel { color: %1; background: transparent; font-size: 9px; }")
-            .arg(kColorTexto));
+    PonerRol(*LabelVol, "vol");
     LabelVol->hide();
     ShapeVol = new QFrame(this);
-    ShapeVol->setGeometry(766, 190, 8, kBaseVolumen - 190);
-    ShapeVol->setStyleSheet(QStringLiteral(
-        "QFrame { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffd27a,"
-        " stop:1 #c77800); border-radius: 2px; }"));
+    ShapeVol->setGeometry(regiones::paraborrar::ShapeVol);
+    PonerRol(*ShapeVol, "volumen");
     ShapeVol->hide();
 
     const char* estados[3] = {"estado_reproduciendo", "estado_pausa", "estado_parado"};
     for (int i = 0; i < 3; ++i) {
         auto* imagen = new QLabel(this);
-        imagen->setGeometry(16, 488, 20, 20);
-        imagen->setPixmap(Icono(QLatin1String(estados[i]), {20, 20}, devicePixelRatioF()));
+        imagen->setGeometry(regiones::paraborrar::ImagePlayPauSt);
+        imagen->setPixmap(Icono(QLatin1String(estados[i]),
+                                regiones::paraborrar::ImagePlayPauSt.size(), devicePixelRatioF()));
         imagen->hide();
         ImagePlayPauSt[i] = imagen;
     }
 
-    cmdHecho = NuevoBoton(this, 748, 482, "hecho", TamanoBoton::Grande,
+    cmdHecho = NuevoBoton(this, regiones::paraborrar::cmdHecho, "hecho", TamanoBoton::Grande,
                           QStringLiteral("Borrar según opciones elegidas."));
-    Salir =
-        NuevoBoton(this, 748, 482, "salir", TamanoBoton::Grande, QStringLiteral("Cerrar ventana"));
+    Salir = NuevoBoton(this, regiones::paraborrar::Salir, "salir", TamanoBoton::Grande,
+                       QStringLiteral("Cerrar ventana"));
     Salir->hide();
 
     connect(cmdSalir, &Button::Click, this, &ParaBorrar::Salir_Click);
@@ -181,13 +176,13 @@ void ParaBorrar::CrearListas() {
     modelo_ = new ModeloRevision(form_.estado(), this);
 
     ListBorrar = new ListaConColumna(this);
-    ListBorrar->setGeometry(14, 62, 736, 332);
+    ListBorrar->setGeometry(regiones::paraborrar::ListBorrar);
     ListBorrar->setUniformItemSizes(true);
     ListBorrar->setTextElideMode(Qt::ElideNone);
     ListBorrar->setWordWrap(false);
     ListBorrar->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListBorrar->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListBorrar->setStyleSheet(kAltoLinea);
+    PonerRol(*ListBorrar, "revision");
     auto* rutas = new SoloRutas(this);
     rutas->setSourceModel(modelo_);
     ListBorrar->setModel(rutas);
@@ -202,7 +197,7 @@ void ParaBorrar::CrearListas() {
     ListStatus->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListStatus->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListStatus->setFrameShape(QFrame::NoFrame);
-    ListStatus->setStyleSheet(kAltoLinea);
+    PonerRol(*ListStatus, "revision");
     ListStatus->setItemDelegate(new DelegadoMarca(ListStatus));
     ListStatus->setModel(modelo_);
     ColocarListStatus();

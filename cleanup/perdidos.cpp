@@ -9,6 +9,7 @@
 #include "shell/ajustes.h"
 #include "shell/ancho_lista.h"
 #include "shell/dialogos.h"
+#include "shell/regiones.h"
 #include "shell/texto_qt.h"
 
 namespace tarvel {
@@ -22,18 +23,18 @@ Perdidos::Perdidos(RegistroVentanas& registro)
     : VentanaPiel(QStringLiteral(":/tarvel/ventanas/perdidos.svg"), kRojo, true),
       form_(registro.Ventana<Form1>()) {
     setWindowTitle(QStringLiteral("Ficheros perdidos"));
-    Salir = NuevoBoton(this, 690, 5, "cerrar", TamanoBoton::Pequeno,
+    Salir = NuevoBoton(this, regiones::perdidos::Salir, "cerrar", TamanoBoton::Pequeno,
                        QStringLiteral("Cerrar la aplicación"));
-    Button2 = NuevoBoton(this, 664, 5, "minimizar", TamanoBoton::Pequeno,
+    Button2 = NuevoBoton(this, regiones::perdidos::Button2, "minimizar", TamanoBoton::Pequeno,
                          QStringLiteral("Minimizar a barra de tareas"));
-    TextEncontrados = NuevaEtiqueta(this, {14, 38, 692, 18});
-    ListPerdidos = NuevaLista(this, {14, 62, 692, 338});
+    TextEncontrados = NuevaEtiqueta(this, regiones::perdidos::TextEncontrados);
+    ListPerdidos = NuevaLista(this, regiones::perdidos::ListPerdidos);
     modelo_ = new ModeloLista(form_.estado().ListPerdidos, this);
     ListPerdidos->setModel(modelo_);
     ListPerdidos->setToolTip(QStringLiteral("Lista de archivos perdidos"));
-    cmdLog = NuevoBoton(this, 12, 416, "guardar", TamanoBoton::Grande,
+    cmdLog = NuevoBoton(this, regiones::perdidos::cmdLog, "guardar", TamanoBoton::Grande,
                         QStringLiteral("Salvar este listado en un fichero tipo log "));
-    cmdSalir = NuevoBoton(this, 668, 416, "salir", TamanoBoton::Grande,
+    cmdSalir = NuevoBoton(this, regiones::perdidos::cmdSalir, "salir", TamanoBoton::Grande,
                           QStringLiteral("Salir de la aplicación"));
 
     connect(cmdLog, &Button::Click, this, &Perdidos::cmdLog_Click);

@@ -18,7 +18,7 @@ CajaTexto* NuevaNota(QWidget* padre, const QRect& zona, const QString& texto) {
     QFont f = n->font();
     f.setPixelSize(12);
     n->setFont(f);
-    n->setStyleSheet(EstiloNota(QStringLiteral("#5b4a24"), 8));
+    PonerRol(*n, "nota");
     n->setToolTip(QStringLiteral("Clic para ocultar"));
     QString lineas = texto;
     n->PonerTexto(lineas.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
@@ -28,12 +28,10 @@ CajaTexto* NuevaNota(QWidget* padre, const QRect& zona, const QString& texto) {
 }
 
 EtiquetaClic* NuevaEtiqueta(QWidget* padre, const QRect& zona, const QString& texto,
-                            const QString& color, bool negrita) {
+                            const char* rol) {
     auto* e = new EtiquetaClic(texto, padre);
     e->setGeometry(zona);
-    e->setStyleSheet(QStringLiteral("QLabel { color: %1; background: transparent;"
-                                    " font-size: 12px; %2 }")
-                         .arg(color, negrita ? QStringLiteral("font-weight: bold;") : QString()));
+    PonerRol(*e, rol);
     return e;
 }
 

@@ -12,6 +12,7 @@
 #include "shell/ancho_lista.h"
 #include "shell/colocacion.h"
 #include "shell/dialogos.h"
+#include "shell/regiones.h"
 #include "shell/texto_qt.h"
 
 namespace tarvel {
@@ -27,18 +28,18 @@ Recuperar::Recuperar(RegistroVentanas& registro)
       form_(registro.Ventana<Form1>()) {
     setWindowTitle(QStringLiteral("Recuperar"));
     ColocarAlAbrir(*this, [this] { return &form_; });
-    Salir = NuevoBoton(this, 650, 5, "cerrar", TamanoBoton::Pequeno,
+    Salir = NuevoBoton(this, regiones::recuperar::Salir, "cerrar", TamanoBoton::Pequeno,
                        QStringLiteral("Cerrar la aplicación"));
-    Label1 = NuevaEtiqueta(this, {14, 38, 652, 18});
+    Label1 = NuevaEtiqueta(this, regiones::recuperar::Label1);
     Label1->hide();
-    ListRecuperar = NuevaLista(this, {14, 62, 652, 318});
+    ListRecuperar = NuevaLista(this, regiones::recuperar::ListRecuperar);
     modelo_ = new ModeloLista(lineas_, this);
     ListRecuperar->setModel(modelo_);
     ListRecuperar->setToolTip(
         QStringLiteral("Esta lista presenta los archivos que se han borrado"));
-    cmdOpen = NuevoBoton(this, 12, 396, "abrir", TamanoBoton::Grande,
+    cmdOpen = NuevoBoton(this, regiones::recuperar::cmdOpen, "abrir", TamanoBoton::Grande,
                          QStringLiteral("Abrir archivo log"));
-    Command1 = NuevoBoton(this, 60, 396, "recuperar", TamanoBoton::Grande,
+    Command1 = NuevoBoton(this, regiones::recuperar::Command1, "recuperar", TamanoBoton::Grande,
                           QStringLiteral("Recuperar archivos al origen"));
 
     connect(cmdOpen, &Button::Click, this, &Recuperar::cmdOpen_Click);

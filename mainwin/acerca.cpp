@@ -1,13 +1,13 @@
 #include "mainwin/acerca.h"
 
-#include "shell/colores.h"
+#include "shell/piezas.h"
+#include "shell/regiones.h"
 #include "shell/vestuario.h"
 
 namespace tarvel {
 namespace {
 
 constexpr std::uint32_t kBlanco = 0x00FFFFFF;  // the see-through colour
-constexpr std::uint32_t kColorEtiquetas = 0x00F6F6ED;
 
 }  // namespace
 
@@ -20,19 +20,16 @@ Acerca::Acerca(RegistroVentanas& registro)
     const QString textos[] = {QStringLiteral("Versión: 1.3"),
                               QStringLiteral("Aplicación para la limpieza de proyectos"),
                               QStringLiteral("Para Samplitude/Sequoia")};
-    const QString color = TraducirColor(kColorEtiquetas).name();
     for (int i = 0; i < 3; ++i) {
         auto* etiqueta = new QLabel(textos[i], this);
         etiqueta->setAlignment(Qt::AlignCenter);
-        etiqueta->setGeometry(24, 162 + i * 19, 332, 19);
-        etiqueta->setStyleSheet(
-            QStringLiteral("QLabel { color: %1; font-weight: bold; background: transparent; }")
-                .arg(color));
+        etiqueta->setGeometry(regiones::acerca::Etiquetas[i]);
+        PonerRol(*etiqueta, "creditos");
         Etiquetas[i] = etiqueta;
     }
 
     cmdSalir = new Button(this);
-    cmdSalir->move(344, 44);
+    cmdSalir->move(regiones::acerca::cmdSalir.topLeft());
     VestirBoton(*cmdSalir, QStringLiteral("cerrar"), TamanoBoton::Pequeno);
     cmdSalir->setToolTip(QStringLiteral("Cerrar la aplicación"));
     connect(cmdSalir, &Button::Click, this, [this] { registro_.Descargar<Acerca>(); });

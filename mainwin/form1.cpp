@@ -22,6 +22,7 @@
 #include "shell/colores.h"
 #include "shell/dialogos.h"
 #include "shell/piezas.h"
+#include "shell/regiones.h"
 #include "shell/rutas_dialogo.h"
 #include "shell/teclas.h"
 #include "shell/texto_qt.h"
@@ -33,11 +34,11 @@ namespace tarvel {
 namespace {
 
 constexpr std::uint32_t kRojo = 0x000000FF;  // the see-through colour
-constexpr std::uint32_t kColorBanner = 0x008080FF;
-constexpr std::uint32_t kColorRuta = 0x0080C0FF;
 constexpr std::uint32_t kColoresAviso[] = {0x00C0E0FF, 0x00FFFFC0, 0x008080EE};  // kinds 1 to 3
+namespace zona = regiones::form1;
 constexpr int kBaseVolumen = 695;
-constexpr QRect kZonaAviso(622, 58, 354, 34);  // the well of the status box
+static_assert(zona::ShapeVol.bottom() + 1 == kBaseVolumen);
+constexpr QRect kZonaAviso = zona::TextDecode;  // the well of the status box
 
 const QString kTooltipListas = QStringLiteral(
     "Clic bot.iqz. reproduce archivo clicado. Clic bot.dcho. carga todos los archivos en "
@@ -81,8 +82,7 @@ EtiquetaClic* NuevoRotulo(QWidget* padre, const QRect& zona) {
     r->setGeometry(zona);
     r->setToolTip(kTooltipRotulos);
     r->SetElision(Qt::ElideMiddle);
-    r->setStyleSheet(
-        QStringLiteral("QLabel { color: %1; background: transparent; }").arg(kColorTexto));
+    PonerRol(*r, "rotulo");
     r->hide();
     return r;
 }
@@ -95,9 +95,7 @@ QLineEdit* NuevoReloj(QWidget* padre, const QRect& zona, const QString& tooltip)
     t->setFocusPolicy(Qt::NoFocus);
     t->setFrame(false);
     t->setToolTip(tooltip);
-    t->setStyleSheet(QStringLiteral("QLineEdit { color: %1; background: transparent; border: none;"
-                                    " font-weight: bold; }")
-                         .arg(kColorAmbar));
+    PonerRol(*t, "reloj");
     t->hide();
     return t;
 }
@@ -106,9 +104,7 @@ EtiquetaClic* NuevoEnlace(QWidget* padre, const QRect& zona, const QString& text
     auto* e = new EtiquetaClic(texto, padre);
     e->setGeometry(zona);
     e->setCursor(Qt::PointingHandCursor);
-    e->setStyleSheet(QStringLiteral("QLabel { color: %1; background: transparent; }"
-                                    " QLabel:hover { color: %2; text-decoration: underline; }")
-                         .arg(kColorTexto, kColorAmbar));
+    PonerRol(*e, "enlace");
     return e;
 }
 
@@ -127,35 +123,36 @@ void Form1::CrearControles() {
     setWindowTitle(QStringLiteral("        Tarvel v" TARVEL_VERSION));
 
     // --- Commands along the top ---
-    cmdSalir = NuevoBoton(this, 970, 10, "cerrar", TamanoBoton::Pequeno,
+    cmdSalir = NuevoBoton(this, zona::cmdSalir, "cerrar", TamanoBoton::Pequeno,
                           QStringLiteral("Cerrar la aplicación"));
-    cmdMinimizar = NuevoBoton(this, 944, 10, "minimizar", TamanoBoton::Pequeno,
+    cmdMinimizar = NuevoBoton(this, zona::cmdMinimizar, "minimizar", TamanoBoton::Pequeno,
                               QStringLiteral("Minimizar a barra de tareas"));
-    AbrirFichero = NuevoBoton(this, 24, 59, "abrir", TamanoBoton::Grande,
+    AbrirFichero = NuevoBoton(this, zona::AbrirFichero, "abrir", TamanoBoton::Grande,
                               QStringLiteral("Abrir carpeta de proyectos"));
-    CheckSubPath = NuevaCasilla(this, {74, 55, 170, 20}, QStringLiteral("Incluir subcarpetas"),
+    CheckSubPath = NuevaCasilla(this, zona::CheckSubPath, QStringLiteral("Incluir subcarpetas"),
                                 QStringLiteral("Incluye los Vip de subcarpetas"));
-    CheckBAK = NuevaCasilla(this, {74, 76, 170, 20}, QStringLiteral("Incluir Vip_BAK"),
+    CheckBAK = NuevaCasilla(this, zona::CheckBAK, QStringLiteral("Incluir Vip_BAK"),
                             QStringLiteral("Si está activado incluye los backup de Vip's"));
-    cmdReset = NuevoBoton(this, 264, 59, "reiniciar", TamanoBoton::Grande,
+    cmdReset = NuevoBoton(this, zona::cmdReset, "reiniciar", TamanoBoton::Grande,
                           QStringLiteral("Resetea todos los datos."));
-    cmdCancelar = NuevoBoton(this, 312, 59, "cancelar", TamanoBoton::Grande,
+    cmdCancelar = NuevoBoton(this, zona::cmdCancelar, "cancelar", TamanoBoton::Grande,
                              QStringLiteral("Cancelar descodificación en curso."));
-    cmdPlayer = NuevoBoton(this, 376, 59, "reproductor", TamanoBoton::Grande,
+    cmdPlayer = NuevoBoton(this, zona::cmdPlayer, "reproductor", TamanoBoton::Grande,
                            QStringLiteral("Player ON/OFF"));
     CheckPlayer = NuevaCasilla(
-        this, {426, 55, 176, 20}, QStringLiteral("Player automático"),
+        this, zona::CheckPlayer, QStringLiteral("Player automático"),
         QStringLiteral("Activado, al clicar en cualquira de  listas con archivos de audio, "
                        "aparece el Player."));
-    CheckToolTips = NuevaCasilla(this, {426, 76, 176, 20}, QStringLiteral("Ver tooltips de listas"),
-                                 QStringLiteral("Ver o no, los tooltips de las 4 listas"));
+    CheckToolTips =
+        NuevaCasilla(this, zona::CheckToolTips, QStringLiteral("Ver tooltips de listas"),
+                     QStringLiteral("Ver o no, los tooltips de las 4 listas"));
     CheckToolTips->setChecked(true);
     cmdReset->hide();
     cmdCancelar->hide();
 
     // --- The four lists, their captions and their big numbers ---
-    const QRect zonas[4] = {
-        {18, 132, 468, 194}, {502, 132, 468, 194}, {18, 408, 468, 194}, {502, 408, 468, 194}};
+    const QRect zonas[4] = {zona::ListVip, zona::ListUtilizados, zona::ListProyectos,
+                            zona::ListBorrar};
     ListVip = NuevaLista(this, zonas[0]);
     ListUtilizados = NuevaLista(this, zonas[1]);
     ListProyectos = NuevaLista(this, zonas[2]);
@@ -173,31 +170,29 @@ void Form1::CrearControles() {
     ListProyectos->setToolTip(kTooltipProyectos);
     ListBorrar->setToolTip(kTooltipLista4);
 
-    const int filas[2] = {108, 384};
-    const int columnas[2] = {16, 500};
     std::array<EtiquetaClic*, 2>* pares[4] = {&LabelCount, &LabelAdd, &LabelCheck, &LabelErase};
+    const QRect* zonasPares[4] = {zona::LabelCount, zona::LabelAdd, zona::LabelCheck,
+                                  zona::LabelErase};
     for (int i = 0; i < 4; ++i) {
-        const int x = columnas[i % 2];
-        const int y = filas[i / 2];
-        (*pares[i])[0] = NuevoRotulo(this, {x, y, 234, 20});
-        (*pares[i])[1] = NuevoRotulo(this, {x + 238, y, 234, 20});
+        (*pares[i])[0] = NuevoRotulo(this, zonasPares[i][0]);
+        (*pares[i])[1] = NuevoRotulo(this, zonasPares[i][1]);
     }
 
     for (int i = 0; i < 4; ++i) {
         auto* cifra = new QLabel(QString::number(i + 1), this);
-        cifra->setGeometry(zonas[i]);
+        cifra->setGeometry(zonas[i]);  // the big digit lies over its list
         cifra->setAlignment(Qt::AlignCenter);
         cifra->setAttribute(Qt::WA_TransparentForMouseEvents);
         QFont f = cifra->font();
         f.setPointSize(48);
         f.setBold(true);
         cifra->setFont(f);
-        cifra->setStyleSheet(QStringLiteral("QLabel { color: #3b4048; background: transparent; }"));
+        PonerRol(*cifra, "cifra");
         TextNum1[i] = cifra;
     }
 
     ListProyectosInfo = new CajaTexto(this);
-    ListProyectosInfo->setGeometry(zonas[2]);
+    ListProyectosInfo->setGeometry(zona::ListProyectosInfo);
     ListProyectosInfo->SetAltoLinea(13);
     {
         QFont f = ListProyectosInfo->font();
@@ -206,7 +201,7 @@ void Form1::CrearControles() {
         ListProyectosInfo->setFont(f);
     }
     ListProyectosInfo->setToolTip(QStringLiteral("Clic para ocultar"));
-    ListProyectosInfo->setStyleSheet(EstiloNota(QStringLiteral("#3b4048"), 6));
+    PonerRol(*ListProyectosInfo, "ayuda");
     ListProyectosInfo->PonerTexto(
         QStringLiteral("Se puede arrastrar (Drag&Drop) \r\na esta lista uno o varios archivos "
                        "Vip\r\ndesde el Explorador de Windows.\r\nSi se seleccionan con "
@@ -220,7 +215,7 @@ void Form1::CrearControles() {
     // --- The strip between the upper and the lower lists ---
     LabelAviso =
         new EtiquetaClic(QStringLiteral("Descodificando datos... esperar a que termine."), this);
-    LabelAviso->setGeometry(16, 334, 956, 45);
+    LabelAviso->setGeometry(zona::LabelAviso);
     LabelAviso->setAlignment(Qt::AlignCenter);
     {
         QFont f = LabelAviso->font();
@@ -228,12 +223,10 @@ void Form1::CrearControles() {
         f.setBold(true);
         LabelAviso->setFont(f);
     }
-    LabelAviso->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2;"
-                                             " border-radius: 6px; }")
-                                  .arg(kTextoSobreColor, Css(kColorBanner)));
+    PonerRol(*LabelAviso, "banner");
     LabelAviso->hide();
 
-    ListPath = NuevaLista(this, {16, 334, 956, 45});
+    ListPath = NuevaLista(this, zona::ListPath);
     ListPath->hide();
     modeloRuta_ = new QStringListModel(this);
     ListPath->setModel(modeloRuta_);
@@ -241,83 +234,73 @@ void Form1::CrearControles() {
     ListPath->setFocusPolicy(Qt::NoFocus);
     ListPath->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListPath->setToolTip(QStringLiteral("Clic para ocultar esta información"));
-    ListPath->setStyleSheet(QStringLiteral("QListView { color: %1; background: %2;"
-                                           " border: 1px solid #8a6a2a; border-radius: 4px;"
-                                           " padding: 12px 8px 0px 8px; }")
-                                .arg(kTextoSobreColor, Css(kColorRuta)));
+    PonerRol(*ListPath, "ruta");
 
     // --- Below the lists ---
     ImageInfoVip = new EtiquetaClic(this);
-    ImageInfoVip->setGeometry(16, 612, 22, 22);
-    ImageInfoVip->setPixmap(Icono(QStringLiteral("info"), {22, 22}, devicePixelRatioF()));
+    ImageInfoVip->setGeometry(zona::ImageInfoVip);
+    ImageInfoVip->setPixmap(
+        Icono(QStringLiteral("info"), zona::ImageInfoVip.size(), devicePixelRatioF()));
     ImageInfoVip->setCursor(Qt::PointingHandCursor);
     ImageInfoVip->setToolTip(QStringLiteral("Clic para explicaciones."));
 
     XP_ProgressBar1 = new QProgressBar(this);
-    XP_ProgressBar1->setGeometry(50, 614, 920, 20);
+    XP_ProgressBar1->setGeometry(zona::XP_ProgressBar1);
     XP_ProgressBar1->setFormat(QStringLiteral("%v"));
     XP_ProgressBar1->setAlignment(Qt::AlignCenter);
     XP_ProgressBar1->setTextVisible(true);
     XP_ProgressBar1->hide();
 
-    TextLapsoTotal =
-        NuevoReloj(this, {26, 662, 92, 24}, QStringLiteral("Visualiza el tiempo total invertido"));
-    TimeDeco = NuevoReloj(this, {134, 662, 92, 24},
-                          QStringLiteral("Visualiza el tiempo de descodificación"));
+    TextLapsoTotal = NuevoReloj(this, zona::TextLapsoTotal,
+                                QStringLiteral("Visualiza el tiempo total invertido"));
+    TimeDeco =
+        NuevoReloj(this, zona::TimeDeco, QStringLiteral("Visualiza el tiempo de descodificación"));
     LabelD = new QLabel(QStringLiteral("Tiempo descodificación"), this);
-    // Wider than its clock: centred over it, in the room between the first clock and the
-    // separator, rather than running into the separator.
-    LabelD->setGeometry(120, 646, 120, 14);
+    LabelD->setGeometry(zona::LabelD);
     LabelD->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    LabelD->setStyleSheet(
-        QStringLiteral("QLabel { color: %1; background: transparent; font-size: 10px; }")
-            .arg(kColorTexto));
+    PonerRol(*LabelD, "leyenda");
     LabelD->hide();
 
     Label1 = new QLabel(QStringLiteral("Estado del Player"), this);
-    Label1->setGeometry(256, 650, 120, 16);
-    Label1->setStyleSheet(
-        QStringLiteral("QLabel { color: %1; background: transparent; font-size: 10px; }")
-            .arg(kColorTexto));
+    Label1->setGeometry(zona::Label1);
+    PonerRol(*Label1, "leyenda");
     const char* estados[3] = {"estado_reproduciendo", "estado_pausa", "estado_parado"};
     for (int i = 0; i < 3; ++i) {
         auto* imagen = new QLabel(this);
-        imagen->setGeometry(260, 672, 20, 20);
-        imagen->setPixmap(Icono(QLatin1String(estados[i]), {20, 20}, devicePixelRatioF()));
+        imagen->setGeometry(zona::ImagePlayPauSt);
+        imagen->setPixmap(
+            Icono(QLatin1String(estados[i]), zona::ImagePlayPauSt.size(), devicePixelRatioF()));
         imagen->hide();
         ImagePlayPauSt[i] = imagen;
     }
 
-    RecuperaBorrados = NuevoEnlace(this, {404, 654, 150, 18}, QStringLiteral("Recuperar borrados"));
-    About = NuevoEnlace(this, {404, 680, 150, 18}, QStringLiteral("Acerca de..."));
+    RecuperaBorrados =
+        NuevoEnlace(this, zona::RecuperaBorrados, QStringLiteral("Recuperar borrados"));
+    About = NuevoEnlace(this, zona::About, QStringLiteral("Acerca de..."));
     About->setToolTip(QStringLiteral("Creditos"));
 
-    cmdPerdidos = NuevoBoton(this, 580, 661, "perdidos", TamanoBoton::Grande,
+    cmdPerdidos = NuevoBoton(this, zona::cmdPerdidos, "perdidos", TamanoBoton::Grande,
                              QStringLiteral("Acceder a lista de archivos perdidos"));
     CommandBorrado = NuevoBoton(
-        this, 628, 661, "borrar", TamanoBoton::Grande,
+        this, zona::CommandBorrado, "borrar", TamanoBoton::Grande,
         QStringLiteral("Borrar archivos inútiles, en la ventana emergente, se puede optar borrar "
                        "o no los asociados"));
     cmdPerdidos->hide();
     CommandBorrado->hide();
-    Salir = NuevoBoton(this, 920, 661, "apagar", TamanoBoton::Grande,
+    Salir = NuevoBoton(this, zona::Salir, "apagar", TamanoBoton::Grande,
                        QStringLiteral("Cerrar la aplicación"));
 
     LabelVol = new QLabel(QStringLiteral("Vol"), this);
     // The Player writes the volume here ("-50 dB"): the number over its unit, in the narrow
     // strip above the bar.
-    LabelVol->setGeometry(976, 380, 20, 24);
+    LabelVol->setGeometry(zona::LabelVol);
     LabelVol->setAlignment(Qt::AlignCenter);
     LabelVol->setWordWrap(true);
-    LabelVol->setStyleSheet(
-        QStringLiteral("QLabel { color: %1; background: transparent; font-size: 9px; }")
-            .arg(kColorTexto));
+    PonerRol(*LabelVol, "vol");
     LabelVol->hide();
     ShapeVol = new QFrame(this);
-    ShapeVol->setGeometry(982, 407, 8, kBaseVolumen - 407);
-    ShapeVol->setStyleSheet(QStringLiteral(
-        "QFrame { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffd27a,"
-        " stop:1 #c77800); border-radius: 2px; }"));
+    ShapeVol->setGeometry(zona::ShapeVol);
+    PonerRol(*ShapeVol, "volumen");
     ShapeVol->hide();
 
     // The status box lies over everything else when it grows.

@@ -6,12 +6,12 @@
 #include "preview/playlist.h"
 #include "shell/acoples.h"
 #include "shell/colores.h"
+#include "shell/regiones.h"
 
 namespace tarvel {
 namespace {
 
 constexpr std::uint32_t kAzul = 0x00FF0000;  // the see-through colour
-constexpr std::uint32_t kFondoTexto = 0x00C0E0FF;
 
 }  // namespace
 
@@ -23,26 +23,24 @@ InfoFile::InfoFile(RegistroVentanas& registro)
     setWindowFlag(Qt::Tool);
     setAttribute(Qt::WA_ShowWithoutActivating);
 
-    cmdSalir = NuevoBoton(this, 314, 3, "cerrar", TamanoBoton::Pequeno,
+    cmdSalir = NuevoBoton(this, regiones::infofile::cmdSalir, "cerrar", TamanoBoton::Pequeno,
                           QStringLiteral("Cerrar la aplicación"));
     const char* iconos[2] = {"archivo_audio", "archivo_audio_alt"};
     for (std::size_t i = 0; i < 2; ++i) {
         ImageInfo[i] = new QLabel(this);
-        ImageInfo[i]->setGeometry(12, 38, 36, 36);
-        ImageInfo[i]->setPixmap(Icono(QLatin1String(iconos[i]), {36, 36}, devicePixelRatioF()));
+        ImageInfo[i]->setGeometry(regiones::infofile::ImageInfo);
+        ImageInfo[i]->setPixmap(Icono(QLatin1String(iconos[i]),
+                                      regiones::infofile::ImageInfo.size(), devicePixelRatioF()));
     }
     ImageInfo[1]->hide();
     TextInfo = new CajaTexto(this);
-    TextInfo->setGeometry(58, 36, 274, 112);
+    TextInfo->setGeometry(regiones::infofile::TextInfo);
     // Nine lines fit: the format of a WAV with the note for a shown Player. Every fixed line
-    // the window writes reads whole on one row; only a long path or tag value wraps.
+    // the window writes reads whole on one row at the role's 10 px; only a long path or tag
+    // value wraps.
     TextInfo->SetAltoLinea(12);
     TextInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    // The size is the box's own: the program's style sheet would give every text box 12 px.
-    TextInfo->setStyleSheet(QStringLiteral("QTextEdit { color: #1a1c20; background: %1;"
-                                           " border: none; border-radius: 3px; padding: 2px;"
-                                           " font-size: 10px; }")
-                                .arg(TraducirColor(kFondoTexto).name()));
+    PonerRol(*TextInfo, "informacion");
     TextInfo->PonerTexto(QStringLiteral("TextInfo"));
     connect(cmdSalir, &Button::Click, this, [this] { registro_.Descargar<InfoFile>(); });
 

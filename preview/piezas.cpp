@@ -41,9 +41,7 @@ void PonerTextoPantalla(QLabel& label, const QString& texto, int pixeles) {
 QFrame* Medidor(QWidget* padre, int x, int ancho) {
     auto* m = new QFrame(padre);
     m->setGeometry(x, 0, ancho, 0);
-    m->setStyleSheet(QStringLiteral(
-        "QFrame { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #b6ffb6,"
-        " stop:0.15 #80ff80, stop:1 #3fae4f); border-radius: 2px; }"));
+    PonerRol(*m, "medidor");
     return m;
 }
 

@@ -15,6 +15,7 @@
 #include "shell/acoples.h"
 #include "shell/ajustes.h"
 #include "shell/dialogos.h"
+#include "shell/regiones.h"
 #include "shell/rutas_dialogo.h"
 #include "shell/teclas.h"
 #include "shell/texto_qt.h"
@@ -32,6 +33,7 @@ constexpr int kPasoDisplay = 10;     // twips a tick
 constexpr int kTicDisplayMs = 15;
 constexpr int kTicTiempoMs = 25;
 constexpr int kAnchoPista = 200;  // SliderTime, in pixels: 3000 twips
+static_assert(regiones::player::SliderTime.width() == kAnchoPista);
 
 const QString kFiltroAudio =
     QStringLiteral("Archivos (*.wav, *.aif, *.mp3, *.wma, *.m4a)|*.wav;*.aif;*.mp3;*.wma;*.m4a");
@@ -58,50 +60,51 @@ Player::Player(RegistroVentanas& registro)
 
 void Player::CrearControles() {
     PictureLD = new QFrame(this);
-    PictureLD->setGeometry(12, 10, 106, 22);
+    PictureLD->setGeometry(regiones::player::PictureLD);
     PictureLD->setToolTip(QStringLiteral("Tiemp trancurrido"));
-    LabelDisplay =
-        TextoPantalla(PictureLD, {0, 0, 106, 22}, QStringLiteral("----------------------"), 12,
-                      Qt::AlignLeft | Qt::AlignVCenter);
+    LabelDisplay = TextoPantalla(PictureLD, {QPoint(), regiones::player::LabelDisplay.size()},
+                                 QStringLiteral("----------------------"), 12,
+                                 Qt::AlignLeft | Qt::AlignVCenter);
     LabelDisplay->setToolTip(QStringLiteral("Titulo y duración"));
-    LabelTime = TextoPantalla(this, {122, 10, 52, 22}, QStringLiteral("00:00"), 12);
+    LabelTime = TextoPantalla(this, regiones::player::LabelTime, QStringLiteral("00:00"), 12);
     LabelTime->setToolTip(QStringLiteral("Tiemp trancurrido"));
-    LabelVol = TextoPantalla(this, {178, 10, 62, 22}, QStringLiteral("-90 dB"), 12);
+    LabelVol = TextoPantalla(this, regiones::player::LabelVol, QStringLiteral("-90 dB"), 12);
     LabelVol->setToolTip(QStringLiteral("Nivel volumen"));
-    mp3Baud = TextoPantalla(this, {244, 10, 68, 22}, QString(), 10);
+    mp3Baud = TextoPantalla(this, regiones::player::mp3Baud, QString(), 10);
     mp3Baud->setToolTip(QStringLiteral("Velocidad en Kilobaudios"));
     mp3Baud->hide();
 
     SliderTime = new Slider(this);
-    SliderTime->setGeometry(12, 42, kAnchoPista, 14);
+    SliderTime->setGeometry(regiones::player::SliderTime);
     SliderTime->SetPosition(1);
     VestirDeslizador(*SliderTime);
     SliderTime->SetValue(50);
     SliderTime->setToolTip(QStringLiteral("Arrastrar para cambiar posición de audio."));
     SliderVol = new Slider(this);
-    SliderVol->setGeometry(232, 42, 156, 14);
+    SliderVol->setGeometry(regiones::player::SliderVol);
     SliderVol->SetPosition(1);
     SliderVol->SetMax(90);
     VestirDeslizador(*SliderVol);
     SliderVol->setToolTip(QStringLiteral(
         "Clic en posición X , o arrastrar fader. Play/Pausa con espacio, Volumen teclas + -"));
 
-    Control[0] =
-        NuevoBoton(this, 10, 63, "reproducir", TamanoBoton::Mediano, QStringLiteral("Play/Pausa"));
+    Control[0] = NuevoBoton(this, regiones::player::Control[0], "reproducir", TamanoBoton::Mediano,
+                            QStringLiteral("Play/Pausa"));
     Control[0]->hide();
-    Control[1] =
-        NuevoBoton(this, 10, 63, "pausa", TamanoBoton::Mediano, QStringLiteral("Pausa/Play"));
-    Control[2] = NuevoBoton(this, 46, 63, "parar", TamanoBoton::Mediano, QStringLiteral("Stop"));
-    Open = NuevoBoton(this, 92, 63, "abrir_audio", TamanoBoton::Mediano,
+    Control[1] = NuevoBoton(this, regiones::player::Control[1], "pausa", TamanoBoton::Mediano,
+                            QStringLiteral("Pausa/Play"));
+    Control[2] = NuevoBoton(this, regiones::player::Control[2], "parar", TamanoBoton::Mediano,
+                            QStringLiteral("Stop"));
+    Open = NuevoBoton(this, regiones::player::Open, "abrir_audio", TamanoBoton::Mediano,
                       QStringLiteral("Abrir archivo de audio"));
-    PL = NuevoBoton(this, 128, 63, "lista", TamanoBoton::Mediano,
+    PL = NuevoBoton(this, regiones::player::PL, "lista", TamanoBoton::Mediano,
                     QStringLiteral("Abre/cierra PlayList"));
-    SAtoggle1 = NuevoBoton(this, 164, 63, "espectro", TamanoBoton::Mediano,
+    SAtoggle1 = NuevoBoton(this, regiones::player::SAtoggle1, "espectro", TamanoBoton::Mediano,
                            QStringLiteral("Abre/cierra Spectrómetro"));
-    Info = NuevoBoton(this, 200, 63, "info", TamanoBoton::Mediano, QString());
-    cmdMinimizar = NuevoBoton(this, 344, 10, "minimizar", TamanoBoton::Pequeno,
-                              QStringLiteral("Minimizar a barra de tareas"));
-    Close = NuevoBoton(this, 370, 10, "cerrar", TamanoBoton::Pequeno,
+    Info = NuevoBoton(this, regiones::player::Info, "info", TamanoBoton::Mediano, QString());
+    cmdMinimizar = NuevoBoton(this, regiones::player::cmdMinimizar, "minimizar",
+                              TamanoBoton::Pequeno, QStringLiteral("Minimizar a barra de tareas"));
+    Close = NuevoBoton(this, regiones::player::Close, "cerrar", TamanoBoton::Pequeno,
                        QStringLiteral("Cerrar la aplicación"));
 
     TimerTime.setInterval(kTicTiempoMs);

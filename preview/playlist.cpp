@@ -17,6 +17,7 @@
 #include "preview/reproductor.h"
 #include "shell/acoples.h"
 #include "shell/ancho_lista.h"
+#include "shell/regiones.h"
 #include "shell/rutas_dialogo.h"
 #include "shell/teclas.h"
 #include "shell/texto_qt.h"
@@ -27,6 +28,7 @@ namespace {
 
 constexpr std::uint32_t kAzul = 0x00FF0000;  // the see-through colour
 constexpr int kBaseVolumen = 270;
+static_assert(regiones::playlist::ShapeVol.bottom() + 1 == kBaseVolumen);
 
 const QString kTooltipInicial = QStringLiteral(
     "Clic reproduce archivo clicado. tecla <Espacio> Play/Pausa,teclas <+> <-> Volumen, tecla "
@@ -62,23 +64,20 @@ PlayList::PlayList(RegistroVentanas& registro)
 
 void PlayList::CrearControles() {
     Label1 = new EtiquetaClic(QStringLiteral(" Play list "), this);
-    Label1->setGeometry(28, 5, 90, 18);
+    Label1->setGeometry(regiones::playlist::Label1);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setToolTip(QStringLiteral("Clic bot.izq. borra toda la lista"));
     Label1->setCursor(Qt::PointingHandCursor);
-    Label1->setStyleSheet(QStringLiteral("QLabel { color: %1; background: transparent;"
-                                         " font: bold 12px 'DejaVu Sans';"
-                                         " border: 1px solid #5b626b; border-radius: 3px; }")
-                              .arg(kColorTexto));
+    PonerRol(*Label1, "tituloClic");
     // The counts sit on the display under the list; each keeps its text once written.
-    Files = Cuenta(this, {12, 245, 126, 16}, QStringLiteral("A"));
-    LabelNvip = Cuenta(this, {146, 245, 90, 16}, QStringLiteral("V"));
-    Close =
-        NuevoBoton(this, 238, 4, "cerrar", TamanoBoton::Pequeno, QStringLiteral("Cierra PlayList"));
-    cmdMinimizar = NuevoBoton(this, 212, 4, "minimizar", TamanoBoton::Pequeno,
-                              QStringLiteral("Minimizar a barra de tareas"));
+    Files = Cuenta(this, regiones::playlist::Files, QStringLiteral("A"));
+    LabelNvip = Cuenta(this, regiones::playlist::LabelNvip, QStringLiteral("V"));
+    Close = NuevoBoton(this, regiones::playlist::Close, "cerrar", TamanoBoton::Pequeno,
+                       QStringLiteral("Cierra PlayList"));
+    cmdMinimizar = NuevoBoton(this, regiones::playlist::cmdMinimizar, "minimizar",
+                              TamanoBoton::Pequeno, QStringLiteral("Minimizar a barra de tareas"));
 
-    ListFiles = NuevaLista(this, {10, 38, 228, 200});
+    ListFiles = NuevaLista(this, regiones::playlist::ListFiles);
     ListFiles->setToolTip(kTooltipInicial);
     modelo_ = new ModeloLista(lineas_, this);
     ListFiles->setModel(modelo_);
@@ -86,28 +85,30 @@ void PlayList::CrearControles() {
     ListFiles->viewport()->installEventFilter(this);
 
     TextInfo = new CajaTexto(this);
-    TextInfo->setGeometry(12, 60, 224, 150);
+    TextInfo->setGeometry(regiones::playlist::TextInfo);
     TextInfo->SetAltoLinea(15);
     {
         QFont f = TextInfo->font();
         f.setPixelSize(11);
         TextInfo->setFont(f);
     }
-    TextInfo->setStyleSheet(EstiloNota(QStringLiteral("#3b4048"), 6));
+    PonerRol(*TextInfo, "ayuda");
     TextInfo->PonerTexto(QString(kAyuda).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     TextInfo->hide();
 
-    ShapeVol = Medidor(this, 249, 8);
-    PonerMedidor(*ShapeVol, 280, 0);
+    ShapeVol =
+        Medidor(this, regiones::playlist::ShapeVol.x(), regiones::playlist::ShapeVol.width());
+    PonerMedidor(*ShapeVol, 280, 0);  // empty, 10 px under its base line until the first level
 
     Image = new EtiquetaClic(this);
-    Image->setGeometry(8, 268, 20, 20);
-    Image->setPixmap(Icono(QStringLiteral("info"), {20, 20}, devicePixelRatioF()));
+    Image->setGeometry(regiones::playlist::Image);
+    Image->setPixmap(
+        Icono(QStringLiteral("info"), regiones::playlist::Image.size(), devicePixelRatioF()));
     Image->setCursor(Qt::PointingHandCursor);
     Image->setToolTip(QStringLiteral("Clic para explicaciones."));
-    CheckToolTips =
-        NuevaCasilla(this, {34, 267, 206, 20}, QStringLiteral("Act/desactivar ToolTip lista."),
-                     QStringLiteral("Activar/desactivar ToolTip de listado."));
+    CheckToolTips = NuevaCasilla(this, regiones::playlist::CheckToolTips,
+                                 QStringLiteral("Act/desactivar ToolTip lista."),
+                                 QStringLiteral("Activar/desactivar ToolTip de listado."));
     CheckToolTips->setChecked(true);
 
     connect(ListFiles, &QListView::clicked, this,

@@ -9,6 +9,7 @@
 #include "preview/player.h"
 #include "shell/acoples.h"
 #include "shell/colocacion.h"
+#include "shell/regiones.h"
 #include "shell/teclas.h"
 #include "shell/voz_reproductor.h"
 
@@ -17,6 +18,7 @@ namespace {
 
 constexpr std::uint32_t kBlanco = 0x00FFFFFF;  // the see-through colour
 constexpr int kBaseVolumen = 320;
+static_assert(regiones::sa::ShapeVol.bottom() + 1 == kBaseVolumen);
 // Twice per analysis, so each new one is drawn within half an interval of its arrival; the
 // same beat keeps the engine's messages flowing while nobody asks it anything.
 constexpr int kIntervaloMs = kIntervaloEspectroMs / 2;
@@ -31,21 +33,19 @@ SA::SA(RegistroVentanas& registro, std::unique_ptr<MotorMedia> motor)
         std::move(motor), [&registro]() -> SistemaArchivosNativo& { return Archivos(registro); });
 
     Label1 = new QLabel(QStringLiteral("Spectral VU"), this);
-    Label1->setGeometry(30, 6, 130, 18);
-    Label1->setStyleSheet(QStringLiteral("QLabel { color: %1; background: transparent;"
-                                         " font: bold 12px 'DejaVu Sans'; }")
-                              .arg(kColorTexto));
-    LabelTime = TextoPantalla(this, {250, 6, 66, 18}, QStringLiteral("00:00"), 12);
+    Label1->setGeometry(regiones::sa::Label1);
+    PonerRol(*Label1, "titulo");
+    LabelTime = TextoPantalla(this, regiones::sa::LabelTime, QStringLiteral("00:00"), 12);
     LabelTime->setToolTip(QStringLiteral("Tiempo transcurrido"));
-    cmdMinimizar = NuevoBoton(this, 344, 5, "minimizar", TamanoBoton::Pequeno,
+    cmdMinimizar = NuevoBoton(this, regiones::sa::cmdMinimizar, "minimizar", TamanoBoton::Pequeno,
                               QStringLiteral("Minimizar a barra de tareas"));
-    Close = NuevoBoton(this, 370, 5, "cerrar", TamanoBoton::Pequeno,
+    Close = NuevoBoton(this, regiones::sa::Close, "cerrar", TamanoBoton::Pequeno,
                        QStringLiteral("Cerrar la aplicación"));
     Pantalla = new PantallaEspectro(this);
-    Pantalla->setGeometry(12, 40, 354, 284);
+    Pantalla->setGeometry(regiones::sa::WindowsMediaPlayer);
     Pantalla->setToolTip(QStringLiteral("Tecla <Espacio> Play/Pausa,teclas <+> <-> Volumen"));
     Pantalla->installEventFilter(this);
-    ShapeVol = Medidor(this, 378, 8);
+    ShapeVol = Medidor(this, regiones::sa::ShapeVol.x(), regiones::sa::ShapeVol.width());
     PonerMedidor(*ShapeVol, kBaseVolumen, 0);
 
     connect(cmdMinimizar, &Button::Click, this, &QWidget::showMinimized);

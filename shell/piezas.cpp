@@ -1,5 +1,7 @@
 #include "shell/piezas.h"
 
+#include <QStyle>
+
 namespace tarvel {
 
 Button* NuevoBoton(QWidget* padre, int x, int y, const char* glifo, TamanoBoton tamano,
@@ -9,6 +11,11 @@ Button* NuevoBoton(QWidget* padre, int x, int y, const char* glifo, TamanoBoton 
     VestirBoton(*b, QLatin1String(glifo), tamano);
     b->setToolTip(tooltip);
     return b;
+}
+
+Button* NuevoBoton(QWidget* padre, const QRect& zona, const char* glifo, TamanoBoton tamano,
+                   const QString& tooltip) {
+    return NuevoBoton(padre, zona.x(), zona.y(), glifo, tamano, tooltip);
 }
 
 QCheckBox* NuevaCasilla(QWidget* padre, const QRect& zona, const QString& texto,
@@ -32,12 +39,13 @@ QListView* NuevaLista(QWidget* padre, const QRect& zona) {
     return l;
 }
 
-QString EstiloNota(const QString& borde, int rellenoArriba) {
-    return QStringLiteral(
-               "QTextEdit { color: %1; background: #15171a; border: 1px solid %2;"
-               " border-radius: 4px; padding-top: %3px; }")
-        .arg(kColorAmbar, borde)
-        .arg(rellenoArriba);
+void PonerRol(QWidget& control, const char* rol) {
+    control.setProperty("rol", QLatin1String(rol));
+    // One already polished takes its role's rules only when polished again.
+    if (control.testAttribute(Qt::WA_WState_Polished)) {
+        control.style()->unpolish(&control);
+        control.style()->polish(&control);
+    }
 }
 
 }  // namespace tarvel

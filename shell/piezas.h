@@ -16,13 +16,15 @@ namespace tarvel {
 // A picture button at (x, y) dressed with one of the program's glyphs.
 Button* NuevoBoton(QWidget* padre, int x, int y, const char* glifo, TamanoBoton tamano,
                    const QString& tooltip);
+// The same at the top-left corner of `zona`, the region the skin keeps for it.
+Button* NuevoBoton(QWidget* padre, const QRect& zona, const char* glifo, TamanoBoton tamano,
+                   const QString& tooltip);
 QCheckBox* NuevaCasilla(QWidget* padre, const QRect& zona, const QString& texto,
                         const QString& tooltip);
 // A read-only list of single lines that never wrap or elide: full paths stay whole.
 QListView* NuevaLista(QWidget* padre, const QRect& zona);
 
-// The style of a text box of notes: amber on a dark box with a thin `borde`, the first line
-// `rellenoArriba` pixels below the box's top.
-QString EstiloNota(const QString& borde, int rellenoArriba);
+// Gives `control` its look from the style sheet: the rules for its role (`rol`, estilo.qss).
+void PonerRol(QWidget& control, const char* rol);
 
 }  // namespace tarvel

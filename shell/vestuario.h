@@ -42,8 +42,9 @@ void VestirDeslizador(Slider& deslizador);
 QPixmap Icono(const QString& nombre, QSize tamano, qreal dpr);
 
 // Colours of the program's text boxes, lists, check boxes, scroll bars and progress bars,
-// for QApplication::setStyleSheet. Controls that the program colours itself (the status box,
-// the banner) take their colour with their own setStyleSheet, which wins over this one.
+// for QApplication::setStyleSheet, and of its own controls by role (PonerRol). Only a style
+// chosen at run time (the status box's colour by the message's kind, a display's letter size)
+// is the control's own setStyleSheet, which wins over this one.
 QString EstiloTarvel();
 
 // The program's font, style sheet and Spanish for Qt's own dialogs (where Qt's translations

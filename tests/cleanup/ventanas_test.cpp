@@ -10,6 +10,7 @@
 #include "shell/acoples.h"
 #include "shell/voz_reproductor.h"
 #include "tests/cleanup/limpieza_prueba.h"
+#include "tests/support/roles.h"
 
 namespace tarvel::prueba {
 namespace {
@@ -551,6 +552,17 @@ TEST_F(Ventanas, AFileTheBackupCannotTakeStaysAndTheReviewWindowSaysWhy) {
         EXPECT_TRUE(l.contains(QStringLiteral("D:\\Sesiones\\Audio\\Mezcla\\viejo1.wav")));
         EXPECT_FALSE(l.contains(QStringLiteral("D:\\Sesiones\\Audio\\viejo1.wav")));
     }
+}
+
+TEST_F(Ventanas, EveryRoleTheCleanupWindowsGiveHasItsRuleInTheStyleSheet) {
+    form();
+    registro.Ventana<BacUp>();
+    registro.Ventana<Carpeta>();
+    registro.Ventana<Recuperar>();
+    registro.Ventana<Perdidos>();
+    const RolesVistos r = Roles();
+    EXPECT_FALSE(r.todos.isEmpty());
+    EXPECT_TRUE(r.sinRegla.isEmpty()) << QStringList(r.sinRegla.values()).join(' ').toStdString();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "shell/acoples.h"
 #include "shell/ancho_lista.h"
 #include "tests/mainwin/ventana_prueba.h"
+#include "tests/support/roles.h"
 #include "tests/support/sin_recortes.h"
 
 namespace tarvel::prueba {
@@ -306,6 +307,14 @@ TEST_F(Cromo, AListOfThreeHundredThousandLinesIsShownWithoutCopying) {
     EXPECT_TRUE(f.ListBorrar->viewport()->rect().contains(f.ListBorrar->visualRect(ultima)));
     EXPECT_EQ(ultima.data().toString(), QStringLiteral("D:\\Archivo\\Sesión 299999\\Toma.wav"));
     EXPECT_GT(AnchoLista(*f.ListBorrar), 0);
+}
+
+TEST_F(Cromo, EveryRoleTheMainAndAboutWindowsGiveHasItsRuleInTheStyleSheet) {
+    form();
+    registro.Ventana<Acerca>();
+    const RolesVistos r = Roles();
+    EXPECT_FALSE(r.todos.isEmpty());
+    EXPECT_TRUE(r.sinRegla.isEmpty()) << QStringList(r.sinRegla.values()).join(' ').toStdString();
 }
 
 }  // namespace

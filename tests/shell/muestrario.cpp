@@ -210,6 +210,8 @@ std::map<QString, Contenido> Contenidos() {
     const QString panel = QStringLiteral("color: #c9ced4; font: 12px 'DejaVu Sans';");
     const QString naranja =
         QStringLiteral("background: #ffe0c0; color: #202020; font: 12px 'DejaVu Sans';");
+    const QString creditos = QStringLiteral(
+        "color: #edf6f6; font: bold 12px 'DejaVu Sans'; qproperty-alignment: AlignCenter;");
     return {
         {"form1/CheckSubPath", {C::Casilla, "Incluir subcarpetas", ""}},
         {"form1/CheckBAK", {C::Casilla, "Incluir Vip_BAK", ""}},
@@ -247,10 +249,10 @@ std::map<QString, Contenido> Contenidos() {
          {C::Etiqueta, "Vol",
           "color: #9aa2ab; font: 9px 'DejaVu Sans'; qproperty-alignment: AlignCenter;"}},
         {"form1/ShapeVol", {C::Medidor, "128", ""}},
-        {"acerca/(labels)",
-         {C::Etiqueta,
-          "Versión: 1.3\nAplicación para la limpieza de proyectos\nPara Samplitude/Sequoia",
-          "color: #edf6f6; font: bold 12px 'DejaVu Sans'; qproperty-alignment: AlignCenter;"}},
+        {"acerca/Etiquetas(0)", {C::Etiqueta, "Versión: 1.3", creditos}},
+        {"acerca/Etiquetas(1)",
+         {C::Etiqueta, "Aplicación para la limpieza de proyectos", creditos}},
+        {"acerca/Etiquetas(2)", {C::Etiqueta, "Para Samplitude/Sequoia", creditos}},
         {"player/PictureLD + LabelDisplay",
          {C::Pantalla, "  >>>> Voz principal toma 3 -- 03:12 <<<< ", "left"}},
         {"player/Picture1 + LabelTime", {C::Pantalla, "00:42", ""}},

@@ -2,6 +2,7 @@
 
 #include "shell/vestuario.h"
 #include "tests/preview/ventanas/entorno.h"
+#include "tests/support/roles.h"
 
 namespace tarvel::prueba {
 namespace {
@@ -118,6 +119,16 @@ TEST_F(InformacionTest, TheInfoButtonTellsWhatIsLoadedAndASecondPressHidesIt) {
     motor().setURL(w);
     clic(player().Info);
     EXPECT_TRUE(texto().startsWith(" Tipo: Wav"));
+}
+
+TEST_F(InformacionTest, EveryRoleThePreviewWindowsGiveHasItsRuleInTheStyleSheet) {
+    player();
+    playList();
+    sa();
+    registro.Ventana<InfoFile>();
+    const RolesVistos r = Roles();
+    EXPECT_FALSE(r.todos.isEmpty());
+    EXPECT_TRUE(r.sinRegla.isEmpty()) << QStringList(r.sinRegla.values()).join(' ').toStdString();
 }
 
 }  // namespace
