@@ -5,8 +5,9 @@
 
 #include "mainwin/form1.h"
 #include "mainwin/vecinas.h"
+#include "preview/audio/motor_gstreamer.h"
 #include "preview/playlist.h"
-#include "preview/sa.h"
+#include "preview/reproductor.h"
 #include "shell/texto_qt.h"
 
 namespace tarvel {
@@ -30,7 +31,11 @@ SistemaArchivosNativo& Archivos(RegistroVentanas& registro) {
 }
 
 Reproductor& Motor(RegistroVentanas& registro) {
-    return registro.Ventana<SA>().WindowsMediaPlayer();
+    if (auto* reproductor = qobject_cast<Reproductor*>(&VozDelReproductor())) return *reproductor;
+    static const auto propio = std::make_unique<Reproductor>(
+        crearMotorGStreamer(),
+        [&registro]() -> SistemaArchivosNativo& { return Archivos(registro); });
+    return *propio;
 }
 
 QString CarpetaNativa(RegistroVentanas& registro, std::string_view rutaDos) {

@@ -1,6 +1,6 @@
 #pragma once
 // How the preview windows reach what they share: the main window (when it is loaded), its
-// file system and the media player hosted by SA.
+// file system and the program's media player.
 
 #include <QString>
 #include <QWidget>
@@ -26,7 +26,8 @@ const QWidget* VentanaPlayList(RegistroVentanas& registro);
 // The main window's file system; the system's drive map when there is no main window.
 SistemaArchivosNativo& Archivos(RegistroVentanas& registro);
 
-// The media player. It lives on SA: using it loads SA, hidden, when it is not loaded.
+// The program's media player, which the preview's wiring (VistaPreviaRegistro) owns; without
+// that wiring, one on the GStreamer engine made on first use and kept to the program's end.
 Reproductor& Motor(RegistroVentanas& registro);
 
 // The native folder of a drive-letter path's folder, for a dialog to open in; empty when it

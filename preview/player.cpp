@@ -11,6 +11,7 @@
 #include "preview/lineas.h"
 #include "preview/piezas.h"
 #include "preview/playlist.h"
+#include "preview/reproductor.h"
 #include "preview/sa.h"
 #include "shell/acoples.h"
 #include "shell/ajustes.h"
@@ -18,7 +19,6 @@
 #include "shell/rutas_dialogo.h"
 #include "shell/teclas.h"
 #include "shell/texto_qt.h"
-#include "shell/voz_reproductor.h"
 
 namespace tarvel {
 namespace {
@@ -30,7 +30,6 @@ constexpr int kPasoDisplay = 10;     // twips a tick
 // The title moves one step per tick of the system's timer, which ticks about every 15 ms
 // where the program was written; asking Qt for 1 ms would run it fifteen times as fast.
 constexpr int kTicDisplayMs = 15;
-constexpr int kTicTiempoMs = 25;
 constexpr int kAnchoPista = 200;  // SliderTime, in pixels: 3000 twips
 
 const QString kFiltroAudio =
@@ -104,7 +103,6 @@ void Player::CrearControles() {
     Close = NuevoBoton(this, 370, 10, "cerrar", TamanoBoton::Pequeno,
                        QStringLiteral("Cerrar la aplicación"));
 
-    TimerTime.setInterval(kTicTiempoMs);
     TimerDisplay.setInterval(kTicDisplayMs);
 
     for (int i = 0; i < 3; ++i) {
@@ -116,7 +114,6 @@ void Player::CrearControles() {
     connect(Info, &Button::Click, this, &Player::Info_Click);
     connect(cmdMinimizar, &Button::Click, this, &QWidget::showMinimized);
     connect(Close, &Button::Click, this, [this] { registro_.Descargar<Player>(); });
-    connect(&TimerTime, &QTimer::timeout, this, &Player::TimerTime_Timer);
     connect(&TimerDisplay, &QTimer::timeout, this, &Player::TimerDisplay_Timer);
     connect(SliderTime, &Slider::Change, this,
             [this](int valor) { Motor(registro_).setCurrentPosition(valor); });
@@ -128,10 +125,19 @@ void Player::CrearControles() {
         Teclas(CodigoTecla(tecla));
         return false;
     });
+    EscucharReproductor();
+}
+
+void Player::EscucharReproductor() {
+    Reproductor& wmp = Motor(registro_);
+    connect(&wmp, &Reproductor::CambioTiempo, this, &Player::TiempoAvanzado);
+    // An item that played to its end runs the pause action; one paused by anything but the
+    // transport, the stop action.
+    connect(&wmp, &Reproductor::FinDeElemento, this, [this] { Control_Click(1); });
+    connect(&wmp, &Reproductor::PausadoFuera, this, [this] { Control_Click(2); });
 }
 
 void Player::Load() {
-    TimerTime.stop();
     // Both faces are shown until the first transport action; the play face lies on top.
     Control[0]->show();
     Control[0]->raise();
@@ -140,9 +146,7 @@ void Player::Load() {
     if (!Principal(registro_)) {
         // Loaded by the main window's own load: its meter and label follow once it is there.
         QTimer::singleShot(0, this, [this] {
-            if (Principal(registro_)) {
-                VozDelReproductor().AnunciarVolumen(SliderVol->Value(), LabelVol->text());
-            }
+            if (Principal(registro_)) Motor(registro_).RepetirVolumen();
         });
     }
     TimerDisplay.stop();
@@ -159,31 +163,25 @@ void Player::Control_Click(int Index) {
     if (wmp.URL().empty()) return;
     switch (Index) {
         case 0:
-            TimerTime.start();
             TimerDisplay.start();
             IzquierdaDisplay(kInicioDisplay);
-            wmp.play();
-            VozDelReproductor().AnunciarEstado(0);
+            wmp.Reproducir();
             Control[0]->hide();
             Control[1]->show();
             Control[1]->raise();
             break;
         case 1:
-            wmp.pause();
-            TimerTime.stop();
+            wmp.Pausar();
             Control[0]->show();
             Control[1]->hide();
-            VozDelReproductor().AnunciarEstado(1);
             Control[0]->raise();
             break;
         case 2:
-            wmp.stop();
-            TimerTime.stop();
+            wmp.Parar();
             TimerDisplay.stop();
             IzquierdaDisplay(kInicioDisplay);
             Control[0]->show();
             Control[1]->hide();
-            VozDelReproductor().AnunciarEstado(2);
             break;
         default:
             break;
@@ -219,36 +217,23 @@ void Player::Teclas(int KeyCode) {
 }
 
 void Player::Vol(int valor) {
-    Motor(registro_).setVolume(valor);
-    const QString texto = QString::number(valor - 90) + QStringLiteral(" dB");
-    LabelVol->setText(texto);
+    LabelVol->setText(QString::number(valor - 90) + QStringLiteral(" dB"));
     // Every meter follows, shown or not.
     registro_.Ventana<PlayList>().VuPlayList(valor);
     registro_.Ventana<SA>().VuSA(valor);
-    VozDelReproductor().AnunciarVolumen(valor, texto);
+    Motor(registro_).setVolume(valor);
 }
 
 // --- Timers ---
 
-void Player::TimerTime_Timer() {
+void Player::TiempoAvanzado(const QString& tiempo, double posicion) {
     Reproductor& wmp = Motor(registro_);
-    const double posicion = wmp.currentPosition();
     SliderTime->SetValue(int(std::lround(posicion)));
     const auto medio = wmp.currentMedia();
     const int d = medio ? int(std::lround(medio->duration)) : 0;
-    SongTime();
     if (d != 0) SliderTime->SetMax(d);
-    const QString tiempo = QString::fromStdString(TextoTiempo(posicion));
-    VozDelReproductor().AnunciarTiempo(tiempo);
     LabelTime->setText(tiempo);
-}
-
-void Player::SongTime() {
-    Reproductor& wmp = Motor(registro_);
-    // The engine's state as a transport index: an item that played to its end reports
-    // stopped (1), which runs the pause action.
-    Control_Click(wmp.playState());
-    if (!TimerTime.isActive()) return;
+    if (!wmp.Siguiendo()) return;
     const bool esMp3 = Terminacion(wmp.URL(), 3) == "mp3";
     if (mp3Baud->isHidden() && esMp3) {
         const std::string kbaud = KbaudDeEstado(wmp.status());
@@ -335,7 +320,7 @@ void Player::Open_Click() {
     Vol(kVolumenInicial);
     wmp.stop();
     // Loaded and waiting, as the play face says.
-    VozDelReproductor().AnunciarEstado(2);
+    wmp.AnunciarEstado(2);
     if (SA& sa = registro_.Ventana<SA>(); sa.isVisible()) {
         sa.Acoplar(*this);
         sa.activateWindow();
@@ -412,8 +397,8 @@ void Player::AlTerminarArrastre() {
 }
 
 void Player::closeEvent(QCloseEvent* e) {
-    // Unloaded: the sound goes on (it lives on SA), the ticks stop with the window.
-    TimerTime.stop();
+    // Unloaded: the sound goes on, but nobody follows it with the time any more.
+    Motor(registro_).DejarDeSeguir();
     TimerDisplay.stop();
     VentanaPiel::closeEvent(e);
 }

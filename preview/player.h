@@ -5,8 +5,8 @@
 // spectrum window, and fills the information window.
 //
 // Every window that starts, pauses or stops the sound goes through Control_Click, which
-// keeps the faces, the timers and the status pictures of the main and review windows in step;
-// every volume change goes through Vol, which sets the engine and the four meters.
+// keeps the faces and the title's timer in step with the program's player (whose voice tells
+// the other windows); every volume change goes through Vol, which sets the player's volume.
 
 #include <QFrame>
 #include <QLabel>
@@ -40,8 +40,7 @@ public:
     // stops, keypad + and - move the volume a step.
     void Teclas(int KeyCode);
 
-    // The ticks of TimerTime (elapsed time, end-of-item follow-up) and TimerDisplay (title).
-    void TimerTime_Timer();
+    // The tick of TimerDisplay (the scrolling title).
     void TimerDisplay_Timer();
 
     // "  >>>> name -- duration <<<< ", of the engine's current item.
@@ -76,7 +75,6 @@ public:
     Button* Info;
     Button* cmdMinimizar;
     Button* Close;
-    QTimer TimerTime;
     QTimer TimerDisplay;
 
 protected:
@@ -89,7 +87,9 @@ private:
     void Open_Click();
     void PL_Click();
     void SAtoggle1_Click();
-    void SongTime();
+    void EscucharReproductor();
+    // The player's follow-up tick: the time slider, the elapsed time and the MP3 bit rate.
+    void TiempoAvanzado(const QString& tiempo, double posicion);
     void SliderTime_MouseDown(int boton, float x);
     void AlTerminarArrastre();
     void MostrarInfo(const std::string& texto);

@@ -20,7 +20,6 @@
 #include "shell/rutas_dialogo.h"
 #include "shell/teclas.h"
 #include "shell/texto_qt.h"
-#include "shell/voz_reproductor.h"
 
 namespace tarvel {
 namespace {
@@ -211,8 +210,9 @@ std::string PlayList::BuscarUnidad(const std::string& file, QListView& mlist, in
         return {};
     }
     const std::string& p = *hallada;
-    Motor(registro_).setURL(p);
-    VozDelReproductor().AnunciarEstado(0);
+    Reproductor& wmp = Motor(registro_);
+    wmp.setURL(p);
+    wmp.AnunciarEstado(0);
     const QString nombre = aQString(Obtener_Nombre_Archivo(p));
     QString carpeta = Seleccionada(mlist);
     carpeta.chop(nombre.size());

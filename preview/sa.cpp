@@ -4,13 +4,12 @@
 #include <QScreen>
 
 #include "preview/acceso.h"
-#include "preview/audio/motor_gstreamer.h"
 #include "preview/piezas.h"
 #include "preview/player.h"
+#include "preview/reproductor.h"
 #include "shell/acoples.h"
 #include "shell/colocacion.h"
 #include "shell/teclas.h"
-#include "shell/voz_reproductor.h"
 
 namespace tarvel {
 namespace {
@@ -23,12 +22,9 @@ constexpr int kIntervaloMs = kIntervaloEspectroMs / 2;
 
 }  // namespace
 
-SA::SA(RegistroVentanas& registro, std::unique_ptr<MotorMedia> motor)
+SA::SA(RegistroVentanas& registro)
     : VentanaPiel(QStringLiteral(":/tarvel/ventanas/sa.svg"), kBlanco, true), registro_(registro) {
     setWindowTitle(QStringLiteral("Espectrómetro"));
-    if (!motor) motor = crearMotorGStreamer();
-    reproductor_ = std::make_unique<Reproductor>(
-        std::move(motor), [&registro]() -> SistemaArchivosNativo& { return Archivos(registro); });
 
     Label1 = new QLabel(QStringLiteral("Spectral VU"), this);
     Label1->setGeometry(30, 6, 130, 18);
@@ -71,7 +67,7 @@ void SA::Form_DblClick() {
     if (Player* player = registro_.Buscar<Player>(); player && player->isVisible()) {
         Acoplar(*player);
     }
-    reproductor_->setBalance(0);
+    Motor(registro_).setBalance(0);
 }
 
 void SA::Acoplar(const QWidget& player) {
@@ -104,9 +100,10 @@ void SA::Teclas(int codigo) {
 }
 
 void SA::TimerEspectro_Timer() {
-    reproductor_->procesarMensajes();
+    Reproductor& wmp = Motor(registro_);
+    wmp.procesarMensajes();
     if (!isVisible()) return;
-    const Espectro e = reproductor_->espectro();
+    const Espectro e = wmp.espectro();
     if (e.numero != analisis_) {
         analisis_ = e.numero;
         silencio_.start();
@@ -130,13 +127,13 @@ bool SA::eventFilter(QObject* objeto, QEvent* evento) {
 void SA::closeEvent(QCloseEvent* e) {
     // The window is destroyed a moment later; the sound stops and the file is let go now.
     TimerEspectro.stop();
-    reproductor_->close();
+    Motor(registro_).close();
     VentanaPiel::closeEvent(e);
 }
 
 void SA::EscucharReproductor() {
     // The elapsed time shows while the window is shown.
-    connect(&VozDelReproductor(), &VozReproductor::CambioTiempo, this, [this](const QString& t) {
+    connect(&Motor(registro_), &Reproductor::CambioTiempo, this, [this](const QString& t) {
         if (isVisible()) PonerTiempo(t);
     });
 }
