@@ -218,9 +218,7 @@ void Player::Teclas(int KeyCode) {
 
 void Player::Vol(int valor) {
     LabelVol->setText(QString::number(valor - 90) + QStringLiteral(" dB"));
-    // Every meter follows, shown or not.
-    registro_.Ventana<PlayList>().VuPlayList(valor);
-    registro_.Ventana<SA>().VuSA(valor);
+    // Every meter hears it from the player, shown or not.
     Motor(registro_).setVolume(valor);
 }
 

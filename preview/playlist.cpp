@@ -57,6 +57,10 @@ PlayList::PlayList(RegistroVentanas& registro)
       registro_(registro) {
     setWindowTitle(QStringLiteral("Play List"));
     CrearControles();
+    // The meter follows the player's volume from the start, shown or not.
+    Reproductor& wmp = Motor(registro_);
+    VuPlayList(wmp.Volumen());
+    connect(&wmp, &Reproductor::CambioVolumen, this, &PlayList::VuPlayList);
 }
 
 void PlayList::CrearControles() {

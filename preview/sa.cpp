@@ -132,10 +132,13 @@ void SA::closeEvent(QCloseEvent* e) {
 }
 
 void SA::EscucharReproductor() {
-    // The elapsed time shows while the window is shown.
-    connect(&Motor(registro_), &Reproductor::CambioTiempo, this, [this](const QString& t) {
+    Reproductor& wmp = Motor(registro_);
+    // The elapsed time shows while the window is shown; the meter follows always.
+    connect(&wmp, &Reproductor::CambioTiempo, this, [this](const QString& t) {
         if (isVisible()) PonerTiempo(t);
     });
+    VuSA(wmp.Volumen());
+    connect(&wmp, &Reproductor::CambioVolumen, this, &SA::VuSA);
 }
 
 void SA::PonerTiempo(const QString& tiempo) {

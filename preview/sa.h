@@ -21,8 +21,6 @@ public:
     explicit SA(RegistroVentanas& registro);
     ~SA() override;
 
-    // The volume meter: 3 pixels a volume step, up from its base line.
-    void VuSA(int valor);
     // The elapsed time the Player counts, shown here too.
     void PonerTiempo(const QString& tiempo);
     // Docks at the Player window when that is shown, and centres the balance.
@@ -49,6 +47,8 @@ protected:
 
 private:
     void EscucharReproductor();
+    // The volume meter: 3 pixels a volume step, up from its base line.
+    void VuSA(int valor);
     void Teclas(int codigo);
     void TimerEspectro_Timer();
 

@@ -120,6 +120,19 @@ TEST_F(TransporteTest, VolumeSetsAllFourMetersOnTheirBaseLines) {
     }
 }
 
+TEST_F(TransporteTest, AMeterLoadedAfterTheVolumeChangedShowsThePlayersVolume) {
+    player().Vol(70);
+    registro.Descargar<PlayList>();
+    registro.Descargar<SA>();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    player().Vol(60);  // heard by no meter window: none is loaded
+    EXPECT_EQ(medida(playList().ShapeVol), std::make_pair(120, 270));
+    EXPECT_EQ(medida(sa().ShapeVol), std::make_pair(180, 320));
+    player().Vol(10);
+    EXPECT_EQ(medida(playList().ShapeVol), std::make_pair(20, 270));
+    EXPECT_EQ(medida(sa().ShapeVol), std::make_pair(30, 320));
+}
+
 TEST_F(TransporteTest, TheMainWindowsMeterShowsTheLoadVolumeOnceItHasLoaded) {
     // The Player loads inside the main window's own load and sets the volume to 40 there.
     EXPECT_EQ(medida(form().ShapeVol), std::make_pair(128, 695));
