@@ -6,8 +6,11 @@
 #include "mainwin/form1.h"
 #include "mainwin/vecinas.h"
 #include "preview/audio/motor_gstreamer.h"
+#include "preview/infofile.h"
+#include "preview/player.h"
 #include "preview/playlist.h"
 #include "preview/reproductor.h"
+#include "preview/sa.h"
 #include "shell/texto_qt.h"
 
 namespace tarvel {
@@ -20,8 +23,48 @@ const QWidget* VentanaPrincipal(RegistroVentanas& registro) {
     return Principal(registro);
 }
 
-const QWidget* VentanaPlayList(RegistroVentanas& registro) {
+QWidget* VentanaPlayer(RegistroVentanas& registro) {
+    return registro.Buscar<Player>();
+}
+
+QWidget* VentanaPlayList(RegistroVentanas& registro) {
     return registro.Buscar<PlayList>();
+}
+
+QWidget* VentanaInfoFile(RegistroVentanas& registro) {
+    return registro.Buscar<InfoFile>();
+}
+
+QWidget* VentanaSA(RegistroVentanas& registro) {
+    return registro.Buscar<SA>();
+}
+
+QWidget& CargarPlayList(RegistroVentanas& registro) {
+    return registro.Ventana<PlayList>();
+}
+
+QWidget& CargarSA(RegistroVentanas& registro) {
+    return registro.Ventana<SA>();
+}
+
+TransportePlayer& Transporte(RegistroVentanas& registro) {
+    return registro.Ventana<Player>();
+}
+
+void AcoplarSA(RegistroVentanas& registro, const QWidget& player) {
+    registro.Ventana<SA>().Acoplar(player);
+}
+
+void VaciarPlayList(RegistroVentanas& registro) {
+    registro.Ventana<PlayList>().Vaciar();
+}
+
+void AnadirAPlayList(RegistroVentanas& registro, std::string linea) {
+    registro.Ventana<PlayList>().Anadir(std::move(linea));
+}
+
+void AjustarAnchoPlayList(RegistroVentanas& registro) {
+    registro.Ventana<PlayList>().AjustarAncho();
 }
 
 SistemaArchivosNativo& Archivos(RegistroVentanas& registro) {

@@ -7,12 +7,9 @@
 #include "mainwin/form1.h"
 #include "mainwin/vecinas.h"
 #include "preview/acceso.h"
-#include "preview/infofile.h"
 #include "preview/lineas.h"
 #include "preview/piezas.h"
-#include "preview/playlist.h"
 #include "preview/reproductor.h"
-#include "preview/sa.h"
 #include "shell/acoples.h"
 #include "shell/ajustes.h"
 #include "shell/dialogos.h"
@@ -295,18 +292,18 @@ void Player::Open_Click() {
     hide();
     const QStringList elegidos = DialogosActuales().abrirArchivos(
         form ? static_cast<QWidget*>(form) : this, QStringLiteral("Abrir"), kFiltroAudio, carpeta);
-    PlayList& lista = registro_.Ventana<PlayList>();
-    lista.Vaciar();
+    QWidget& lista = CargarPlayList(registro_);
+    VaciarPlayList(registro_);
     if (elegidos.isEmpty()) return;  // a cancel: the play list stays empty, the Player hidden
     RecordarCarpetaDialogo(kDialogoAudio, elegidos.front());
     std::string archivo;
     for (const QString& elegido : elegidos) {
         const auto ruta = RutaDos(Archivos(registro_), elegido);
         if (!ruta) continue;  // no drive letter leads there
-        lista.Anadir(*ruta);
+        AnadirAPlayList(registro_, *ruta);
         if (archivo.empty()) archivo = *ruta;
     }
-    lista.AjustarAncho();
+    AjustarAnchoPlayList(registro_);
     mp3Baud->hide();
     if (archivo.empty()) return;
     show();
@@ -319,8 +316,8 @@ void Player::Open_Click() {
     wmp.stop();
     // Loaded and waiting, as the play face says.
     wmp.AnunciarEstado(2);
-    if (SA& sa = registro_.Ventana<SA>(); sa.isVisible()) {
-        sa.Acoplar(*this);
+    if (QWidget& sa = CargarSA(registro_); sa.isVisible()) {
+        AcoplarSA(registro_, *this);
         sa.activateWindow();
         sa.raise();
     }
@@ -335,7 +332,7 @@ void Player::Open_Click() {
 // --- The windows around it ---
 
 void Player::PL_Click() {
-    PlayList& lista = registro_.Ventana<PlayList>();
+    QWidget& lista = CargarPlayList(registro_);
     if (lista.isMinimized()) lista.showNormal();
     lista.setVisible(lista.isHidden());
     if (lista.isHidden()) return;
@@ -346,12 +343,12 @@ void Player::PL_Click() {
 }
 
 void Player::SAtoggle1_Click() {
-    SA& sa = registro_.Ventana<SA>();
+    QWidget& sa = CargarSA(registro_);
     if (sa.isMinimized()) sa.showNormal();
     sa.setVisible(sa.isHidden());
     if (sa.isHidden()) return;
     Vol(SliderVol->Value());
-    sa.Acoplar(*this);
+    AcoplarSA(registro_, *this);
     activateWindow();
     raise();
 }
@@ -360,8 +357,8 @@ void Player::Form_DblClick() {
     Form1* form = Principal(registro_);
     if (form && form->isMinimized()) form->showNormal();
     if (isVisible() && form) move(form->pos() + PixelesDeTwips(PosX, PosY));
-    if (SA* sa = registro_.Buscar<SA>(); sa && sa->isVisible()) sa->Acoplar(*this);
-    if (PlayList* lista = registro_.Buscar<PlayList>(); lista && lista->isVisible()) {
+    if (QWidget* sa = VentanaSA(registro_); sa && sa->isVisible()) AcoplarSA(registro_, *this);
+    if (QWidget* lista = VentanaPlayList(registro_); lista && lista->isVisible()) {
         lista->move(pos() + kPlayListDesdePlayer);
     }
 }
@@ -372,18 +369,18 @@ void Player::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void Player::AlTerminarArrastre() {
-    SA& sa = registro_.Ventana<SA>();
+    QWidget& sa = CargarSA(registro_);
     // Restored without being shown: a hidden spectrum window stays hidden.
     if (sa.isMinimized()) sa.setWindowState(sa.windowState() & ~Qt::WindowMinimized);
-    PlayList& lista = registro_.Ventana<PlayList>();
-    sa.Acoplar(*this);
+    QWidget& lista = CargarPlayList(registro_);
+    AcoplarSA(registro_, *this);
     lista.move(pos() + kPlayListDesdePlayer);
-    for (QWidget* w : {static_cast<QWidget*>(&sa), static_cast<QWidget*>(&lista)}) {
+    for (QWidget* w : {&sa, &lista}) {
         if (!w->isVisible()) continue;
         w->activateWindow();
         w->raise();
     }
-    if (InfoFile* info = registro_.Buscar<InfoFile>(); info && info->isVisible()) {
+    if (QWidget* info = VentanaInfoFile(registro_); info && info->isVisible()) {
         info->move(pos() + kInfoFileTrasBotonPlayer);
         info->activateWindow();
         info->raise();

@@ -14,6 +14,7 @@
 #include <array>
 #include <string>
 
+#include "preview/transporte.h"
 #include "shell/boton.h"
 #include "shell/deslizador.h"
 #include "shell/registro_ventanas.h"
@@ -21,24 +22,24 @@
 
 namespace tarvel {
 
-class Player : public VentanaPiel {
+class Player : public VentanaPiel, public TransportePlayer {
     Q_OBJECT
 public:
     explicit Player(RegistroVentanas& registro);
 
     // 0 play, 1 pause, 2 stop; nothing while no item is loaded, or for any other index.
-    void Control_Click(int Index);
+    void Control_Click(int Index) override;
     // 0 to 90: the engine's volume, the dB labels and the four meters.
     void Vol(int valor);
     // Back to the main window's side, with the shown play list and spectrum window.
     void Form_DblClick();
     // The information window for a file (a drive-letter path).
-    void InfoMp3(const std::string& ruta);
-    void InfoWav(const std::string& ruta);
+    void InfoMp3(const std::string& ruta) override;
+    void InfoWav(const std::string& ruta) override;
     void Info_Click();
     // The key table the Player, SA and PlayList windows share: Space plays or pauses, End
     // stops, keypad + and - move the volume a step.
-    void Teclas(int KeyCode);
+    void Teclas(int KeyCode) override;
 
     // The tick of TimerDisplay (the scrolling title).
     void TimerDisplay_Timer();
@@ -46,7 +47,8 @@ public:
     // "  >>>> name -- duration <<<< ", of the engine's current item.
     QString TituloCorto();
     // The display shows it from its start.
-    void MostrarTitulo();
+    void MostrarTitulo() override;
+    void DetenerTitulo() override { TimerDisplay.stop(); }
     // SliderVol's value, 0 to 90; set, it moves the slider only (Vol applies it).
     int Volumen() const;
     void PonerVolumen(int valor);

@@ -9,12 +9,11 @@
 #include "engine/lector_vip.h"
 #include "mainwin/form1.h"
 #include "preview/acceso.h"
-#include "preview/infofile.h"
 #include "preview/lineas.h"
 #include "preview/otras_unidades.h"
 #include "preview/piezas.h"
-#include "preview/player.h"
 #include "preview/reproductor.h"
+#include "preview/transporte.h"
 #include "shell/acoples.h"
 #include "shell/ancho_lista.h"
 #include "shell/rutas_dialogo.h"
@@ -188,9 +187,9 @@ void PlayList::ListFiles_Click(int fila) {
     TextInfo->hide();
     Form1* form = Principal(registro_);
     if (form) form->OcultarDescodificado();
-    Player& player = registro_.Ventana<Player>();
-    player.TimerDisplay.stop();
-    registro_.SiCargada<InfoFile>([](InfoFile& w) { w.hide(); });
+    TransportePlayer& player = Transporte(registro_);
+    player.DetenerTitulo();
+    if (QWidget* info = VentanaInfoFile(registro_)) info->hide();
     if (fila < 0 || std::size_t(fila) >= lineas_.size()) return;
     const std::string e = lineas_[std::size_t(fila)];
     if (Terminacion(e, 3) == "vip") return;
@@ -231,7 +230,7 @@ std::string PlayList::BuscarUnidad(const std::string& file, QListView& mlist, in
     }
     // What the window can tell about the file where it was found; a type it knows nothing
     // of leaves the window closed rather than showing another file's facts.
-    Player& player = registro_.Ventana<Player>();
+    TransportePlayer& player = Transporte(registro_);
     const std::string tipo = Terminacion(p, 3);
     if (tipo == "wav") {
         player.InfoWav(p);
@@ -296,12 +295,12 @@ void PlayList::Teclas(int codigo) {
         QCoreApplication::processEvents();
         return;
     }
-    registro_.Ventana<Player>().Teclas(codigo);
+    Transporte(registro_).Teclas(codigo);
 }
 
 void PlayList::Form_DblClick() {
     TextInfo->hide();
-    if (Player* player = registro_.Buscar<Player>(); player && player->isVisible()) {
+    if (const QWidget* player = VentanaPlayer(registro_); player && player->isVisible()) {
         move(player->pos() + kPlayListDesdePlayer);
     }
 }

@@ -5,8 +5,8 @@
 
 #include "preview/acceso.h"
 #include "preview/piezas.h"
-#include "preview/player.h"
 #include "preview/reproductor.h"
+#include "preview/transporte.h"
 #include "shell/acoples.h"
 #include "shell/colocacion.h"
 #include "shell/teclas.h"
@@ -64,7 +64,7 @@ void SA::VuSA(int valor) {
 }
 
 void SA::Form_DblClick() {
-    if (Player* player = registro_.Buscar<Player>(); player && player->isVisible()) {
+    if (const QWidget* player = VentanaPlayer(registro_); player && player->isVisible()) {
         Acoplar(*player);
     }
     Motor(registro_).setBalance(0);
@@ -96,7 +96,7 @@ void SA::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void SA::Teclas(int codigo) {
-    registro_.Ventana<Player>().Teclas(codigo);
+    Transporte(registro_).Teclas(codigo);
 }
 
 void SA::TimerEspectro_Timer() {
