@@ -73,11 +73,11 @@ SistemaArchivosNativo& Archivos(RegistroVentanas& registro) {
     return sistema;
 }
 
-Reproductor& Motor(RegistroVentanas& registro) {
+Reproductor& Motor(RegistroVentanas& /*registro*/) {
     if (auto* reproductor = qobject_cast<Reproductor*>(&VozDelReproductor())) return *reproductor;
+    // It may outlive the registry it was first asked through: it reads the program's.
     static const auto propio = std::make_unique<Reproductor>(
-        crearMotorGStreamer(),
-        [&registro]() -> SistemaArchivosNativo& { return Archivos(registro); });
+        crearMotorGStreamer(), []() -> SistemaArchivosNativo& { return Archivos(Ventanas()); });
     return *propio;
 }
 
