@@ -84,5 +84,8 @@ int main(int argc, char** argv) {
         QTimer::singleShot(
             0, &form, [&form, proyecto = proyectos.front()] { form.AbrirProyectoDe(proyecto); });
     }
-    return QApplication::exec();
+    const int salida = QApplication::exec();
+    // The player and its engine end while the application is still there.
+    tarvel::InstalarVistaPrevia(nullptr);
+    return salida;
 }

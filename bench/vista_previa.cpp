@@ -412,11 +412,9 @@ int main(int argc, char** argv) {
     MapaUnidades mapa;
     mapa.asignar('D', carpeta);
     RegistroVentanas registro;
-    InstalarVistaPrevia(std::make_unique<VistaPreviaVentanas>(registro));
-    registro.Registrar<SA>([&] {
-        return new SA(registro, std::make_unique<MotorCronometrado>(
-                                    crearMotorGStreamer(SalidaAudio::silenciosa)));
-    });
+    InstalarVistaPrevia(std::make_unique<VistaPreviaVentanas>(
+        registro,
+        std::make_unique<MotorCronometrado>(crearMotorGStreamer(SalidaAudio::silenciosa))));
     registro.Registrar<Form1>([&] { return new Form1(registro, mapa); });
     QElapsedTimer carga;
     carga.start();
@@ -429,7 +427,7 @@ int main(int argc, char** argv) {
     e.ListBorrar = {"D:\\Audio\\Toma.wav", hayMp3 ? "D:\\Audio\\Toma.mp3" : "D:\\Audio\\Largo.wav"};
     e.visible.ListBorrar = true;
     form.Reflejar();
-    Reproductor& motor = registro.Ventana<SA>().WindowsMediaPlayer();
+    Reproductor& motor = Motor(registro);
 
     for (const bool automatico : {false, true}) {
         form.CheckPlayer->setChecked(automatico);

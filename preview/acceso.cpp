@@ -5,7 +5,11 @@
 
 #include "mainwin/form1.h"
 #include "mainwin/vecinas.h"
+#include "preview/audio/motor_gstreamer.h"
+#include "preview/infofile.h"
+#include "preview/player.h"
 #include "preview/playlist.h"
+#include "preview/reproductor.h"
 #include "preview/sa.h"
 #include "shell/texto_qt.h"
 
@@ -19,8 +23,48 @@ const QWidget* VentanaPrincipal(RegistroVentanas& registro) {
     return Principal(registro);
 }
 
-const QWidget* VentanaPlayList(RegistroVentanas& registro) {
+QWidget* VentanaPlayer(RegistroVentanas& registro) {
+    return registro.Buscar<Player>();
+}
+
+QWidget* VentanaPlayList(RegistroVentanas& registro) {
     return registro.Buscar<PlayList>();
+}
+
+QWidget* VentanaInfoFile(RegistroVentanas& registro) {
+    return registro.Buscar<InfoFile>();
+}
+
+QWidget* VentanaSA(RegistroVentanas& registro) {
+    return registro.Buscar<SA>();
+}
+
+QWidget& CargarPlayList(RegistroVentanas& registro) {
+    return registro.Ventana<PlayList>();
+}
+
+QWidget& CargarSA(RegistroVentanas& registro) {
+    return registro.Ventana<SA>();
+}
+
+TransportePlayer& Transporte(RegistroVentanas& registro) {
+    return registro.Ventana<Player>();
+}
+
+void AcoplarSA(RegistroVentanas& registro, const QWidget& player) {
+    registro.Ventana<SA>().Acoplar(player);
+}
+
+void VaciarPlayList(RegistroVentanas& registro) {
+    registro.Ventana<PlayList>().Vaciar();
+}
+
+void AnadirAPlayList(RegistroVentanas& registro, std::string linea) {
+    registro.Ventana<PlayList>().Anadir(std::move(linea));
+}
+
+void AjustarAnchoPlayList(RegistroVentanas& registro) {
+    registro.Ventana<PlayList>().AjustarAncho();
 }
 
 SistemaArchivosNativo& Archivos(RegistroVentanas& registro) {
@@ -29,8 +73,12 @@ SistemaArchivosNativo& Archivos(RegistroVentanas& registro) {
     return sistema;
 }
 
-Reproductor& Motor(RegistroVentanas& registro) {
-    return registro.Ventana<SA>().WindowsMediaPlayer();
+Reproductor& Motor(RegistroVentanas& /*registro*/) {
+    if (auto* reproductor = qobject_cast<Reproductor*>(&VozDelReproductor())) return *reproductor;
+    // It may outlive the registry it was first asked through: it reads the program's.
+    static const auto propio = std::make_unique<Reproductor>(
+        crearMotorGStreamer(), []() -> SistemaArchivosNativo& { return Archivos(Ventanas()); });
+    return *propio;
 }
 
 QString CarpetaNativa(RegistroVentanas& registro, std::string_view rutaDos) {

@@ -2,8 +2,6 @@
 
 #include "preview/acceso.h"
 #include "preview/piezas.h"
-#include "preview/player.h"
-#include "preview/playlist.h"
 #include "shell/acoples.h"
 #include "shell/colores.h"
 #include "shell/regiones.h"
@@ -45,8 +43,8 @@ InfoFile::InfoFile(RegistroVentanas& registro)
     connect(cmdSalir, &Button::Click, this, [this] { registro_.Descargar<InfoFile>(); });
 
     // Loaded while the play list is out: straight to its place beside the Player.
-    Player* player = registro_.Buscar<Player>();
-    PlayList* lista = registro_.Buscar<PlayList>();
+    const QWidget* player = VentanaPlayer(registro_);
+    const QWidget* lista = VentanaPlayList(registro_);
     if (player && lista && lista->isVisible()) move(player->pos() + kInfoFileTrasBotonPlayer);
 }
 
@@ -55,7 +53,7 @@ void InfoFile::PonerTexto(const std::string& texto) {
 }
 
 void InfoFile::Form_DblClick() {
-    if (Player* player = registro_.Buscar<Player>(); player && player->isVisible()) {
+    if (const QWidget* player = VentanaPlayer(registro_); player && player->isVisible()) {
         move(player->pos() + kInfoFileTrasBotonPlayer);
     }
 }

@@ -7,11 +7,9 @@
 #include "mainwin/form1.h"
 #include "mainwin/vecinas.h"
 #include "preview/acceso.h"
-#include "preview/infofile.h"
 #include "preview/lineas.h"
 #include "preview/piezas.h"
-#include "preview/playlist.h"
-#include "preview/sa.h"
+#include "preview/reproductor.h"
 #include "shell/acoples.h"
 #include "shell/ajustes.h"
 #include "shell/dialogos.h"
@@ -19,7 +17,6 @@
 #include "shell/rutas_dialogo.h"
 #include "shell/teclas.h"
 #include "shell/texto_qt.h"
-#include "shell/voz_reproductor.h"
 
 namespace tarvel {
 namespace {
@@ -31,7 +28,6 @@ constexpr int kPasoDisplay = 10;     // twips a tick
 // The title moves one step per tick of the system's timer, which ticks about every 15 ms
 // where the program was written; asking Qt for 1 ms would run it fifteen times as fast.
 constexpr int kTicDisplayMs = 15;
-constexpr int kTicTiempoMs = 25;
 constexpr int kAnchoPista = 200;  // SliderTime, in pixels: 3000 twips
 static_assert(regiones::player::SliderTime.width() == kAnchoPista);
 
@@ -107,7 +103,6 @@ void Player::CrearControles() {
     Close = NuevoBoton(this, regiones::player::Close, "cerrar", TamanoBoton::Pequeno,
                        QStringLiteral("Cerrar la aplicación"));
 
-    TimerTime.setInterval(kTicTiempoMs);
     TimerDisplay.setInterval(kTicDisplayMs);
 
     for (int i = 0; i < 3; ++i) {
@@ -119,7 +114,6 @@ void Player::CrearControles() {
     connect(Info, &Button::Click, this, &Player::Info_Click);
     connect(cmdMinimizar, &Button::Click, this, &QWidget::showMinimized);
     connect(Close, &Button::Click, this, [this] { registro_.Descargar<Player>(); });
-    connect(&TimerTime, &QTimer::timeout, this, &Player::TimerTime_Timer);
     connect(&TimerDisplay, &QTimer::timeout, this, &Player::TimerDisplay_Timer);
     connect(SliderTime, &Slider::Change, this,
             [this](int valor) { Motor(registro_).setCurrentPosition(valor); });
@@ -131,10 +125,19 @@ void Player::CrearControles() {
         Teclas(CodigoTecla(tecla));
         return false;
     });
+    EscucharReproductor();
+}
+
+void Player::EscucharReproductor() {
+    Reproductor& wmp = Motor(registro_);
+    connect(&wmp, &Reproductor::CambioTiempo, this, &Player::TiempoAvanzado);
+    // An item that played to its end runs the pause action; one paused by anything but the
+    // transport, the stop action.
+    connect(&wmp, &Reproductor::FinDeElemento, this, [this] { Control_Click(1); });
+    connect(&wmp, &Reproductor::PausadoFuera, this, [this] { Control_Click(2); });
 }
 
 void Player::Load() {
-    TimerTime.stop();
     // Both faces are shown until the first transport action; the play face lies on top.
     Control[0]->show();
     Control[0]->raise();
@@ -143,9 +146,7 @@ void Player::Load() {
     if (!Principal(registro_)) {
         // Loaded by the main window's own load: its meter and label follow once it is there.
         QTimer::singleShot(0, this, [this] {
-            if (Principal(registro_)) {
-                VozDelReproductor().AnunciarVolumen(SliderVol->Value(), LabelVol->text());
-            }
+            if (Principal(registro_)) Motor(registro_).RepetirVolumen();
         });
     }
     TimerDisplay.stop();
@@ -162,31 +163,25 @@ void Player::Control_Click(int Index) {
     if (wmp.URL().empty()) return;
     switch (Index) {
         case 0:
-            TimerTime.start();
             TimerDisplay.start();
             IzquierdaDisplay(kInicioDisplay);
-            wmp.play();
-            VozDelReproductor().AnunciarEstado(0);
+            wmp.Reproducir();
             Control[0]->hide();
             Control[1]->show();
             Control[1]->raise();
             break;
         case 1:
-            wmp.pause();
-            TimerTime.stop();
+            wmp.Pausar();
             Control[0]->show();
             Control[1]->hide();
-            VozDelReproductor().AnunciarEstado(1);
             Control[0]->raise();
             break;
         case 2:
-            wmp.stop();
-            TimerTime.stop();
+            wmp.Parar();
             TimerDisplay.stop();
             IzquierdaDisplay(kInicioDisplay);
             Control[0]->show();
             Control[1]->hide();
-            VozDelReproductor().AnunciarEstado(2);
             break;
         default:
             break;
@@ -222,36 +217,21 @@ void Player::Teclas(int KeyCode) {
 }
 
 void Player::Vol(int valor) {
+    LabelVol->setText(QString::number(valor - 90) + QStringLiteral(" dB"));
+    // Every meter hears it from the player, shown or not.
     Motor(registro_).setVolume(valor);
-    const QString texto = QString::number(valor - 90) + QStringLiteral(" dB");
-    LabelVol->setText(texto);
-    // Every meter follows, shown or not.
-    registro_.Ventana<PlayList>().VuPlayList(valor);
-    registro_.Ventana<SA>().VuSA(valor);
-    VozDelReproductor().AnunciarVolumen(valor, texto);
 }
 
 // --- Timers ---
 
-void Player::TimerTime_Timer() {
+void Player::TiempoAvanzado(const QString& tiempo, double posicion) {
     Reproductor& wmp = Motor(registro_);
-    const double posicion = wmp.currentPosition();
     SliderTime->SetValue(int(std::lround(posicion)));
     const auto medio = wmp.currentMedia();
     const int d = medio ? int(std::lround(medio->duration)) : 0;
-    SongTime();
     if (d != 0) SliderTime->SetMax(d);
-    const QString tiempo = QString::fromStdString(TextoTiempo(posicion));
-    VozDelReproductor().AnunciarTiempo(tiempo);
     LabelTime->setText(tiempo);
-}
-
-void Player::SongTime() {
-    Reproductor& wmp = Motor(registro_);
-    // The engine's state as a transport index: an item that played to its end reports
-    // stopped (1), which runs the pause action.
-    Control_Click(wmp.playState());
-    if (!TimerTime.isActive()) return;
+    if (!wmp.Siguiendo()) return;
     const bool esMp3 = Terminacion(wmp.URL(), 3) == "mp3";
     if (mp3Baud->isHidden() && esMp3) {
         const std::string kbaud = KbaudDeEstado(wmp.status());
@@ -315,18 +295,18 @@ void Player::Open_Click() {
     hide();
     const QStringList elegidos = DialogosActuales().abrirArchivos(
         form ? static_cast<QWidget*>(form) : this, QStringLiteral("Abrir"), kFiltroAudio, carpeta);
-    PlayList& lista = registro_.Ventana<PlayList>();
-    lista.Vaciar();
+    QWidget& lista = CargarPlayList(registro_);
+    VaciarPlayList(registro_);
     if (elegidos.isEmpty()) return;  // a cancel: the play list stays empty, the Player hidden
     RecordarCarpetaDialogo(kDialogoAudio, elegidos.front());
     std::string archivo;
     for (const QString& elegido : elegidos) {
         const auto ruta = RutaDos(Archivos(registro_), elegido);
         if (!ruta) continue;  // no drive letter leads there
-        lista.Anadir(*ruta);
+        AnadirAPlayList(registro_, *ruta);
         if (archivo.empty()) archivo = *ruta;
     }
-    lista.AjustarAncho();
+    AjustarAnchoPlayList(registro_);
     mp3Baud->hide();
     if (archivo.empty()) return;
     show();
@@ -338,9 +318,9 @@ void Player::Open_Click() {
     Vol(kVolumenInicial);
     wmp.stop();
     // Loaded and waiting, as the play face says.
-    VozDelReproductor().AnunciarEstado(2);
-    if (SA& sa = registro_.Ventana<SA>(); sa.isVisible()) {
-        sa.Acoplar(*this);
+    wmp.AnunciarEstado(2);
+    if (QWidget& sa = CargarSA(registro_); sa.isVisible()) {
+        AcoplarSA(registro_, *this);
         sa.activateWindow();
         sa.raise();
     }
@@ -355,7 +335,7 @@ void Player::Open_Click() {
 // --- The windows around it ---
 
 void Player::PL_Click() {
-    PlayList& lista = registro_.Ventana<PlayList>();
+    QWidget& lista = CargarPlayList(registro_);
     if (lista.isMinimized()) lista.showNormal();
     lista.setVisible(lista.isHidden());
     if (lista.isHidden()) return;
@@ -366,12 +346,12 @@ void Player::PL_Click() {
 }
 
 void Player::SAtoggle1_Click() {
-    SA& sa = registro_.Ventana<SA>();
+    QWidget& sa = CargarSA(registro_);
     if (sa.isMinimized()) sa.showNormal();
     sa.setVisible(sa.isHidden());
     if (sa.isHidden()) return;
     Vol(SliderVol->Value());
-    sa.Acoplar(*this);
+    AcoplarSA(registro_, *this);
     activateWindow();
     raise();
 }
@@ -380,8 +360,8 @@ void Player::Form_DblClick() {
     Form1* form = Principal(registro_);
     if (form && form->isMinimized()) form->showNormal();
     if (isVisible() && form) move(form->pos() + PixelesDeTwips(PosX, PosY));
-    if (SA* sa = registro_.Buscar<SA>(); sa && sa->isVisible()) sa->Acoplar(*this);
-    if (PlayList* lista = registro_.Buscar<PlayList>(); lista && lista->isVisible()) {
+    if (QWidget* sa = VentanaSA(registro_); sa && sa->isVisible()) AcoplarSA(registro_, *this);
+    if (QWidget* lista = VentanaPlayList(registro_); lista && lista->isVisible()) {
         lista->move(pos() + kPlayListDesdePlayer);
     }
 }
@@ -392,18 +372,18 @@ void Player::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void Player::AlTerminarArrastre() {
-    SA& sa = registro_.Ventana<SA>();
+    QWidget& sa = CargarSA(registro_);
     // Restored without being shown: a hidden spectrum window stays hidden.
     if (sa.isMinimized()) sa.setWindowState(sa.windowState() & ~Qt::WindowMinimized);
-    PlayList& lista = registro_.Ventana<PlayList>();
-    sa.Acoplar(*this);
+    QWidget& lista = CargarPlayList(registro_);
+    AcoplarSA(registro_, *this);
     lista.move(pos() + kPlayListDesdePlayer);
-    for (QWidget* w : {static_cast<QWidget*>(&sa), static_cast<QWidget*>(&lista)}) {
+    for (QWidget* w : {&sa, &lista}) {
         if (!w->isVisible()) continue;
         w->activateWindow();
         w->raise();
     }
-    if (InfoFile* info = registro_.Buscar<InfoFile>(); info && info->isVisible()) {
+    if (QWidget* info = VentanaInfoFile(registro_); info && info->isVisible()) {
         info->move(pos() + kInfoFileTrasBotonPlayer);
         info->activateWindow();
         info->raise();
@@ -415,8 +395,8 @@ void Player::AlTerminarArrastre() {
 }
 
 void Player::closeEvent(QCloseEvent* e) {
-    // Unloaded: the sound goes on (it lives on SA), the ticks stop with the window.
-    TimerTime.stop();
+    // Unloaded: the sound goes on, but nobody follows it with the time any more.
+    Motor(registro_).DejarDeSeguir();
     TimerDisplay.stop();
     VentanaPiel::closeEvent(e);
 }

@@ -5,8 +5,8 @@
 // spectrum window, and fills the information window.
 //
 // Every window that starts, pauses or stops the sound goes through Control_Click, which
-// keeps the faces, the timers and the status pictures of the main and review windows in step;
-// every volume change goes through Vol, which sets the engine and the four meters.
+// keeps the faces and the title's timer in step with the program's player (whose voice tells
+// the other windows); every volume change goes through Vol, which sets the player's volume.
 
 #include <QFrame>
 #include <QLabel>
@@ -14,6 +14,7 @@
 #include <array>
 #include <string>
 
+#include "preview/transporte.h"
 #include "shell/boton.h"
 #include "shell/deslizador.h"
 #include "shell/registro_ventanas.h"
@@ -21,33 +22,33 @@
 
 namespace tarvel {
 
-class Player : public VentanaPiel {
+class Player : public VentanaPiel, public TransportePlayer {
     Q_OBJECT
 public:
     explicit Player(RegistroVentanas& registro);
 
     // 0 play, 1 pause, 2 stop; nothing while no item is loaded, or for any other index.
-    void Control_Click(int Index);
+    void Control_Click(int Index) override;
     // 0 to 90: the engine's volume, the dB labels and the four meters.
     void Vol(int valor);
     // Back to the main window's side, with the shown play list and spectrum window.
     void Form_DblClick();
     // The information window for a file (a drive-letter path).
-    void InfoMp3(const std::string& ruta);
-    void InfoWav(const std::string& ruta);
+    void InfoMp3(const std::string& ruta) override;
+    void InfoWav(const std::string& ruta) override;
     void Info_Click();
     // The key table the Player, SA and PlayList windows share: Space plays or pauses, End
     // stops, keypad + and - move the volume a step.
-    void Teclas(int KeyCode);
+    void Teclas(int KeyCode) override;
 
-    // The ticks of TimerTime (elapsed time, end-of-item follow-up) and TimerDisplay (title).
-    void TimerTime_Timer();
+    // The tick of TimerDisplay (the scrolling title).
     void TimerDisplay_Timer();
 
     // "  >>>> name -- duration <<<< ", of the engine's current item.
     QString TituloCorto();
     // The display shows it from its start.
-    void MostrarTitulo();
+    void MostrarTitulo() override;
+    void DetenerTitulo() override { TimerDisplay.stop(); }
     // SliderVol's value, 0 to 90; set, it moves the slider only (Vol applies it).
     int Volumen() const;
     void PonerVolumen(int valor);
@@ -76,7 +77,6 @@ public:
     Button* Info;
     Button* cmdMinimizar;
     Button* Close;
-    QTimer TimerTime;
     QTimer TimerDisplay;
 
 protected:
@@ -89,7 +89,9 @@ private:
     void Open_Click();
     void PL_Click();
     void SAtoggle1_Click();
-    void SongTime();
+    void EscucharReproductor();
+    // The player's follow-up tick: the time slider, the elapsed time and the MP3 bit rate.
+    void TiempoAvanzado(const QString& tiempo, double posicion);
     void SliderTime_MouseDown(int boton, float x);
     void AlTerminarArrastre();
     void MostrarInfo(const std::string& texto);

@@ -9,19 +9,17 @@
 #include "engine/lector_vip.h"
 #include "mainwin/form1.h"
 #include "preview/acceso.h"
-#include "preview/infofile.h"
 #include "preview/lineas.h"
 #include "preview/otras_unidades.h"
 #include "preview/piezas.h"
-#include "preview/player.h"
 #include "preview/reproductor.h"
+#include "preview/transporte.h"
 #include "shell/acoples.h"
 #include "shell/ancho_lista.h"
 #include "shell/regiones.h"
 #include "shell/rutas_dialogo.h"
 #include "shell/teclas.h"
 #include "shell/texto_qt.h"
-#include "shell/voz_reproductor.h"
 
 namespace tarvel {
 namespace {
@@ -60,6 +58,10 @@ PlayList::PlayList(RegistroVentanas& registro)
       registro_(registro) {
     setWindowTitle(QStringLiteral("Play List"));
     CrearControles();
+    // The meter follows the player's volume from the start, shown or not.
+    Reproductor& wmp = Motor(registro_);
+    VuPlayList(wmp.Volumen());
+    connect(&wmp, &Reproductor::CambioVolumen, this, &PlayList::VuPlayList);
 }
 
 void PlayList::CrearControles() {
@@ -186,9 +188,9 @@ void PlayList::ListFiles_Click(int fila) {
     TextInfo->hide();
     Form1* form = Principal(registro_);
     if (form) form->OcultarDescodificado();
-    Player& player = registro_.Ventana<Player>();
-    player.TimerDisplay.stop();
-    registro_.SiCargada<InfoFile>([](InfoFile& w) { w.hide(); });
+    TransportePlayer& player = Transporte(registro_);
+    player.DetenerTitulo();
+    if (QWidget* info = VentanaInfoFile(registro_)) info->hide();
     if (fila < 0 || std::size_t(fila) >= lineas_.size()) return;
     const std::string e = lineas_[std::size_t(fila)];
     if (Terminacion(e, 3) == "vip") return;
@@ -212,8 +214,9 @@ std::string PlayList::BuscarUnidad(const std::string& file, QListView& mlist, in
         return {};
     }
     const std::string& p = *hallada;
-    Motor(registro_).setURL(p);
-    VozDelReproductor().AnunciarEstado(0);
+    Reproductor& wmp = Motor(registro_);
+    wmp.setURL(p);
+    wmp.AnunciarEstado(0);
     const QString nombre = aQString(Obtener_Nombre_Archivo(p));
     QString carpeta = Seleccionada(mlist);
     carpeta.chop(nombre.size());
@@ -228,7 +231,7 @@ std::string PlayList::BuscarUnidad(const std::string& file, QListView& mlist, in
     }
     // What the window can tell about the file where it was found; a type it knows nothing
     // of leaves the window closed rather than showing another file's facts.
-    Player& player = registro_.Ventana<Player>();
+    TransportePlayer& player = Transporte(registro_);
     const std::string tipo = Terminacion(p, 3);
     if (tipo == "wav") {
         player.InfoWav(p);
@@ -293,12 +296,12 @@ void PlayList::Teclas(int codigo) {
         QCoreApplication::processEvents();
         return;
     }
-    registro_.Ventana<Player>().Teclas(codigo);
+    Transporte(registro_).Teclas(codigo);
 }
 
 void PlayList::Form_DblClick() {
     TextInfo->hide();
-    if (Player* player = registro_.Buscar<Player>(); player && player->isVisible()) {
+    if (const QWidget* player = VentanaPlayer(registro_); player && player->isVisible()) {
         move(player->pos() + kPlayListDesdePlayer);
     }
 }

@@ -32,8 +32,6 @@ public:
     // of the clicked entry and `Item` its row.
     std::string BuscarUnidad(const std::string& file, QListView& mlist, int Item);
     void ContarFiles();
-    // The volume meter: 2 pixels a volume step, up from its base line.
-    void VuPlayList(int valor);
     void Form_DblClick();
     void QuitarRepetidos();
     void VaciarSiHayProyectos();
@@ -67,6 +65,8 @@ private:
     void Soltar(const QMimeData* datos);
     void Teclas(int codigo);
     void Sincronizar();
+    // The volume meter: 2 pixels a volume step, up from its base line.
+    void VuPlayList(int valor);
 
     RegistroVentanas& registro_;
     Lista lineas_;

@@ -3,10 +3,20 @@
 #include "preview/lineas.h"
 
 namespace tarvel {
+namespace {
+
+constexpr int kTicMs = 25;
+
+}  // namespace
 
 Reproductor::Reproductor(std::unique_ptr<MotorMedia> motor,
                          std::function<SistemaArchivosNativo&()> archivos)
-    : motor_(std::move(motor)), archivos_(std::move(archivos)) {}
+    : motor_(std::move(motor)), archivos_(std::move(archivos)) {
+    reloj_.setInterval(kTicMs);
+    connect(&reloj_, &QTimer::timeout, this, &Reproductor::Tic);
+}
+
+Reproductor::~Reproductor() = default;
 
 std::string Reproductor::URL() {
     return motor_->URL().empty() ? std::string() : url_;
@@ -35,6 +45,52 @@ std::optional<Medio> Reproductor::currentMedia() {
     medio->sourceURL = url_;
     medio->name = NombreMedio(url_);
     return medio;
+}
+
+void Reproductor::Reproducir() {
+    reloj_.start();
+    motor_->play();
+    emit CambioEstado(0);
+}
+
+void Reproductor::Pausar() {
+    motor_->pause();
+    reloj_.stop();
+    emit CambioEstado(1);
+}
+
+void Reproductor::Parar() {
+    motor_->stop();
+    reloj_.stop();
+    emit CambioEstado(2);
+}
+
+void Reproductor::setVolume(int volumen) {
+    motor_->setVolume(volumen);
+    volumen_ = volumen;
+    RepetirVolumen();
+}
+
+void Reproductor::RepetirVolumen() {
+    emit CambioVolumen(volumen_, QString::number(volumen_ - 90) + QStringLiteral(" dB"));
+}
+
+void Reproductor::Tic() {
+    const double posicion = motor_->currentPosition();
+    // An item that played to its end reports stopped.
+    switch (motor_->playState()) {
+        case kDetenido:
+            reloj_.stop();
+            emit FinDeElemento();
+            break;
+        case kPausado:
+            reloj_.stop();
+            emit PausadoFuera();
+            break;
+        default:
+            break;
+    }
+    emit CambioTiempo(QString::fromStdString(TextoTiempo(posicion)), posicion);
 }
 
 }  // namespace tarvel

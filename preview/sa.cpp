@@ -4,14 +4,13 @@
 #include <QScreen>
 
 #include "preview/acceso.h"
-#include "preview/audio/motor_gstreamer.h"
 #include "preview/piezas.h"
-#include "preview/player.h"
+#include "preview/reproductor.h"
+#include "preview/transporte.h"
 #include "shell/acoples.h"
 #include "shell/colocacion.h"
 #include "shell/regiones.h"
 #include "shell/teclas.h"
-#include "shell/voz_reproductor.h"
 
 namespace tarvel {
 namespace {
@@ -25,12 +24,9 @@ constexpr int kIntervaloMs = kIntervaloEspectroMs / 2;
 
 }  // namespace
 
-SA::SA(RegistroVentanas& registro, std::unique_ptr<MotorMedia> motor)
+SA::SA(RegistroVentanas& registro)
     : VentanaPiel(QStringLiteral(":/tarvel/ventanas/sa.svg"), kBlanco, true), registro_(registro) {
     setWindowTitle(QStringLiteral("Espectrómetro"));
-    if (!motor) motor = crearMotorGStreamer();
-    reproductor_ = std::make_unique<Reproductor>(
-        std::move(motor), [&registro]() -> SistemaArchivosNativo& { return Archivos(registro); });
 
     Label1 = new QLabel(QStringLiteral("Spectral VU"), this);
     Label1->setGeometry(regiones::sa::Label1);
@@ -68,10 +64,10 @@ void SA::VuSA(int valor) {
 }
 
 void SA::Form_DblClick() {
-    if (Player* player = registro_.Buscar<Player>(); player && player->isVisible()) {
+    if (const QWidget* player = VentanaPlayer(registro_); player && player->isVisible()) {
         Acoplar(*player);
     }
-    reproductor_->setBalance(0);
+    Motor(registro_).setBalance(0);
 }
 
 void SA::Acoplar(const QWidget& player) {
@@ -100,13 +96,14 @@ void SA::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void SA::Teclas(int codigo) {
-    registro_.Ventana<Player>().Teclas(codigo);
+    Transporte(registro_).Teclas(codigo);
 }
 
 void SA::TimerEspectro_Timer() {
-    reproductor_->procesarMensajes();
+    Reproductor& wmp = Motor(registro_);
+    wmp.procesarMensajes();
     if (!isVisible()) return;
-    const Espectro e = reproductor_->espectro();
+    const Espectro e = wmp.espectro();
     if (e.numero != analisis_) {
         analisis_ = e.numero;
         silencio_.start();
@@ -130,15 +127,18 @@ bool SA::eventFilter(QObject* objeto, QEvent* evento) {
 void SA::closeEvent(QCloseEvent* e) {
     // The window is destroyed a moment later; the sound stops and the file is let go now.
     TimerEspectro.stop();
-    reproductor_->close();
+    Motor(registro_).close();
     VentanaPiel::closeEvent(e);
 }
 
 void SA::EscucharReproductor() {
-    // The elapsed time shows while the window is shown.
-    connect(&VozDelReproductor(), &VozReproductor::CambioTiempo, this, [this](const QString& t) {
+    Reproductor& wmp = Motor(registro_);
+    // The elapsed time shows while the window is shown; the meter follows always.
+    connect(&wmp, &Reproductor::CambioTiempo, this, [this](const QString& t) {
         if (isVisible()) PonerTiempo(t);
     });
+    VuSA(wmp.Volumen());
+    connect(&wmp, &Reproductor::CambioVolumen, this, &SA::VuSA);
 }
 
 void SA::PonerTiempo(const QString& tiempo) {

@@ -1,18 +1,14 @@
 #pragma once
-// The spectrum window SA, "Espectrómetro": the home of the media player every window plays
-// through, its spectrum display ("Spectral VU"), the elapsed time and one of the four volume
-// meters. The player lives as long as this window is loaded; hiding the window keeps it
-// playing, closing it stops the sound and forgets the item.
+// The spectrum window SA, "Espectrómetro": the program's player's spectrum display ("Spectral
+// VU"), the elapsed time and one of the four volume meters. Hiding the window keeps the sound
+// playing; closing it stops the sound and forgets the item (the player itself stays).
 
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QTimer>
-#include <memory>
 
-#include "preview/audio/motor_media.h"
 #include "preview/pantalla_espectro.h"
-#include "preview/reproductor.h"
 #include "shell/boton.h"
 #include "shell/registro_ventanas.h"
 #include "shell/ventana_piel.h"
@@ -22,14 +18,9 @@ namespace tarvel {
 class SA : public VentanaPiel {
     Q_OBJECT
 public:
-    // Without an engine of its own the window starts the GStreamer one.
-    explicit SA(RegistroVentanas& registro, std::unique_ptr<MotorMedia> motor = nullptr);
+    explicit SA(RegistroVentanas& registro);
     ~SA() override;
 
-    Reproductor& WindowsMediaPlayer() { return *reproductor_; }
-
-    // The volume meter: 3 pixels a volume step, up from its base line.
-    void VuSA(int valor);
     // The elapsed time the Player counts, shown here too.
     void PonerTiempo(const QString& tiempo);
     // Docks at the Player window when that is shown, and centres the balance.
@@ -56,11 +47,12 @@ protected:
 
 private:
     void EscucharReproductor();
+    // The volume meter: 3 pixels a volume step, up from its base line.
+    void VuSA(int valor);
     void Teclas(int codigo);
     void TimerEspectro_Timer();
 
     RegistroVentanas& registro_;
-    std::unique_ptr<Reproductor> reproductor_;
     QTimer TimerEspectro;
     std::uint64_t analisis_ = 0;
     QElapsedTimer silencio_;  // since the last analysis

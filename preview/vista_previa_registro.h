@@ -1,17 +1,23 @@
 #pragma once
 // The part of the main window's requests to the preview windows that only needs the window
 // registry: loading them hidden, unloading them, hiding InfoFile, and keeping the shown ones
-// docked to the main window when it moves. The preview subsystem derives from it, adds what
-// needs its own windows' operations (the media player, Control_Click, the volume, the list
-// clicks) and installs it:
+// docked to the main window when it moves. It also owns the program's media player, which
+// outlives every window: installed, the player is there; uninstalled, it ends. The preview
+// subsystem derives from it, adds what needs its own windows' operations (Control_Click, the
+// volume, the list clicks) and installs it:
 //
 //   class VistaPreviaVentanas : public VistaPreviaRegistro<Player, PlayList, InfoFile, SA> {...};
 //   InstalarVistaPrevia(std::make_unique<VistaPreviaVentanas>(Ventanas()));
 //
 // `Player` needs public `int PosX, PosY`: its docking offset from the main window in twips.
 
+#include <memory>
+
 #include "mainwin/form1.h"
 #include "mainwin/vecinas.h"
+#include "preview/acceso.h"
+#include "preview/audio/motor_gstreamer.h"
+#include "preview/reproductor.h"
 #include "shell/acoples.h"
 #include "shell/registro_ventanas.h"
 
@@ -20,7 +26,12 @@ namespace tarvel {
 template <class Player, class PlayList, class InfoFile, class SA>
 class VistaPreviaRegistro : public VistaPrevia {
 public:
-    explicit VistaPreviaRegistro(RegistroVentanas& registro) : registro_(registro) {}
+    // Without an engine of its own the player starts the GStreamer one.
+    explicit VistaPreviaRegistro(RegistroVentanas& registro,
+                                 std::unique_ptr<MotorMedia> motor = nullptr)
+        : registro_(registro),
+          reproductor_(motor ? std::move(motor) : crearMotorGStreamer(),
+                       [&registro]() -> SistemaArchivosNativo& { return Archivos(registro); }) {}
 
     void CargarPlayer() override { registro_.template Ventana<Player>(); }
     void CargarSA() override { registro_.template Ventana<SA>(); }
@@ -56,6 +67,7 @@ public:
 
 protected:
     RegistroVentanas& registro_;
+    Reproductor reproductor_;
 };
 
 }  // namespace tarvel

@@ -8,7 +8,6 @@
 #include "shell/acoples.h"
 #include "shell/teclas.h"
 #include "shell/texto_qt.h"
-#include "shell/voz_reproductor.h"
 
 namespace tarvel {
 namespace {
@@ -112,7 +111,7 @@ void VistaPreviaVentanas::ClicLista(Form1& form, int numero, int fila) {
         playList.Anadir(entrada);
         if (automatico) MostrarPlayer(form, true);
         if (wmp.URL() != entrada) wmp.setURL(entrada);
-        VozDelReproductor().AnunciarEstado(0);
+        wmp.AnunciarEstado(0);
     } else {
         playList.Vaciar();
         playList.Anadir(player.sFile);

@@ -1,8 +1,9 @@
 #pragma once
-// What the media player tells the windows that show it, as it happens: the picture of its
-// state, its volume and the time played. The preview windows speak through it; the main
-// window, the review window and SA listen, each while it is loaded, and none of them needs to
-// know the others.
+// What the program's media player tells the windows that show it, as it happens: the picture
+// of its state, its volume, the time played and the end of an item. The player belongs to the
+// preview layer (preview/reproductor.h); this is its voice, kept here so that the main window
+// and the review window subscribe without knowing any preview window, and each listens only
+// while it is loaded.
 
 #include <QObject>
 #include <QString>
@@ -12,17 +13,25 @@ namespace tarvel {
 class VozReproductor : public QObject {
     Q_OBJECT
 public:
-    void AnunciarEstado(int k) { emit CambioEstado(k); }
-    void AnunciarVolumen(int valor, const QString& texto) { emit CambioVolumen(valor, texto); }
-    void AnunciarTiempo(const QString& tiempo) { emit CambioTiempo(tiempo); }
+    // From its making to its end, the program's voice: the windows loaded meanwhile hear it.
+    VozReproductor();
+    ~VozReproductor() override;
 
 signals:
     void CambioEstado(int k);                             // 0 playing, 1 paused, 2 stopped
     void CambioVolumen(int valor, const QString& texto);  // 0 to 90, and as "-N dB"
-    void CambioTiempo(const QString& tiempo);             // "mm:ss"
+    // "mm:ss", and the seconds it stands for, while the player follows its item.
+    void CambioTiempo(const QString& tiempo, double segundos);
+    // The item being followed played to its end.
+    void FinDeElemento();
+
+private:
+    struct Reserva {};
+    explicit VozReproductor(Reserva);
+    friend VozReproductor& VozDelReproductor();
 };
 
-// The program's one player voice.
+// The program's player voice; while no player has been made, one that nobody speaks through.
 VozReproductor& VozDelReproductor();
 
 }  // namespace tarvel

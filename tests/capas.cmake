@@ -24,16 +24,9 @@ set(PENDIENTES
     cleanup/recuperar.cpp>cleanup/bacup.h
     cleanup/recuperar.h>mainwin/form1.h
     mainwin/form1.cpp>mainwin/acerca.h
-    preview/infofile.cpp>preview/player.h
-    preview/infofile.cpp>preview/playlist.h
     preview/player.cpp>mainwin/form1.h
-    preview/player.cpp>preview/infofile.h
-    preview/player.cpp>preview/playlist.h
-    preview/player.cpp>preview/sa.h
     preview/playlist.cpp>mainwin/form1.h
-    preview/playlist.cpp>preview/infofile.h
-    preview/playlist.cpp>preview/player.h
-    preview/sa.cpp>preview/player.h)
+)
 
 file(GLOB_RECURSE fuentes RELATIVE ${RAIZ} ${RAIZ}/engine/*.h ${RAIZ}/engine/*.cpp
      ${RAIZ}/cleanup/*.h ${RAIZ}/cleanup/*.cpp ${RAIZ}/preview/*.h ${RAIZ}/preview/*.cpp

@@ -310,18 +310,18 @@ TEST_F(Ventanas, SpaceAndTheKeypadKeysDriveThePlayerFromAnywhereInTheReviewWindo
 TEST_F(Ventanas, TheMeterAndTheStatusPicturesFollowThePlayer) {
     analizar();
     ParaBorrar& r = abrirRevision();
-    VozDelReproductor().AnunciarVolumen(40, QStringLiteral("-50 dB"));
+    emit VozDelReproductor().CambioVolumen(40, QStringLiteral("-50 dB"));
     EXPECT_EQ(r.ShapeVol->geometry(), QRect(766, 460 - 120, 8, 120));
-    VozDelReproductor().AnunciarVolumen(0, QStringLiteral("-90 dB"));
+    emit VozDelReproductor().CambioVolumen(0, QStringLiteral("-90 dB"));
     EXPECT_EQ(r.ShapeVol->geometry(), QRect(766, 460, 8, 0));
 
-    VozDelReproductor().AnunciarEstado(1);
+    emit VozDelReproductor().CambioEstado(1);
     EXPECT_TRUE(r.ImagePlayPauSt[1]->isVisible());
     EXPECT_FALSE(r.ImagePlayPauSt[0]->isVisible());
     EXPECT_FALSE(r.ImagePlayPauSt[2]->isVisible());
     // A hidden review window keeps the picture it had.
     r.hide();
-    VozDelReproductor().AnunciarEstado(2);
+    emit VozDelReproductor().CambioEstado(2);
     r.show();
     EXPECT_TRUE(r.ImagePlayPauSt[1]->isVisible());
     EXPECT_FALSE(r.ImagePlayPauSt[2]->isVisible());

@@ -66,8 +66,7 @@ protected:
     // A broken file ended, as the Player shows it: the play face, the elapsed time stopped,
     // the paused picture, and the engine's error behind it.
     void terminaEnError(int tope = 8000) {
-        EXPECT_TRUE(esperar([&] { return !player().TimerTime.isActive(); }, tope))
-            << motor().status();
+        EXPECT_TRUE(esperar([&] { return !motor().Siguiendo(); }, tope)) << motor().status();
         EXPECT_EQ(motor().playState(), kDetenido);
         EXPECT_TRUE(motor().status().starts_with("Error: ")) << motor().status();
         EXPECT_EQ(cara(), "play");
@@ -80,7 +79,7 @@ protected:
     void suena() {
         ASSERT_TRUE(esperar([&] { return motor().playState() == kReproduciendo; }))
             << motor().status();
-        EXPECT_TRUE(player().TimerTime.isActive());
+        EXPECT_TRUE(motor().Siguiendo());
         EXPECT_EQ(cara(), "pausa");
         EXPECT_EQ(imagenEstado(), 0);
         const int repintados = sa().Repintados();
@@ -155,7 +154,7 @@ TEST_F(ArchivosRotosTest, APlayListWithBrokenFilesBetweenGoodOnesPlaysThrough) {
     // A file cut in half plays its half and ends by itself, as a whole one does.
     clicEntrada(4);
     ASSERT_TRUE(esperar([&] { return motor().playState() == kReproduciendo; })) << motor().status();
-    EXPECT_TRUE(esperar([&] { return !player().TimerTime.isActive(); }));
+    EXPECT_TRUE(esperar([&] { return !motor().Siguiendo(); }));
     EXPECT_EQ(motor().playState(), kDetenido);
     EXPECT_EQ(motor().status(), "Detenido");
     EXPECT_EQ(cara(), "play");

@@ -1,7 +1,7 @@
 #pragma once
 // What the preview windows' tests share: a main window on a temporary folder mapped as drive
-// D:, the real preview windows installed around it, scripted dialogs, and the spectrum
-// window's engine: GStreamer on its silent output, or a scripted engine whose state, position
+// D:, the real preview windows installed around it, scripted dialogs, and the program's
+// player's engine: GStreamer on its silent output, or a scripted engine whose state, position
 // and status a test sets.
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 
 #include "mainwin/form1.h"
 #include "mainwin/vecinas.h"
+#include "preview/acceso.h"
 #include "preview/audio/motor_gstreamer.h"
 #include "preview/vista_previa_ventanas.h"
 #include "shell/dialogos.h"
@@ -126,25 +127,23 @@ private:
 class EntornoPreview : public ::testing::Test {
 protected:
     // `motorReal`: the GStreamer engine on its silent output; else the scripted one.
-    explicit EntornoPreview(bool motorReal = false) : motorReal_(motorReal) {
+    explicit EntornoPreview(bool motorReal = false) {
         auto d = std::make_unique<DialogosGuion>();
         dialogos = d.get();
         InstalarDialogos(std::move(d));
+        std::unique_ptr<MotorMedia> motor;
+        if (motorReal) {
+            motor = crearMotorGStreamer(SalidaAudio::silenciosa);
+        } else {
+            auto g = std::make_unique<MotorGuion>();
+            guion_ = g.get();
+            motor = std::move(g);
+        }
+        InstalarVistaPrevia(std::make_unique<VistaPreviaVentanas>(registro, std::move(motor)));
+        // After the player: the recorder listens to its voice.
         auto l = std::make_unique<LimpiezaGrabadora>();
         limpieza = l.get();
         InstalarLimpieza(std::move(l));
-        InstalarVistaPrevia(std::make_unique<VistaPreviaVentanas>(registro));
-        registro.Registrar<SA>([this] {
-            std::unique_ptr<MotorMedia> motor;
-            if (motorReal_) {
-                motor = crearMotorGStreamer(SalidaAudio::silenciosa);
-            } else {
-                auto g = std::make_unique<MotorGuion>();
-                ultimoGuion_ = g.get();
-                motor = std::move(g);
-            }
-            return new SA(registro, std::move(motor));
-        });
     }
     ~EntornoPreview() override {
         registro.DescargarTodas();
@@ -182,11 +181,15 @@ protected:
         form();
         return registro.Ventana<SA>();
     }
-    Reproductor& motor() { return sa().WindowsMediaPlayer(); }
-    // The scripted engine of the SA window now loaded.
+    // The program's player, with the main window loaded.
+    Reproductor& motor() {
+        form();
+        return Motor(registro);
+    }
+    // The scripted engine under it.
     MotorGuion& guion() {
-        sa();
-        return *ultimoGuion_;
+        form();
+        return *guion_;
     }
 
     // Writes a short stereo WAV at a drive-D: path such as "Audio\Toma.wav".
@@ -254,8 +257,7 @@ protected:
     LimpiezaGrabadora* limpieza;
 
 private:
-    bool motorReal_;
-    MotorGuion* ultimoGuion_ = nullptr;
+    MotorGuion* guion_ = nullptr;
 };
 
 }  // namespace tarvel::prueba

@@ -76,7 +76,7 @@ TEST_F(ListasTest, TheTypeTestDecidesWhatPlaysAndWhichInformationShows) {
         EXPECT_TRUE(form().ListBorrar->hasFocus());
     }
     // Listening is not the play action: the clock and the follow-up wait for it.
-    EXPECT_FALSE(player().TimerTime.isActive());
+    EXPECT_FALSE(motor().Siguiendo());
 }
 
 TEST_F(ListasTest, TheSameEntryTwiceStartsAgainAndFlipsThePathStrip) {
@@ -131,7 +131,7 @@ TEST_F(ListasTest, TheRightButtonLoadsTheListsAudioEntriesIntoThePlayList) {
     EXPECT_EQ(playList().pos(), player().pos() + QPoint(-55, 96));
     // With the Player hidden, the first entry starts.
     EXPECT_EQ(motor().URL(), "D:\\A\\dos.fla");
-    EXPECT_TRUE(player().TimerTime.isActive());
+    EXPECT_TRUE(motor().Siguiendo());
 }
 
 TEST_F(ListasTest, ARightClickOnList1KeepsTheSoundAndOnList2StopsIt) {
@@ -256,7 +256,7 @@ TEST_F(ClicRealTest, AClickOnList4PlaysTheFileAndThePlayActionFollowsItToItsEnd)
     EXPECT_TRUE(info().startsWith(" Tipo: Wav\n Canales: 2\n Frec: 44100\n Bits: 16"));
 
     player().Control_Click(0);
-    EXPECT_TRUE(esperar([&] { return !player().TimerTime.isActive(); }));
+    EXPECT_TRUE(esperar([&] { return !motor().Siguiendo(); }));
     EXPECT_EQ(motor().playState(), kDetenido);
     EXPECT_EQ(cara(), "play");
     EXPECT_EQ(imagenEstado(), 1);

@@ -119,7 +119,7 @@ TEST_F(PlayListTest, AClickPlaysAWavWithItsFormatAnMp3WithoutAndAProjectNotAtAll
     clicFila(playList().ListFiles, 1);
     EXPECT_EQ(motor().URL(), w);
     EXPECT_EQ(guion().estado, kReproduciendo);
-    EXPECT_TRUE(player().TimerTime.isActive());
+    EXPECT_TRUE(motor().Siguiendo());
     EXPECT_EQ(player().LabelDisplay->text(), "  >>>> toma -- 03:20 <<<< ");
     ASSERT_TRUE(registro.Cargada<InfoFile>());
     EXPECT_TRUE(registro.Ventana<InfoFile>().isVisible());
@@ -229,7 +229,7 @@ TEST_F(BuscarUnidadTest, AFileFoundOnAnotherDrivePlaysFromThereAndTheNoticeSaysW
               "El archivo de audio: \na.wav\nque figura como: E:\\Audio\\\nEn el proyecto: 1 --> "
               "D:\\P\\Tema.vip se encuentra en la ruta: \nF:\\Audio\\a.wav");
     EXPECT_TRUE(registro.Ventana<InfoFile>().isVisible());
-    EXPECT_TRUE(player().TimerTime.isActive());  // the click goes on to the play action
+    EXPECT_TRUE(motor().Siguiendo());  // the click goes on to the play action
 }
 
 TEST_F(BuscarUnidadTest, OpticalDrivesAndLettersBeyondVAreNotSearched) {
@@ -240,7 +240,7 @@ TEST_F(BuscarUnidadTest, OpticalDrivesAndLettersBeyondVAreNotSearched) {
     clicFila(playList().ListFiles, 0);
     EXPECT_EQ(motor().URL(), "");
     EXPECT_EQ(aviso(), "El archivo: \nW:\\Audio\\b.wav\nNo existe");
-    EXPECT_FALSE(player().TimerTime.isActive());
+    EXPECT_FALSE(motor().Siguiendo());
 
     // The path is searched with its own first three characters replaced.
     r.crear("Audio\\b.wav", wavPcm(16, 0.5));

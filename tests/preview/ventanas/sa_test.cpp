@@ -1,5 +1,5 @@
 // The spectrum window with the GStreamer engine on its silent output: the display follows the
-// sound, rests when it stops, and the engine goes with the window.
+// sound, rests when it stops, and closing the window stops the sound but not the player.
 
 #include "tests/preview/ventanas/entorno.h"
 
@@ -54,18 +54,22 @@ TEST_F(SATest, AHiddenDisplayIsNotDrawnButTheEngineKeepsPlaying) {
     EXPECT_GT(motor().currentPosition(), 0.1);
 }
 
-TEST_F(SATest, ClosingTheWindowStopsTheSoundAndTheNextUseFindsAnEmptyEngine) {
+TEST_F(SATest, ClosingTheWindowStopsTheSoundButThePlayerOutlivesIt) {
     const std::string ruta = wav("A\\tono.wav", 16, 2.0);
     sa().show();
     motor().setURL(ruta);
     ASSERT_TRUE(esperar([&] { return motor().playState() == kReproduciendo; }));
-    Reproductor* antiguo = &motor();
+    Reproductor* antes = &motor();
     clic(sa().Close);
-    EXPECT_EQ(antiguo->playState(), kIndefinido);  // at once, before the window is destroyed
+    EXPECT_EQ(motor().playState(), kIndefinido);  // at once, before the window is destroyed
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(registro.Cargada<SA>());
+    EXPECT_EQ(&motor(), antes);
     EXPECT_EQ(motor().URL(), "");
-    EXPECT_FALSE(sa().isVisible());
+    // The same player plays again, with no spectrum window loaded.
+    motor().setURL(ruta);
+    EXPECT_TRUE(esperar([&] { return motor().playState() == kReproduciendo; }));
+    EXPECT_FALSE(registro.Cargada<SA>());
 }
 
 }  // namespace

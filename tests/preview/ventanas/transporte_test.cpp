@@ -1,5 +1,7 @@
 // The Player's transport, keys, volume, timers and title, against the scripted engine.
 
+#include <QSignalSpy>
+
 #include "tests/preview/ventanas/entorno.h"
 
 namespace tarvel::prueba {
@@ -9,7 +11,7 @@ class TransporteTest : public EntornoPreview {
 protected:
     // A file loaded into the engine, as a list click does it.
     void cargar(const std::string& ruta = "D:\\Audio\\Toma.wav") { motor().setURL(ruta); }
-    void tic() { player().TimerTime_Timer(); }
+    void tic() { motor().Tic(); }
 };
 
 TEST_F(TransporteTest, NothingLoadedTheTransportAndItsKeysChangeNothing) {
@@ -18,7 +20,7 @@ TEST_F(TransporteTest, NothingLoadedTheTransportAndItsKeysChangeNothing) {
     for (int i : {0, 1, 2}) p.Control_Click(i);
     for (Qt::Key k : {Qt::Key_Space, Qt::Key_End}) tecla(&p, k);
     EXPECT_EQ(cara(), "ambas");
-    EXPECT_FALSE(p.TimerTime.isActive());
+    EXPECT_FALSE(motor().Siguiendo());
     EXPECT_FALSE(p.TimerDisplay.isActive());
     EXPECT_EQ(imagenEstado(), -1);
     EXPECT_TRUE(limpieza->imagenes.empty());
@@ -45,7 +47,7 @@ TEST_F(TransporteTest, PlayPauseAndStopSetFacesTimersAndStatusPictures) {
         p.Control_Click(c.indice);
         EXPECT_EQ(guion().estado, c.estadoMotor);
         EXPECT_EQ(cara(), c.cara);
-        EXPECT_EQ(p.TimerTime.isActive(), c.timerTime);
+        EXPECT_EQ(motor().Siguiendo(), c.timerTime);
         EXPECT_EQ(p.TimerDisplay.isActive(), c.timerDisplay);
         EXPECT_EQ(imagenEstado(), c.imagen);
         EXPECT_EQ(limpieza->imagenes.back(), c.imagen);  // the review window follows
@@ -118,6 +120,19 @@ TEST_F(TransporteTest, VolumeSetsAllFourMetersOnTheirBaseLines) {
     }
 }
 
+TEST_F(TransporteTest, AMeterLoadedAfterTheVolumeChangedShowsThePlayersVolume) {
+    player().Vol(70);
+    registro.Descargar<PlayList>();
+    registro.Descargar<SA>();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    player().Vol(60);  // heard by no meter window: none is loaded
+    EXPECT_EQ(medida(playList().ShapeVol), std::make_pair(120, 270));
+    EXPECT_EQ(medida(sa().ShapeVol), std::make_pair(180, 320));
+    player().Vol(10);
+    EXPECT_EQ(medida(playList().ShapeVol), std::make_pair(20, 270));
+    EXPECT_EQ(medida(sa().ShapeVol), std::make_pair(30, 320));
+}
+
 TEST_F(TransporteTest, TheMainWindowsMeterShowsTheLoadVolumeOnceItHasLoaded) {
     // The Player loads inside the main window's own load and sets the volume to 40 there.
     EXPECT_EQ(medida(form().ShapeVol), std::make_pair(128, 695));
@@ -149,11 +164,11 @@ TEST_F(TransporteTest, AnItemThatEndsByItselfBringsBackThePlayFaceAndThePausedPi
     player().Control_Click(0);
     guion().posicion = 12;
     tic();
-    EXPECT_TRUE(player().TimerTime.isActive());
+    EXPECT_TRUE(motor().Siguiendo());
     guion().estado = kDetenido;  // played to its end
     guion().posicion = 0;
     tic();
-    EXPECT_FALSE(player().TimerTime.isActive());
+    EXPECT_FALSE(motor().Siguiendo());
     EXPECT_TRUE(player().TimerDisplay.isActive());
     EXPECT_EQ(cara(), "play");
     EXPECT_EQ(imagenEstado(), 1);
@@ -164,9 +179,33 @@ TEST_F(TransporteTest, PausedUnderARunningTickTheFollowUpStops) {
     player().Control_Click(0);
     guion().estado = kPausado;  // paused by someone else while the tick runs
     tic();
-    EXPECT_FALSE(player().TimerTime.isActive());
+    EXPECT_FALSE(motor().Siguiendo());
     EXPECT_FALSE(player().TimerDisplay.isActive());
     EXPECT_EQ(imagenEstado(), 2);
+}
+
+TEST_F(TransporteTest, ThePlayerAnnouncesTheEndOfAnItemOnceAndOnlyWhenItStopsByItself) {
+    QSignalSpy fin(&motor(), &VozReproductor::FinDeElemento);
+    QSignalSpy tiempo(&motor(), &VozReproductor::CambioTiempo);
+    cargar();
+    guion().posicion = 5;
+    // Paused and stopped by the transport, the item has not ended, whatever the clock sees.
+    player().Control_Click(0);
+    EXPECT_TRUE(esperar([&] { return tiempo.count() > 0; }));
+    EXPECT_EQ(tiempo.last().at(0).toString(), "00:05");
+    player().Control_Click(1);
+    player().Control_Click(0);
+    player().Control_Click(2);
+    QTest::qWait(100);
+    EXPECT_EQ(fin.count(), 0);
+
+    player().Control_Click(0);
+    guion().estado = kDetenido;  // played to its end
+    EXPECT_TRUE(esperar([&] { return fin.count() > 0; }));
+    QTest::qWait(100);
+    EXPECT_EQ(fin.count(), 1);
+    EXPECT_FALSE(motor().Siguiendo());
+    EXPECT_EQ(cara(), "play");
 }
 
 TEST_F(TransporteTest, TheBitRateLabelReadsTheStatusOfAnMp3AndKeepsItsText) {
@@ -276,6 +315,7 @@ TEST_F(TransporteTest, ClosingThePlayerLeavesTheSoundAndTheNextUseResetsTheVolum
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(registro.Cargada<Player>());
     EXPECT_EQ(guion().estado, kReproduciendo);
+    EXPECT_FALSE(motor().Siguiendo());  // nobody shows the time any more
     EXPECT_EQ(player().SliderVol->Value(), 40);
     EXPECT_EQ(guion().volumen, 40);
 }
@@ -288,7 +328,7 @@ TEST_F(TransporteTest, ClosingTheSpectrumWindowStopsTheSoundAndEmptiesTheEngine)
     EXPECT_EQ(player().LabelTime->text(), "00:30");
     clic(sa().Close);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    // The next tick loads a fresh spectrum window with nothing in it.
+    // The player outlives the window, emptied.
     tic();
     EXPECT_EQ(motor().URL(), "");
     EXPECT_EQ(player().LabelTime->text(), "00:00");
