@@ -89,15 +89,15 @@ BacUp::BacUp(RegistroVentanas& registro)
     registro_.Ventana<ParaBorrar>().show();
 }
 
-void BacUp::BorrarSeleccionados() {
+void BacUp::BorrarSeleccionados(LineasRevision lineas, bool simulado) {
     OpcionesBorrado opciones = Opciones();
-    registro_.SiCargada<ParaBorrar>([&](ParaBorrar& w) { opciones.CheckBorrado = w.Simulado(); });
+    opciones.CheckBorrado = simulado;
     std::string carpeta = ruta;
     // The run may outlive this window (its close button works while the run waits): it
     // reaches the windows through the registry, and nothing here is touched after it.
     RegistroVentanas& registro = registro_;
     QPointer<Form1> form(&form_);
-    const auto resultado = CorrerBorrado(registro, form_, opciones, carpeta);
+    const auto resultado = CorrerBorrado(registro, form_, opciones, std::move(lineas), carpeta);
     if (resultado && form) AplicarBorrado(registro, *form, *resultado, opciones, carpeta);
 }
 

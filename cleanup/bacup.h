@@ -21,11 +21,11 @@ class BacUp : public VentanaPiel {
 public:
     explicit BacUp(RegistroVentanas& registro);
 
-    // The deletion run with the options of this window and of the review window, over the
-    // review list; started by the review window's cmdHecho. It waits, yielding, while the
+    // The deletion run with the options of this window over the review's `lineas`, a dry run
+    // when `simulado`; started by the review window's cmdHecho. It waits, yielding, while the
     // person chooses a backup folder, and copes with any window being closed meanwhile,
     // this one included.
-    void BorrarSeleccionados();
+    void BorrarSeleccionados(LineasRevision lineas, bool simulado);
 
     // What the run is to do, as the check boxes stand (the dry run is the review's).
     OpcionesBorrado Opciones() const;

@@ -163,13 +163,14 @@ bool BorradoEnCurso() {
 }
 
 std::optional<ResultadoBorrado> CorrerBorrado(RegistroVentanas& registro, Form1& form,
-                                              OpcionesBorrado& opciones, std::string& ruta) {
+                                              OpcionesBorrado& opciones, LineasRevision lineas,
+                                              std::string& ruta) {
     // While an analysis runs, the inventory the side files are taken from is half built.
     if (enCurso || Ocupado(form.estado())) return std::nullopt;
     const QScopedValueRollback<bool> marca(enCurso, true);
     VentanasDeLaCorrida ventanas(registro, form);
     ContextoBorrado c{form.estado(), form.fs(), ventanas, opciones, ruta};
-    return BorrarSeleccionados(c);
+    return BorrarSeleccionados(c, std::move(lineas));
 }
 
 void AplicarBorrado(RegistroVentanas& registro, Form1& form, const ResultadoBorrado& resultado,

@@ -275,6 +275,10 @@ bool ParaBorrar::Simulado() const {
     return CheckBorrado->isChecked();
 }
 
+LineasRevision ParaBorrar::Lineas() const {
+    return LineasDeRevision(form_.estado());
+}
+
 void ParaBorrar::MostrarAviso(const QString& texto) {
     TextSound->setText(texto);
     TextSound->setToolTip(texto);
@@ -415,7 +419,9 @@ void ParaBorrar::cmdHecho_Click() {
     // button included: it starts from the event loop, not from inside this button's click,
     // so nothing that is closed meanwhile is still on the call stack.
     RegistroVentanas& registro = registro_;
-    QTimer::singleShot(0, &form_, [&registro] { registro.Ventana<BacUp>().BorrarSeleccionados(); });
+    QTimer::singleShot(0, &form_, [&registro, lineas = Lineas(), simulado = Simulado()]() mutable {
+        registro.Ventana<BacUp>().BorrarSeleccionados(std::move(lineas), simulado);
+    });
 }
 
 void ParaBorrar::Salir_Click() {

@@ -3,7 +3,7 @@
 // beside its deletion mark. The person clears the mark of a file to keep, removes a line with
 // Delete, listens to a file, chooses a dry run, and starts the deletion run with cmdHecho.
 // The lines and marks live in the main window's state (Estado::revisionBorrar and
-// revisionMarcas), where the run reads them.
+// revisionMarcas); cmdHecho hands them to the run as they stand when it is pressed.
 
 #include <QCheckBox>
 #include <QFrame>
@@ -14,6 +14,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "cleanup/core/borrado.h"
 #include "cleanup/modelo_revision.h"
 #include "mainwin/form1.h"
 #include "shell/boton.h"
@@ -38,6 +39,8 @@ public:
 
     // Whether the run is only to be simulated.
     bool Simulado() const;
+    // The lines and their marks, as the run is to take them.
+    LineasRevision Lineas() const;
     // A notice in the line above the button, amber; a long one shows whole in its tooltip.
     void MostrarAviso(const QString& texto);
     void VerAviso(bool visible);

@@ -239,6 +239,31 @@ TEST_F(Historias, ADryRunMakesTheDefaultFolderAndItsLogAndTouchesNoFile) {
     EXPECT_EQ(lineas(r.ListBorrar).size(), 4);
 }
 
+// The run is handed its lines: it copies and deletes those, whatever the shared review holds
+// by then (here every unused file, all marked). A line handed unmarked is copied and kept.
+TEST_F(Historias, TheRunDeletesTheMarkedLinesItIsHandedAndNoOtherListedFile) {
+    analizar();
+    ASSERT_EQ(estado().revisionBorrar.size(), 4u);
+    ASSERT_EQ(estado().revisionMarcas, std::vector<bool>(4, true));
+    const Lista dadas = {"D:\\Sesiones\\Audio\\viejo2.wav", "D:\\Sesiones\\Audio\\viejo1.wav"};
+    OpcionesBorrado op{.CheckBorrar = true, .CheckBackup = true};
+    std::string ruta;
+
+    const auto r = CorrerBorrado(registro, form(), op, {dadas, {true, false}}, ruta);
+
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->borrados, Lista{dadas[0]});
+    EXPECT_TRUE(r->conservados.empty());
+    EXPECT_FALSE(existe("viejo2.wav"));
+    for (const char* sigue : {"viejo1.wav", "viejo3.mp3", "toma.wma", "voz.wav", "bajo.wav"}) {
+        EXPECT_TRUE(existe(sigue)) << sigue;
+    }
+    EXPECT_EQ(ruta, "D:\\Back");
+    EXPECT_EQ(contenido(d, "Back"),
+              (std::vector<std::string>{"Archivos_Borrados.log", "viejo1.wav", "viejo2.wav"}));
+    EXPECT_EQ(partirLog(d.contenido("Back\\Archivos_Borrados.log")).second, separadorY({dadas[0]}));
+}
+
 TEST_F(Historias, TheSideFilesAloneGoAndTheListedFilesStay) {
     analizar();
     clic(form().CommandBorrado);
