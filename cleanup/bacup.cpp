@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "cleanup/corrida_borrado.h"
-#include "cleanup/paraborrar.h"
+#include "cleanup/paraborrar_interfaz.h"
 #include "cleanup/piezas.h"
 #include "engine/flujos.h"
 #include "engine/inventario.h"
@@ -29,9 +29,9 @@ const QString kAvisoAsociados = QStringLiteral(
 BacUp::BacUp(RegistroVentanas& registro)
     : VentanaPiel(QStringLiteral(":/tarvel/ventanas/bacup.svg"), kRojo, true),
       registro_(registro),
-      form_(registro.Ventana<Form1>()) {
+      form_(CargarPrincipal(registro)) {
     setWindowTitle(QStringLiteral("Opciones de copia de seguridad"));
-    ColocarAlAbrir(*this, [this] { return &form_; });
+    ColocarAlAbrir(*this, [this] { return &form_.ventana(); });
     cmdSalir = NuevoBoton(this, 410, 5, "cerrar", TamanoBoton::Pequeno,
                           QStringLiteral("Cerrar la aplicación"));
     cmdMinimizar = NuevoBoton(this, 384, 5, "minimizar", TamanoBoton::Pequeno,
@@ -86,7 +86,7 @@ BacUp::BacUp(RegistroVentanas& registro)
         AvisoAsociados->raise();
     });
 
-    registro_.Ventana<ParaBorrar>().show();
+    CargarRevision(registro_).ventana().show();
 }
 
 void BacUp::BorrarSeleccionados(LineasRevision lineas, bool simulado) {
@@ -96,9 +96,10 @@ void BacUp::BorrarSeleccionados(LineasRevision lineas, bool simulado) {
     // The run may outlive this window (its close button works while the run waits): it
     // reaches the windows through the registry, and nothing here is touched after it.
     RegistroVentanas& registro = registro_;
-    QPointer<Form1> form(&form_);
-    const auto resultado = CorrerBorrado(registro, form_, opciones, std::move(lineas), carpeta);
-    if (resultado && form) AplicarBorrado(registro, *form, *resultado, opciones, carpeta);
+    InterfazPrincipal& principal = form_;
+    const QPointer<QWidget> vive(&principal.ventana());
+    const auto resultado = CorrerBorrado(registro, principal, opciones, std::move(lineas), carpeta);
+    if (resultado && vive) AplicarBorrado(registro, principal, *resultado, opciones, carpeta);
 }
 
 OpcionesBorrado BacUp::Opciones() const {
@@ -152,17 +153,8 @@ void BacUp::VerBarra(bool visible) {
 }
 
 void BacUp::cmdBorrar_Click() {
-    Estado& e = form_.estado();
-    ParaBorrar& revision = registro_.Ventana<ParaBorrar>();
-    // Only an analysis newer than what the review holds refills it: lines the person removed
-    // or unmarked there stay so.
-    if (e.AnalisisRevision != e.AnalisisListBorrar && !Ocupado(e)) {
-        Contexto c = form_.contexto();
-        CopiarListBorrados(c);
-        revision.Refrescar();
-    }
-    revision.setVisible(revision.isHidden());
-    if (revision.isVisible()) revision.raise();
+    InterfazRevision& revision = CargarRevision(registro_);
+    revision.Alternar();
     if (CheckBorraAsociados->isChecked() && !CheckBorrar->isChecked() &&
         !CheckBackup->isChecked()) {
         // The listed files will not be deleted: only the side files will.
@@ -176,7 +168,15 @@ void BacUp::Salir_Click() {
     VistaPrevia& vista = VistaPreviaActual();
     vista.Vaciar();
     vista.Control_Click(0);
-    registro.Descargar<ParaBorrar>();
+    DescargarRevision(registro);
+}
+
+InterfazOpciones& CargarOpciones(RegistroVentanas& registro) {
+    return registro.Ventana<BacUp>();
+}
+
+InterfazOpciones* BuscarOpciones(RegistroVentanas& registro) {
+    return registro.Buscar<BacUp>();
 }
 
 }  // namespace tarvel

@@ -7,8 +7,9 @@
 #include <QProgressBar>
 #include <string>
 
+#include "cleanup/bacup_interfaz.h"
 #include "cleanup/core/borrado.h"
-#include "mainwin/form1.h"
+#include "mainwin/form1_interfaz.h"
 #include "shell/boton.h"
 #include "shell/controles.h"
 #include "shell/registro_ventanas.h"
@@ -16,16 +17,14 @@
 
 namespace tarvel {
 
-class BacUp : public VentanaPiel {
+class BacUp : public VentanaPiel, public InterfazOpciones {
     Q_OBJECT
 public:
     explicit BacUp(RegistroVentanas& registro);
 
-    // The deletion run with the options of this window over the review's `lineas`, a dry run
-    // when `simulado`; started by the review window's cmdHecho. It waits, yielding, while the
-    // person chooses a backup folder, and copes with any window being closed meanwhile,
-    // this one included.
-    void BorrarSeleccionados(LineasRevision lineas, bool simulado);
+    // Started by the review window's cmdHecho.
+    void BorrarSeleccionados(LineasRevision lineas, bool simulado) override;
+    const std::string& CarpetaCopia() const override { return ruta; }
 
     // What the run is to do, as the check boxes stand (the dry run is the review's).
     OpcionesBorrado Opciones() const;
@@ -65,7 +64,7 @@ private:
     void Salir_Click();
 
     RegistroVentanas& registro_;
-    Form1& form_;
+    InterfazPrincipal& form_;
 };
 
 }  // namespace tarvel

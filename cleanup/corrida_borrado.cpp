@@ -32,8 +32,8 @@ constexpr std::size_t kConservadosNombrados = 20;
 // them may have been closed since.
 class VentanasDeLaCorrida : public VentanasBorrado {
 public:
-    VentanasDeLaCorrida(RegistroVentanas& registro, Form1& form)
-        : registro_(registro), form_(&form) {}
+    VentanasDeLaCorrida(RegistroVentanas& registro, InterfazPrincipal& form)
+        : registro_(registro), form_(&form.ventana()) {}
 
     std::optional<std::string> elegirCarpeta() override;
     void cerrarCarpeta() override { registro_.Descargar<Carpeta>(); }
@@ -91,7 +91,7 @@ public:
 
 private:
     RegistroVentanas& registro_;
-    QPointer<Form1> form_;
+    QPointer<QWidget> form_;  // the main window
     QElapsedTimer reloj_;
 };
 
@@ -140,7 +140,7 @@ std::optional<std::string> VentanasDeLaCorrida::elegirCarpeta() {
 
 // The marked files that are still where they were, and why, in a message of the window that
 // started the run.
-void InformarConservados(RegistroVentanas& registro, Form1& form,
+void InformarConservados(RegistroVentanas& registro, InterfazPrincipal& form,
                          const std::vector<ArchivoConservado>& conservados) {
     QString texto = QStringLiteral("Estos archivos no se han borrado:\n");
     for (std::size_t i = 0; i < conservados.size() && i < kConservadosNombrados; ++i) {
@@ -152,7 +152,7 @@ void InformarConservados(RegistroVentanas& registro, Form1& form,
     }
     QWidget* padre = registro.Buscar<ParaBorrar>();
     if (!padre) padre = registro.Buscar<BacUp>();
-    if (!padre) padre = &form;
+    if (!padre) padre = &form.ventana();
     DialogosActuales().error(padre, QStringLiteral("Archivos que se borraran"), texto);
 }
 
@@ -162,7 +162,7 @@ bool BorradoEnCurso() {
     return enCurso;
 }
 
-std::optional<ResultadoBorrado> CorrerBorrado(RegistroVentanas& registro, Form1& form,
+std::optional<ResultadoBorrado> CorrerBorrado(RegistroVentanas& registro, InterfazPrincipal& form,
                                               OpcionesBorrado& opciones, LineasRevision lineas,
                                               std::string& ruta) {
     // While an analysis runs, the inventory the side files are taken from is half built.
@@ -173,8 +173,9 @@ std::optional<ResultadoBorrado> CorrerBorrado(RegistroVentanas& registro, Form1&
     return BorrarSeleccionados(c, std::move(lineas));
 }
 
-void AplicarBorrado(RegistroVentanas& registro, Form1& form, const ResultadoBorrado& resultado,
-                    const OpcionesBorrado& opciones, const std::string& ruta) {
+void AplicarBorrado(RegistroVentanas& registro, InterfazPrincipal& form,
+                    const ResultadoBorrado& resultado, const OpcionesBorrado& opciones,
+                    const std::string& ruta) {
     const QScopedValueRollback<bool> marca(enCurso, true);  // the run ends once applied
     registro.SiCargada<BacUp>([&](BacUp& w) {
         w.FijarRuta(ruta, opciones.CheckRuta);

@@ -7,7 +7,7 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 
-#include "cleanup/bacup.h"
+#include "cleanup/bacup_interfaz.h"
 #include "cleanup/piezas.h"
 #include "engine/flujos.h"
 #include "engine/inventario.h"
@@ -72,9 +72,9 @@ bool Reproducible(std::string_view ruta) {
 ParaBorrar::ParaBorrar(RegistroVentanas& registro)
     : VentanaPiel(QStringLiteral(":/tarvel/ventanas/paraborrar.svg"), kRojo, true),
       registro_(registro),
-      form_(registro.Ventana<Form1>()) {
+      form_(CargarPrincipal(registro)) {
     setWindowTitle(QStringLiteral("Archivos que se borraran"));
-    ColocarAlAbrir(*this, [this] { return &form_; });
+    ColocarAlAbrir(*this, [this] { return &form_.ventana(); });
     CrearControles();
     // The player's state picture shows while the window is shown; a hidden window keeps the
     // one it had. The meter follows always.
@@ -300,6 +300,19 @@ void ParaBorrar::VerSalir(bool visible) {
     Salir->setVisible(visible);
 }
 
+void ParaBorrar::Alternar() {
+    Estado& e = form_.estado();
+    // Only an analysis newer than what the review holds refills it: lines the person removed
+    // or unmarked here stay so.
+    if (e.AnalisisRevision != e.AnalisisListBorrar && !Ocupado(e)) {
+        Contexto c = form_.contexto();
+        CopiarListBorrados(c);
+        Refrescar();
+    }
+    setVisible(isHidden());
+    if (isVisible()) raise();
+}
+
 void ParaBorrar::AvisarSoloAsociados() {
     TextAviso->show();
     TextAviso->raise();
@@ -419,9 +432,10 @@ void ParaBorrar::cmdHecho_Click() {
     // button included: it starts from the event loop, not from inside this button's click,
     // so nothing that is closed meanwhile is still on the call stack.
     RegistroVentanas& registro = registro_;
-    QTimer::singleShot(0, &form_, [&registro, lineas = Lineas(), simulado = Simulado()]() mutable {
-        registro.Ventana<BacUp>().BorrarSeleccionados(std::move(lineas), simulado);
-    });
+    QTimer::singleShot(
+        0, &form_.ventana(), [&registro, lineas = Lineas(), simulado = Simulado()]() mutable {
+            CargarOpciones(registro).BorrarSeleccionados(std::move(lineas), simulado);
+        });
 }
 
 void ParaBorrar::Salir_Click() {
@@ -429,6 +443,14 @@ void ParaBorrar::Salir_Click() {
     vista.Control_Click(2);
     vista.Vaciar();
     registro_.Descargar<ParaBorrar>();
+}
+
+InterfazRevision& CargarRevision(RegistroVentanas& registro) {
+    return registro.Ventana<ParaBorrar>();
+}
+
+void DescargarRevision(RegistroVentanas& registro) {
+    registro.Descargar<ParaBorrar>();
 }
 
 }  // namespace tarvel

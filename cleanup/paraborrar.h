@@ -16,7 +16,8 @@
 
 #include "cleanup/core/borrado.h"
 #include "cleanup/modelo_revision.h"
-#include "mainwin/form1.h"
+#include "cleanup/paraborrar_interfaz.h"
+#include "mainwin/form1_interfaz.h"
 #include "shell/boton.h"
 #include "shell/controles.h"
 #include "shell/registro_ventanas.h"
@@ -24,7 +25,7 @@
 
 namespace tarvel {
 
-class ParaBorrar : public VentanaPiel {
+class ParaBorrar : public VentanaPiel, public InterfazRevision {
     Q_OBJECT
 public:
     explicit ParaBorrar(RegistroVentanas& registro);
@@ -49,8 +50,9 @@ public:
     // The run is over: the button that started it gives way to the one that closes.
     void VerHecho(bool visible);
     void VerSalir(bool visible);
-    // The note that only the side files will go, over the list.
-    void AvisarSoloAsociados();
+    void AvisarSoloAsociados() override;
+    void Alternar() override;
+    QWidget& ventana() override { return *this; }
 
     // --- Controls (the program's names) ---
     EtiquetaClic* LabelErase;
@@ -91,7 +93,7 @@ private:
     void ActualizarTamano();
 
     RegistroVentanas& registro_;
-    Form1& form_;
+    InterfazPrincipal& form_;
     ModeloRevision* modelo_;
     // Each line's size, looked up once: a mark set or cleared only adds again.
     std::unordered_map<std::string, std::uint64_t> tamanos_;

@@ -14,7 +14,7 @@
 #include <filesystem>
 
 #include "engine/flujos.h"
-#include "mainwin/acerca.h"
+#include "mainwin/acerca_interfaz.h"
 #include "mainwin/vecinas.h"
 #include "shell/acoples.h"
 #include "shell/ajustes.h"
@@ -475,6 +475,12 @@ void Form1::OcultarDescodificado() {
     TextDecode->hide();
 }
 
+QString Form1::ProyectoSeleccionado() const {
+    const QItemSelectionModel* seleccion = ListProyectos->selectionModel();
+    const QModelIndexList elegidas = seleccion ? seleccion->selectedIndexes() : QModelIndexList();
+    return elegidas.isEmpty() ? QString() : elegidas.front().data().toString();
+}
+
 void Form1::OcultarRuta() {
     estado_.visible.ListPath = false;
     ListPath->hide();
@@ -722,14 +728,7 @@ void Form1::TextDecode_Click() {
 }
 
 void Form1::About_Click() {
-    if (Acerca* acerca = registro_.Buscar<Acerca>(); acerca && acerca->isVisible()) {
-        acerca->hide();
-        return;
-    }
-    Acerca& acerca = registro_.Ventana<Acerca>();
-    acerca.move(pos() + kAcercaDesdeForm1);
-    acerca.show();
-    acerca.raise();
+    AlternarAcerca(registro_, pos() + kAcercaDesdeForm1);
 }
 
 void Form1::mouseDoubleClickEvent(QMouseEvent* e) {

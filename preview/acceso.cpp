@@ -3,7 +3,6 @@
 #include <QFile>
 #include <filesystem>
 
-#include "mainwin/form1.h"
 #include "mainwin/vecinas.h"
 #include "preview/playlist.h"
 #include "preview/sa.h"
@@ -11,12 +10,13 @@
 
 namespace tarvel {
 
-Form1* Principal(RegistroVentanas& registro) {
-    return registro.Buscar<Form1>();
+InterfazPrincipal* Principal(RegistroVentanas& registro) {
+    return BuscarPrincipal(registro);
 }
 
 const QWidget* VentanaPrincipal(RegistroVentanas& registro) {
-    return Principal(registro);
+    InterfazPrincipal* form = Principal(registro);
+    return form ? &form->ventana() : nullptr;
 }
 
 const QWidget* VentanaPlayList(RegistroVentanas& registro) {
@@ -24,7 +24,7 @@ const QWidget* VentanaPlayList(RegistroVentanas& registro) {
 }
 
 SistemaArchivosNativo& Archivos(RegistroVentanas& registro) {
-    if (Form1* form = Principal(registro)) return form->fs();
+    if (InterfazPrincipal* form = Principal(registro)) return form->fs();
     static SistemaArchivosNativo sistema(MapaUnidades::delSistema());
     return sistema;
 }

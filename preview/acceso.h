@@ -9,15 +9,15 @@
 #include <string_view>
 
 #include "engine/sistema_archivos_nativo.h"
+#include "mainwin/form1_interfaz.h"
 #include "shell/registro_ventanas.h"
 
 namespace tarvel {
 
-class Form1;
 class Reproductor;
 
 // The main window, or nullptr while it is not loaded (or still loading).
-Form1* Principal(RegistroVentanas& registro);
+InterfazPrincipal* Principal(RegistroVentanas& registro);
 // The same window as a plain widget, for those that only need where it stands.
 const QWidget* VentanaPrincipal(RegistroVentanas& registro);
 // The play list, or nullptr while it is not loaded.

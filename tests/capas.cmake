@@ -2,9 +2,11 @@
 #   - engine/ and cleanup/core/ include no Qt header;
 #   - shell/ includes no window (mainwin/, cleanup/, preview/);
 #   - cleanup/ and preview/ never include each other;
-#   - a window's own files include no other window's header: they reach the main window
-#     through mainwin/vecinas.h, and the windows of their own subsystem through its wiring
-#     (the deletion run, the hooks, the access helpers).
+#   - a window's own files include no other window's header. A window reaches another through
+#     that window's interface header, named after it with "_interfaz": mainwin/form1_interfaz.h
+#     for the main window, cleanup/bacup_interfaz.h for BacUp. Such a header includes no window
+#     header itself, not even its own window's. The wiring of a subsystem (the deletion run,
+#     the hooks, the access helpers) may include its windows.
 # Each line of PENDIENTES is a crossing that is still there, to go as the windows get their
 # interfaces; a crossing not listed fails, and so does a listed one that is gone.
 #   cmake -DRAIZ=<source folder> -P tests/capas.cmake
@@ -15,22 +17,11 @@ set(VENTANAS mainwin/form1 mainwin/acerca cleanup/bacup cleanup/paraborrar clean
              preview/sa)
 
 set(PENDIENTES
-    cleanup/bacup.cpp>cleanup/paraborrar.h
-    cleanup/bacup.h>mainwin/form1.h
-    cleanup/carpeta.h>mainwin/form1.h
-    cleanup/paraborrar.cpp>cleanup/bacup.h
-    cleanup/paraborrar.h>mainwin/form1.h
-    cleanup/perdidos.h>mainwin/form1.h
-    cleanup/recuperar.cpp>cleanup/bacup.h
-    cleanup/recuperar.h>mainwin/form1.h
-    mainwin/form1.cpp>mainwin/acerca.h
     preview/infofile.cpp>preview/player.h
     preview/infofile.cpp>preview/playlist.h
-    preview/player.cpp>mainwin/form1.h
     preview/player.cpp>preview/infofile.h
     preview/player.cpp>preview/playlist.h
     preview/player.cpp>preview/sa.h
-    preview/playlist.cpp>mainwin/form1.h
     preview/playlist.cpp>preview/infofile.h
     preview/playlist.cpp>preview/player.h
     preview/sa.cpp>preview/player.h)
@@ -60,6 +51,8 @@ foreach(fuente IN LISTS fuentes)
             if(propio IN_LIST VENTANAS AND cabecera IN_LIST VENTANAS
                AND NOT cabecera STREQUAL propio)
                 set(motivo "a window includes another window")
+            elseif(fuente MATCHES "_interfaz\\.h$" AND cabecera IN_LIST VENTANAS)
+                set(motivo "an interface header includes a window")
             endif()
         endif()
         if(motivo)

@@ -14,10 +14,12 @@ namespace {
 
 class LimpiezaGrabadora : public Limpieza {
 public:
-    void cmdPerdidos_Click(Form1&) override { llamadas.push_back("cmdPerdidos"); }
-    void CommandBorrado_Click(Form1&) override { llamadas.push_back("CommandBorrado"); }
-    void RecuperaBorrados_Click(Form1&) override { llamadas.push_back("RecuperaBorrados"); }
-    void AjustarAnchoLista(Form1& f, const Lista& l) override {
+    void cmdPerdidos_Click(InterfazPrincipal&) override { llamadas.push_back("cmdPerdidos"); }
+    void CommandBorrado_Click(InterfazPrincipal&) override { llamadas.push_back("CommandBorrado"); }
+    void RecuperaBorrados_Click(InterfazPrincipal&) override {
+        llamadas.push_back("RecuperaBorrados");
+    }
+    void AjustarAnchoLista(InterfazPrincipal& f, const Lista& l) override {
         if (&l == &f.estado().revisionBorrar) llamadas.push_back("AjustarAnchoLista revision");
     }
     std::vector<std::string> llamadas;
