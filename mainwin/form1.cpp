@@ -64,6 +64,7 @@ Form1::Form1(RegistroVentanas& registro, MapaUnidades mapa)
       fs_(std::move(mapa)),
       pantalla_(*this) {
     CrearControles();
+    NombrarControles();
     EscucharReproductor();
     Load();
 }
@@ -117,6 +118,58 @@ void Form1::EscucharReproductor() {
         VuMe(valor);
         TextoVolumen(texto);
     });
+}
+
+void Form1::NombrarControles() {
+    const std::pair<QObject*, const char*> nombres[] = {
+        {AbrirFichero, "AbrirFichero"},
+        {CheckSubPath, "CheckSubPath"},
+        {CheckBAK, "CheckBAK"},
+        {cmdCancelar, "cmdCancelar"},
+        {cmdReset, "cmdReset"},
+        {Salir, "Salir"},
+        {cmdSalir, "cmdSalir"},
+        {cmdMinimizar, "cmdMinimizar"},
+        {cmdPlayer, "cmdPlayer"},
+        {cmdPerdidos, "cmdPerdidos"},
+        {CommandBorrado, "CommandBorrado"},
+        {CheckPlayer, "CheckPlayer"},
+        {CheckToolTips, "CheckToolTips"},
+        {LabelAviso, "LabelAviso"},
+        {TextDecode, "TextDecode"},
+        {XP_ProgressBar1, "XP_ProgressBar1"},
+        {TextLapsoTotal, "TextLapsoTotal"},
+        {TimeDeco, "TimeDeco"},
+        {LabelD, "LabelD"},
+        {ListVip, "ListVip"},
+        {ListUtilizados, "ListUtilizados"},
+        {ListProyectos, "ListProyectos"},
+        {ListBorrar, "ListBorrar"},
+        {ListPath, "ListPath"},
+        {ListProyectosInfo, "ListProyectosInfo"},
+        {ImageInfoVip, "ImageInfoVip"},
+        {RecuperaBorrados, "RecuperaBorrados"},
+        {About, "About"},
+        {Label1, "Label1"},
+        {LabelVol, "LabelVol"},
+        {ShapeVol, "ShapeVol"},
+        {&TimerLap, "TimerLap"},
+    };
+    for (const auto& [control, nombre] : nombres) control->setObjectName(QLatin1String(nombre));
+    // A control array as the program numbers it: TextNum1(0) to TextNum1(3).
+    const auto serie = [](const auto& controles, const char* nombre) {
+        for (std::size_t i = 0; i < controles.size(); ++i) {
+            controles[i]->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(nombre)).arg(i));
+        }
+    };
+    serie(TextNum1, "TextNum1");
+    serie(LabelCount, "LabelCount");
+    serie(LabelAdd, "LabelAdd");
+    serie(LabelCheck, "LabelCheck");
+    serie(LabelErase, "LabelErase");
+    serie(ImagePlayPauSt, "ImagePlayPauSt");
+    // Found among the window's children like the others; as a member it leaves them first.
+    TimerLap.setParent(this);
 }
 
 void Form1::CrearControles() {

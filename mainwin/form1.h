@@ -80,7 +80,45 @@ public:
     // How often a running analysis lets the window answer: at most once per `ms`.
     void IntervaloCeder(int ms) { pantalla_.intervaloMs = ms; }
 
-    // --- Controls (the program's names) ---
+    // Raised by every Space pressed on the window; lowered by the key routine of lists 2 and 4.
+    bool EspacioPulsado = false;
+    // The text the path strip showed last.
+    QString Zoom;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    friend class PantallaForm1;
+
+    void CrearControles();
+    void NombrarControles();
+    void EscucharReproductor();
+    void Load();
+    void Ejecutar(const std::function<void(Contexto&)>& flujo);
+    void Reflejar(bool completo);
+    void ColocarRotulos();
+
+    QString CarpetaInicial();
+    void AbrirFichero_Click();
+    void AbrirElegido(const QString& elegido);
+    void ListProyectos_Soltar(const QMimeData* datos);
+    void ListProyectos_Click(const QModelIndex& indice);
+    void ListProyectos_DblClick(const QModelIndex& indice);
+    void cmdCancelar_Click();
+    void cmdReset_Click();
+    void Salir_Click();
+    void TimerLap_Timer();
+    void CheckToolTips_Click();
+    void ImageInfoVip_Click();
+    void About_Click();
+    void TextDecode_Click();
+    void TeclasVentana(const QKeyEvent& tecla);
+    bool EventoLista(int numero, QEvent* evento);
+
+    // --- Controls: the program's names, also their objectName, by which the tests find them ---
     Button* AbrirFichero;
     QCheckBox* CheckSubPath;
     QCheckBox* CheckBAK;
@@ -116,43 +154,6 @@ public:
     QLabel* LabelVol;
     QFrame* ShapeVol;
     QTimer TimerLap;
-
-    // Raised by every Space pressed on the window; lowered by the key routine of lists 2 and 4.
-    bool EspacioPulsado = false;
-    // The text the path strip showed last.
-    QString Zoom;
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-    void mouseDoubleClickEvent(QMouseEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-
-private:
-    friend class PantallaForm1;
-
-    void CrearControles();
-    void EscucharReproductor();
-    void Load();
-    void Ejecutar(const std::function<void(Contexto&)>& flujo);
-    void Reflejar(bool completo);
-    void ColocarRotulos();
-
-    QString CarpetaInicial();
-    void AbrirFichero_Click();
-    void AbrirElegido(const QString& elegido);
-    void ListProyectos_Soltar(const QMimeData* datos);
-    void ListProyectos_Click(const QModelIndex& indice);
-    void ListProyectos_DblClick(const QModelIndex& indice);
-    void cmdCancelar_Click();
-    void cmdReset_Click();
-    void Salir_Click();
-    void TimerLap_Timer();
-    void CheckToolTips_Click();
-    void ImageInfoVip_Click();
-    void About_Click();
-    void TextDecode_Click();
-    void TeclasVentana(const QKeyEvent& tecla);
-    bool EventoLista(int numero, QEvent* evento);
 
     RegistroVentanas& registro_;
     Estado estado_;

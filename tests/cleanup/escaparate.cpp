@@ -25,11 +25,13 @@
 #include "shell/dialogos.h"
 #include "shell/registro_ventanas.h"
 #include "shell/vestuario.h"
+#include "tests/support/control.h"
 #include "tests/support/escena.h"
 
 namespace {
 
 using namespace tarvel;
+using tarvel::prueba::Control;
 
 using prueba::DialogoFijo;
 using prueba::Esperar;
@@ -70,11 +72,11 @@ int main(int argc, char** argv) {
     Form1& form = registro.Ventana<Form1>();
     form.show();
     Esperar(300);
-    form.CheckSubPath->setChecked(true);
-    Clic(form.AbrirFichero);
+    Control<QCheckBox>(form, "CheckSubPath")->setChecked(true);
+    Clic(Control<Button>(form, "AbrirFichero"));
 
     if (escena == QStringLiteral("perdidos")) {
-        Clic(form.cmdPerdidos);
+        Clic(Control<Button>(form, "cmdPerdidos"));
         return Foto(salida) ? 0 : 1;
     }
     if (escena == QStringLiteral("recuperar") || escena == QStringLiteral("aviso")) {
@@ -88,14 +90,14 @@ int main(int argc, char** argv) {
         }
         f.close();
         dialogo.ruta = log;
-        emit form.RecuperaBorrados->Click();
+        emit Control<EtiquetaClic>(form, "RecuperaBorrados")->Click();
         Recuperar& recuperar = registro.Ventana<Recuperar>();
         recuperar.move(form.pos() + QPoint(160, 120));
         Clic(recuperar.cmdOpen);
         return Foto(salida) ? 0 : 1;
     }
 
-    Clic(form.CommandBorrado);
+    Clic(Control<Button>(form, "CommandBorrado"));
     BacUp& opciones = registro.Ventana<BacUp>();
     opciones.move(form.pos() + QPoint(540, 40));
     if (escena == QStringLiteral("opciones")) {

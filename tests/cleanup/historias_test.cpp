@@ -61,10 +61,10 @@ protected:
 TEST_F(Historias, BackUpIntoAChosenFolderRestoreFromItsLogAndSaveTheLostFiles) {
     analizar();
     Form1& f = form();
-    ASSERT_TRUE(f.CommandBorrado->isVisible());
+    ASSERT_TRUE(Control<Button>(f, "CommandBorrado")->isVisible());
 
     // The delete button shows the options; the options' button shows the review.
-    clic(f.CommandBorrado);
+    clic(Control<Button>(f, "CommandBorrado"));
     BacUp& op = opciones();
     EXPECT_TRUE(op.isVisible());
     ASSERT_TRUE(registro.Cargada<ParaBorrar>());
@@ -72,7 +72,7 @@ TEST_F(Historias, BackUpIntoAChosenFolderRestoreFromItsLogAndSaveTheLostFiles) {
     clic(op.cmdBorrar);
     ParaBorrar& r = registro.Ventana<ParaBorrar>();
     ASSERT_TRUE(r.isVisible());
-    EXPECT_EQ(lineas(r.ListBorrar), lineas(f.ListBorrar));
+    EXPECT_EQ(lineas(r.ListBorrar), lineas(Control<QListView>(f, "ListBorrar")));
     EXPECT_EQ(lineas(r.ListStatus), lineas(r.ListBorrar));
     EXPECT_EQ(marcas(r.ListStatus), std::vector<bool>(4, true));
     EXPECT_EQ(r.LabelErase->text(), QStringLiteral("Archivos no utilizados: 4"));
@@ -92,7 +92,7 @@ TEST_F(Historias, BackUpIntoAChosenFolderRestoreFromItsLogAndSaveTheLostFiles) {
     EXPECT_EQ(r.LabelErase->text(), QStringLiteral("Archivos a borrar: 3"));
     EXPECT_FALSE(marcas(r.ListStatus)[std::size_t(fila("viejo2.wav"))]);
     EXPECT_EQ(r.LabelTamano->text(), QStringLiteral("Tamaño a borrar: 46 bytes"));
-    EXPECT_EQ(f.LabelErase[1]->text(),
+    EXPECT_EQ(Control<EtiquetaClic>(f, "LabelErase(1)")->text(),
               QStringLiteral("Archivos no utilizados: 4     Duplicados: 0    Total: 4"));
 
     opcionesRespaldo();
@@ -144,8 +144,8 @@ TEST_F(Historias, BackUpIntoAChosenFolderRestoreFromItsLogAndSaveTheLostFiles) {
     EXPECT_TRUE(op.LabelCopia->isVisible());
     EXPECT_EQ(op.LabelCopia->text(), QStringLiteral("Copia de seguridad en E:\\Copia1"));
     const QString ido = QStringLiteral("D:\\Sesiones\\Audio\\viejo1.wav");
-    EXPECT_FALSE(lineas(f.ListBorrar).contains(ido));
-    EXPECT_EQ(lineas(f.ListBorrar).size(), 3);
+    EXPECT_FALSE(lineas(Control<QListView>(f, "ListBorrar")).contains(ido));
+    EXPECT_EQ(lineas(Control<QListView>(f, "ListBorrar")).size(), 3);
     EXPECT_EQ(std::count(estado().List1.begin(), estado().List1.end(), ido.toStdString()), 0);
     EXPECT_EQ(lineas(r.ListBorrar),
               (QStringList{"D:\\Sesiones\\Audio\\viejo2.wav", "D:\\Sesiones\\Audio\\toma.wma"}));
@@ -153,7 +153,7 @@ TEST_F(Historias, BackUpIntoAChosenFolderRestoreFromItsLogAndSaveTheLostFiles) {
     EXPECT_EQ(marcas(r.ListStatus), (std::vector<bool>{false, true}));  // marks stay with lines
     EXPECT_EQ(r.LabelErase->text(), QStringLiteral("Archivos a borrar: 2"));
     EXPECT_EQ(r.LabelTamano->text(), QStringLiteral("Tamaño a borrar: 22 bytes"));
-    EXPECT_EQ(f.LabelErase[1]->text(),
+    EXPECT_EQ(Control<EtiquetaClic>(f, "LabelErase(1)")->text(),
               QStringLiteral("Archivos no utilizados: 3     Duplicados: 0    Total: 3"));
     EXPECT_TRUE(op.LabelInfo->isVisible());
     EXPECT_FALSE(op.cmdBorrar->isVisible());
@@ -165,7 +165,7 @@ TEST_F(Historias, BackUpIntoAChosenFolderRestoreFromItsLogAndSaveTheLostFiles) {
 
     // Restore from the log.
     dialogos->respuestas.push_back(nativo(e, "Copia1\\Archivos_Borrados.log"));
-    clic(f.RecuperaBorrados);
+    clic(Control<EtiquetaClic>(f, "RecuperaBorrados"));
     ASSERT_TRUE(registro.Cargada<Recuperar>());
     Recuperar& rec = registro.Ventana<Recuperar>();
     EXPECT_TRUE(rec.isVisible());
@@ -188,8 +188,8 @@ TEST_F(Historias, BackUpIntoAChosenFolderRestoreFromItsLogAndSaveTheLostFiles) {
     EXPECT_TRUE(dialogos->errores.isEmpty()) << dialogos->errores.join('\n').toStdString();
 
     // The lost files, beside the main window, saved to a log of the person's choice.
-    ASSERT_TRUE(f.cmdPerdidos->isVisible());
-    clic(f.cmdPerdidos);
+    ASSERT_TRUE(Control<Button>(f, "cmdPerdidos")->isVisible());
+    clic(Control<Button>(f, "cmdPerdidos"));
     Perdidos& p = registro.Ventana<Perdidos>();
     EXPECT_TRUE(p.isVisible());
     EXPECT_EQ(p.pos(), f.pos() + kPerdidosDesdeForm1);
@@ -209,7 +209,7 @@ TEST_F(Historias, BackUpIntoAChosenFolderRestoreFromItsLogAndSaveTheLostFiles) {
 
 TEST_F(Historias, ADryRunMakesTheDefaultFolderAndItsLogAndTouchesNoFile) {
     analizar();
-    clic(form().CommandBorrado);
+    clic(Control<Button>(form(), "CommandBorrado"));
     opcionesRespaldo();
     marcar(opciones().CheckBorraAsociados);
     ParaBorrar& r = abrirRevisionDesdeOpciones();
@@ -235,7 +235,7 @@ TEST_F(Historias, ADryRunMakesTheDefaultFolderAndItsLogAndTouchesNoFile) {
               QStringLiteral(" >> Simulación: 3 archivos se habrían borrado (72 bytes) << "));
     EXPECT_EQ(opciones().LabelCopia->text(), QStringLiteral("Copia de seguridad en D:\\Back"));
     EXPECT_EQ(opciones().ruta, "D:\\Back");
-    EXPECT_EQ(lineas(form().ListBorrar).size(), 4);
+    EXPECT_EQ(lineas(Control<QListView>(form(), "ListBorrar")).size(), 4);
     EXPECT_EQ(lineas(r.ListBorrar).size(), 4);
 }
 
@@ -266,7 +266,7 @@ TEST_F(Historias, TheRunDeletesTheMarkedLinesItIsHandedAndNoOtherListedFile) {
 
 TEST_F(Historias, TheSideFilesAloneGoAndTheListedFilesStay) {
     analizar();
-    clic(form().CommandBorrado);
+    clic(Control<Button>(form(), "CommandBorrado"));
     marcar(opciones().CheckBorraAsociados);
     ParaBorrar& r = abrirRevisionDesdeOpciones();
     // Nothing but the side files is to be deleted, and the review says so.
@@ -347,7 +347,7 @@ TEST_F(Historias, TheReviewKeepsThePersonsChoicesUntilANewAnalysisAndADirectRunA
     analizar();
     clic(opciones().cmdBorrar);
     if (!r.isVisible()) clic(opciones().cmdBorrar);
-    EXPECT_EQ(lineas(r.ListBorrar), lineas(form().ListBorrar));
+    EXPECT_EQ(lineas(r.ListBorrar), lineas(Control<QListView>(form(), "ListBorrar")));
 }
 
 TEST_F(Historias, AProjectSavedSinceTheAnalysisStopsTheRunBeforeAnythingIsMade) {
@@ -358,7 +358,7 @@ TEST_F(Historias, AProjectSavedSinceTheAnalysisStopsTheRunBeforeAnythingIsMade) 
     // leaves the review's lines, and the run still knows what they rest on.
     proyecto("Sesiones\\Otro.vip",
              {"D:\\Sesiones\\Audio\\bajo.wav", "D:\\Sesiones\\Audio\\viejo1.wav"});
-    clic(form().cmdReset);
+    clic(Control<Button>(form(), "cmdReset"));
     correr();
     EXPECT_EQ(vecesCarpeta, 0);
     EXPECT_FALSE(d.existe("Back"));
@@ -376,7 +376,7 @@ TEST_F(Historias, AProjectSavedSinceTheAnalysisStopsTheRunBeforeAnythingIsMade) 
 TEST_F(Historias, ADefaultBackupFolderThatExistsSendsThePersonToChooseAnother) {
     d.crearCarpeta("Back");
     analizar();
-    clic(form().CommandBorrado);
+    clic(Control<Button>(form(), "CommandBorrado"));
     opcionesRespaldo();
     ParaBorrar& r = abrirRevisionDesdeOpciones();
     correr([&](Carpeta& c) {
@@ -420,7 +420,7 @@ TEST_F(Historias, AWindowClosedWhileTheRunWaitsForAFolderEndsTheRunWithNothingLo
         // The side file of the case before went: rebuilt, and found by a new analysis.
         d.crear("Sesiones\\Audio\\voz.H2", "picos");
         analizar();
-        clic(form().CommandBorrado);
+        clic(Control<Button>(form(), "CommandBorrado"));
         // Set, not switched: the window remembers them from the case before.
         for (QCheckBox* casilla : {opciones().CheckBorrar, opciones().CheckBackup,
                                    opciones().CheckRuta, opciones().CheckBorraAsociados}) {
@@ -453,7 +453,7 @@ TEST_F(Historias, AWindowClosedWhileTheRunWaitsForAFolderEndsTheRunWithNothingLo
 
 TEST_F(Historias, RestoringAsksBeforeReplacingAndReportsMissingCopiesInItsOwnDialogs) {
     analizar();
-    clic(form().CommandBorrado);
+    clic(Control<Button>(form(), "CommandBorrado"));
     opcionesRespaldo();
     abrirRevisionDesdeOpciones();
     correr();
@@ -464,7 +464,7 @@ TEST_F(Historias, RestoringAsksBeforeReplacingAndReportsMissingCopiesInItsOwnDia
 
     dialogos->respuestas.push_back(nativo(d, "Back\\Archivos_Borrados.log"));
     dialogos->si.push_back(false);
-    clic(form().RecuperaBorrados);
+    clic(Control<EtiquetaClic>(form(), "RecuperaBorrados"));
     Recuperar& rec = registro.Ventana<Recuperar>();
     clic(rec.cmdOpen);
     ASSERT_EQ(lineas(rec.ListRecuperar).size(), 3);

@@ -25,6 +25,7 @@
 #include "shell/texto_qt.h"
 #include "tests/support/carpeta_temporal.h"
 #include "tests/support/constructor_vip.h"
+#include "tests/support/control.h"
 #include "tests/support/dialogos_guion.h"
 
 namespace tarvel::prueba {
@@ -115,12 +116,12 @@ protected:
     // Opens D:\Sesiones\Tema.vip through the main window's open button.
     void analizar() {
         dialogos->respuestas.push_back(nativo(d, "Sesiones\\Tema.vip"));
-        clic(form().AbrirFichero);
+        clic(Control<Button>(form(), "AbrirFichero"));
     }
 
     // The delete button, then the options window's button that shows the review window.
     ParaBorrar& abrirRevision() {
-        clic(form().CommandBorrado);
+        clic(Control<Button>(form(), "CommandBorrado"));
         return abrirRevisionDesdeOpciones();
     }
     ParaBorrar& abrirRevisionDesdeOpciones() {

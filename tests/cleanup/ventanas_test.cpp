@@ -32,7 +32,7 @@ protected:
 
 TEST_F(Ventanas, TheOptionsWindowCarriesItsTextsAndStartsClear) {
     analizar();
-    clic(form().CommandBorrado);
+    clic(Control<Button>(form(), "CommandBorrado"));
     BacUp& b = opciones();
     EXPECT_EQ(b.size(), QSize(440, 260));
     const struct {
@@ -136,13 +136,13 @@ TEST_F(Ventanas, TheReviewWindowCarriesItsTextsAndItsNotesFlip) {
 TEST_F(Ventanas, TheDeleteButtonFlipsEachWindowAndTheOptionsCloseButtonClosesBoth) {
     analizar();
     Form1& f = form();
-    clic(f.CommandBorrado);
+    clic(Control<Button>(f, "CommandBorrado"));
     EXPECT_TRUE(opciones().isVisible());
     EXPECT_FALSE(registro.Ventana<ParaBorrar>().isVisible());
-    clic(f.CommandBorrado);
+    clic(Control<Button>(f, "CommandBorrado"));
     EXPECT_FALSE(opciones().isVisible());
     EXPECT_TRUE(registro.Ventana<ParaBorrar>().isVisible());
-    clic(f.CommandBorrado);
+    clic(Control<Button>(f, "CommandBorrado"));
     EXPECT_TRUE(opciones().isVisible());
     EXPECT_FALSE(registro.Ventana<ParaBorrar>().isVisible());
 
@@ -390,7 +390,7 @@ TEST_F(Ventanas, TheRecoveryWindowRefusesAnotherFileAndSendsAnEmptyLogToThePathS
     d.crear("Copia\\archivos_borrados.log", cabecera + "D:\\a.wav\r\n");
     d.crear("Vacia\\Archivos_Borrados.log", cabecera);
 
-    clic(form().RecuperaBorrados);
+    clic(Control<EtiquetaClic>(form(), "RecuperaBorrados"));
     Recuperar& rec = registro.Ventana<Recuperar>();
     EXPECT_EQ(rec.size(), QSize(680, 440));
     EXPECT_EQ(rec.ListRecuperar->toolTip(),
@@ -423,15 +423,15 @@ TEST_F(Ventanas, TheRecoveryWindowRefusesAnotherFileAndSendsAnEmptyLogToThePathS
     dialogos->respuestas.push_back(nativo(d, "Vacia\\Archivos_Borrados.log"));
     clic(rec.cmdOpen);
     EXPECT_FALSE(registro.Cargada<Recuperar>());
-    EXPECT_TRUE(form().ListPath->isVisible());
-    EXPECT_EQ(lineas(form().ListPath),
+    EXPECT_TRUE(Control<QListView>(form(), "ListPath")->isVisible());
+    EXPECT_EQ(lineas(Control<QListView>(form(), "ListPath")),
               (QStringList{" >>> AVISO <<< ", "   Este archivo no tiene archivos para recuperar"}));
 }
 
 TEST_F(Ventanas, TheLostFilesWindowHidesComesBackWithItsListAndSavesAsAsked) {
     analizar();
     Form1& f = form();
-    clic(f.cmdPerdidos);
+    clic(Control<Button>(f, "cmdPerdidos"));
     Perdidos& p = registro.Ventana<Perdidos>();
     EXPECT_EQ(p.size(), QSize(720, 460));
     EXPECT_EQ(p.ListPerdidos->toolTip(), QStringLiteral("Lista de archivos perdidos"));
@@ -445,14 +445,14 @@ TEST_F(Ventanas, TheLostFilesWindowHidesComesBackWithItsListAndSavesAsAsked) {
         clic(cerrar);
         EXPECT_FALSE(p.isVisible());
         f.move(f.pos() + QPoint(7, 5));
-        clic(f.cmdPerdidos);
+        clic(Control<Button>(f, "cmdPerdidos"));
         EXPECT_TRUE(p.isVisible());
         EXPECT_EQ(p.pos(), f.pos() + kPerdidosDesdeForm1);
         EXPECT_EQ(lineas(p.ListPerdidos), lista);
     }
-    clic(f.cmdPerdidos);
+    clic(Control<Button>(f, "cmdPerdidos"));
     EXPECT_FALSE(p.isVisible());
-    clic(f.cmdPerdidos);
+    clic(Control<Button>(f, "cmdPerdidos"));
 
     // Cancelled: nothing written. A name without extension gets ".log"; a file of that name
     // is replaced only after a yes.
@@ -488,7 +488,7 @@ TEST_F(Ventanas, ANewAnalysisRefreshesTheOpenReviewAndLostFilesWindows) {
     analizar();
     Form1& f = form();
     ParaBorrar& r = abrirRevision();
-    clic(f.cmdPerdidos);
+    clic(Control<Button>(f, "cmdPerdidos"));
     Perdidos& p = registro.Ventana<Perdidos>();
     ASSERT_EQ(lineas(r.ListBorrar).size(), 4);
 
@@ -496,8 +496,8 @@ TEST_F(Ventanas, ANewAnalysisRefreshesTheOpenReviewAndLostFilesWindows) {
     std::filesystem::remove(d.nativo("Sesiones\\Audio\\voz.wav"));
     analizar();
     QTest::qWait(0);
-    EXPECT_EQ(lineas(r.ListBorrar), lineas(f.ListBorrar));
-    EXPECT_EQ(lineas(r.ListStatus), lineas(f.ListBorrar));
+    EXPECT_EQ(lineas(r.ListBorrar), lineas(Control<QListView>(f, "ListBorrar")));
+    EXPECT_EQ(lineas(r.ListStatus), lineas(Control<QListView>(f, "ListBorrar")));
     EXPECT_EQ(lineas(r.ListBorrar).size(), 5);
     EXPECT_EQ(r.LabelErase->text(), QStringLiteral("Archivos no utilizados: 5"));
     EXPECT_TRUE(lineas(p.ListPerdidos).contains(QStringLiteral("D:\\Sesiones\\Audio\\voz.wav")));
@@ -507,7 +507,7 @@ TEST_F(Ventanas, ANewAnalysisRefreshesTheOpenReviewAndLostFilesWindows) {
 
 TEST_F(Ventanas, NoRunStartsWhileAnAnalysisIsUnderWay) {
     analizar();
-    clic(form().CommandBorrado);
+    clic(Control<Button>(form(), "CommandBorrado"));
     marcar(opciones().CheckBorrar);
     marcar(opciones().CheckBorraAsociados);
     ParaBorrar& r = abrirRevisionDesdeOpciones();
@@ -528,7 +528,7 @@ TEST_F(Ventanas, AFileTheBackupCannotTakeStaysAndTheReviewWindowSaysWhy) {
     // Two unused files of one name: the second finds the first's copy in the backup folder.
     d.crear("Sesiones\\Audio\\Mezcla\\viejo1.wav", "otra toma de viejo1");
     analizar();
-    clic(form().CommandBorrado);
+    clic(Control<Button>(form(), "CommandBorrado"));
     marcar(opciones().CheckBorrar);
     marcar(opciones().CheckBackup);
     ParaBorrar& r = abrirRevisionDesdeOpciones();
@@ -547,7 +547,8 @@ TEST_F(Ventanas, AFileTheBackupCannotTakeStaysAndTheReviewWindowSaysWhy) {
               QStringLiteral(" >> Terminado: 1 archivos no se han borrado << "));
     EXPECT_EQ(opciones().LabelCopia->text(), QStringLiteral("Copia de seguridad en D:\\Back"));
     // The file that stayed stays listed; the one that went does not.
-    for (const QStringList& l : {lineas(r.ListBorrar), lineas(form().ListBorrar)}) {
+    for (const QStringList& l :
+         {lineas(r.ListBorrar), lineas(Control<QListView>(form(), "ListBorrar"))}) {
         EXPECT_TRUE(l.contains(QStringLiteral("D:\\Sesiones\\Audio\\Mezcla\\viejo1.wav")));
         EXPECT_FALSE(l.contains(QStringLiteral("D:\\Sesiones\\Audio\\viejo1.wav")));
     }
