@@ -86,6 +86,7 @@ BacUp::BacUp(RegistroVentanas& registro)
         AvisoAsociados->raise();
     });
 
+    NombrarControles();
     CargarRevision(registro_).ventana().show();
 }
 
@@ -177,6 +178,25 @@ InterfazOpciones& CargarOpciones(RegistroVentanas& registro) {
 
 InterfazOpciones* BuscarOpciones(RegistroVentanas& registro) {
     return registro.Buscar<BacUp>();
+}
+
+void BacUp::NombrarControles() {
+    const std::pair<QObject*, const char*> nombres[] = {
+        {CheckBorrar, "CheckBorrar"},
+        {CheckBackup, "CheckBackup"},
+        {CheckRuta, "CheckRuta"},
+        {CheckBorraAsociados, "CheckBorraAsociados"},
+        {ImageInfoVip, "ImageInfoVip"},
+        {AvisoAsociados, "AvisoAsociados"},
+        {LabelInfo, "LabelInfo"},
+        {LabelCopia, "LabelCopia"},
+        {XP_Bar, "XP_Bar"},
+        {cmdBorrar, "cmdBorrar"},
+        {Salir, "Salir"},
+        {cmdSalir, "cmdSalir"},
+        {cmdMinimizar, "cmdMinimizar"},
+    };
+    for (const auto& [control, nombre] : nombres) control->setObjectName(QLatin1String(nombre));
 }
 
 }  // namespace tarvel

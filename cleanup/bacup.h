@@ -44,7 +44,12 @@ public:
     // The backup folder of the last run, without a trailing "\".
     std::string ruta;
 
-    // --- Controls (the program's names) ---
+private:
+    void NombrarControles();
+    void cmdBorrar_Click();
+    void Salir_Click();
+
+    // --- Controls: the program's names, also their objectName, by which the tests find them ---
     QCheckBox* CheckBorrar;
     QCheckBox* CheckBackup;
     QCheckBox* CheckRuta;
@@ -58,10 +63,6 @@ public:
     Button* Salir;
     Button* cmdSalir;
     Button* cmdMinimizar;
-
-private:
-    void cmdBorrar_Click();
-    void Salir_Click();
 
     RegistroVentanas& registro_;
     InterfazPrincipal& form_;

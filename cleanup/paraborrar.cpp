@@ -76,6 +76,7 @@ ParaBorrar::ParaBorrar(RegistroVentanas& registro)
     setWindowTitle(QStringLiteral("Archivos que se borraran"));
     ColocarAlAbrir(*this, [this] { return &form_.ventana(); });
     CrearControles();
+    NombrarControles();
     // The player's state picture shows while the window is shown; a hidden window keeps the
     // one it had. The meter follows always.
     VozReproductor& voz = VozDelReproductor();
@@ -451,6 +452,34 @@ InterfazRevision& CargarRevision(RegistroVentanas& registro) {
 
 void DescargarRevision(RegistroVentanas& registro) {
     registro.Descargar<ParaBorrar>();
+}
+
+void ParaBorrar::NombrarControles() {
+    const std::pair<QObject*, const char*> nombres[] = {
+        {LabelErase, "LabelErase"},
+        {LabelTamano, "LabelTamano"},
+        {ListBorrar, "ListBorrar"},
+        {ListStatus, "ListStatus"},
+        {Label1, "Label1"},
+        {CheckAudio, "CheckAudio"},
+        {ImageInfoSound, "ImageInfoSound"},
+        {AvisoSound, "AvisoSound"},
+        {CheckBorrado, "CheckBorrado"},
+        {ImageInfoVip, "ImageInfoVip"},
+        {AvisoBorrado, "AvisoBorrado"},
+        {TextAviso, "TextAviso"},
+        {TextSound, "TextSound"},
+        {ShapeVol, "ShapeVol"},
+        {LabelVol, "LabelVol"},
+        {cmdHecho, "cmdHecho"},
+        {Salir, "Salir"},
+        {cmdSalir, "cmdSalir"},
+        {cmdMinimizar, "cmdMinimizar"},
+    };
+    for (const auto& [control, nombre] : nombres) control->setObjectName(QLatin1String(nombre));
+    for (std::size_t i = 0; i < ImagePlayPauSt.size(); ++i) {
+        ImagePlayPauSt[i]->setObjectName(QStringLiteral("ImagePlayPauSt(%1)").arg(i));
+    }
 }
 
 }  // namespace tarvel

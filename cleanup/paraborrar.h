@@ -54,7 +54,24 @@ public:
     void Alternar() override;
     QWidget& ventana() override { return *this; }
 
-    // --- Controls (the program's names) ---
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void NombrarControles();
+    void CrearControles();
+    void CrearListas();
+    // Handles a key pressed anywhere on the window; true when the key is used up here.
+    bool Teclas(const QKeyEvent& tecla);
+    void Suprimir();
+    void ListBorrar_MouseDown(Qt::MouseButton boton, const QPoint& donde);
+    void CheckAudio_Click();
+    void cmdHecho_Click();
+    void Salir_Click();
+    void ColocarListStatus();
+    void ActualizarTamano();
+
+    // --- Controls: the program's names, also their objectName, by which the tests find them ---
     EtiquetaClic* LabelErase;
     QLabel* LabelTamano;    // what the marked files take on the disk, beside LabelErase
     QListView* ListBorrar;  // the paths
@@ -75,22 +92,6 @@ public:
     Button* Salir;
     Button* cmdSalir;
     Button* cmdMinimizar;
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
-private:
-    void CrearControles();
-    void CrearListas();
-    // Handles a key pressed anywhere on the window; true when the key is used up here.
-    bool Teclas(const QKeyEvent& tecla);
-    void Suprimir();
-    void ListBorrar_MouseDown(Qt::MouseButton boton, const QPoint& donde);
-    void CheckAudio_Click();
-    void cmdHecho_Click();
-    void Salir_Click();
-    void ColocarListStatus();
-    void ActualizarTamano();
 
     RegistroVentanas& registro_;
     InterfazPrincipal& form_;

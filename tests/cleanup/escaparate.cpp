@@ -101,37 +101,39 @@ int main(int argc, char** argv) {
     BacUp& opciones = registro.Ventana<BacUp>();
     opciones.move(form.pos() + QPoint(540, 40));
     if (escena == QStringLiteral("opciones")) {
-        opciones.CheckBorrar->setChecked(true);
-        opciones.CheckBackup->setChecked(true);
-        emit opciones.ImageInfoVip->Click();
+        Control<QCheckBox>(opciones, "CheckBorrar")->setChecked(true);
+        Control<QCheckBox>(opciones, "CheckBackup")->setChecked(true);
+        emit Control<EtiquetaClic>(opciones, "ImageInfoVip")->Click();
         return Foto(salida) ? 0 : 1;
     }
-    Clic(opciones.cmdBorrar);
+    Clic(Control<Button>(opciones, "cmdBorrar"));
     ParaBorrar& revision = registro.Ventana<ParaBorrar>();
     revision.move(form.pos() + QPoint(60, 230));
-    revision.ListBorrar->setCurrentIndex(revision.ListBorrar->model()->index(2, 0));
-    emit revision.ListStatus->clicked(revision.ListStatus->model()->index(1, 0));
+    Control<QListView>(revision, "ListBorrar")
+        ->setCurrentIndex(Control<QListView>(revision, "ListBorrar")->model()->index(2, 0));
+    emit Control<QListView>(revision, "ListStatus")
+        ->clicked(Control<QListView>(revision, "ListStatus")->model()->index(1, 0));
     if (escena == QStringLiteral("nota")) {
-        emit revision.ImageInfoVip->Click();
+        emit Control<EtiquetaClic>(revision, "ImageInfoVip")->Click();
         return Foto(salida) ? 0 : 1;
     }
     if (escena == QStringLiteral("revision")) {
-        revision.CheckAudio->setChecked(true);
-        revision.ShapeVol->show();
-        revision.LabelVol->show();
+        Control<QCheckBox>(revision, "CheckAudio")->setChecked(true);
+        Control<QFrame>(revision, "ShapeVol")->show();
+        Control<QLabel>(revision, "LabelVol")->show();
         revision.VuMe(60);
         revision.EstadoPlayer(0);
         return Foto(salida) ? 0 : 1;
     }
 
-    opciones.CheckBorrar->setChecked(true);
-    opciones.CheckBackup->setChecked(true);
-    revision.CheckBorrado->setChecked(true);
+    Control<QCheckBox>(opciones, "CheckBorrar")->setChecked(true);
+    Control<QCheckBox>(opciones, "CheckBackup")->setChecked(true);
+    Control<QCheckBox>(revision, "CheckBorrado")->setChecked(true);
     // "defecto": the default backup folder exists already, so the run asks for another.
     if (escena == QStringLiteral("defecto")) {
         QDir(archivo).mkdir(QStringLiteral("Back"));
     } else {
-        opciones.CheckRuta->setChecked(true);
+        Control<QCheckBox>(opciones, "CheckRuta")->setChecked(true);
     }
     bool hecha = true;
     QTimer::singleShot(600, [&] {
@@ -150,7 +152,7 @@ int main(int argc, char** argv) {
         carpeta->ListDrive->setCurrentRow(0);
         emit carpeta->ListDrive->itemClicked(carpeta->ListDrive->item(0));
     });
-    Clic(revision.cmdHecho);
+    Clic(Control<Button>(revision, "cmdHecho"));
     Esperar(1500);
     if (escena == QStringLiteral("carpeta") || escena == QStringLiteral("defecto")) {
         return hecha ? 0 : 1;

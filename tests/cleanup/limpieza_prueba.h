@@ -125,7 +125,7 @@ protected:
         return abrirRevisionDesdeOpciones();
     }
     ParaBorrar& abrirRevisionDesdeOpciones() {
-        clic(registro.Ventana<BacUp>().cmdBorrar);
+        clic(Control<Button>(registro.Ventana<BacUp>(), "cmdBorrar"));
         ParaBorrar& r = registro.Ventana<ParaBorrar>();
         EXPECT_TRUE(r.isVisible());
         return r;
@@ -154,7 +154,7 @@ protected:
             registro.Descargar<Carpeta>();
         });
         limite.start(10000);
-        clic(registro.Ventana<ParaBorrar>().cmdHecho);
+        clic(Control<Button>(registro.Ventana<ParaBorrar>(), "cmdHecho"));
         QTest::qWait(0);
         ASSERT_TRUE(QTest::qWaitFor([] { return !BorradoEnCurso(); }, 10000));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -18,8 +18,10 @@ protected:
         return form();
     }
     static std::vector<bool> casillas(const BacUp& o) {
-        return {o.CheckBorrar->isChecked(), o.CheckBackup->isChecked(), o.CheckRuta->isChecked(),
-                o.CheckBorraAsociados->isChecked()};
+        return {Control<QCheckBox>(o, "CheckBorrar")->isChecked(),
+                Control<QCheckBox>(o, "CheckBackup")->isChecked(),
+                Control<QCheckBox>(o, "CheckRuta")->isChecked(),
+                Control<QCheckBox>(o, "CheckBorraAsociados")->isChecked()};
     }
 };
 
@@ -27,11 +29,11 @@ TEST_F(Recuerdos, TheBackupOptionsSurviveTheWindowAndTheProgram) {
     analizar();
     clic(Control<Button>(form(), "CommandBorrado"));
     EXPECT_EQ(casillas(opciones()), std::vector<bool>(4, false));  // a new installation
-    marcar(opciones().CheckBackup);
-    marcar(opciones().CheckBorraAsociados);
+    marcar(Control<QCheckBox>(opciones(), "CheckBackup"));
+    marcar(Control<QCheckBox>(opciones(), "CheckBorraAsociados"));
     const std::vector<bool> elegidas{false, true, false, true};
 
-    clic(opciones().Salir);
+    clic(Control<Button>(opciones(), "Salir"));
     ASSERT_FALSE(registro.Cargada<BacUp>());
     clic(Control<Button>(form(), "CommandBorrado"));
     EXPECT_EQ(casillas(opciones()), elegidas);
@@ -40,8 +42,8 @@ TEST_F(Recuerdos, TheBackupOptionsSurviveTheWindowAndTheProgram) {
     analizar();
     clic(Control<Button>(form(), "CommandBorrado"));
     EXPECT_EQ(casillas(opciones()), elegidas);
-    marcar(opciones().CheckBorraAsociados);
-    clic(opciones().cmdSalir);
+    marcar(Control<QCheckBox>(opciones(), "CheckBorraAsociados"));
+    clic(Control<Button>(opciones(), "cmdSalir"));
     clic(Control<Button>(deNuevo(), "CommandBorrado"));
     EXPECT_EQ(casillas(opciones()), (std::vector<bool>{false, true, false, false}));
 }
@@ -49,8 +51,8 @@ TEST_F(Recuerdos, TheBackupOptionsSurviveTheWindowAndTheProgram) {
 TEST_F(Recuerdos, TheRecoveryLooksFirstWhereTheLastBackupWentInALaterRun) {
     analizar();
     clic(Control<Button>(form(), "CommandBorrado"));
-    marcar(opciones().CheckBorrar);
-    marcar(opciones().CheckBackup);
+    marcar(Control<QCheckBox>(opciones(), "CheckBorrar"));
+    marcar(Control<QCheckBox>(opciones(), "CheckBackup"));
     abrirRevisionDesdeOpciones();
     correr();
     ASSERT_TRUE(d.existe("Back\\Archivos_Borrados.log"));
