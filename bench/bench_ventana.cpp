@@ -17,11 +17,13 @@
 #include "shell/ancho_lista.h"
 #include "shell/dialogos.h"
 #include "shell/registro_ventanas.h"
+#include "tests/support/control.h"
 #include "tests/support/escena.h"
 
 namespace {
 
 using namespace tarvel;
+using tarvel::prueba::Control;
 
 using prueba::DialogoFijo;
 
@@ -43,7 +45,7 @@ int main(int argc, char** argv) {
     registro.Registrar<Form1>([&] { return new Form1(registro, mapa); });
     Form1& form = registro.Ventana<Form1>();
     form.show();
-    form.CheckSubPath->setChecked(true);
+    Control<QCheckBox>(form, "CheckSubPath")->setChecked(true);
 
     // A timer that should fire every 5 ms: the longest gap between its ticks is how long the
     // window went without answering.
@@ -66,7 +68,7 @@ int main(int argc, char** argv) {
         hueco = 0;
         tics = 0;
         pulso.start();
-        emit form.AbrirFichero->Click();
+        emit Control<Button>(form, "AbrirFichero")->Click();
         const qint64 t = reloj.elapsed();
         pulso.stop();
         mejor = mejor < 0 ? t : std::min(mejor, t);
@@ -79,7 +81,7 @@ int main(int argc, char** argv) {
                 e.ListUtilizados.size(), e.ListProyectos.size(), e.ListBorrar.size());
 
     // The biggest list, scrolled page by page the way a user drags its scroll bar.
-    QListView& lista = *form.ListUtilizados;
+    QListView& lista = *Control<QListView>(form, "ListUtilizados");
     QElapsedTimer t;
     t.start();
     AjustarAnchoLista(lista);

@@ -56,10 +56,12 @@
 #include "tests/preview/audio/clips.h"
 #include "tests/preview/audio/clips_rotos.h"
 #include "tests/support/ajustes_aparte.h"
+#include "tests/support/control.h"
 
 namespace {
 
 using namespace tarvel;
+using tarvel::prueba::Control;
 namespace fs = std::filesystem;
 
 double segundosCpu() {
@@ -79,7 +81,7 @@ void Pulsar(QListView* lista, int fila) {
 double Clic(Form1& form, Reproductor& motor, int fila) {
     QElapsedTimer t;
     t.start();
-    Pulsar(form.ListBorrar, fila);
+    Pulsar(Control<QListView>(form, "ListBorrar"), fila);
     while (motor.playState() != kReproduciendo) {
         if (t.elapsed() > 5000) return -1;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
@@ -248,7 +250,8 @@ void Rafaga(Form1& form, PlayList& lista, Reproductor& motor,
     auto preparar = [&](const ArchivoRafaga& e) -> std::pair<QListView*, int> {
         if (e.enLista4) {
             const auto& l = form.estado().ListBorrar;
-            return {form.ListBorrar, int(std::find(l.begin(), l.end(), e.ruta) - l.begin())};
+            return {Control<QListView>(form, "ListBorrar"),
+                    int(std::find(l.begin(), l.end(), e.ruta) - l.begin())};
         }
         // A click on list 4 leaves only its own entry on the play list.
         lista.Vaciar();
@@ -430,7 +433,7 @@ int main(int argc, char** argv) {
     Reproductor& motor = Motor(registro);
 
     for (const bool automatico : {false, true}) {
-        form.CheckPlayer->setChecked(automatico);
+        Control<QCheckBox>(form, "CheckPlayer")->setChecked(automatico);
         std::vector<double> tiempos;
         int nunca = 0;
         const double primera = Clic(form, motor, 0);
@@ -451,7 +454,7 @@ int main(int argc, char** argv) {
             automatico ? "Player automático" : "Player oculto", hayMp3 ? "MP3" : "WAV", primera,
             clics, p(0.5), p(0.95), p(1.0), long(lentos), nunca);
     }
-    form.CheckPlayer->setChecked(false);
+    Control<QCheckBox>(form, "CheckPlayer")->setChecked(false);
 
     if (rafaga > 0) {
         std::vector<std::string> lista4;
@@ -467,9 +470,10 @@ int main(int argc, char** argv) {
         PlayList& lista = registro.Ventana<PlayList>();
         Rafaga(form, lista, motor, archivos, flac, rafaga);
         const int n = int(lista4.size());
-        Roto("cabecera WAV", motor, [&] { Pulsar(form.ListBorrar, n - 3); });
-        Roto("WAV vacío", motor, [&] { Pulsar(form.ListBorrar, n - 2); });
-        Roto("bytes al azar", motor, [&] { Pulsar(form.ListBorrar, n - 1); });
+        Roto("cabecera WAV", motor, [&] { Pulsar(Control<QListView>(form, "ListBorrar"), n - 3); });
+        Roto("WAV vacío", motor, [&] { Pulsar(Control<QListView>(form, "ListBorrar"), n - 2); });
+        Roto("bytes al azar", motor,
+             [&] { Pulsar(Control<QListView>(form, "ListBorrar"), n - 1); });
         // The windows never give the engine a fifo (it is not an ordinary file to them), but
         // the engine must not hang on one either.
         // An engine that opens it on this thread waits there for a writer: one comes after

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "cleanup/corrida_borrado.h"
-#include "cleanup/paraborrar.h"
+#include "cleanup/paraborrar_interfaz.h"
 #include "cleanup/piezas.h"
 #include "engine/flujos.h"
 #include "engine/inventario.h"
@@ -30,9 +30,9 @@ const QString kAvisoAsociados = QStringLiteral(
 BacUp::BacUp(RegistroVentanas& registro)
     : VentanaPiel(QStringLiteral(":/tarvel/ventanas/bacup.svg"), kRojo, true),
       registro_(registro),
-      form_(registro.Ventana<Form1>()) {
+      form_(CargarPrincipal(registro)) {
     setWindowTitle(QStringLiteral("Opciones de copia de seguridad"));
-    ColocarAlAbrir(*this, [this] { return &form_; });
+    ColocarAlAbrir(*this, [this] { return &form_.ventana(); });
     cmdSalir = NuevoBoton(this, regiones::bacup::cmdSalir, "cerrar", TamanoBoton::Pequeno,
                           QStringLiteral("Cerrar la aplicación"));
     cmdMinimizar = NuevoBoton(this, regiones::bacup::cmdMinimizar, "minimizar",
@@ -88,19 +88,21 @@ BacUp::BacUp(RegistroVentanas& registro)
         AvisoAsociados->raise();
     });
 
-    registro_.Ventana<ParaBorrar>().show();
+    NombrarControles();
+    CargarRevision(registro_).ventana().show();
 }
 
-void BacUp::BorrarSeleccionados() {
+void BacUp::BorrarSeleccionados(LineasRevision lineas, bool simulado) {
     OpcionesBorrado opciones = Opciones();
-    registro_.SiCargada<ParaBorrar>([&](ParaBorrar& w) { opciones.CheckBorrado = w.Simulado(); });
+    opciones.CheckBorrado = simulado;
     std::string carpeta = ruta;
     // The run may outlive this window (its close button works while the run waits): it
     // reaches the windows through the registry, and nothing here is touched after it.
     RegistroVentanas& registro = registro_;
-    QPointer<Form1> form(&form_);
-    const auto resultado = CorrerBorrado(registro, form_, opciones, carpeta);
-    if (resultado && form) AplicarBorrado(registro, *form, *resultado, opciones, carpeta);
+    InterfazPrincipal& principal = form_;
+    const QPointer<QWidget> vive(&principal.ventana());
+    const auto resultado = CorrerBorrado(registro, principal, opciones, std::move(lineas), carpeta);
+    if (resultado && vive) AplicarBorrado(registro, principal, *resultado, opciones, carpeta);
 }
 
 OpcionesBorrado BacUp::Opciones() const {
@@ -154,17 +156,8 @@ void BacUp::VerBarra(bool visible) {
 }
 
 void BacUp::cmdBorrar_Click() {
-    Estado& e = form_.estado();
-    ParaBorrar& revision = registro_.Ventana<ParaBorrar>();
-    // Only an analysis newer than what the review holds refills it: lines the person removed
-    // or unmarked there stay so.
-    if (e.AnalisisRevision != e.AnalisisListBorrar && !Ocupado(e)) {
-        Contexto c = form_.contexto();
-        CopiarListBorrados(c);
-        revision.Refrescar();
-    }
-    revision.setVisible(revision.isHidden());
-    if (revision.isVisible()) revision.raise();
+    InterfazRevision& revision = CargarRevision(registro_);
+    revision.Alternar();
     if (CheckBorraAsociados->isChecked() && !CheckBorrar->isChecked() &&
         !CheckBackup->isChecked()) {
         // The listed files will not be deleted: only the side files will.
@@ -178,7 +171,34 @@ void BacUp::Salir_Click() {
     VistaPrevia& vista = VistaPreviaActual();
     vista.Vaciar();
     vista.Control_Click(0);
-    registro.Descargar<ParaBorrar>();
+    DescargarRevision(registro);
+}
+
+InterfazOpciones& CargarOpciones(RegistroVentanas& registro) {
+    return registro.Ventana<BacUp>();
+}
+
+InterfazOpciones* BuscarOpciones(RegistroVentanas& registro) {
+    return registro.Buscar<BacUp>();
+}
+
+void BacUp::NombrarControles() {
+    const std::pair<QObject*, const char*> nombres[] = {
+        {CheckBorrar, "CheckBorrar"},
+        {CheckBackup, "CheckBackup"},
+        {CheckRuta, "CheckRuta"},
+        {CheckBorraAsociados, "CheckBorraAsociados"},
+        {ImageInfoVip, "ImageInfoVip"},
+        {AvisoAsociados, "AvisoAsociados"},
+        {LabelInfo, "LabelInfo"},
+        {LabelCopia, "LabelCopia"},
+        {XP_Bar, "XP_Bar"},
+        {cmdBorrar, "cmdBorrar"},
+        {Salir, "Salir"},
+        {cmdSalir, "cmdSalir"},
+        {cmdMinimizar, "cmdMinimizar"},
+    };
+    for (const auto& [control, nombre] : nombres) control->setObjectName(QLatin1String(nombre));
 }
 
 }  // namespace tarvel

@@ -7,8 +7,9 @@
 #include <QProgressBar>
 #include <string>
 
+#include "cleanup/bacup_interfaz.h"
 #include "cleanup/core/borrado.h"
-#include "mainwin/form1.h"
+#include "mainwin/form1_interfaz.h"
 #include "shell/boton.h"
 #include "shell/controles.h"
 #include "shell/registro_ventanas.h"
@@ -16,16 +17,14 @@
 
 namespace tarvel {
 
-class BacUp : public VentanaPiel {
+class BacUp : public VentanaPiel, public InterfazOpciones {
     Q_OBJECT
 public:
     explicit BacUp(RegistroVentanas& registro);
 
-    // The deletion run with the options of this window and of the review window, over the
-    // review list; started by the review window's cmdHecho. It waits, yielding, while the
-    // person chooses a backup folder, and copes with any window being closed meanwhile,
-    // this one included.
-    void BorrarSeleccionados();
+    // Started by the review window's cmdHecho.
+    void BorrarSeleccionados(LineasRevision lineas, bool simulado) override;
+    const std::string& CarpetaCopia() const override { return ruta; }
 
     // What the run is to do, as the check boxes stand (the dry run is the review's).
     OpcionesBorrado Opciones() const;
@@ -45,7 +44,12 @@ public:
     // The backup folder of the last run, without a trailing "\".
     std::string ruta;
 
-    // --- Controls (the program's names) ---
+private:
+    void NombrarControles();
+    void cmdBorrar_Click();
+    void Salir_Click();
+
+    // --- Controls: the program's names, also their objectName, by which the tests find them ---
     QCheckBox* CheckBorrar;
     QCheckBox* CheckBackup;
     QCheckBox* CheckRuta;
@@ -60,12 +64,8 @@ public:
     Button* cmdSalir;
     Button* cmdMinimizar;
 
-private:
-    void cmdBorrar_Click();
-    void Salir_Click();
-
     RegistroVentanas& registro_;
-    Form1& form_;
+    InterfazPrincipal& form_;
 };
 
 }  // namespace tarvel

@@ -20,7 +20,7 @@ const QString kAvisoBack = QStringLiteral(
 
 Carpeta::Carpeta(RegistroVentanas& registro)
     : VentanaPiel(QStringLiteral(":/tarvel/ventanas/carpeta.svg"), kAzul, true),
-      form_(registro.Ventana<Form1>()) {
+      form_(CargarPrincipal(registro)) {
     setWindowTitle(QStringLiteral("Ruta para copia de seguridad"));
     cmdSalir = NuevoBoton(this, regiones::carpeta::cmdSalir, "cerrar", TamanoBoton::Pequeno,
                           QStringLiteral("Cerrar la aplicación"));

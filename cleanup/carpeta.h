@@ -8,7 +8,7 @@
 #include <QListWidget>
 #include <string>
 
-#include "mainwin/form1.h"
+#include "mainwin/form1_interfaz.h"
 #include "shell/boton.h"
 #include "shell/controles.h"
 #include "shell/registro_ventanas.h"
@@ -62,7 +62,7 @@ private:
     bool FormarRuta();
     void DesmarcarTodas();
 
-    Form1& form_;
+    InterfazPrincipal& form_;
 };
 
 }  // namespace tarvel

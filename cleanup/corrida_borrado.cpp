@@ -32,8 +32,8 @@ constexpr std::size_t kConservadosNombrados = 20;
 // them may have been closed since.
 class VentanasDeLaCorrida : public VentanasBorrado {
 public:
-    VentanasDeLaCorrida(RegistroVentanas& registro, Form1& form)
-        : registro_(registro), form_(&form) {}
+    VentanasDeLaCorrida(RegistroVentanas& registro, InterfazPrincipal& form)
+        : registro_(registro), form_(&form.ventana()) {}
 
     std::optional<std::string> elegirCarpeta() override;
     void cerrarCarpeta() override { registro_.Descargar<Carpeta>(); }
@@ -91,7 +91,7 @@ public:
 
 private:
     RegistroVentanas& registro_;
-    QPointer<Form1> form_;
+    QPointer<QWidget> form_;  // the main window
     QElapsedTimer reloj_;
 };
 
@@ -140,7 +140,7 @@ std::optional<std::string> VentanasDeLaCorrida::elegirCarpeta() {
 
 // The marked files that are still where they were, and why, in a message of the window that
 // started the run.
-void InformarConservados(RegistroVentanas& registro, Form1& form,
+void InformarConservados(RegistroVentanas& registro, InterfazPrincipal& form,
                          const std::vector<ArchivoConservado>& conservados) {
     QString texto = QStringLiteral("Estos archivos no se han borrado:\n");
     for (std::size_t i = 0; i < conservados.size() && i < kConservadosNombrados; ++i) {
@@ -152,7 +152,7 @@ void InformarConservados(RegistroVentanas& registro, Form1& form,
     }
     QWidget* padre = registro.Buscar<ParaBorrar>();
     if (!padre) padre = registro.Buscar<BacUp>();
-    if (!padre) padre = &form;
+    if (!padre) padre = &form.ventana();
     DialogosActuales().error(padre, QStringLiteral("Archivos que se borraran"), texto);
 }
 
@@ -162,8 +162,9 @@ bool BorradoEnCurso() {
     return enCurso;
 }
 
-std::optional<ResultadoBorrado> CorrerBorrado(RegistroVentanas& registro, Form1& form,
-                                              OpcionesBorrado& opciones, std::string& ruta) {
+std::optional<ResultadoBorrado> CorrerBorrado(RegistroVentanas& registro, InterfazPrincipal& form,
+                                              OpcionesBorrado& opciones, LineasRevision lineas,
+                                              std::string& ruta) {
     // While an analysis runs, the inventory the side files are taken from is half built.
     if (enCurso || Ocupado(form.estado())) return std::nullopt;
     const QScopedValueRollback<bool> marca(enCurso, true);
@@ -171,11 +172,12 @@ std::optional<ResultadoBorrado> CorrerBorrado(RegistroVentanas& registro, Form1&
     // The review's lines resolve through the map of the analysis that made them: the main
     // window may have read another since, in which their letter leads to another folder.
     ContextoBorrado c{form.estado(), form.ArchivosDeRevision(), ventanas, opciones, ruta};
-    return BorrarSeleccionados(c);
+    return BorrarSeleccionados(c, std::move(lineas));
 }
 
-void AplicarBorrado(RegistroVentanas& registro, Form1& form, const ResultadoBorrado& resultado,
-                    const OpcionesBorrado& opciones, const std::string& ruta) {
+void AplicarBorrado(RegistroVentanas& registro, InterfazPrincipal& form,
+                    const ResultadoBorrado& resultado, const OpcionesBorrado& opciones,
+                    const std::string& ruta) {
     const QScopedValueRollback<bool> marca(enCurso, true);  // the run ends once applied
     registro.SiCargada<BacUp>([&](BacUp& w) {
         w.FijarRuta(ruta, opciones.CheckRuta);

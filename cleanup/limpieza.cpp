@@ -6,20 +6,19 @@
 #include "cleanup/paraborrar.h"
 #include "cleanup/perdidos.h"
 #include "cleanup/recuperar.h"
-#include "mainwin/form1.h"
 #include "shell/acoples.h"
 
 namespace tarvel {
 
-void LimpiezaVentanas::cmdPerdidos_Click(Form1& form) {
+void LimpiezaVentanas::cmdPerdidos_Click(InterfazPrincipal& form) {
     Perdidos& perdidos = registro_.Ventana<Perdidos>();
     if (perdidos.isMinimized()) perdidos.showNormal();
     perdidos.setVisible(perdidos.isHidden());
-    perdidos.move(form.pos() + kPerdidosDesdeForm1);
+    perdidos.move(form.ventana().pos() + kPerdidosDesdeForm1);
     if (perdidos.isVisible()) perdidos.raise();
 }
 
-void LimpiezaVentanas::CommandBorrado_Click(Form1&) {
+void LimpiezaVentanas::CommandBorrado_Click(InterfazPrincipal&) {
     // Loading the options window shows the review window, so the first press leaves the
     // options shown and the review hidden; its cmdBorrar shows the review.
     BacUp& opciones = registro_.Ventana<BacUp>();
@@ -29,24 +28,24 @@ void LimpiezaVentanas::CommandBorrado_Click(Form1&) {
     if (opciones.isVisible()) opciones.raise();
 }
 
-void LimpiezaVentanas::RecuperaBorrados_Click(Form1&) {
+void LimpiezaVentanas::RecuperaBorrados_Click(InterfazPrincipal&) {
     Recuperar& recuperar = registro_.Ventana<Recuperar>();
     recuperar.show();
     recuperar.raise();
 }
 
-void LimpiezaVentanas::AjustarAnchoLista(Form1& form, const Lista& lista) {
+void LimpiezaVentanas::AjustarAnchoLista(InterfazPrincipal& form, const Lista& lista) {
     const Estado& e = form.estado();
     // The captions are written just after the lists: they are shown once the engine has
     // written them, at its next yield or when it is done.
     if (&lista == &e.revisionBorrar && registro_.Cargada<ParaBorrar>()) {
         registro_.Ventana<ParaBorrar>().Refrescar();
-        QTimer::singleShot(0, &form, [&registro = registro_] {
+        QTimer::singleShot(0, &form.ventana(), [&registro = registro_] {
             registro.SiCargada<ParaBorrar>([](ParaBorrar& w) { w.Refrescar(); });
         });
     } else if (&lista == &e.ListPerdidos && registro_.Cargada<Perdidos>()) {
         registro_.Ventana<Perdidos>().Refrescar();
-        QTimer::singleShot(0, &form, [&registro = registro_] {
+        QTimer::singleShot(0, &form.ventana(), [&registro = registro_] {
             registro.SiCargada<Perdidos>([](Perdidos& w) { w.Refrescar(); });
         });
     }

@@ -5,6 +5,7 @@
 //
 //   InstalarLimpieza(std::make_unique<LimpiezaVentanas>(Ventanas()));
 
+#include "mainwin/form1_interfaz.h"
 #include "mainwin/vecinas.h"
 #include "shell/registro_ventanas.h"
 
@@ -14,10 +15,10 @@ class LimpiezaVentanas : public Limpieza {
 public:
     explicit LimpiezaVentanas(RegistroVentanas& registro) : registro_(registro) {}
 
-    void cmdPerdidos_Click(Form1& form) override;
-    void CommandBorrado_Click(Form1& form) override;
-    void RecuperaBorrados_Click(Form1& form) override;
-    void AjustarAnchoLista(Form1& form, const Lista& lista) override;
+    void cmdPerdidos_Click(InterfazPrincipal& form) override;
+    void CommandBorrado_Click(InterfazPrincipal& form) override;
+    void RecuperaBorrados_Click(InterfazPrincipal& form) override;
+    void AjustarAnchoLista(InterfazPrincipal& form, const Lista& lista) override;
 
 private:
     RegistroVentanas& registro_;

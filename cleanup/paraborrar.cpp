@@ -7,7 +7,7 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 
-#include "cleanup/bacup.h"
+#include "cleanup/bacup_interfaz.h"
 #include "cleanup/piezas.h"
 #include "engine/flujos.h"
 #include "engine/inventario.h"
@@ -72,10 +72,11 @@ bool Reproducible(std::string_view ruta) {
 ParaBorrar::ParaBorrar(RegistroVentanas& registro)
     : VentanaPiel(QStringLiteral(":/tarvel/ventanas/paraborrar.svg"), kRojo, true),
       registro_(registro),
-      form_(registro.Ventana<Form1>()) {
+      form_(CargarPrincipal(registro)) {
     setWindowTitle(QStringLiteral("Archivos que se borraran"));
-    ColocarAlAbrir(*this, [this] { return &form_; });
+    ColocarAlAbrir(*this, [this] { return &form_.ventana(); });
     CrearControles();
+    NombrarControles();
     // The player's state picture shows while the window is shown; a hidden window keeps the
     // one it had. The meter follows always.
     VozReproductor& voz = VozDelReproductor();
@@ -270,6 +271,10 @@ bool ParaBorrar::Simulado() const {
     return CheckBorrado->isChecked();
 }
 
+LineasRevision ParaBorrar::Lineas() const {
+    return LineasDeRevision(form_.estado());
+}
+
 void ParaBorrar::MostrarAviso(const QString& texto) {
     TextSound->setText(texto);
     TextSound->setToolTip(texto);
@@ -289,6 +294,19 @@ void ParaBorrar::VerHecho(bool visible) {
 
 void ParaBorrar::VerSalir(bool visible) {
     Salir->setVisible(visible);
+}
+
+void ParaBorrar::Alternar() {
+    Estado& e = form_.estado();
+    // Only an analysis newer than what the review holds refills it: lines the person removed
+    // or unmarked here stay so.
+    if (e.AnalisisRevision != e.AnalisisListBorrar && !Ocupado(e)) {
+        Contexto c = form_.contexto();
+        CopiarListBorrados(c);
+        Refrescar();
+    }
+    setVisible(isHidden());
+    if (isVisible()) raise();
 }
 
 void ParaBorrar::AvisarSoloAsociados() {
@@ -410,7 +428,10 @@ void ParaBorrar::cmdHecho_Click() {
     // button included: it starts from the event loop, not from inside this button's click,
     // so nothing that is closed meanwhile is still on the call stack.
     RegistroVentanas& registro = registro_;
-    QTimer::singleShot(0, &form_, [&registro] { registro.Ventana<BacUp>().BorrarSeleccionados(); });
+    QTimer::singleShot(
+        0, &form_.ventana(), [&registro, lineas = Lineas(), simulado = Simulado()]() mutable {
+            CargarOpciones(registro).BorrarSeleccionados(std::move(lineas), simulado);
+        });
 }
 
 void ParaBorrar::Salir_Click() {
@@ -418,6 +439,42 @@ void ParaBorrar::Salir_Click() {
     vista.Control_Click(2);
     vista.Vaciar();
     registro_.Descargar<ParaBorrar>();
+}
+
+InterfazRevision& CargarRevision(RegistroVentanas& registro) {
+    return registro.Ventana<ParaBorrar>();
+}
+
+void DescargarRevision(RegistroVentanas& registro) {
+    registro.Descargar<ParaBorrar>();
+}
+
+void ParaBorrar::NombrarControles() {
+    const std::pair<QObject*, const char*> nombres[] = {
+        {LabelErase, "LabelErase"},
+        {LabelTamano, "LabelTamano"},
+        {ListBorrar, "ListBorrar"},
+        {ListStatus, "ListStatus"},
+        {Label1, "Label1"},
+        {CheckAudio, "CheckAudio"},
+        {ImageInfoSound, "ImageInfoSound"},
+        {AvisoSound, "AvisoSound"},
+        {CheckBorrado, "CheckBorrado"},
+        {ImageInfoVip, "ImageInfoVip"},
+        {AvisoBorrado, "AvisoBorrado"},
+        {TextAviso, "TextAviso"},
+        {TextSound, "TextSound"},
+        {ShapeVol, "ShapeVol"},
+        {LabelVol, "LabelVol"},
+        {cmdHecho, "cmdHecho"},
+        {Salir, "Salir"},
+        {cmdSalir, "cmdSalir"},
+        {cmdMinimizar, "cmdMinimizar"},
+    };
+    for (const auto& [control, nombre] : nombres) control->setObjectName(QLatin1String(nombre));
+    for (std::size_t i = 0; i < ImagePlayPauSt.size(); ++i) {
+        ImagePlayPauSt[i]->setObjectName(QStringLiteral("ImagePlayPauSt(%1)").arg(i));
+    }
 }
 
 }  // namespace tarvel

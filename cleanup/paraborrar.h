@@ -3,7 +3,7 @@
 // beside its deletion mark. The person clears the mark of a file to keep, removes a line with
 // Delete, listens to a file, chooses a dry run, and starts the deletion run with cmdHecho.
 // The lines and marks live in the main window's state (Estado::revisionBorrar and
-// revisionMarcas), where the run reads them.
+// revisionMarcas); cmdHecho hands them to the run as they stand when it is pressed.
 
 #include <QCheckBox>
 #include <QFrame>
@@ -14,8 +14,10 @@
 #include <string>
 #include <unordered_map>
 
+#include "cleanup/core/borrado.h"
 #include "cleanup/modelo_revision.h"
-#include "mainwin/form1.h"
+#include "cleanup/paraborrar_interfaz.h"
+#include "mainwin/form1_interfaz.h"
 #include "shell/boton.h"
 #include "shell/controles.h"
 #include "shell/registro_ventanas.h"
@@ -23,7 +25,7 @@
 
 namespace tarvel {
 
-class ParaBorrar : public VentanaPiel {
+class ParaBorrar : public VentanaPiel, public InterfazRevision {
     Q_OBJECT
 public:
     explicit ParaBorrar(RegistroVentanas& registro);
@@ -38,6 +40,8 @@ public:
 
     // Whether the run is only to be simulated.
     bool Simulado() const;
+    // The lines and their marks, as the run is to take them.
+    LineasRevision Lineas() const;
     // A notice in the line above the button, amber; a long one shows whole in its tooltip.
     void MostrarAviso(const QString& texto);
     void VerAviso(bool visible);
@@ -46,10 +50,28 @@ public:
     // The run is over: the button that started it gives way to the one that closes.
     void VerHecho(bool visible);
     void VerSalir(bool visible);
-    // The note that only the side files will go, over the list.
-    void AvisarSoloAsociados();
+    void AvisarSoloAsociados() override;
+    void Alternar() override;
+    QWidget& ventana() override { return *this; }
 
-    // --- Controls (the program's names) ---
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void NombrarControles();
+    void CrearControles();
+    void CrearListas();
+    // Handles a key pressed anywhere on the window; true when the key is used up here.
+    bool Teclas(const QKeyEvent& tecla);
+    void Suprimir();
+    void ListBorrar_MouseDown(Qt::MouseButton boton, const QPoint& donde);
+    void CheckAudio_Click();
+    void cmdHecho_Click();
+    void Salir_Click();
+    void ColocarListStatus();
+    void ActualizarTamano();
+
+    // --- Controls: the program's names, also their objectName, by which the tests find them ---
     EtiquetaClic* LabelErase;
     QLabel* LabelTamano;    // what the marked files take on the disk, beside LabelErase
     QListView* ListBorrar;  // the paths
@@ -71,24 +93,8 @@ public:
     Button* cmdSalir;
     Button* cmdMinimizar;
 
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
-private:
-    void CrearControles();
-    void CrearListas();
-    // Handles a key pressed anywhere on the window; true when the key is used up here.
-    bool Teclas(const QKeyEvent& tecla);
-    void Suprimir();
-    void ListBorrar_MouseDown(Qt::MouseButton boton, const QPoint& donde);
-    void CheckAudio_Click();
-    void cmdHecho_Click();
-    void Salir_Click();
-    void ColocarListStatus();
-    void ActualizarTamano();
-
     RegistroVentanas& registro_;
-    Form1& form_;
+    InterfazPrincipal& form_;
     ModeloRevision* modelo_;
     // Each line's size, looked up once: a mark set or cleared only adds again.
     std::unordered_map<std::string, std::uint64_t> tamanos_;

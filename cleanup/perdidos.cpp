@@ -21,7 +21,7 @@ constexpr std::uint32_t kRojo = 0x000000FF;  // the see-through colour
 
 Perdidos::Perdidos(RegistroVentanas& registro)
     : VentanaPiel(QStringLiteral(":/tarvel/ventanas/perdidos.svg"), kRojo, true),
-      form_(registro.Ventana<Form1>()) {
+      form_(CargarPrincipal(registro)) {
     setWindowTitle(QStringLiteral("Ficheros perdidos"));
     Salir = NuevoBoton(this, regiones::perdidos::Salir, "cerrar", TamanoBoton::Pequeno,
                        QStringLiteral("Cerrar la aplicación"));
@@ -43,7 +43,7 @@ Perdidos::Perdidos(RegistroVentanas& registro)
     connect(Button2, &Button::Click, this, &QWidget::showMinimized);
 
     // Load.
-    move(form_.pos() + kPerdidosDesdeForm1);
+    move(form_.ventana().pos() + kPerdidosDesdeForm1);
     Refrescar();
 }
 

@@ -6,7 +6,7 @@
 #include <QListView>
 #include <string>
 
-#include "mainwin/form1.h"
+#include "mainwin/form1_interfaz.h"
 #include "shell/boton.h"
 #include "shell/modelo_lista.h"
 #include "shell/registro_ventanas.h"
@@ -36,7 +36,7 @@ public:
 private:
     void cmdLog_Click();
 
-    Form1& form_;
+    InterfazPrincipal& form_;
     ModeloLista* modelo_;
 };
 

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
-#include "cleanup/bacup.h"
+#include "cleanup/bacup_interfaz.h"
 #include "cleanup/core/recuperacion.h"
 #include "cleanup/dialogos_copia.h"
 #include "cleanup/piezas.h"
@@ -25,9 +25,9 @@ constexpr std::uint32_t kRojo = 0x000000FF;  // the see-through colour
 Recuperar::Recuperar(RegistroVentanas& registro)
     : VentanaPiel(QStringLiteral(":/tarvel/ventanas/recuperar.svg"), kRojo, false),
       registro_(registro),
-      form_(registro.Ventana<Form1>()) {
+      form_(CargarPrincipal(registro)) {
     setWindowTitle(QStringLiteral("Recuperar"));
-    ColocarAlAbrir(*this, [this] { return &form_; });
+    ColocarAlAbrir(*this, [this] { return &form_.ventana(); });
     Salir = NuevoBoton(this, regiones::recuperar::Salir, "cerrar", TamanoBoton::Pequeno,
                        QStringLiteral("Cerrar la aplicación"));
     Label1 = NuevaEtiqueta(this, regiones::recuperar::Label1);
@@ -68,8 +68,9 @@ void Recuperar::cmdOpen_Click() {
     // else where the last backup of an earlier run went, else in the project's folder.
     SistemaArchivosNativo& fs = form_.fs();
     QString carpeta;
-    if (const BacUp* opciones = registro_.Buscar<BacUp>(); opciones && !opciones->ruta.empty()) {
-        carpeta = CarpetaDeDialogo(fs, opciones->ruta);
+    if (const InterfazOpciones* opciones = BuscarOpciones(registro_);
+        opciones && !opciones->CarpetaCopia().empty()) {
+        carpeta = CarpetaDeDialogo(fs, opciones->CarpetaCopia());
     }
     if (carpeta.isEmpty()) carpeta = CarpetaDialogo(kDialogoLog);
     if (carpeta.isEmpty()) carpeta = CarpetaDeDialogo(fs, UltimaCopia());

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/estado.h"
-#include "mainwin/form1.h"
+#include "mainwin/form1_interfaz.h"
 #include "shell/boton.h"
 #include "shell/modelo_lista.h"
 #include "shell/registro_ventanas.h"
@@ -37,7 +37,7 @@ private:
     void AvisoSinArchivos();
 
     RegistroVentanas& registro_;
-    Form1& form_;
+    InterfazPrincipal& form_;
     Lista lineas_;  // what ListRecuperar shows
     ModeloLista* modelo_;
     std::string rutaLog_;  // the log opened, a drive-letter path

@@ -1,5 +1,7 @@
 #include "mainwin/acerca.h"
 
+#include "mainwin/acerca_interfaz.h"
+
 #include "shell/piezas.h"
 #include "shell/regiones.h"
 #include "shell/vestuario.h"
@@ -33,6 +35,17 @@ Acerca::Acerca(RegistroVentanas& registro)
     VestirBoton(*cmdSalir, QStringLiteral("cerrar"), TamanoBoton::Pequeno);
     cmdSalir->setToolTip(QStringLiteral("Cerrar la aplicación"));
     connect(cmdSalir, &Button::Click, this, [this] { registro_.Descargar<Acerca>(); });
+}
+
+void AlternarAcerca(RegistroVentanas& registro, const QPoint& donde) {
+    if (Acerca* acerca = registro.Buscar<Acerca>(); acerca && acerca->isVisible()) {
+        acerca->hide();
+        return;
+    }
+    Acerca& acerca = registro.Ventana<Acerca>();
+    acerca.move(donde);
+    acerca.show();
+    acerca.raise();
 }
 
 }  // namespace tarvel

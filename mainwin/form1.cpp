@@ -14,7 +14,7 @@
 #include <filesystem>
 
 #include "engine/flujos.h"
-#include "mainwin/acerca.h"
+#include "mainwin/acerca_interfaz.h"
 #include "mainwin/vecinas.h"
 #include "shell/acoples.h"
 #include "shell/ajustes.h"
@@ -69,6 +69,7 @@ Form1::Form1(RegistroVentanas& registro, std::function<MapaUnidades()> leerMapa)
       pantalla_(*this) {
     UsarArchivos(ArchivosDe(leerMapa_()));
     CrearControles();
+    NombrarControles();
     EscucharReproductor();
     Load();
 }
@@ -117,6 +118,58 @@ void Form1::EscucharReproductor() {
         VuMe(valor);
         TextoVolumen(texto);
     });
+}
+
+void Form1::NombrarControles() {
+    const std::pair<QObject*, const char*> nombres[] = {
+        {AbrirFichero, "AbrirFichero"},
+        {CheckSubPath, "CheckSubPath"},
+        {CheckBAK, "CheckBAK"},
+        {cmdCancelar, "cmdCancelar"},
+        {cmdReset, "cmdReset"},
+        {Salir, "Salir"},
+        {cmdSalir, "cmdSalir"},
+        {cmdMinimizar, "cmdMinimizar"},
+        {cmdPlayer, "cmdPlayer"},
+        {cmdPerdidos, "cmdPerdidos"},
+        {CommandBorrado, "CommandBorrado"},
+        {CheckPlayer, "CheckPlayer"},
+        {CheckToolTips, "CheckToolTips"},
+        {LabelAviso, "LabelAviso"},
+        {TextDecode, "TextDecode"},
+        {XP_ProgressBar1, "XP_ProgressBar1"},
+        {TextLapsoTotal, "TextLapsoTotal"},
+        {TimeDeco, "TimeDeco"},
+        {LabelD, "LabelD"},
+        {ListVip, "ListVip"},
+        {ListUtilizados, "ListUtilizados"},
+        {ListProyectos, "ListProyectos"},
+        {ListBorrar, "ListBorrar"},
+        {ListPath, "ListPath"},
+        {ListProyectosInfo, "ListProyectosInfo"},
+        {ImageInfoVip, "ImageInfoVip"},
+        {RecuperaBorrados, "RecuperaBorrados"},
+        {About, "About"},
+        {Label1, "Label1"},
+        {LabelVol, "LabelVol"},
+        {ShapeVol, "ShapeVol"},
+        {&TimerLap, "TimerLap"},
+    };
+    for (const auto& [control, nombre] : nombres) control->setObjectName(QLatin1String(nombre));
+    // A control array as the program numbers it: TextNum1(0) to TextNum1(3).
+    const auto serie = [](const auto& controles, const char* nombre) {
+        for (std::size_t i = 0; i < controles.size(); ++i) {
+            controles[i]->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(nombre)).arg(i));
+        }
+    };
+    serie(TextNum1, "TextNum1");
+    serie(LabelCount, "LabelCount");
+    serie(LabelAdd, "LabelAdd");
+    serie(LabelCheck, "LabelCheck");
+    serie(LabelErase, "LabelErase");
+    serie(ImagePlayPauSt, "ImagePlayPauSt");
+    // Found among the window's children like the others; as a member it leaves them first.
+    TimerLap.setParent(this);
 }
 
 void Form1::CrearControles() {
@@ -468,6 +521,12 @@ void Form1::OcultarDescodificado() {
     TextDecode->hide();
 }
 
+QString Form1::ProyectoSeleccionado() const {
+    const QItemSelectionModel* seleccion = ListProyectos->selectionModel();
+    const QModelIndexList elegidas = seleccion ? seleccion->selectedIndexes() : QModelIndexList();
+    return elegidas.isEmpty() ? QString() : elegidas.front().data().toString();
+}
+
 void Form1::OcultarRuta() {
     estado_.visible.ListPath = false;
     ListPath->hide();
@@ -740,14 +799,7 @@ void Form1::TextDecode_Click() {
 }
 
 void Form1::About_Click() {
-    if (Acerca* acerca = registro_.Buscar<Acerca>(); acerca && acerca->isVisible()) {
-        acerca->hide();
-        return;
-    }
-    Acerca& acerca = registro_.Ventana<Acerca>();
-    acerca.move(pos() + kAcercaDesdeForm1);
-    acerca.show();
-    acerca.raise();
+    AlternarAcerca(registro_, pos() + kAcercaDesdeForm1);
 }
 
 void Form1::mouseDoubleClickEvent(QMouseEvent* e) {

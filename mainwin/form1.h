@@ -5,10 +5,9 @@
 // It does no analysis of its own: it gathers the user's choice, calls the engine, and mirrors
 // Estado into its controls after every yield.
 //
-// The windows built around it read and drive it through its public members: the state and
-// the file system (estado(), contexto(), fs()), the status box (Alerta), the path strip
-// (MostrarRuta), the volume bar (VuMe), the status pictures (ImagePlayPauSt) and the controls
-// themselves, which keep the names the program gives them.
+// The windows built around it reach it through InterfazPrincipal (mainwin/form1_interfaz.h):
+// the state and the file system, the status box, the path strip, where it stands. Its
+// controls keep the names the program gives them.
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -25,6 +24,7 @@
 
 #include "engine/contexto.h"
 #include "engine/sistema_archivos_nativo.h"
+#include "mainwin/form1_interfaz.h"
 #include "mainwin/pantalla_form1.h"
 #include "shell/boton.h"
 #include "shell/controles.h"
@@ -34,7 +34,7 @@
 
 namespace tarvel {
 
-class Form1 : public VentanaPiel {
+class Form1 : public VentanaPiel, public InterfazPrincipal {
     Q_OBJECT
 public:
     // The drive map decides which drive letter each native path belongs to. It is read again
@@ -46,33 +46,34 @@ public:
     ~Form1() override;
 
     // --- The shared state and what the engine works on ---
-    Estado& estado() { return estado_; }
+    Estado& estado() override { return estado_; }
     // Through the map of the latest open or drop. Each map's file system lives as long as the
     // window, so a reference taken before a later open never dangles.
-    SistemaArchivosNativo& fs() { return *fs_; }
-    Contexto contexto() { return {estado_, *fs_, pantalla_}; }
-    // Through the map of the analysis that made the review's lines, which a deletion uses.
-    SistemaArchivosNativo& ArchivosDeRevision();
+    SistemaArchivosNativo& fs() override { return *fs_; }
+    Contexto contexto() override { return {estado_, *fs_, pantalla_}; }
+    SistemaArchivosNativo& ArchivosDeRevision() override;
+    QWidget& ventana() override { return *this; }
     RegistroVentanas& registro() { return registro_; }
 
     // --- Routines the other windows call ---
     // The status box: kind 1 progress, 2 information, 3 warning, any other keeps the colour.
-    void Alerta(int color, const QString& texto, bool visible);
+    void Alerta(int color, const QString& texto, bool visible) override;
     // The path strip: shows `texto`, or flips the strip when it already shows that text.
     void MostrarRuta(const QString& texto);
     // The path strip hidden; or shown with lines of its own (two fit), until it is clicked.
-    void OcultarRuta();
+    void OcultarRuta() override;
     // What the preview windows show here of the player: picture `k` of its state (0 playing,
     // 1 paused, 2 stopped), its volume in dB; and whether it opens by itself on a click.
     void EstadoPlayer(int k);
     void TextoVolumen(const QString& texto);
     bool PlayerAutomatico() const;
-    void OcultarDescodificado();  // the decoding box TextDecode
-    void MostrarLineas(const QStringList& lineas);
+    void OcultarDescodificado() override;  // the decoding box TextDecode
+    void MostrarLineas(const QStringList& lineas) override;
+    QString ProyectoSeleccionado() const override;
     // The volume bar: `valor` 0 to 90 gives a bar 3.2 pixels per step up from its base line.
     void VuMe(int valor);
     // Shows Estado in the controls now: after a window changed Estado outside a workflow.
-    void Reflejar();
+    void Reflejar() override;
     // Fits the scroll width of the list view that shows `lista` (lists 1 to 4).
     void AjustarAnchoLista(const Lista& lista);
     // The list view that shows `lista`, or nullptr for a list this window does not show.
@@ -88,7 +89,50 @@ public:
     // How often a running analysis lets the window answer: at most once per `ms`.
     void IntervaloCeder(int ms) { pantalla_.intervaloMs = ms; }
 
-    // --- Controls (the program's names) ---
+    // Raised by every Space pressed on the window; lowered by the key routine of lists 2 and 4.
+    bool EspacioPulsado = false;
+    // The text the path strip showed last.
+    QString Zoom;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    friend class PantallaForm1;
+
+    void CrearControles();
+    void NombrarControles();
+    void EscucharReproductor();
+    void Load();
+    void Ejecutar(const std::function<void(Contexto&)>& flujo);
+    void Reflejar(bool completo);
+    void ColocarRotulos();
+
+    QString CarpetaInicial();
+    void AbrirFichero_Click();
+    void AbrirElegido(const QString& elegido);
+    void ListProyectos_Soltar(const QMimeData* datos);
+    void ListProyectos_Click(const QModelIndex& indice);
+    void ListProyectos_DblClick(const QModelIndex& indice);
+    void cmdCancelar_Click();
+    void cmdReset_Click();
+    void Salir_Click();
+    void TimerLap_Timer();
+    void CheckToolTips_Click();
+    void ImageInfoVip_Click();
+    void About_Click();
+    void TextDecode_Click();
+    void TeclasVentana(const QKeyEvent& tecla);
+    bool EventoLista(int numero, QEvent* evento);
+
+    // The map read afresh, and the file system it gives (one per distinct map) made current;
+    // the workflows started from here resolve through it.
+    SistemaArchivosNativo& ArchivosDe(MapaUnidades mapa);
+    void UsarArchivos(SistemaArchivosNativo& fs);
+
+    // --- Controls: the program's names, also their objectName, by which the tests find them ---
     Button* AbrirFichero;
     QCheckBox* CheckSubPath;
     QCheckBox* CheckBAK;
@@ -124,48 +168,6 @@ public:
     QLabel* LabelVol;
     QFrame* ShapeVol;
     QTimer TimerLap;
-
-    // Raised by every Space pressed on the window; lowered by the key routine of lists 2 and 4.
-    bool EspacioPulsado = false;
-    // The text the path strip showed last.
-    QString Zoom;
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-    void mouseDoubleClickEvent(QMouseEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-
-private:
-    friend class PantallaForm1;
-
-    void CrearControles();
-    void EscucharReproductor();
-    void Load();
-    void Ejecutar(const std::function<void(Contexto&)>& flujo);
-    void Reflejar(bool completo);
-    void ColocarRotulos();
-
-    QString CarpetaInicial();
-    void AbrirFichero_Click();
-    void AbrirElegido(const QString& elegido);
-    void ListProyectos_Soltar(const QMimeData* datos);
-    void ListProyectos_Click(const QModelIndex& indice);
-    void ListProyectos_DblClick(const QModelIndex& indice);
-    void cmdCancelar_Click();
-    void cmdReset_Click();
-    void Salir_Click();
-    void TimerLap_Timer();
-    void CheckToolTips_Click();
-    void ImageInfoVip_Click();
-    void About_Click();
-    void TextDecode_Click();
-    void TeclasVentana(const QKeyEvent& tecla);
-    bool EventoLista(int numero, QEvent* evento);
-
-    // The map read afresh, and the file system it gives (one per distinct map) made current;
-    // the workflows started from here resolve through it.
-    SistemaArchivosNativo& ArchivosDe(MapaUnidades mapa);
-    void UsarArchivos(SistemaArchivosNativo& fs);
 
     RegistroVentanas& registro_;
     Estado estado_;

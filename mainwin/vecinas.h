@@ -14,6 +14,7 @@
 namespace tarvel {
 
 class Form1;
+class InterfazPrincipal;
 
 class VistaPrevia {
 public:
@@ -68,12 +69,14 @@ class Limpieza {
 public:
     virtual ~Limpieza() = default;
 
-    virtual void cmdPerdidos_Click(Form1& form) { (void)form; }
-    virtual void CommandBorrado_Click(Form1& form) { (void)form; }
-    virtual void RecuperaBorrados_Click(Form1& form) { (void)form; }
+    virtual void cmdPerdidos_Click(InterfazPrincipal& form) { (void)form; }
+    virtual void CommandBorrado_Click(InterfazPrincipal& form) { (void)form; }
+    virtual void RecuperaBorrados_Click(InterfazPrincipal& form) { (void)form; }
     // The analysis refilled a list that a cleanup window shows (the review list
     // Estado::revisionBorrar, the lost files Estado::ListPerdidos): fit its scroll width.
-    virtual void AjustarAnchoLista(Form1& form, const Lista& lista) { (void)form, (void)lista; }
+    virtual void AjustarAnchoLista(InterfazPrincipal& form, const Lista& lista) {
+        (void)form, (void)lista;
+    }
 };
 
 VistaPrevia& VistaPreviaActual();

@@ -3,7 +3,6 @@
 #include <QFile>
 #include <filesystem>
 
-#include "mainwin/form1.h"
 #include "mainwin/vecinas.h"
 #include "preview/audio/motor_gstreamer.h"
 #include "preview/infofile.h"
@@ -15,12 +14,13 @@
 
 namespace tarvel {
 
-Form1* Principal(RegistroVentanas& registro) {
-    return registro.Buscar<Form1>();
+InterfazPrincipal* Principal(RegistroVentanas& registro) {
+    return BuscarPrincipal(registro);
 }
 
 const QWidget* VentanaPrincipal(RegistroVentanas& registro) {
-    return Principal(registro);
+    InterfazPrincipal* form = Principal(registro);
+    return form ? &form->ventana() : nullptr;
 }
 
 QWidget* VentanaPlayer(RegistroVentanas& registro) {
@@ -68,7 +68,7 @@ void AjustarAnchoPlayList(RegistroVentanas& registro) {
 }
 
 SistemaArchivosNativo& Archivos(RegistroVentanas& registro) {
-    if (Form1* form = Principal(registro)) return form->fs();
+    if (InterfazPrincipal* form = Principal(registro)) return form->fs();
     static SistemaArchivosNativo sistema(MapaUnidades::delSistema());
     return sistema;
 }

@@ -11,16 +11,16 @@
 #include <string_view>
 
 #include "engine/sistema_archivos_nativo.h"
+#include "mainwin/form1_interfaz.h"
 #include "shell/registro_ventanas.h"
 
 namespace tarvel {
 
-class Form1;
 class Reproductor;
 class TransportePlayer;
 
 // The main window, or nullptr while it is not loaded (or still loading).
-Form1* Principal(RegistroVentanas& registro);
+InterfazPrincipal* Principal(RegistroVentanas& registro);
 // The same window as a plain widget, for those that only need where it stands.
 const QWidget* VentanaPrincipal(RegistroVentanas& registro);
 // The preview windows, or nullptr while they are not loaded.

@@ -1,6 +1,6 @@
 // The Player's routines that fill the information window.
 
-#include "mainwin/form1.h"
+#include "mainwin/form1_interfaz.h"
 #include "preview/acceso.h"
 #include "preview/audio/etiqueta_mp3.h"
 #include "preview/audio/formato_wav.h"
@@ -23,7 +23,9 @@ const QPoint kInfoFileDesdeForm1 = PixelesDeTwips(4600, 5600);
 void Player::MostrarInfo(const std::string& texto) {
     InfoFile& info = registro_.Ventana<InfoFile>();
     info.PonerTexto(texto);
-    if (Form1* form = Principal(registro_)) info.move(form->pos() + kInfoFileDesdeForm1);
+    if (InterfazPrincipal* form = Principal(registro_)) {
+        info.move(form->ventana().pos() + kInfoFileDesdeForm1);
+    }
     if (isVisible()) info.move(pos() + kInfoFileTrasBotonPlayer);
     info.show();
     info.raise();
@@ -33,8 +35,8 @@ void Player::MostrarInfo(const std::string& texto) {
 void Player::InfoMp3(const std::string& ruta) {
     const EtiquetaMp3 etiqueta = LeerTagMp3(Archivos(registro_), ruta);
     if (etiqueta.errorEnFichero) {
-        Form1* form = Principal(registro_);
-        DialogosActuales().error(form ? static_cast<QWidget*>(form) : this, QStringLiteral("MP3"),
+        InterfazPrincipal* form = Principal(registro_);
+        DialogosActuales().error(form ? &form->ventana() : this, QStringLiteral("MP3"),
                                  QStringLiteral("Error! en fichero"));
     }
     MostrarInfo(TextoInfoMp3(etiqueta));

@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <cmath>
 
-#include "mainwin/form1.h"
+#include "mainwin/form1_interfaz.h"
 #include "mainwin/vecinas.h"
 #include "preview/acceso.h"
 #include "preview/lineas.h"
@@ -283,7 +283,7 @@ void Player::SliderTime_MouseDown(int boton, float x) {
 
 void Player::Open_Click() {
     Reproductor& wmp = Motor(registro_);
-    Form1* form = Principal(registro_);
+    InterfazPrincipal* form = Principal(registro_);
     // The folder of the file loaded now, else where the dialog chose from last, else the
     // project's folder.
     QString carpeta = wmp.URL().empty() ? QString() : CarpetaNativa(registro_, wmp.URL());
@@ -294,7 +294,7 @@ void Player::Open_Click() {
     wmp.close();
     hide();
     const QStringList elegidos = DialogosActuales().abrirArchivos(
-        form ? static_cast<QWidget*>(form) : this, QStringLiteral("Abrir"), kFiltroAudio, carpeta);
+        form ? &form->ventana() : this, QStringLiteral("Abrir"), kFiltroAudio, carpeta);
     QWidget& lista = CargarPlayList(registro_);
     VaciarPlayList(registro_);
     if (elegidos.isEmpty()) return;  // a cancel: the play list stays empty, the Player hidden
@@ -357,7 +357,8 @@ void Player::SAtoggle1_Click() {
 }
 
 void Player::Form_DblClick() {
-    Form1* form = Principal(registro_);
+    InterfazPrincipal* principal = Principal(registro_);
+    QWidget* form = principal ? &principal->ventana() : nullptr;
     if (form && form->isMinimized()) form->showNormal();
     if (isVisible() && form) move(form->pos() + PixelesDeTwips(PosX, PosY));
     if (QWidget* sa = VentanaSA(registro_); sa && sa->isVisible()) AcoplarSA(registro_, *this);

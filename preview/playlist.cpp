@@ -7,7 +7,7 @@
 #include <QUrl>
 
 #include "engine/lector_vip.h"
-#include "mainwin/form1.h"
+#include "mainwin/form1_interfaz.h"
 #include "preview/acceso.h"
 #include "preview/lineas.h"
 #include "preview/otras_unidades.h"
@@ -186,7 +186,7 @@ void PlayList::VuPlayList(int valor) {
 
 void PlayList::ListFiles_Click(int fila) {
     TextInfo->hide();
-    Form1* form = Principal(registro_);
+    InterfazPrincipal* form = Principal(registro_);
     if (form) form->OcultarDescodificado();
     TransportePlayer& player = Transporte(registro_);
     player.DetenerTitulo();
@@ -207,7 +207,7 @@ void PlayList::ListFiles_Click(int fila) {
 }
 
 std::string PlayList::BuscarUnidad(const std::string& file, QListView& mlist, int) {
-    Form1* form = Principal(registro_);
+    InterfazPrincipal* form = Principal(registro_);
     const auto hallada = BuscarEnOtrasUnidades(Archivos(registro_), file);
     if (!hallada) {
         if (form) form->Alerta(3, ConSaltos("El archivo: \r\n" + file + "\r\nNo existe"), true);
@@ -220,7 +220,7 @@ std::string PlayList::BuscarUnidad(const std::string& file, QListView& mlist, in
     const QString nombre = aQString(Obtener_Nombre_Archivo(p));
     QString carpeta = Seleccionada(mlist);
     carpeta.chop(nombre.size());
-    const QString proyecto = form ? Seleccionada(*form->ListProyectos) : QString();
+    const QString proyecto = form ? form->ProyectoSeleccionado() : QString();
     if (form) {
         form->Alerta(2,
                      QStringLiteral("El archivo de audio: \n") + nombre +

@@ -27,16 +27,8 @@ const Lista* LineasDe(Form1& form, int numero) {
 }
 
 QListView* VistaDe(Form1& form, int numero) {
-    switch (numero) {
-        case 1:
-            return form.ListVip;
-        case 2:
-            return form.ListUtilizados;
-        case 4:
-            return form.ListBorrar;
-        default:
-            return nullptr;
-    }
+    const Lista* lineas = LineasDe(form, numero);
+    return lineas ? form.VistaDe(*lineas) : nullptr;
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 #   - engine/ and cleanup/core/ include no Qt header;
 #   - shell/ includes no window (mainwin/, cleanup/, preview/);
 #   - cleanup/ and preview/ never include each other;
-#   - a window's own files include no other window's header: they reach the main window
-#     through mainwin/vecinas.h, and the windows of their own subsystem through its wiring
-#     (the deletion run, the hooks, the access helpers).
-# Each line of PENDIENTES is a crossing that is still there, to go as the windows get their
-# interfaces; a crossing not listed fails, and so does a listed one that is gone.
+#   - a window's own files include no other window's header. A window reaches another through
+#     that window's interface header, named after it with "_interfaz": mainwin/form1_interfaz.h
+#     for the main window, cleanup/bacup_interfaz.h for BacUp. Such a header includes no window
+#     header itself, not even its own window's. The wiring of a subsystem (the deletion run,
+#     the hooks, the access helpers) may include its windows.
 #   cmake -DRAIZ=<source folder> -P tests/capas.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -14,25 +14,10 @@ set(VENTANAS mainwin/form1 mainwin/acerca cleanup/bacup cleanup/paraborrar clean
              cleanup/recuperar cleanup/perdidos preview/player preview/playlist preview/infofile
              preview/sa)
 
-set(PENDIENTES
-    cleanup/bacup.cpp>cleanup/paraborrar.h
-    cleanup/bacup.h>mainwin/form1.h
-    cleanup/carpeta.h>mainwin/form1.h
-    cleanup/paraborrar.cpp>cleanup/bacup.h
-    cleanup/paraborrar.h>mainwin/form1.h
-    cleanup/perdidos.h>mainwin/form1.h
-    cleanup/recuperar.cpp>cleanup/bacup.h
-    cleanup/recuperar.h>mainwin/form1.h
-    mainwin/form1.cpp>mainwin/acerca.h
-    preview/player.cpp>mainwin/form1.h
-    preview/playlist.cpp>mainwin/form1.h
-)
-
 file(GLOB_RECURSE fuentes RELATIVE ${RAIZ} ${RAIZ}/engine/*.h ${RAIZ}/engine/*.cpp
      ${RAIZ}/cleanup/*.h ${RAIZ}/cleanup/*.cpp ${RAIZ}/preview/*.h ${RAIZ}/preview/*.cpp
      ${RAIZ}/shell/*.h ${RAIZ}/shell/*.cpp ${RAIZ}/mainwin/*.h ${RAIZ}/mainwin/*.cpp)
 set(fallos "")
-set(vistos "")
 foreach(fuente IN LISTS fuentes)
     file(STRINGS ${RAIZ}/${fuente} lineas REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
     string(REGEX REPLACE "\\.(h|cpp)$" "" propio "${fuente}")
@@ -53,22 +38,14 @@ foreach(fuente IN LISTS fuentes)
             if(propio IN_LIST VENTANAS AND cabecera IN_LIST VENTANAS
                AND NOT cabecera STREQUAL propio)
                 set(motivo "a window includes another window")
+            elseif(fuente MATCHES "_interfaz\\.h$" AND cabecera IN_LIST VENTANAS)
+                set(motivo "an interface header includes a window")
             endif()
         endif()
         if(motivo)
-            set(cruce "${fuente}>${incluido}")
-            if(cruce IN_LIST PENDIENTES)
-                list(APPEND vistos "${cruce}")
-            else()
-                string(APPEND fallos "  ${fuente} includes ${incluido}: ${motivo}\n")
-            endif()
+            string(APPEND fallos "  ${fuente} includes ${incluido}: ${motivo}\n")
         endif()
     endforeach()
-endforeach()
-foreach(cruce IN LISTS PENDIENTES)
-    if(NOT cruce IN_LIST vistos)
-        string(APPEND fallos "  ${cruce} is gone: take it off PENDIENTES\n")
-    endif()
 endforeach()
 if(fallos)
     message(FATAL_ERROR "Includes across the layers' walls (tests/capas.cmake):\n${fallos}")

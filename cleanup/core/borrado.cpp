@@ -180,10 +180,9 @@ Lista BorrarAsociados(ContextoBorrado& c) {
     return borrados;
 }
 
-ResultadoBorrado BorrarSeleccionados(ContextoBorrado& c) {
-    // The windows stay live while the run yields: it works on the lists as they are now.
-    const Lista archivos = c.estado.revisionBorrar;
-    std::vector<bool> marcas = c.estado.revisionMarcas;
+ResultadoBorrado BorrarSeleccionados(ContextoBorrado& c, LineasRevision lineas) {
+    const Lista& archivos = lineas.archivos;
+    std::vector<bool>& marcas = lineas.marcas;
     marcas.resize(archivos.size(), false);
     const auto& op = c.opciones;
     auto& v = c.ventanas;
@@ -244,6 +243,10 @@ ResultadoBorrado BorrarSeleccionados(ContextoBorrado& c) {
     v.verCmdHecho(false);
     v.verSalir(true);
     return r;
+}
+
+LineasRevision LineasDeRevision(const Estado& e) {
+    return {e.revisionBorrar, e.revisionMarcas};
 }
 
 void QuitarBorrados(Estado& e, const Lista& borrados) {

@@ -23,8 +23,15 @@ struct OpcionesBorrado {
     bool CheckBorrado = false;
 };
 
+// The review's lines, each beside its deletion mark: what a run is asked to delete. A line
+// without a mark is kept.
+struct LineasRevision {
+    Lista archivos;
+    std::vector<bool> marcas;
+};
+
 struct ContextoBorrado {
-    Estado& estado;  // revisionBorrar and revisionMarcas, List1, DirVip
+    Estado& estado;  // List1, DirVip, the projects seen, the review's caption
     SistemaArchivos& fs;
     VentanasBorrado& ventanas;
     OpcionesBorrado& opciones;
@@ -51,8 +58,12 @@ struct ResultadoBorrado {
     std::string carpetaCopia;
 };
 
-// The run works on the lists as they stand when it starts.
-ResultadoBorrado BorrarSeleccionados(ContextoBorrado& c);
+// The run deletes the marked files of `lineas` and no other listed file; it keeps its own copy,
+// so a change to the review while it yields does not reach it.
+ResultadoBorrado BorrarSeleccionados(ContextoBorrado& c, LineasRevision lineas);
+
+// The review's lines and marks as the shared state holds them now.
+LineasRevision LineasDeRevision(const Estado& e);
 
 // Deletes every file of List1 that is not audio: the peak, cache and cue files that the
 // workstation rebuilds. Nothing in a dry run. Returns the files it deleted.

@@ -25,11 +25,13 @@
 #include "shell/dialogos.h"
 #include "shell/registro_ventanas.h"
 #include "shell/vestuario.h"
+#include "tests/support/control.h"
 #include "tests/support/escena.h"
 
 namespace {
 
 using namespace tarvel;
+using tarvel::prueba::Control;
 
 using prueba::DialogoFijo;
 using prueba::Esperar;
@@ -70,11 +72,11 @@ int main(int argc, char** argv) {
     Form1& form = registro.Ventana<Form1>();
     form.show();
     Esperar(300);
-    form.CheckSubPath->setChecked(true);
-    Clic(form.AbrirFichero);
+    Control<QCheckBox>(form, "CheckSubPath")->setChecked(true);
+    Clic(Control<Button>(form, "AbrirFichero"));
 
     if (escena == QStringLiteral("perdidos")) {
-        Clic(form.cmdPerdidos);
+        Clic(Control<Button>(form, "cmdPerdidos"));
         return Foto(salida) ? 0 : 1;
     }
     if (escena == QStringLiteral("recuperar") || escena == QStringLiteral("aviso")) {
@@ -88,48 +90,50 @@ int main(int argc, char** argv) {
         }
         f.close();
         dialogo.ruta = log;
-        emit form.RecuperaBorrados->Click();
+        emit Control<EtiquetaClic>(form, "RecuperaBorrados")->Click();
         Recuperar& recuperar = registro.Ventana<Recuperar>();
         recuperar.move(form.pos() + QPoint(160, 120));
         Clic(recuperar.cmdOpen);
         return Foto(salida) ? 0 : 1;
     }
 
-    Clic(form.CommandBorrado);
+    Clic(Control<Button>(form, "CommandBorrado"));
     BacUp& opciones = registro.Ventana<BacUp>();
     opciones.move(form.pos() + QPoint(540, 40));
     if (escena == QStringLiteral("opciones")) {
-        opciones.CheckBorrar->setChecked(true);
-        opciones.CheckBackup->setChecked(true);
-        emit opciones.ImageInfoVip->Click();
+        Control<QCheckBox>(opciones, "CheckBorrar")->setChecked(true);
+        Control<QCheckBox>(opciones, "CheckBackup")->setChecked(true);
+        emit Control<EtiquetaClic>(opciones, "ImageInfoVip")->Click();
         return Foto(salida) ? 0 : 1;
     }
-    Clic(opciones.cmdBorrar);
+    Clic(Control<Button>(opciones, "cmdBorrar"));
     ParaBorrar& revision = registro.Ventana<ParaBorrar>();
     revision.move(form.pos() + QPoint(60, 230));
-    revision.ListBorrar->setCurrentIndex(revision.ListBorrar->model()->index(2, 0));
-    emit revision.ListStatus->clicked(revision.ListStatus->model()->index(1, 0));
+    Control<QListView>(revision, "ListBorrar")
+        ->setCurrentIndex(Control<QListView>(revision, "ListBorrar")->model()->index(2, 0));
+    emit Control<QListView>(revision, "ListStatus")
+        ->clicked(Control<QListView>(revision, "ListStatus")->model()->index(1, 0));
     if (escena == QStringLiteral("nota")) {
-        emit revision.ImageInfoVip->Click();
+        emit Control<EtiquetaClic>(revision, "ImageInfoVip")->Click();
         return Foto(salida) ? 0 : 1;
     }
     if (escena == QStringLiteral("revision")) {
-        revision.CheckAudio->setChecked(true);
-        revision.ShapeVol->show();
-        revision.LabelVol->show();
+        Control<QCheckBox>(revision, "CheckAudio")->setChecked(true);
+        Control<QFrame>(revision, "ShapeVol")->show();
+        Control<QLabel>(revision, "LabelVol")->show();
         revision.VuMe(60);
         revision.EstadoPlayer(0);
         return Foto(salida) ? 0 : 1;
     }
 
-    opciones.CheckBorrar->setChecked(true);
-    opciones.CheckBackup->setChecked(true);
-    revision.CheckBorrado->setChecked(true);
+    Control<QCheckBox>(opciones, "CheckBorrar")->setChecked(true);
+    Control<QCheckBox>(opciones, "CheckBackup")->setChecked(true);
+    Control<QCheckBox>(revision, "CheckBorrado")->setChecked(true);
     // "defecto": the default backup folder exists already, so the run asks for another.
     if (escena == QStringLiteral("defecto")) {
         QDir(archivo).mkdir(QStringLiteral("Back"));
     } else {
-        opciones.CheckRuta->setChecked(true);
+        Control<QCheckBox>(opciones, "CheckRuta")->setChecked(true);
     }
     bool hecha = true;
     QTimer::singleShot(600, [&] {
@@ -148,7 +152,7 @@ int main(int argc, char** argv) {
         carpeta->ListDrive->setCurrentRow(0);
         emit carpeta->ListDrive->itemClicked(carpeta->ListDrive->item(0));
     });
-    Clic(revision.cmdHecho);
+    Clic(Control<Button>(revision, "cmdHecho"));
     Esperar(1500);
     if (escena == QStringLiteral("carpeta") || escena == QStringLiteral("defecto")) {
         return hecha ? 0 : 1;

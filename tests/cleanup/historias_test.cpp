@@ -54,50 +54,57 @@ protected:
     }
 
     void opcionesRespaldo() {
-        marcar(opciones().CheckBorrar);
-        marcar(opciones().CheckBackup);
+        marcar(Control<QCheckBox>(opciones(), "CheckBorrar"));
+        marcar(Control<QCheckBox>(opciones(), "CheckBackup"));
     }
 };
 
 TEST_F(Historias, BackUpIntoAChosenFolderRestoreFromItsLogAndSaveTheLostFiles) {
     analizar();
     Form1& f = form();
-    ASSERT_TRUE(f.CommandBorrado->isVisible());
+    ASSERT_TRUE(Control<Button>(f, "CommandBorrado")->isVisible());
 
     // The delete button shows the options; the options' button shows the review.
-    clic(f.CommandBorrado);
+    clic(Control<Button>(f, "CommandBorrado"));
     BacUp& op = opciones();
     EXPECT_TRUE(op.isVisible());
     ASSERT_TRUE(registro.Cargada<ParaBorrar>());
     EXPECT_FALSE(registro.Ventana<ParaBorrar>().isVisible());
-    clic(op.cmdBorrar);
+    clic(Control<Button>(op, "cmdBorrar"));
     ParaBorrar& r = registro.Ventana<ParaBorrar>();
     ASSERT_TRUE(r.isVisible());
-    EXPECT_EQ(lineas(r.ListBorrar), lineas(f.ListBorrar));
-    EXPECT_EQ(lineas(r.ListStatus), lineas(r.ListBorrar));
-    EXPECT_EQ(marcas(r.ListStatus), std::vector<bool>(4, true));
-    EXPECT_EQ(r.LabelErase->text(), QStringLiteral("Archivos no utilizados: 4"));
+    EXPECT_EQ(lineas(Control<QListView>(r, "ListBorrar")),
+              lineas(Control<QListView>(f, "ListBorrar")));
+    EXPECT_EQ(lineas(Control<QListView>(r, "ListStatus")),
+              lineas(Control<QListView>(r, "ListBorrar")));
+    EXPECT_EQ(marcas(Control<QListView>(r, "ListStatus")), std::vector<bool>(4, true));
+    EXPECT_EQ(Control<EtiquetaClic>(r, "LabelErase")->text(),
+              QStringLiteral("Archivos no utilizados: 4"));
     // Beside the count, what the marked files take: 24 + 24 + 24 + 22 bytes.
-    EXPECT_EQ(r.LabelTamano->text(), QStringLiteral("Tamaño a borrar: 94 bytes"));
+    EXPECT_EQ(Control<QLabel>(r, "LabelTamano")->text(),
+              QStringLiteral("Tamaño a borrar: 94 bytes"));
 
     // Keep viejo2.wav: its mark cleared in the check column. Drop viejo3.mp3 from the list.
-    clicFila(r.ListStatus, fila("viejo2.wav"));
-    EXPECT_FALSE(marcas(r.ListStatus)[std::size_t(fila("viejo2.wav"))]);
-    EXPECT_EQ(r.LabelTamano->text(), QStringLiteral("Tamaño a borrar: 70 bytes"));
-    clicFila(r.ListBorrar, fila("viejo3.mp3"));
-    QTest::keyClick(r.ListBorrar, Qt::Key_Delete);
-    const QStringList quedan = lineas(r.ListBorrar);
+    clicFila(Control<QListView>(r, "ListStatus"), fila("viejo2.wav"));
+    EXPECT_FALSE(marcas(Control<QListView>(r, "ListStatus"))[std::size_t(fila("viejo2.wav"))]);
+    EXPECT_EQ(Control<QLabel>(r, "LabelTamano")->text(),
+              QStringLiteral("Tamaño a borrar: 70 bytes"));
+    clicFila(Control<QListView>(r, "ListBorrar"), fila("viejo3.mp3"));
+    QTest::keyClick(Control<QListView>(r, "ListBorrar"), Qt::Key_Delete);
+    const QStringList quedan = lineas(Control<QListView>(r, "ListBorrar"));
     EXPECT_FALSE(quedan.contains(QStringLiteral("D:\\Sesiones\\Audio\\viejo3.mp3")));
     EXPECT_EQ(quedan.size(), 3);
-    EXPECT_EQ(lineas(r.ListStatus), quedan);
-    EXPECT_EQ(r.LabelErase->text(), QStringLiteral("Archivos a borrar: 3"));
-    EXPECT_FALSE(marcas(r.ListStatus)[std::size_t(fila("viejo2.wav"))]);
-    EXPECT_EQ(r.LabelTamano->text(), QStringLiteral("Tamaño a borrar: 46 bytes"));
-    EXPECT_EQ(f.LabelErase[1]->text(),
+    EXPECT_EQ(lineas(Control<QListView>(r, "ListStatus")), quedan);
+    EXPECT_EQ(Control<EtiquetaClic>(r, "LabelErase")->text(),
+              QStringLiteral("Archivos a borrar: 3"));
+    EXPECT_FALSE(marcas(Control<QListView>(r, "ListStatus"))[std::size_t(fila("viejo2.wav"))]);
+    EXPECT_EQ(Control<QLabel>(r, "LabelTamano")->text(),
+              QStringLiteral("Tamaño a borrar: 46 bytes"));
+    EXPECT_EQ(Control<EtiquetaClic>(f, "LabelErase(1)")->text(),
               QStringLiteral("Archivos no utilizados: 4     Duplicados: 0    Total: 4"));
 
     opcionesRespaldo();
-    marcar(op.CheckRuta);
+    marcar(Control<QCheckBox>(op, "CheckRuta"));
     e.crearCarpeta("Existente");
     correr([&](Carpeta& c) {
         EXPECT_EQ(c.Aviso->text(), QStringLiteral("Escribir nombre de la carpeta de seguridad"));
@@ -140,33 +147,38 @@ TEST_F(Historias, BackUpIntoAChosenFolderRestoreFromItsLogAndSaveTheLostFiles) {
 
     // The windows after the run: under the result, the backup folder; the deleted file has
     // left list 4, the inventory and the review, and the captions count what is left.
-    EXPECT_EQ(op.LabelInfo->text(),
+    EXPECT_EQ(Control<QLabel>(op, "LabelInfo")->text(),
               QStringLiteral(" >> Se han efectuado todas las operaciones << "));
-    EXPECT_TRUE(op.LabelCopia->isVisible());
-    EXPECT_EQ(op.LabelCopia->text(), QStringLiteral("Copia de seguridad en E:\\Copia1"));
+    EXPECT_TRUE(Control<QLabel>(op, "LabelCopia")->isVisible());
+    EXPECT_EQ(Control<QLabel>(op, "LabelCopia")->text(),
+              QStringLiteral("Copia de seguridad en E:\\Copia1"));
     const QString ido = QStringLiteral("D:\\Sesiones\\Audio\\viejo1.wav");
-    EXPECT_FALSE(lineas(f.ListBorrar).contains(ido));
-    EXPECT_EQ(lineas(f.ListBorrar).size(), 3);
+    EXPECT_FALSE(lineas(Control<QListView>(f, "ListBorrar")).contains(ido));
+    EXPECT_EQ(lineas(Control<QListView>(f, "ListBorrar")).size(), 3);
     EXPECT_EQ(std::count(estado().List1.begin(), estado().List1.end(), ido.toStdString()), 0);
-    EXPECT_EQ(lineas(r.ListBorrar),
+    EXPECT_EQ(lineas(Control<QListView>(r, "ListBorrar")),
               (QStringList{"D:\\Sesiones\\Audio\\viejo2.wav", "D:\\Sesiones\\Audio\\toma.wma"}));
-    EXPECT_EQ(lineas(r.ListStatus), lineas(r.ListBorrar));
-    EXPECT_EQ(marcas(r.ListStatus), (std::vector<bool>{false, true}));  // marks stay with lines
-    EXPECT_EQ(r.LabelErase->text(), QStringLiteral("Archivos a borrar: 2"));
-    EXPECT_EQ(r.LabelTamano->text(), QStringLiteral("Tamaño a borrar: 22 bytes"));
-    EXPECT_EQ(f.LabelErase[1]->text(),
+    EXPECT_EQ(lineas(Control<QListView>(r, "ListStatus")),
+              lineas(Control<QListView>(r, "ListBorrar")));
+    EXPECT_EQ(marcas(Control<QListView>(r, "ListStatus")),
+              (std::vector<bool>{false, true}));  // marks stay with lines
+    EXPECT_EQ(Control<EtiquetaClic>(r, "LabelErase")->text(),
+              QStringLiteral("Archivos a borrar: 2"));
+    EXPECT_EQ(Control<QLabel>(r, "LabelTamano")->text(),
+              QStringLiteral("Tamaño a borrar: 22 bytes"));
+    EXPECT_EQ(Control<EtiquetaClic>(f, "LabelErase(1)")->text(),
               QStringLiteral("Archivos no utilizados: 3     Duplicados: 0    Total: 3"));
-    EXPECT_TRUE(op.LabelInfo->isVisible());
-    EXPECT_FALSE(op.cmdBorrar->isVisible());
-    EXPECT_FALSE(op.XP_Bar->isVisible());
-    EXPECT_FALSE(r.cmdHecho->isVisible());
-    EXPECT_TRUE(r.Salir->isVisible());
+    EXPECT_TRUE(Control<QLabel>(op, "LabelInfo")->isVisible());
+    EXPECT_FALSE(Control<Button>(op, "cmdBorrar")->isVisible());
+    EXPECT_FALSE(Control<QProgressBar>(op, "XP_Bar")->isVisible());
+    EXPECT_FALSE(Control<Button>(r, "cmdHecho")->isVisible());
+    EXPECT_TRUE(Control<Button>(r, "Salir")->isVisible());
     EXPECT_EQ(op.ruta, "E:\\Copia1");
     EXPECT_TRUE(dialogos->errores.isEmpty()) << dialogos->errores.join('\n').toStdString();
 
     // Restore from the log.
     dialogos->respuestas.push_back(nativo(e, "Copia1\\Archivos_Borrados.log"));
-    clic(f.RecuperaBorrados);
+    clic(Control<EtiquetaClic>(f, "RecuperaBorrados"));
     ASSERT_TRUE(registro.Cargada<Recuperar>());
     Recuperar& rec = registro.Ventana<Recuperar>();
     EXPECT_TRUE(rec.isVisible());
@@ -189,8 +201,8 @@ TEST_F(Historias, BackUpIntoAChosenFolderRestoreFromItsLogAndSaveTheLostFiles) {
     EXPECT_TRUE(dialogos->errores.isEmpty()) << dialogos->errores.join('\n').toStdString();
 
     // The lost files, beside the main window, saved to a log of the person's choice.
-    ASSERT_TRUE(f.cmdPerdidos->isVisible());
-    clic(f.cmdPerdidos);
+    ASSERT_TRUE(Control<Button>(f, "cmdPerdidos")->isVisible());
+    clic(Control<Button>(f, "cmdPerdidos"));
     Perdidos& p = registro.Ventana<Perdidos>();
     EXPECT_TRUE(p.isVisible());
     EXPECT_EQ(p.pos(), f.pos() + kPerdidosDesdeForm1);
@@ -210,11 +222,11 @@ TEST_F(Historias, BackUpIntoAChosenFolderRestoreFromItsLogAndSaveTheLostFiles) {
 
 TEST_F(Historias, ADryRunMakesTheDefaultFolderAndItsLogAndTouchesNoFile) {
     analizar();
-    clic(form().CommandBorrado);
+    clic(Control<Button>(form(), "CommandBorrado"));
     opcionesRespaldo();
-    marcar(opciones().CheckBorraAsociados);
+    marcar(Control<QCheckBox>(opciones(), "CheckBorraAsociados"));
     ParaBorrar& r = abrirRevisionDesdeOpciones();
-    marcar(r.CheckBorrado);
+    marcar(Control<QCheckBox>(r, "CheckBorrado"));
     correr();
 
     EXPECT_EQ(vecesCarpeta, 0);
@@ -232,32 +244,59 @@ TEST_F(Historias, ADryRunMakesTheDefaultFolderAndItsLogAndTouchesNoFile) {
         EXPECT_TRUE(existe(sigue)) << sigue;
     }
     // What would have gone: the three marked files of the kinds a run deletes.
-    EXPECT_EQ(opciones().LabelInfo->text(),
+    EXPECT_EQ(Control<QLabel>(opciones(), "LabelInfo")->text(),
               QStringLiteral(" >> Simulación: 3 archivos se habrían borrado (72 bytes) << "));
-    EXPECT_EQ(opciones().LabelCopia->text(), QStringLiteral("Copia de seguridad en D:\\Back"));
+    EXPECT_EQ(Control<QLabel>(opciones(), "LabelCopia")->text(),
+              QStringLiteral("Copia de seguridad en D:\\Back"));
     EXPECT_EQ(opciones().ruta, "D:\\Back");
-    EXPECT_EQ(lineas(form().ListBorrar).size(), 4);
-    EXPECT_EQ(lineas(r.ListBorrar).size(), 4);
+    EXPECT_EQ(lineas(Control<QListView>(form(), "ListBorrar")).size(), 4);
+    EXPECT_EQ(lineas(Control<QListView>(r, "ListBorrar")).size(), 4);
     // The result's words and the folder's line read whole, as does everything else of the
     // windows the run used, and of the lost-files and recovery windows.
     SinRecortes(opciones());
     SinRecortes(r);
     SinRecortes(form());
-    clic(form().cmdPerdidos);
+    clic(Control<Button>(form(), "cmdPerdidos"));
     SinRecortes(registro.Ventana<Perdidos>());
-    clic(form().RecuperaBorrados);
+    clic(Control<EtiquetaClic>(form(), "RecuperaBorrados"));
     SinRecortes(registro.Ventana<Recuperar>());
+}
+
+// The run is handed its lines: it copies and deletes those, whatever the shared review holds
+// by then (here every unused file, all marked). A line handed unmarked is copied and kept.
+TEST_F(Historias, TheRunDeletesTheMarkedLinesItIsHandedAndNoOtherListedFile) {
+    analizar();
+    ASSERT_EQ(estado().revisionBorrar.size(), 4u);
+    ASSERT_EQ(estado().revisionMarcas, std::vector<bool>(4, true));
+    const Lista dadas = {"D:\\Sesiones\\Audio\\viejo2.wav", "D:\\Sesiones\\Audio\\viejo1.wav"};
+    OpcionesBorrado op{.CheckBorrar = true, .CheckBackup = true};
+    std::string ruta;
+
+    const auto r = CorrerBorrado(registro, form(), op, {dadas, {true, false}}, ruta);
+
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->borrados, Lista{dadas[0]});
+    EXPECT_TRUE(r->conservados.empty());
+    EXPECT_FALSE(existe("viejo2.wav"));
+    for (const char* sigue : {"viejo1.wav", "viejo3.mp3", "toma.wma", "voz.wav", "bajo.wav"}) {
+        EXPECT_TRUE(existe(sigue)) << sigue;
+    }
+    EXPECT_EQ(ruta, "D:\\Back");
+    EXPECT_EQ(contenido(d, "Back"),
+              (std::vector<std::string>{"Archivos_Borrados.log", "viejo1.wav", "viejo2.wav"}));
+    EXPECT_EQ(partirLog(d.contenido("Back\\Archivos_Borrados.log")).second, separadorY({dadas[0]}));
 }
 
 TEST_F(Historias, TheSideFilesAloneGoAndTheListedFilesStay) {
     analizar();
-    clic(form().CommandBorrado);
-    marcar(opciones().CheckBorraAsociados);
+    clic(Control<Button>(form(), "CommandBorrado"));
+    marcar(Control<QCheckBox>(opciones(), "CheckBorraAsociados"));
     ParaBorrar& r = abrirRevisionDesdeOpciones();
     // Nothing but the side files is to be deleted, and the review says so.
-    EXPECT_TRUE(r.TextAviso->isVisible());
-    EXPECT_TRUE(r.TextAviso->toPlainText().startsWith(
-        QStringLiteral("Al no tener niguna opción activada\nExcepto:\n")));
+    EXPECT_TRUE(Control<CajaTexto>(r, "TextAviso")->isVisible());
+    EXPECT_TRUE(Control<CajaTexto>(r, "TextAviso")
+                    ->toPlainText()
+                    .startsWith(QStringLiteral("Al no tener niguna opción activada\nExcepto:\n")));
     // Gone for good: asked first, over the review window.
     dialogos->si.push_back(true);
     correr();
@@ -273,35 +312,36 @@ TEST_F(Historias, TheSideFilesAloneGoAndTheListedFilesStay) {
         EXPECT_TRUE(existe(sigue)) << sigue;
     }
     EXPECT_FALSE(d.existe("Back"));
-    EXPECT_EQ(r.LabelErase->text(), QStringLiteral("Se han borrado: 3 archivos asociados"));
-    EXPECT_FALSE(r.TextAviso->isVisible());
-    EXPECT_FALSE(opciones().LabelInfo->isVisible());
-    EXPECT_TRUE(r.Salir->isVisible());
-    EXPECT_FALSE(r.cmdHecho->isVisible());
+    EXPECT_EQ(Control<EtiquetaClic>(r, "LabelErase")->text(),
+              QStringLiteral("Se han borrado: 3 archivos asociados"));
+    EXPECT_FALSE(Control<CajaTexto>(r, "TextAviso")->isVisible());
+    EXPECT_FALSE(Control<QLabel>(opciones(), "LabelInfo")->isVisible());
+    EXPECT_TRUE(Control<Button>(r, "Salir")->isVisible());
+    EXPECT_FALSE(Control<Button>(r, "cmdHecho")->isVisible());
 }
 
 TEST_F(Historias, TheReviewKeepsThePersonsChoicesUntilANewAnalysisAndADirectRunAsksFirst) {
     analizar();
     ParaBorrar& r = abrirRevision();
-    clicFila(r.ListStatus, fila("viejo2.wav"));
-    clicFila(r.ListBorrar, fila("viejo3.mp3"));
-    QTest::keyClick(r.ListBorrar, Qt::Key_Delete);
-    const QStringList elegidas = lineas(r.ListBorrar);
-    const std::vector<bool> marcasElegidas = marcas(r.ListStatus);
+    clicFila(Control<QListView>(r, "ListStatus"), fila("viejo2.wav"));
+    clicFila(Control<QListView>(r, "ListBorrar"), fila("viejo3.mp3"));
+    QTest::keyClick(Control<QListView>(r, "ListBorrar"), Qt::Key_Delete);
+    const QStringList elegidas = lineas(Control<QListView>(r, "ListBorrar"));
+    const std::vector<bool> marcasElegidas = marcas(Control<QListView>(r, "ListStatus"));
     ASSERT_EQ(elegidas.size(), 3);
 
     // Hidden and shown again through the options window, twice: nothing comes back.
     for (int vez = 0; vez < 2; ++vez) {
-        clic(opciones().cmdBorrar);
+        clic(Control<Button>(opciones(), "cmdBorrar"));
         EXPECT_FALSE(r.isVisible());
-        clic(opciones().cmdBorrar);
+        clic(Control<Button>(opciones(), "cmdBorrar"));
         EXPECT_TRUE(r.isVisible());
-        EXPECT_EQ(lineas(r.ListBorrar), elegidas);
-        EXPECT_EQ(marcas(r.ListStatus), marcasElegidas);
+        EXPECT_EQ(lineas(Control<QListView>(r, "ListBorrar")), elegidas);
+        EXPECT_EQ(marcas(Control<QListView>(r, "ListStatus")), marcasElegidas);
     }
 
     // Without a backup the run asks, over the review window; the answer by default is no.
-    marcar(opciones().CheckBorrar);
+    marcar(Control<QCheckBox>(opciones(), "CheckBorrar"));
     correr();
     const QString pregunta = QStringLiteral(
         "Se borrarán definitivamente 2 archivos (46 bytes) sin copia de "
@@ -311,13 +351,13 @@ TEST_F(Historias, TheReviewKeepsThePersonsChoicesUntilANewAnalysisAndADirectRunA
     for (const char* sigue : {"viejo1.wav", "viejo2.wav", "viejo3.mp3", "toma.wma"}) {
         EXPECT_TRUE(existe(sigue)) << sigue;
     }
-    EXPECT_TRUE(r.cmdHecho->isVisible());
+    EXPECT_TRUE(Control<Button>(r, "cmdHecho")->isVisible());
 
     // A dry run never asks.
-    marcar(r.CheckBorrado);
+    marcar(Control<QCheckBox>(r, "CheckBorrado"));
     correr();
     EXPECT_EQ(dialogos->preguntas.size(), 1);
-    marcar(r.CheckBorrado);
+    marcar(Control<QCheckBox>(r, "CheckBorrado"));
 
     dialogos->si.push_back(true);
     correr();
@@ -330,9 +370,10 @@ TEST_F(Historias, TheReviewKeepsThePersonsChoicesUntilANewAnalysisAndADirectRunA
 
     // A new analysis fills the review afresh.
     analizar();
-    clic(opciones().cmdBorrar);
-    if (!r.isVisible()) clic(opciones().cmdBorrar);
-    EXPECT_EQ(lineas(r.ListBorrar), lineas(form().ListBorrar));
+    clic(Control<Button>(opciones(), "cmdBorrar"));
+    if (!r.isVisible()) clic(Control<Button>(opciones(), "cmdBorrar"));
+    EXPECT_EQ(lineas(Control<QListView>(r, "ListBorrar")),
+              lineas(Control<QListView>(form(), "ListBorrar")));
 }
 
 TEST_F(Historias, AProjectSavedSinceTheAnalysisStopsTheRunBeforeAnythingIsMade) {
@@ -343,19 +384,19 @@ TEST_F(Historias, AProjectSavedSinceTheAnalysisStopsTheRunBeforeAnythingIsMade) 
     // leaves the review's lines, and the run still knows what they rest on.
     proyecto("Sesiones\\Otro.vip",
              {"D:\\Sesiones\\Audio\\bajo.wav", "D:\\Sesiones\\Audio\\viejo1.wav"});
-    clic(form().cmdReset);
+    clic(Control<Button>(form(), "cmdReset"));
     correr();
     EXPECT_EQ(vecesCarpeta, 0);
     EXPECT_FALSE(d.existe("Back"));
     for (const char* sigue : {"viejo1.wav", "viejo2.wav", "viejo3.mp3", "toma.wma"}) {
         EXPECT_TRUE(existe(sigue)) << sigue;
     }
-    EXPECT_TRUE(opciones().LabelInfo->isVisible());
-    EXPECT_EQ(opciones().LabelInfo->text(),
+    EXPECT_TRUE(Control<QLabel>(opciones(), "LabelInfo")->isVisible());
+    EXPECT_EQ(Control<QLabel>(opciones(), "LabelInfo")->text(),
               QStringLiteral(" >> Los proyectos han cambiado desde el análisis: vuelva a "
                              "analizar. No se ha borrado ningún archivo << "));
-    EXPECT_FALSE(opciones().LabelCopia->isVisible());  // no folder was made
-    EXPECT_TRUE(r.cmdHecho->isVisible());
+    EXPECT_FALSE(Control<QLabel>(opciones(), "LabelCopia")->isVisible());  // no folder was made
+    EXPECT_TRUE(Control<Button>(r, "cmdHecho")->isVisible());
 }
 
 TEST_F(Historias, ARemappedLetterNeverRedirectsTheReviewAndANewlyMappedDriveOpens) {
@@ -370,7 +411,7 @@ TEST_F(Historias, ARemappedLetterNeverRedirectsTheReviewAndANewlyMappedDriveOpen
     }
     analizar();
     abrirRevision();
-    marcar(opciones().CheckBorrar);
+    marcar(Control<QCheckBox>(opciones(), "CheckBorrar"));
 
     // While the program runs, D: is mapped to B and a new drive F: appears. Opening a project
     // on F: without audio reads the new map but leaves the review's lines as they were.
@@ -382,8 +423,8 @@ TEST_F(Historias, ARemappedLetterNeverRedirectsTheReviewAndANewlyMappedDriveOpen
     nuevo.asignar('F', f.raiz());
     mapaPropio = nuevo;
     dialogos->respuestas.push_back(nativo(f, "Midi.vip"));
-    clic(form().AbrirFichero);
-    EXPECT_EQ(form().TextDecode->toPlainText(),
+    clic(Control<Button>(form(), "AbrirFichero"));
+    EXPECT_EQ(Control<CajaTexto>(form(), "TextDecode")->toPlainText(),
               QStringLiteral(" >>> AVISO <<<   Este proyecto no tiene archivos de audio"));
 
     dialogos->si.push_back(true);
@@ -397,28 +438,28 @@ TEST_F(Historias, ARemappedLetterNeverRedirectsTheReviewAndANewlyMappedDriveOpen
     proyectoEn(f, "Sesiones\\Nuevo.vip", {"F:\\Sesiones\\toma.wav"});
     f.crear("Sesiones\\toma.wav", "RIFF");
     dialogos->respuestas.push_back(nativo(f, "Sesiones\\Nuevo.vip"));
-    clic(form().AbrirFichero);
-    EXPECT_EQ(lineas(form().ListVip), QStringList{QStringLiteral("F:\\Sesiones\\toma.wav")});
+    clic(Control<Button>(form(), "AbrirFichero"));
+    EXPECT_EQ(lineas(Control<QListView>(form(), "ListVip")), QStringList{QStringLiteral("F:\\Sesiones\\toma.wav")});
 }
 
 TEST_F(Historias, ADefaultBackupFolderThatExistsSendsThePersonToChooseAnother) {
     d.crearCarpeta("Back");
     analizar();
-    clic(form().CommandBorrado);
+    clic(Control<Button>(form(), "CommandBorrado"));
     opcionesRespaldo();
     ParaBorrar& r = abrirRevisionDesdeOpciones();
     correr([&](Carpeta& c) {
-        EXPECT_TRUE(r.TextSound->isVisible());
-        EXPECT_EQ(r.TextSound->text(),
+        EXPECT_TRUE(Control<QLineEdit>(r, "TextSound")->isVisible());
+        EXPECT_EQ(Control<QLineEdit>(r, "TextSound")->text(),
                   QStringLiteral("La carpeta por defecto : D:\\Back ya existe, elegir otra"));
-        EXPECT_TRUE(opciones().CheckRuta->isChecked());
+        EXPECT_TRUE(Control<QCheckBox>(opciones(), "CheckRuta")->isChecked());
         clicUnidad(c, "D:\\");
         QTest::keyClicks(c.TextCarpeta, QStringLiteral("Copia2"));
         clic(c.cmdCarpeta);
         EXPECT_EQ(c.Aviso->text(), QStringLiteral("Creada: D:\\Copia2"));
     });
     EXPECT_EQ(vecesCarpeta, 1);
-    EXPECT_FALSE(r.TextSound->isVisible());
+    EXPECT_FALSE(Control<QLineEdit>(r, "TextSound")->isVisible());
     EXPECT_TRUE(contenido(d, "Back").empty());
     EXPECT_EQ(contenido(d, "Copia2"),
               (std::vector<std::string>{"Archivos_Borrados.log", "toma.wma", "viejo1.wav",
@@ -429,7 +470,7 @@ TEST_F(Historias, ADefaultBackupFolderThatExistsSendsThePersonToChooseAnother) {
     }
     EXPECT_TRUE(existe("toma.wma"));
     EXPECT_EQ(opciones().ruta, "D:\\Copia2");
-    EXPECT_TRUE(opciones().CheckRuta->isChecked());
+    EXPECT_TRUE(Control<QCheckBox>(opciones(), "CheckRuta")->isChecked());
 }
 
 TEST_F(Historias, AWindowClosedWhileTheRunWaitsForAFolderEndsTheRunWithNothingLost) {
@@ -439,19 +480,22 @@ TEST_F(Historias, AWindowClosedWhileTheRunWaitsForAFolderEndsTheRunWithNothingLo
         bool quedaOpciones, quedaRevision;
     } casos[] = {
         {"Carpeta", [](Carpeta& c) { return c.cmdSalir; }, true, true},
-        {"BacUp", [this](Carpeta&) { return opciones().Salir; }, false, false},
-        {"ParaBorrar", [this](Carpeta&) { return registro.Ventana<ParaBorrar>().cmdSalir; }, true,
-         false},
+        {"BacUp", [this](Carpeta&) { return Control<Button>(opciones(), "Salir"); }, false, false},
+        {"ParaBorrar",
+         [this](Carpeta&) { return Control<Button>(registro.Ventana<ParaBorrar>(), "cmdSalir"); },
+         true, false},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
         // The side file of the case before went: rebuilt, and found by a new analysis.
         d.crear("Sesiones\\Audio\\voz.H2", "picos");
         analizar();
-        clic(form().CommandBorrado);
+        clic(Control<Button>(form(), "CommandBorrado"));
         // Set, not switched: the window remembers them from the case before.
-        for (QCheckBox* casilla : {opciones().CheckBorrar, opciones().CheckBackup,
-                                   opciones().CheckRuta, opciones().CheckBorraAsociados}) {
+        for (QCheckBox* casilla : {Control<QCheckBox>(opciones(), "CheckBorrar"),
+                                   Control<QCheckBox>(opciones(), "CheckBackup"),
+                                   Control<QCheckBox>(opciones(), "CheckRuta"),
+                                   Control<QCheckBox>(opciones(), "CheckBorraAsociados")}) {
             if (!casilla->isChecked()) marcar(casilla);
         }
         ParaBorrar& r = registro.Ventana<ParaBorrar>();
@@ -471,7 +515,7 @@ TEST_F(Historias, AWindowClosedWhileTheRunWaitsForAFolderEndsTheRunWithNothingLo
         EXPECT_TRUE(std::filesystem::is_empty(e.raiz()));
         EXPECT_FALSE(d.existe("Back"));
         if (c.quedaRevision) {
-            EXPECT_TRUE(registro.Ventana<ParaBorrar>().cmdHecho->isVisible());
+            EXPECT_TRUE(Control<Button>(registro.Ventana<ParaBorrar>(), "cmdHecho")->isVisible());
         }
         registro.Descargar<BacUp>();
         registro.Descargar<ParaBorrar>();
@@ -481,7 +525,7 @@ TEST_F(Historias, AWindowClosedWhileTheRunWaitsForAFolderEndsTheRunWithNothingLo
 
 TEST_F(Historias, RestoringAsksBeforeReplacingAndReportsMissingCopiesInItsOwnDialogs) {
     analizar();
-    clic(form().CommandBorrado);
+    clic(Control<Button>(form(), "CommandBorrado"));
     opcionesRespaldo();
     abrirRevisionDesdeOpciones();
     correr();
@@ -492,7 +536,7 @@ TEST_F(Historias, RestoringAsksBeforeReplacingAndReportsMissingCopiesInItsOwnDia
 
     dialogos->respuestas.push_back(nativo(d, "Back\\Archivos_Borrados.log"));
     dialogos->si.push_back(false);
-    clic(form().RecuperaBorrados);
+    clic(Control<EtiquetaClic>(form(), "RecuperaBorrados"));
     Recuperar& rec = registro.Ventana<Recuperar>();
     clic(rec.cmdOpen);
     ASSERT_EQ(lineas(rec.ListRecuperar).size(), 3);

@@ -25,6 +25,7 @@
 #include "shell/texto_qt.h"
 #include "tests/support/carpeta_temporal.h"
 #include "tests/support/constructor_vip.h"
+#include "tests/support/control.h"
 #include "tests/support/dialogos_guion.h"
 
 namespace tarvel::prueba {
@@ -121,16 +122,16 @@ protected:
     // Opens D:\Sesiones\Tema.vip through the main window's open button.
     void analizar() {
         dialogos->respuestas.push_back(nativo(d, "Sesiones\\Tema.vip"));
-        clic(form().AbrirFichero);
+        clic(Control<Button>(form(), "AbrirFichero"));
     }
 
     // The delete button, then the options window's button that shows the review window.
     ParaBorrar& abrirRevision() {
-        clic(form().CommandBorrado);
+        clic(Control<Button>(form(), "CommandBorrado"));
         return abrirRevisionDesdeOpciones();
     }
     ParaBorrar& abrirRevisionDesdeOpciones() {
-        clic(registro.Ventana<BacUp>().cmdBorrar);
+        clic(Control<Button>(registro.Ventana<BacUp>(), "cmdBorrar"));
         ParaBorrar& r = registro.Ventana<ParaBorrar>();
         EXPECT_TRUE(r.isVisible());
         return r;
@@ -159,7 +160,7 @@ protected:
             registro.Descargar<Carpeta>();
         });
         limite.start(10000);
-        clic(registro.Ventana<ParaBorrar>().cmdHecho);
+        clic(Control<Button>(registro.Ventana<ParaBorrar>(), "cmdHecho"));
         QTest::qWait(0);
         ASSERT_TRUE(QTest::qWaitFor([] { return !BorradoEnCurso(); }, 10000));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

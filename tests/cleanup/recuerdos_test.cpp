@@ -18,39 +18,41 @@ protected:
         return form();
     }
     static std::vector<bool> casillas(const BacUp& o) {
-        return {o.CheckBorrar->isChecked(), o.CheckBackup->isChecked(), o.CheckRuta->isChecked(),
-                o.CheckBorraAsociados->isChecked()};
+        return {Control<QCheckBox>(o, "CheckBorrar")->isChecked(),
+                Control<QCheckBox>(o, "CheckBackup")->isChecked(),
+                Control<QCheckBox>(o, "CheckRuta")->isChecked(),
+                Control<QCheckBox>(o, "CheckBorraAsociados")->isChecked()};
     }
 };
 
 TEST_F(Recuerdos, TheBackupOptionsSurviveTheWindowAndTheProgram) {
     analizar();
-    clic(form().CommandBorrado);
+    clic(Control<Button>(form(), "CommandBorrado"));
     EXPECT_EQ(casillas(opciones()), std::vector<bool>(4, false));  // a new installation
-    marcar(opciones().CheckBackup);
-    marcar(opciones().CheckBorraAsociados);
+    marcar(Control<QCheckBox>(opciones(), "CheckBackup"));
+    marcar(Control<QCheckBox>(opciones(), "CheckBorraAsociados"));
     const std::vector<bool> elegidas{false, true, false, true};
 
-    clic(opciones().Salir);
+    clic(Control<Button>(opciones(), "Salir"));
     ASSERT_FALSE(registro.Cargada<BacUp>());
-    clic(form().CommandBorrado);
+    clic(Control<Button>(form(), "CommandBorrado"));
     EXPECT_EQ(casillas(opciones()), elegidas);
 
     deNuevo();
     analizar();
-    clic(form().CommandBorrado);
+    clic(Control<Button>(form(), "CommandBorrado"));
     EXPECT_EQ(casillas(opciones()), elegidas);
-    marcar(opciones().CheckBorraAsociados);
-    clic(opciones().cmdSalir);
-    clic(deNuevo().CommandBorrado);
+    marcar(Control<QCheckBox>(opciones(), "CheckBorraAsociados"));
+    clic(Control<Button>(opciones(), "cmdSalir"));
+    clic(Control<Button>(deNuevo(), "CommandBorrado"));
     EXPECT_EQ(casillas(opciones()), (std::vector<bool>{false, true, false, false}));
 }
 
 TEST_F(Recuerdos, TheRecoveryLooksFirstWhereTheLastBackupWentInALaterRun) {
     analizar();
-    clic(form().CommandBorrado);
-    marcar(opciones().CheckBorrar);
-    marcar(opciones().CheckBackup);
+    clic(Control<Button>(form(), "CommandBorrado"));
+    marcar(Control<QCheckBox>(opciones(), "CheckBorrar"));
+    marcar(Control<QCheckBox>(opciones(), "CheckBackup"));
     abrirRevisionDesdeOpciones();
     correr();
     ASSERT_TRUE(d.existe("Back\\Archivos_Borrados.log"));
@@ -58,11 +60,11 @@ TEST_F(Recuerdos, TheRecoveryLooksFirstWhereTheLastBackupWentInALaterRun) {
     // Not loaded yet in the new run: the folder comes from the settings alone.
     Form1& f = deNuevo();
     EXPECT_FALSE(registro.Cargada<BacUp>());
-    clic(f.RecuperaBorrados);
+    clic(Control<EtiquetaClic>(f, "RecuperaBorrados"));
     clic(registro.Ventana<Recuperar>().cmdOpen);  // cancelled
     EXPECT_EQ(dialogos->carpetas.back(), nativo(d, "Back"));
     // The options window knows it too.
-    clic(f.CommandBorrado);
+    clic(Control<Button>(f, "CommandBorrado"));
     EXPECT_EQ(opciones().ruta, "D:\\Back");
 
     // A log chosen elsewhere: that folder is where the dialog starts next time.
@@ -70,14 +72,14 @@ TEST_F(Recuerdos, TheRecoveryLooksFirstWhereTheLastBackupWentInALaterRun) {
     dialogos->respuestas.push_back(nativo(e, "Viejas\\Archivos_Borrados.log"));
     clic(registro.Ventana<Recuperar>().cmdOpen);
     deNuevo();
-    clic(form().RecuperaBorrados);
+    clic(Control<EtiquetaClic>(form(), "RecuperaBorrados"));
     clic(registro.Ventana<Recuperar>().cmdOpen);
     EXPECT_EQ(dialogos->carpetas.back(), nativo(e, "Viejas"));
 }
 
 TEST_F(Recuerdos, TheLostFilesAreSavedWhereTheyWereSavedLastTime) {
     analizar();
-    clic(form().cmdPerdidos);
+    clic(Control<Button>(form(), "cmdPerdidos"));
     clic(registro.Ventana<Perdidos>().cmdLog);                    // cancelled
     EXPECT_EQ(dialogos->carpetas.back(), nativo(d, "Sesiones"));  // the project's folder
     e.crearCarpeta("Listas");
@@ -87,7 +89,7 @@ TEST_F(Recuerdos, TheLostFilesAreSavedWhereTheyWereSavedLastTime) {
 
     deNuevo();
     analizar();
-    clic(form().cmdPerdidos);
+    clic(Control<Button>(form(), "cmdPerdidos"));
     clic(registro.Ventana<Perdidos>().cmdLog);
     EXPECT_EQ(dialogos->carpetas.back(), nativo(e, "Listas"));
 }

@@ -18,7 +18,7 @@ namespace {
 class Ventanas : public LimpiezaPrueba {
 protected:
     int filaDe(const ParaBorrar& r, const QString& fin) {
-        const QStringList l = lineas(r.ListBorrar);
+        const QStringList l = lineas(Control<QListView>(r, "ListBorrar"));
         for (int i = 0; i < l.size(); ++i) {
             if (l[i].endsWith(fin)) return i;
         }
@@ -33,7 +33,7 @@ protected:
 
 TEST_F(Ventanas, TheOptionsWindowCarriesItsTextsAndStartsClear) {
     analizar();
-    clic(form().CommandBorrado);
+    clic(Control<Button>(form(), "CommandBorrado"));
     BacUp& b = opciones();
     EXPECT_EQ(b.size(), QSize(440, 260));
     const struct {
@@ -41,13 +41,13 @@ TEST_F(Ventanas, TheOptionsWindowCarriesItsTextsAndStartsClear) {
         const char* texto;
         const char* tooltip;
     } casillas[] = {
-        {b.CheckBorrar, "Borrar lista 4 \"Archivos no utilizados\"",
+        {Control<QCheckBox>(b, "CheckBorrar"), "Borrar lista 4 \"Archivos no utilizados\"",
          "Activar para borrar los archivos no utilizados de la lista 4"},
-        {b.CheckBackup, "Hacer copia de seguridad de archivos",
+        {Control<QCheckBox>(b, "CheckBackup"), "Hacer copia de seguridad de archivos",
          "Copia de seguridad de los archivos a borrar"},
-        {b.CheckRuta, "Elegir ruta y nombre de Backup",
+        {Control<QCheckBox>(b, "CheckRuta"), "Elegir ruta y nombre de Backup",
          "Permite elegir la unidad y nombre de la carpeta de seguridad"},
-        {b.CheckBorraAsociados, "Borrar todos los asociados      ------>",
+        {Control<QCheckBox>(b, "CheckBorraAsociados"), "Borrar todos los asociados      ------>",
          "Borrar archivos asociados."},
     };
     for (const auto& c : casillas) {
@@ -55,49 +55,59 @@ TEST_F(Ventanas, TheOptionsWindowCarriesItsTextsAndStartsClear) {
         EXPECT_EQ(c.casilla->toolTip(), QString::fromUtf8(c.tooltip));
         EXPECT_FALSE(c.casilla->isChecked()) << c.texto;
     }
-    EXPECT_EQ(b.cmdBorrar->toolTip(), QStringLiteral("Acceder a la ventana Para borrar"));
-    EXPECT_EQ(b.Salir->toolTip(), QStringLiteral("Cerrar ventana"));
-    EXPECT_EQ(b.cmdSalir->toolTip(), QStringLiteral("Cerrar la aplicación"));
-    EXPECT_EQ(b.cmdMinimizar->toolTip(), QStringLiteral("Minimizar a barra de tareas"));
-    EXPECT_FALSE(b.LabelInfo->isVisible());
+    EXPECT_EQ(Control<Button>(b, "cmdBorrar")->toolTip(),
+              QStringLiteral("Acceder a la ventana Para borrar"));
+    EXPECT_EQ(Control<Button>(b, "Salir")->toolTip(), QStringLiteral("Cerrar ventana"));
+    EXPECT_EQ(Control<Button>(b, "cmdSalir")->toolTip(), QStringLiteral("Cerrar la aplicación"));
+    EXPECT_EQ(Control<Button>(b, "cmdMinimizar")->toolTip(),
+              QStringLiteral("Minimizar a barra de tareas"));
+    EXPECT_FALSE(Control<QLabel>(b, "LabelInfo")->isVisible());
 
-    EXPECT_FALSE(b.AvisoAsociados->isVisible());
-    clic(b.ImageInfoVip);
-    EXPECT_TRUE(b.AvisoAsociados->isVisible());
-    EXPECT_EQ(b.AvisoAsociados->pos(), QPoint(27, 57));
-    EXPECT_EQ(b.AvisoAsociados->toPlainText(),
+    EXPECT_FALSE(Control<CajaTexto>(b, "AvisoAsociados")->isVisible());
+    clic(Control<EtiquetaClic>(b, "ImageInfoVip"));
+    EXPECT_TRUE(Control<CajaTexto>(b, "AvisoAsociados")->isVisible());
+    EXPECT_EQ(Control<CajaTexto>(b, "AvisoAsociados")->pos(), QPoint(27, 57));
+    EXPECT_EQ(Control<CajaTexto>(b, "AvisoAsociados")->toPlainText(),
               QStringLiteral("Con esta opción activa se borraran\ntodos los archivos con "
                              "extensiones:\nH2; HDP; HM2; HMP; HG2; HGP; HA2; HAP\nHF2; HFP\nQue "
                              "corresponden a:\nWAV; MP3; OGG; AIF\nFLAC\nCUE y HZ también se "
                              "borran.\nEstas extensiones las vuelve a generar SAM\nal abrir un "
                              "proyecto.\n"));
-    EXPECT_EQ(b.AvisoAsociados->toolTip(), QStringLiteral("Clic para ocultar"));
-    clic(b.AvisoAsociados->viewport());
-    EXPECT_FALSE(b.AvisoAsociados->isVisible());
+    EXPECT_EQ(Control<CajaTexto>(b, "AvisoAsociados")->toolTip(),
+              QStringLiteral("Clic para ocultar"));
+    clic(Control<CajaTexto>(b, "AvisoAsociados")->viewport());
+    EXPECT_FALSE(Control<CajaTexto>(b, "AvisoAsociados")->isVisible());
 }
 
 TEST_F(Ventanas, TheReviewWindowCarriesItsTextsAndItsNotesFlip) {
     analizar();
     ParaBorrar& r = abrirRevision();
     EXPECT_EQ(r.size(), QSize(800, 520));
-    EXPECT_EQ(r.Label1->text(),
+    EXPECT_EQ(Control<EtiquetaClic>(r, "Label1")->text(),
               QStringLiteral(" Los items que estén desactivados, no se borrarán     También se "
                              "pueden eliminar pulsando tecla <Supr>"));
-    EXPECT_EQ(r.CheckAudio->text(), QStringLiteral("Reporducir audio de cada item ->"));
-    EXPECT_EQ(r.CheckAudio->toolTip(), QStringLiteral("Si se activa, reproduce el item clicado"));
-    EXPECT_EQ(r.CheckBorrado->text(), QStringLiteral("Simular el borrado, excepto asociados -->"));
-    EXPECT_EQ(r.CheckBorrado->toolTip(),
+    EXPECT_EQ(Control<QCheckBox>(r, "CheckAudio")->text(),
+              QStringLiteral("Reporducir audio de cada item ->"));
+    EXPECT_EQ(Control<QCheckBox>(r, "CheckAudio")->toolTip(),
+              QStringLiteral("Si se activa, reproduce el item clicado"));
+    EXPECT_EQ(Control<QCheckBox>(r, "CheckBorrado")->text(),
+              QStringLiteral("Simular el borrado, excepto asociados -->"));
+    EXPECT_EQ(Control<QCheckBox>(r, "CheckBorrado")->toolTip(),
               QStringLiteral("Si se activa, solo simula borrar no utilizados de la lista."));
-    EXPECT_EQ(r.ListBorrar->toolTip(),
+    EXPECT_EQ(Control<QListView>(r, "ListBorrar")->toolTip(),
               QStringLiteral("Activar, los items de los archivos que se quieran conservar, o "
                              "eliminarlos con tecla <Supr>"));
-    EXPECT_EQ(r.LabelErase->toolTip(), QStringLiteral("Clic On/Off para ver el Path completo"));
-    EXPECT_EQ(r.cmdHecho->toolTip(), QStringLiteral("Borrar según opciones elegidas."));
-    EXPECT_EQ(r.Salir->toolTip(), QStringLiteral("Cerrar ventana"));
-    EXPECT_FALSE(r.Salir->isVisible());
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{r.TextSound, r.ShapeVol, r.LabelVol, r.ImagePlayPauSt[0],
-                                         r.ImagePlayPauSt[1], r.ImagePlayPauSt[2], r.TextAviso}) {
+    EXPECT_EQ(Control<EtiquetaClic>(r, "LabelErase")->toolTip(),
+              QStringLiteral("Clic On/Off para ver el Path completo"));
+    EXPECT_EQ(Control<Button>(r, "cmdHecho")->toolTip(),
+              QStringLiteral("Borrar según opciones elegidas."));
+    EXPECT_EQ(Control<Button>(r, "Salir")->toolTip(), QStringLiteral("Cerrar ventana"));
+    EXPECT_FALSE(Control<Button>(r, "Salir")->isVisible());
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             Control<QLineEdit>(r, "TextSound"), Control<QFrame>(r, "ShapeVol"),
+             Control<QLabel>(r, "LabelVol"), Control<QLabel>(r, "ImagePlayPauSt(0)"),
+             Control<QLabel>(r, "ImagePlayPauSt(1)"), Control<QLabel>(r, "ImagePlayPauSt(2)"),
+             Control<CajaTexto>(r, "TextAviso")}) {
         EXPECT_FALSE(w->isVisible());
     }
 
@@ -106,10 +116,10 @@ TEST_F(Ventanas, TheReviewWindowCarriesItsTextsAndItsNotesFlip) {
         CajaTexto* nota;
         const char* texto;
     } notas[] = {
-        {r.ImageInfoSound, r.AvisoSound,
+        {Control<EtiquetaClic>(r, "ImageInfoSound"), Control<CajaTexto>(r, "AvisoSound"),
          "Si se activa, el item de la lista\nque se clique, se reproducirá \ny aparece la barra "
          "de volumen\n\nLos controles de volumen son los mismos\nque las demás ventanas.\n"},
-        {r.ImageInfoVip, r.AvisoBorrado,
+        {Control<EtiquetaClic>(r, "ImageInfoVip"), Control<CajaTexto>(r, "AvisoBorrado"),
          "Si se activa, solo simula borrar no utilizados.\nSi no se activa se borran realmente "
          "los archivos \nde la lista, que no estén seleccionados. \nLos asociados se borran "
          "siempre que esté activa \nla opción en la ventana \"Opciones de \nseguridad\" \nPero "
@@ -125,36 +135,36 @@ TEST_F(Ventanas, TheReviewWindowCarriesItsTextsAndItsNotesFlip) {
         clic(n.nota->viewport());
         EXPECT_FALSE(n.nota->isVisible());
     }
-    EXPECT_EQ(r.TextAviso->toPlainText(),
+    EXPECT_EQ(Control<CajaTexto>(r, "TextAviso")->toPlainText(),
               QStringLiteral("Al no tener niguna opción activada\nExcepto:\nBorrar todos los "
                              "asociados\n\nLos archivos que figuran en esta lista no se "
                              "borrarán.\n"));
 
-    clic(r.Label1);
-    EXPECT_EQ(r.LabelErase->text(), QStringLiteral("4"));
+    clic(Control<EtiquetaClic>(r, "Label1"));
+    EXPECT_EQ(Control<EtiquetaClic>(r, "LabelErase")->text(), QStringLiteral("4"));
 }
 
 TEST_F(Ventanas, TheDeleteButtonFlipsEachWindowAndTheOptionsCloseButtonClosesBoth) {
     analizar();
     Form1& f = form();
-    clic(f.CommandBorrado);
+    clic(Control<Button>(f, "CommandBorrado"));
     EXPECT_TRUE(opciones().isVisible());
     EXPECT_FALSE(registro.Ventana<ParaBorrar>().isVisible());
-    clic(f.CommandBorrado);
+    clic(Control<Button>(f, "CommandBorrado"));
     EXPECT_FALSE(opciones().isVisible());
     EXPECT_TRUE(registro.Ventana<ParaBorrar>().isVisible());
-    clic(f.CommandBorrado);
+    clic(Control<Button>(f, "CommandBorrado"));
     EXPECT_TRUE(opciones().isVisible());
     EXPECT_FALSE(registro.Ventana<ParaBorrar>().isVisible());
 
     // Closing the review window leaves the options open; closing the options closes both.
-    clic(opciones().cmdBorrar);
-    clic(registro.Ventana<ParaBorrar>().cmdSalir);
+    clic(Control<Button>(opciones(), "cmdBorrar"));
+    clic(Control<Button>(registro.Ventana<ParaBorrar>(), "cmdSalir"));
     EXPECT_FALSE(registro.Cargada<ParaBorrar>());
     EXPECT_TRUE(registro.Cargada<BacUp>());
-    clic(opciones().cmdBorrar);
+    clic(Control<Button>(opciones(), "cmdBorrar"));
     const std::size_t antes = reproductor->llamadas.size();
-    clic(opciones().Salir);
+    clic(Control<Button>(opciones(), "Salir"));
     EXPECT_FALSE(registro.Cargada<BacUp>());
     EXPECT_FALSE(registro.Cargada<ParaBorrar>());
     EXPECT_EQ(llamadasDesde(antes), (std::vector<std::string>{"Vaciar", "Control_Click 0"}));
@@ -163,47 +173,54 @@ TEST_F(Ventanas, TheDeleteButtonFlipsEachWindowAndTheOptionsCloseButtonClosesBot
 TEST_F(Ventanas, DeleteRemovesTheCurrentLineFromBothListsUntilNoneIsLeft) {
     analizar();
     ParaBorrar& r = abrirRevision();
-    clicFila(r.ListStatus, 1);  // a cleared mark travels with its line
-    clicFila(r.ListBorrar, 0);
-    QStringList esperadas = lineas(r.ListBorrar);
-    std::vector<bool> marcasEsperadas = marcas(r.ListStatus);
+    clicFila(Control<QListView>(r, "ListStatus"), 1);  // a cleared mark travels with its line
+    clicFila(Control<QListView>(r, "ListBorrar"), 0);
+    QStringList esperadas = lineas(Control<QListView>(r, "ListBorrar"));
+    std::vector<bool> marcasEsperadas = marcas(Control<QListView>(r, "ListStatus"));
     while (!esperadas.isEmpty()) {
-        const int actual = r.ListBorrar->currentIndex().row();
+        const int actual = Control<QListView>(r, "ListBorrar")->currentIndex().row();
         ASSERT_GE(actual, 0);
-        QTest::keyClick(r.ListBorrar, Qt::Key_Delete);
+        QTest::keyClick(Control<QListView>(r, "ListBorrar"), Qt::Key_Delete);
         esperadas.removeAt(actual);
         marcasEsperadas.erase(marcasEsperadas.begin() + actual);
-        EXPECT_EQ(lineas(r.ListBorrar), esperadas);
-        EXPECT_EQ(lineas(r.ListStatus), esperadas);
-        EXPECT_EQ(marcas(r.ListStatus), marcasEsperadas);
+        EXPECT_EQ(lineas(Control<QListView>(r, "ListBorrar")), esperadas);
+        EXPECT_EQ(lineas(Control<QListView>(r, "ListStatus")), esperadas);
+        EXPECT_EQ(marcas(Control<QListView>(r, "ListStatus")), marcasEsperadas);
         EXPECT_EQ(estado().revisionBorrar.size(), std::size_t(esperadas.size()));
         EXPECT_EQ(estado().revisionMarcas.size(), std::size_t(esperadas.size()));
         if (!esperadas.isEmpty()) {
-            EXPECT_EQ(r.LabelErase->text(),
+            EXPECT_EQ(Control<EtiquetaClic>(r, "LabelErase")->text(),
                       QStringLiteral("Archivos a borrar: %1").arg(esperadas.size()));
         }
     }
-    EXPECT_EQ(r.LabelErase->text(), QStringLiteral("Archivos a borrar: 1"));
+    EXPECT_EQ(Control<EtiquetaClic>(r, "LabelErase")->text(),
+              QStringLiteral("Archivos a borrar: 1"));
     const std::size_t antes = reproductor->llamadas.size();
-    QTest::keyClick(r.ListBorrar, Qt::Key_Delete);
+    QTest::keyClick(Control<QListView>(r, "ListBorrar"), Qt::Key_Delete);
     EXPECT_TRUE(llamadasDesde(antes).empty());
-    EXPECT_EQ(r.LabelErase->text(), QStringLiteral("Archivos a borrar: 1"));
+    EXPECT_EQ(Control<EtiquetaClic>(r, "LabelErase")->text(),
+              QStringLiteral("Archivos a borrar: 1"));
 }
 
 TEST_F(Ventanas, TheMarksScrollWithTheirPathsAndAClickInTheirColumnKeepsAFile) {
     for (int i = 0; i < 300; ++i) audio("lote_" + std::to_string(1000 + i) + ".wav");
     analizar();
     ParaBorrar& r = abrirRevision();
-    ASSERT_EQ(lineas(r.ListBorrar).size(), 304);
-    QScrollBar* rutas = r.ListBorrar->verticalScrollBar();
-    QScrollBar* marcasBarra = r.ListStatus->verticalScrollBar();
+    ASSERT_EQ(lineas(Control<QListView>(r, "ListBorrar")).size(), 304);
+    QScrollBar* rutas = Control<QListView>(r, "ListBorrar")->verticalScrollBar();
+    QScrollBar* marcasBarra = Control<QListView>(r, "ListStatus")->verticalScrollBar();
     ASSERT_GT(rutas->maximum(), 0);
     EXPECT_EQ(marcasBarra->maximum(), rutas->maximum());
     // Both lists cover the same height, so their lines stand level.
-    EXPECT_EQ(r.ListStatus->height(), r.ListBorrar->viewport()->height());
+    EXPECT_EQ(Control<QListView>(r, "ListStatus")->height(),
+              Control<QListView>(r, "ListBorrar")->viewport()->height());
     const auto nivelados = [&](int fila) {
-        return r.ListStatus->visualRect(r.ListStatus->model()->index(fila, 0)).top() ==
-               r.ListBorrar->visualRect(r.ListBorrar->model()->index(fila, 0)).top();
+        return Control<QListView>(r, "ListStatus")
+                   ->visualRect(Control<QListView>(r, "ListStatus")->model()->index(fila, 0))
+                   .top() ==
+               Control<QListView>(r, "ListBorrar")
+                   ->visualRect(Control<QListView>(r, "ListBorrar")->model()->index(fila, 0))
+                   .top();
     };
     for (const int valor : {rutas->maximum() / 2, rutas->maximum()}) {
         rutas->setValue(valor);
@@ -212,21 +229,22 @@ TEST_F(Ventanas, TheMarksScrollWithTheirPathsAndAClickInTheirColumnKeepsAFile) {
     }
     // The wheel over the marks scrolls the paths with them.
     rutas->setValue(0);
-    QWheelEvent rueda(QPointF(10, 10), r.ListStatus->viewport()->mapToGlobal(QPointF(10, 10)),
+    QWheelEvent rueda(QPointF(10, 10),
+                      Control<QListView>(r, "ListStatus")->viewport()->mapToGlobal(QPointF(10, 10)),
                       QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
                       false);
-    QApplication::sendEvent(r.ListStatus->viewport(), &rueda);
+    QApplication::sendEvent(Control<QListView>(r, "ListStatus")->viewport(), &rueda);
     EXPECT_GT(rutas->value(), 0);
     EXPECT_EQ(rutas->value(), marcasBarra->value());
     EXPECT_TRUE(nivelados(10));
 
     // A click on a visible mark clears it, another sets it again.
-    const QModelIndex primera = r.ListStatus->indexAt(QPoint(10, 5));
+    const QModelIndex primera = Control<QListView>(r, "ListStatus")->indexAt(QPoint(10, 5));
     ASSERT_TRUE(primera.isValid());
-    clicFila(r.ListStatus, primera.row());
+    clicFila(Control<QListView>(r, "ListStatus"), primera.row());
     EXPECT_FALSE(estado().revisionMarcas[std::size_t(primera.row())]);
-    EXPECT_EQ(r.ListBorrar->currentIndex().row(), primera.row());
-    clicFila(r.ListStatus, primera.row());
+    EXPECT_EQ(Control<QListView>(r, "ListBorrar")->currentIndex().row(), primera.row());
+    clicFila(Control<QListView>(r, "ListStatus"), primera.row());
     EXPECT_TRUE(estado().revisionMarcas[std::size_t(primera.row())]);
 }
 
@@ -239,39 +257,42 @@ TEST_F(Ventanas, APreviewPlaysAClickedFileOfAPlayableKindOnlyWhenAskedFor) {
     const std::string rutaWav = "D:\\Sesiones\\Audio\\viejo1.wav";
 
     std::size_t antes = reproductor->llamadas.size();
-    clicFila(r.ListBorrar, wav);
+    clicFila(Control<QListView>(r, "ListBorrar"), wav);
     EXPECT_EQ(llamadasDesde(antes), (std::vector<std::string>{"Vaciar", "Control_Click 0"}));
 
     antes = reproductor->llamadas.size();
-    marcar(r.CheckAudio);
+    marcar(Control<QCheckBox>(r, "CheckAudio"));
     EXPECT_EQ(llamadasDesde(antes),
               (std::vector<std::string>{"Cargar " + rutaWav, "Control_Click 0"}));
-    EXPECT_TRUE(r.ShapeVol->isVisible());
-    EXPECT_TRUE(r.LabelVol->isVisible());
-    EXPECT_EQ(r.ShapeVol->height(), 3 * reproductor->volumen);
+    EXPECT_TRUE(Control<QFrame>(r, "ShapeVol")->isVisible());
+    EXPECT_TRUE(Control<QLabel>(r, "LabelVol")->isVisible());
+    EXPECT_EQ(Control<QFrame>(r, "ShapeVol")->height(), 3 * reproductor->volumen);
 
     antes = reproductor->llamadas.size();
-    clicFila(r.ListBorrar, ogg);
+    clicFila(Control<QListView>(r, "ListBorrar"), ogg);
     EXPECT_EQ(llamadasDesde(antes), (std::vector<std::string>{"Vaciar", "Control_Click 0"}));
-    EXPECT_TRUE(r.TextSound->isVisible());
-    EXPECT_EQ(r.TextSound->text(), QStringLiteral("Este archivo no se puede reproducir"));
+    EXPECT_TRUE(Control<QLineEdit>(r, "TextSound")->isVisible());
+    EXPECT_EQ(Control<QLineEdit>(r, "TextSound")->text(),
+              QStringLiteral("Este archivo no se puede reproducir"));
 
     antes = reproductor->llamadas.size();
-    clicFila(r.ListBorrar, wav);
+    clicFila(Control<QListView>(r, "ListBorrar"), wav);
     EXPECT_EQ(llamadasDesde(antes),
               (std::vector<std::string>{"Vaciar", "Cargar " + rutaWav, "Control_Click 0"}));
-    EXPECT_FALSE(r.TextSound->isVisible());
+    EXPECT_FALSE(Control<QLineEdit>(r, "TextSound")->isVisible());
 
     antes = reproductor->llamadas.size();
-    clicFila(r.ListBorrar, wav, Qt::RightButton);
+    clicFila(Control<QListView>(r, "ListBorrar"), wav, Qt::RightButton);
     EXPECT_EQ(llamadasDesde(antes), (std::vector<std::string>{"Vaciar", "Control_Click 0"}));
 
     r.EstadoPlayer(0);
     antes = reproductor->llamadas.size();
-    marcar(r.CheckAudio);
+    marcar(Control<QCheckBox>(r, "CheckAudio"));
     EXPECT_EQ(llamadasDesde(antes), (std::vector<std::string>{"Control_Click 2", "Vaciar"}));
-    for (QWidget* w : std::initializer_list<QWidget*>{r.ShapeVol, r.LabelVol, r.ImagePlayPauSt[0],
-                                                      r.ImagePlayPauSt[1], r.ImagePlayPauSt[2]}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             Control<QFrame>(r, "ShapeVol"), Control<QLabel>(r, "LabelVol"),
+             Control<QLabel>(r, "ImagePlayPauSt(0)"), Control<QLabel>(r, "ImagePlayPauSt(1)"),
+             Control<QLabel>(r, "ImagePlayPauSt(2)")}) {
         EXPECT_FALSE(w->isVisible());
     }
 }
@@ -294,7 +315,8 @@ TEST_F(Ventanas, SpaceAndTheKeypadKeysDriveThePlayerFromAnywhereInTheReviewWindo
         {3, Qt::Key_Minus, Qt::KeypadModifier, {"CambiarVolumen -1"}},
         {3, Qt::Key_Plus, {}, {}},  // the plus of the main keyboard
     };
-    for (QWidget* foco : std::initializer_list<QWidget*>{r.ListBorrar, r.CheckBorrado, &r}) {
+    for (QWidget* foco : std::initializer_list<QWidget*>{
+             Control<QListView>(r, "ListBorrar"), Control<QCheckBox>(r, "CheckBorrado"), &r}) {
         for (const auto& c : casos) {
             reproductor->estadoJuego = c.estadoJuego;
             const std::size_t antes = reproductor->llamadas.size();
@@ -304,27 +326,27 @@ TEST_F(Ventanas, SpaceAndTheKeypadKeysDriveThePlayerFromAnywhereInTheReviewWindo
         }
     }
     // Space is the player's: it neither ticks a box nor moves the list.
-    EXPECT_FALSE(r.CheckBorrado->isChecked());
+    EXPECT_FALSE(Control<QCheckBox>(r, "CheckBorrado")->isChecked());
 }
 
 TEST_F(Ventanas, TheMeterAndTheStatusPicturesFollowThePlayer) {
     analizar();
     ParaBorrar& r = abrirRevision();
     emit VozDelReproductor().CambioVolumen(40, QStringLiteral("-50 dB"));
-    EXPECT_EQ(r.ShapeVol->geometry(), QRect(766, 460 - 120, 8, 120));
+    EXPECT_EQ(Control<QFrame>(r, "ShapeVol")->geometry(), QRect(766, 460 - 120, 8, 120));
     emit VozDelReproductor().CambioVolumen(0, QStringLiteral("-90 dB"));
-    EXPECT_EQ(r.ShapeVol->geometry(), QRect(766, 460, 8, 0));
+    EXPECT_EQ(Control<QFrame>(r, "ShapeVol")->geometry(), QRect(766, 460, 8, 0));
 
     emit VozDelReproductor().CambioEstado(1);
-    EXPECT_TRUE(r.ImagePlayPauSt[1]->isVisible());
-    EXPECT_FALSE(r.ImagePlayPauSt[0]->isVisible());
-    EXPECT_FALSE(r.ImagePlayPauSt[2]->isVisible());
+    EXPECT_TRUE(Control<QLabel>(r, "ImagePlayPauSt(1)")->isVisible());
+    EXPECT_FALSE(Control<QLabel>(r, "ImagePlayPauSt(0)")->isVisible());
+    EXPECT_FALSE(Control<QLabel>(r, "ImagePlayPauSt(2)")->isVisible());
     // A hidden review window keeps the picture it had.
     r.hide();
     emit VozDelReproductor().CambioEstado(2);
     r.show();
-    EXPECT_TRUE(r.ImagePlayPauSt[1]->isVisible());
-    EXPECT_FALSE(r.ImagePlayPauSt[2]->isVisible());
+    EXPECT_TRUE(Control<QLabel>(r, "ImagePlayPauSt(1)")->isVisible());
+    EXPECT_FALSE(Control<QLabel>(r, "ImagePlayPauSt(2)")->isVisible());
 }
 
 TEST_F(Ventanas, TheFolderWindowOffersLocalDisksAndRamDisksFromCToVOnly) {
@@ -391,7 +413,7 @@ TEST_F(Ventanas, TheRecoveryWindowRefusesAnotherFileAndSendsAnEmptyLogToThePathS
     d.crear("Copia\\archivos_borrados.log", cabecera + "D:\\a.wav\r\n");
     d.crear("Vacia\\Archivos_Borrados.log", cabecera);
 
-    clic(form().RecuperaBorrados);
+    clic(Control<EtiquetaClic>(form(), "RecuperaBorrados"));
     Recuperar& rec = registro.Ventana<Recuperar>();
     EXPECT_EQ(rec.size(), QSize(680, 440));
     EXPECT_EQ(rec.ListRecuperar->toolTip(),
@@ -424,15 +446,15 @@ TEST_F(Ventanas, TheRecoveryWindowRefusesAnotherFileAndSendsAnEmptyLogToThePathS
     dialogos->respuestas.push_back(nativo(d, "Vacia\\Archivos_Borrados.log"));
     clic(rec.cmdOpen);
     EXPECT_FALSE(registro.Cargada<Recuperar>());
-    EXPECT_TRUE(form().ListPath->isVisible());
-    EXPECT_EQ(lineas(form().ListPath),
+    EXPECT_TRUE(Control<QListView>(form(), "ListPath")->isVisible());
+    EXPECT_EQ(lineas(Control<QListView>(form(), "ListPath")),
               (QStringList{" >>> AVISO <<< ", "   Este archivo no tiene archivos para recuperar"}));
 }
 
 TEST_F(Ventanas, TheLostFilesWindowHidesComesBackWithItsListAndSavesAsAsked) {
     analizar();
     Form1& f = form();
-    clic(f.cmdPerdidos);
+    clic(Control<Button>(f, "cmdPerdidos"));
     Perdidos& p = registro.Ventana<Perdidos>();
     EXPECT_EQ(p.size(), QSize(720, 460));
     EXPECT_EQ(p.ListPerdidos->toolTip(), QStringLiteral("Lista de archivos perdidos"));
@@ -446,14 +468,14 @@ TEST_F(Ventanas, TheLostFilesWindowHidesComesBackWithItsListAndSavesAsAsked) {
         clic(cerrar);
         EXPECT_FALSE(p.isVisible());
         f.move(f.pos() + QPoint(7, 5));
-        clic(f.cmdPerdidos);
+        clic(Control<Button>(f, "cmdPerdidos"));
         EXPECT_TRUE(p.isVisible());
         EXPECT_EQ(p.pos(), f.pos() + kPerdidosDesdeForm1);
         EXPECT_EQ(lineas(p.ListPerdidos), lista);
     }
-    clic(f.cmdPerdidos);
+    clic(Control<Button>(f, "cmdPerdidos"));
     EXPECT_FALSE(p.isVisible());
-    clic(f.cmdPerdidos);
+    clic(Control<Button>(f, "cmdPerdidos"));
 
     // Cancelled: nothing written. A name without extension gets ".log"; a file of that name
     // is replaced only after a yes.
@@ -489,18 +511,21 @@ TEST_F(Ventanas, ANewAnalysisRefreshesTheOpenReviewAndLostFilesWindows) {
     analizar();
     Form1& f = form();
     ParaBorrar& r = abrirRevision();
-    clic(f.cmdPerdidos);
+    clic(Control<Button>(f, "cmdPerdidos"));
     Perdidos& p = registro.Ventana<Perdidos>();
-    ASSERT_EQ(lineas(r.ListBorrar).size(), 4);
+    ASSERT_EQ(lineas(Control<QListView>(r, "ListBorrar")).size(), 4);
 
     audio("nuevo.wav");
     std::filesystem::remove(d.nativo("Sesiones\\Audio\\voz.wav"));
     analizar();
     QTest::qWait(0);
-    EXPECT_EQ(lineas(r.ListBorrar), lineas(f.ListBorrar));
-    EXPECT_EQ(lineas(r.ListStatus), lineas(f.ListBorrar));
-    EXPECT_EQ(lineas(r.ListBorrar).size(), 5);
-    EXPECT_EQ(r.LabelErase->text(), QStringLiteral("Archivos no utilizados: 5"));
+    EXPECT_EQ(lineas(Control<QListView>(r, "ListBorrar")),
+              lineas(Control<QListView>(f, "ListBorrar")));
+    EXPECT_EQ(lineas(Control<QListView>(r, "ListStatus")),
+              lineas(Control<QListView>(f, "ListBorrar")));
+    EXPECT_EQ(lineas(Control<QListView>(r, "ListBorrar")).size(), 5);
+    EXPECT_EQ(Control<EtiquetaClic>(r, "LabelErase")->text(),
+              QStringLiteral("Archivos no utilizados: 5"));
     EXPECT_TRUE(lineas(p.ListPerdidos).contains(QStringLiteral("D:\\Sesiones\\Audio\\voz.wav")));
     EXPECT_EQ(p.TextEncontrados->text(),
               QStringLiteral("Encontrados: 2 archivos perdidos o desubicados"));
@@ -508,9 +533,9 @@ TEST_F(Ventanas, ANewAnalysisRefreshesTheOpenReviewAndLostFilesWindows) {
 
 TEST_F(Ventanas, NoRunStartsWhileAnAnalysisIsUnderWay) {
     analizar();
-    clic(form().CommandBorrado);
-    marcar(opciones().CheckBorrar);
-    marcar(opciones().CheckBorraAsociados);
+    clic(Control<Button>(form(), "CommandBorrado"));
+    marcar(Control<QCheckBox>(opciones(), "CheckBorrar"));
+    marcar(Control<QCheckBox>(opciones(), "CheckBorraAsociados"));
     ParaBorrar& r = abrirRevisionDesdeOpciones();
     estado().EnCurso = true;
     correr();
@@ -518,7 +543,7 @@ TEST_F(Ventanas, NoRunStartsWhileAnAnalysisIsUnderWay) {
     for (const char* sigue : {"viejo1.wav", "viejo2.wav", "voz.H2", "viejo1.HDP"}) {
         EXPECT_TRUE(d.existe(std::string("Sesiones\\Audio\\") + sigue)) << sigue;
     }
-    EXPECT_TRUE(r.cmdHecho->isVisible());
+    EXPECT_TRUE(Control<Button>(r, "cmdHecho")->isVisible());
     dialogos->si.push_back(true);
     correr();
     EXPECT_FALSE(d.existe("Sesiones\\Audio\\viejo1.wav"));
@@ -529,9 +554,9 @@ TEST_F(Ventanas, AFileTheBackupCannotTakeStaysAndTheReviewWindowSaysWhy) {
     // Two unused files of one name: the second finds the first's copy in the backup folder.
     d.crear("Sesiones\\Audio\\Mezcla\\viejo1.wav", "otra toma de viejo1");
     analizar();
-    clic(form().CommandBorrado);
-    marcar(opciones().CheckBorrar);
-    marcar(opciones().CheckBackup);
+    clic(Control<Button>(form(), "CommandBorrado"));
+    marcar(Control<QCheckBox>(opciones(), "CheckBorrar"));
+    marcar(Control<QCheckBox>(opciones(), "CheckBackup"));
     ParaBorrar& r = abrirRevisionDesdeOpciones();
     correr();
 
@@ -544,11 +569,13 @@ TEST_F(Ventanas, AFileTheBackupCannotTakeStaysAndTheReviewWindowSaysWhy) {
     EXPECT_EQ(d.contenido("Sesiones\\Audio\\Mezcla\\viejo1.wav"), "otra toma de viejo1");
     EXPECT_EQ(d.contenido("Back\\viejo1.wav"), bytes("viejo1.wav"));
     EXPECT_FALSE(d.existe("Sesiones\\Audio\\viejo1.wav"));
-    EXPECT_EQ(opciones().LabelInfo->text(),
+    EXPECT_EQ(Control<QLabel>(opciones(), "LabelInfo")->text(),
               QStringLiteral(" >> Terminado: 1 archivos no se han borrado << "));
-    EXPECT_EQ(opciones().LabelCopia->text(), QStringLiteral("Copia de seguridad en D:\\Back"));
+    EXPECT_EQ(Control<QLabel>(opciones(), "LabelCopia")->text(),
+              QStringLiteral("Copia de seguridad en D:\\Back"));
     // The file that stayed stays listed; the one that went does not.
-    for (const QStringList& l : {lineas(r.ListBorrar), lineas(form().ListBorrar)}) {
+    for (const QStringList& l : {lineas(Control<QListView>(r, "ListBorrar")),
+                                 lineas(Control<QListView>(form(), "ListBorrar"))}) {
         EXPECT_TRUE(l.contains(QStringLiteral("D:\\Sesiones\\Audio\\Mezcla\\viejo1.wav")));
         EXPECT_FALSE(l.contains(QStringLiteral("D:\\Sesiones\\Audio\\viejo1.wav")));
     }

@@ -16,10 +16,12 @@ namespace {
 
 class LimpiezaGrabadora : public Limpieza {
 public:
-    void cmdPerdidos_Click(Form1&) override { llamadas.push_back("cmdPerdidos"); }
-    void CommandBorrado_Click(Form1&) override { llamadas.push_back("CommandBorrado"); }
-    void RecuperaBorrados_Click(Form1&) override { llamadas.push_back("RecuperaBorrados"); }
-    void AjustarAnchoLista(Form1& f, const Lista& l) override {
+    void cmdPerdidos_Click(InterfazPrincipal&) override { llamadas.push_back("cmdPerdidos"); }
+    void CommandBorrado_Click(InterfazPrincipal&) override { llamadas.push_back("CommandBorrado"); }
+    void RecuperaBorrados_Click(InterfazPrincipal&) override {
+        llamadas.push_back("RecuperaBorrados");
+    }
+    void AjustarAnchoLista(InterfazPrincipal& f, const Lista& l) override {
         if (&l == &f.estado().revisionBorrar) llamadas.push_back("AjustarAnchoLista revision");
     }
     std::vector<std::string> llamadas;
@@ -34,7 +36,9 @@ protected:
             dir.crear(std::string("P\\Audio\\") + f);
         }
     }
-    QColor colorAviso() { return form().TextDecode->property("colorAviso").value<QColor>(); }
+    QColor colorAviso() {
+        return Control<CajaTexto>(form(), "TextDecode")->property("colorAviso").value<QColor>();
+    }
 };
 
 TEST_F(Cromo, AlertaSetsColourTextAndSixteenPixelsPerShownLine) {
@@ -55,18 +59,22 @@ TEST_F(Cromo, AlertaSetsColourTextAndSixteenPixelsPerShownLine) {
     };
     for (const auto& c : casos) {
         f.Alerta(c.color, c.texto, c.visible);
-        EXPECT_EQ(f.TextDecode->toPlainText(), c.texto);
-        EXPECT_EQ(f.TextDecode->isVisible(), c.visible);
+        EXPECT_EQ(Control<CajaTexto>(f, "TextDecode")->toPlainText(), c.texto);
+        EXPECT_EQ(Control<CajaTexto>(f, "TextDecode")->isVisible(), c.visible);
         EXPECT_EQ(colorAviso(), c.esperado) << c.texto.toStdString();
         if (c.lineas > 0) {
-            EXPECT_EQ(f.TextDecode->height(), 16 * c.lineas) << c.texto.toStdString();
-            EXPECT_FALSE(f.TextDecode->verticalScrollBar()->isVisibleTo(f.TextDecode));
+            EXPECT_EQ(Control<CajaTexto>(f, "TextDecode")->height(), 16 * c.lineas)
+                << c.texto.toStdString();
+            EXPECT_FALSE(Control<CajaTexto>(f, "TextDecode")
+                             ->verticalScrollBar()
+                             ->isVisibleTo(Control<CajaTexto>(f, "TextDecode")));
         } else {
             // Grown as far as the lists' captions, never over them; the rest scrolls.
-            EXPECT_GT(f.TextDecode->LineasMostradas(), 3);
-            EXPECT_EQ(f.TextDecode->height(), 48);
-            EXPECT_LE(f.TextDecode->geometry().bottom(), f.LabelCount[0]->y());
-            EXPECT_GT(f.TextDecode->verticalScrollBar()->maximum(), 0);
+            CajaTexto* caja = Control<CajaTexto>(f, "TextDecode");
+            EXPECT_GT(caja->LineasMostradas(), 3);
+            EXPECT_EQ(caja->height(), 48);
+            EXPECT_LE(caja->geometry().bottom(), Control<EtiquetaClic>(f, "LabelCount(0)")->y());
+            EXPECT_GT(caja->verticalScrollBar()->maximum(), 0);
         }
     }
 }
@@ -77,47 +85,50 @@ TEST_F(Cromo, AMissingFilesNoticeStaysAboveTheListsHoweverLongItsPath) {
                          QStringLiteral("Carpeta con un nombre largo\\").repeated(6) +
                          QStringLiteral("toma.wav");
     f.Alerta(3, QStringLiteral("El archivo: \n") + ruta + QStringLiteral("\nNo existe"), true);
+    CajaTexto* caja = Control<CajaTexto>(f, "TextDecode");
     for (const QWidget* debajo :
-         {static_cast<const QWidget*>(f.LabelCount[0]), static_cast<const QWidget*>(f.ListVip),
-          static_cast<const QWidget*>(f.ListUtilizados)}) {
-        EXPECT_LE(f.TextDecode->geometry().bottom(), debajo->y());
+         {static_cast<const QWidget*>(Control<QWidget>(f, "LabelCount(0)")),
+          static_cast<const QWidget*>(Control<QWidget>(f, "ListVip")),
+          static_cast<const QWidget*>(Control<QWidget>(f, "ListUtilizados"))}) {
+        EXPECT_LE(caja->geometry().bottom(), debajo->y());
     }
     // Every line can be brought into view.
-    QScrollBar* barra = f.TextDecode->verticalScrollBar();
+    QScrollBar* barra = caja->verticalScrollBar();
     barra->setValue(barra->maximum());
-    EXPECT_GE(barra->maximum() + f.TextDecode->viewport()->height(),
-              int(f.TextDecode->document()->size().height()));
+    EXPECT_GE(barra->maximum() + caja->viewport()->height(),
+              int(caja->document()->size().height()));
 }
 
 TEST_F(Cromo, AClickOnTheStatusBoxHidesIt) {
     Form1& f = form();
     f.Alerta(2, QStringLiteral("Información"), true);
-    clic(f.TextDecode->viewport());
-    EXPECT_FALSE(f.TextDecode->isVisible());
+    clic(Control<CajaTexto>(f, "TextDecode")->viewport());
+    EXPECT_FALSE(Control<CajaTexto>(f, "TextDecode")->isVisible());
 }
 
 TEST_F(Cromo, ThePathStripShowsAClickedCaptionAndFlipsOnTheSameOne) {
     abrir("P\\Tema.vip");
     Form1& f = form();
-    clic(f.LabelCount[0]);
-    EXPECT_TRUE(f.ListPath->isVisible());
-    EXPECT_EQ(lineas(f.ListPath),
+    clic(Control<EtiquetaClic>(f, "LabelCount(0)"));
+    EXPECT_TRUE(Control<QListView>(f, "ListPath")->isVisible());
+    EXPECT_EQ(lineas(Control<QListView>(f, "ListPath")),
               QStringList{QStringLiteral("2 Archivos utilizados en: Tema.vip")});
-    clic(f.LabelCount[0]);
-    EXPECT_FALSE(f.ListPath->isVisible());
-    clic(f.LabelCount[0]);
-    EXPECT_TRUE(f.ListPath->isVisible());
-    clic(f.LabelCheck[1]);
-    EXPECT_TRUE(f.ListPath->isVisible());
-    EXPECT_EQ(lineas(f.ListPath), QStringList{QStringLiteral("D:\\P\\")});
+    clic(Control<EtiquetaClic>(f, "LabelCount(0)"));
+    EXPECT_FALSE(Control<QListView>(f, "ListPath")->isVisible());
+    clic(Control<EtiquetaClic>(f, "LabelCount(0)"));
+    EXPECT_TRUE(Control<QListView>(f, "ListPath")->isVisible());
+    clic(Control<EtiquetaClic>(f, "LabelCheck(1)"));
+    EXPECT_TRUE(Control<QListView>(f, "ListPath")->isVisible());
+    EXPECT_EQ(lineas(Control<QListView>(f, "ListPath")), QStringList{QStringLiteral("D:\\P\\")});
     EXPECT_EQ(f.Zoom, QStringLiteral("D:\\P\\"));
-    clic(f.ListPath->viewport());
-    EXPECT_FALSE(f.ListPath->isVisible());
+    clic(Control<QListView>(f, "ListPath")->viewport());
+    EXPECT_FALSE(Control<QListView>(f, "ListPath")->isVisible());
 
     // A text longer than the strip can be scrolled to its end.
     f.MostrarRuta(QString(400, QLatin1Char('w')));
-    EXPECT_GT(AnchoLista(*f.ListPath), f.ListPath->width());
-    EXPECT_EQ(f.ListPath->height(), 45);
+    EXPECT_GT(AnchoLista(*Control<QListView>(f, "ListPath")),
+              Control<QListView>(f, "ListPath")->width());
+    EXPECT_EQ(Control<QListView>(f, "ListPath")->height(), 45);
 }
 
 TEST_F(Cromo, SpaceAndTheKeypadKeysReachThePlayerFromAnywhereInTheWindow) {
@@ -141,7 +152,7 @@ TEST_F(Cromo, SpaceAndTheKeypadKeysReachThePlayerFromAnywhereInTheWindow) {
         vista->llamadas.clear();
         vista->estadoJuego = c.estadoJuego;
         f.EspacioPulsado = false;
-        QTest::keyClick(f.CheckSubPath, c.tecla, c.modificadores);
+        QTest::keyClick(Control<QCheckBox>(f, "CheckSubPath"), c.tecla, c.modificadores);
         EXPECT_EQ(vista->llamadas, c.llamadas) << c.estadoJuego << " " << c.tecla;
         EXPECT_EQ(f.EspacioPulsado, c.tecla == Qt::Key_Space);
     }
@@ -153,11 +164,11 @@ TEST_F(Cromo, AKeyInList2IsSeenOnceByTheWindowAndThenByTheList) {
     f.MostrarRuta(QStringLiteral("D:\\P\\Tema.vip"));
     vista->llamadas.clear();
     vista->estadoJuego = 3;
-    QTest::keyClick(f.ListUtilizados, Qt::Key_Space);
+    QTest::keyClick(Control<QListView>(f, "ListUtilizados"), Qt::Key_Space);
     EXPECT_EQ(vista->llamadas,
               (std::vector<std::string>{"Control_Click 1",
                                         "TeclaLista 2 " + std::to_string(Qt::Key_Space)}));
-    EXPECT_FALSE(f.ListPath->isVisible());  // any key hides the path strip
+    EXPECT_FALSE(Control<QListView>(f, "ListPath")->isVisible());  // any key hides the path strip
 }
 
 TEST_F(Cromo, TheTooltipsSwitchPutsBackTheSavedTexts) {
@@ -165,36 +176,38 @@ TEST_F(Cromo, TheTooltipsSwitchPutsBackTheSavedTexts) {
     const QString dcho = QStringLiteral(
         "Clic bot.iqz. reproduce archivo clicado. Clic bot.dcho. carga todos los archivos en "
         "PlayList");
-    EXPECT_EQ(f.ListBorrar->toolTip(),
+    EXPECT_EQ(Control<QListView>(f, "ListBorrar")->toolTip(),
               QStringLiteral("Clic bot.iqz. reproduce archivo clicado. Clic botón dcho. carga "
                              "todos los archivos en PlayList"));
-    clic(f.CheckToolTips);
-    for (QListView* l : {f.ListVip, f.ListUtilizados, f.ListProyectos, f.ListBorrar}) {
+    clic(Control<QCheckBox>(f, "CheckToolTips"));
+    for (QListView* l :
+         {Control<QListView>(f, "ListVip"), Control<QListView>(f, "ListUtilizados"),
+          Control<QListView>(f, "ListProyectos"), Control<QListView>(f, "ListBorrar")}) {
         EXPECT_TRUE(l->toolTip().isEmpty());
     }
-    clic(f.CheckToolTips);
-    EXPECT_EQ(f.ListVip->toolTip(), dcho);
-    EXPECT_EQ(f.ListUtilizados->toolTip(), dcho);
-    EXPECT_EQ(f.ListBorrar->toolTip(), dcho);
-    EXPECT_EQ(f.ListProyectos->toolTip(),
+    clic(Control<QCheckBox>(f, "CheckToolTips"));
+    EXPECT_EQ(Control<QListView>(f, "ListVip")->toolTip(), dcho);
+    EXPECT_EQ(Control<QListView>(f, "ListUtilizados")->toolTip(), dcho);
+    EXPECT_EQ(Control<QListView>(f, "ListBorrar")->toolTip(), dcho);
+    EXPECT_EQ(Control<QListView>(f, "ListProyectos")->toolTip(),
               QStringLiteral("Lista de proyectos en la Carpeta, doble clic en un item, "
                              "descodifica ese proyecto"));
 }
 
 TEST_F(Cromo, TheInfoPictureFlipsTheHelpTextAndAClickOnTheTextHidesIt) {
     Form1& f = form();
-    ASSERT_TRUE(f.ListProyectosInfo->isVisible());
-    clic(f.ImageInfoVip);
-    EXPECT_FALSE(f.ListProyectosInfo->isVisible());
-    clic(f.ImageInfoVip);
-    EXPECT_TRUE(f.ListProyectosInfo->isVisible());
-    clic(f.ListProyectosInfo->viewport());
-    EXPECT_FALSE(f.ListProyectosInfo->isVisible());
+    ASSERT_TRUE(Control<CajaTexto>(f, "ListProyectosInfo")->isVisible());
+    clic(Control<EtiquetaClic>(f, "ImageInfoVip"));
+    EXPECT_FALSE(Control<CajaTexto>(f, "ListProyectosInfo")->isVisible());
+    clic(Control<EtiquetaClic>(f, "ImageInfoVip"));
+    EXPECT_TRUE(Control<CajaTexto>(f, "ListProyectosInfo")->isVisible());
+    clic(Control<CajaTexto>(f, "ListProyectosInfo")->viewport());
+    EXPECT_FALSE(Control<CajaTexto>(f, "ListProyectosInfo")->isVisible());
 }
 
 TEST_F(Cromo, AboutShowsHidesAndShowsAgainAndItsCloseButtonUnloadsIt) {
     Form1& f = form();
-    clic(f.About);
+    clic(Control<EtiquetaClic>(f, "About"));
     ASSERT_TRUE(registro.Cargada<Acerca>());
     Acerca* acerca = registro.Buscar<Acerca>();
     EXPECT_TRUE(acerca->isVisible());
@@ -205,10 +218,10 @@ TEST_F(Cromo, AboutShowsHidesAndShowsAgainAndItsCloseButtonUnloadsIt) {
     EXPECT_EQ(acerca->Etiquetas[1]->text(),
               QStringLiteral("Aplicación para la limpieza de proyectos"));
     EXPECT_EQ(acerca->Etiquetas[2]->text(), QStringLiteral("Para Samplitude/Sequoia"));
-    clic(f.About);
+    clic(Control<EtiquetaClic>(f, "About"));
     EXPECT_TRUE(registro.Cargada<Acerca>());
     EXPECT_FALSE(acerca->isVisible());
-    clic(f.About);
+    clic(Control<EtiquetaClic>(f, "About"));
     EXPECT_TRUE(acerca->isVisible());
     clic(acerca->cmdSalir);
     EXPECT_FALSE(registro.Cargada<Acerca>());
@@ -224,9 +237,9 @@ TEST_F(Cromo, EveryTextReadsWholeAfterAnAnalysisWithItsNoticesAndInAbout) {
              QStringLiteral("El archivo: \n") + QStringLiteral("D:\\Carpeta larga").repeated(8) +
                  QStringLiteral("\nNo existe"),
              true);
-    clic(f.LabelCheck[1]);  // the path strip
+    clic(Control<EtiquetaClic>(f, "LabelCheck(1)"));  // the path strip
     SinRecortes(f);
-    clic(f.About);
+    clic(Control<EtiquetaClic>(f, "About"));
     SinRecortes(registro.Ventana<Acerca>());
 }
 
@@ -251,10 +264,10 @@ TEST_F(Cromo, MovingTheWindowLetsThePreviewWindowsFollow) {
 TEST_F(Cromo, TheVolumeBarGrowsUpFromItsBaseLine) {
     Form1& f = form();
     f.VuMe(40);
-    EXPECT_EQ(f.ShapeVol->height(), 128);
-    EXPECT_EQ(f.ShapeVol->y(), 695 - 128);
+    EXPECT_EQ(Control<QFrame>(f, "ShapeVol")->height(), 128);
+    EXPECT_EQ(Control<QFrame>(f, "ShapeVol")->y(), 695 - 128);
     f.VuMe(0);
-    EXPECT_EQ(f.ShapeVol->height(), 0);
+    EXPECT_EQ(Control<QFrame>(f, "ShapeVol")->height(), 0);
 }
 
 TEST_F(Cromo, ListsButtonsAndLinksOfOtherWindowsReachTheirSubsystem) {
@@ -267,10 +280,10 @@ TEST_F(Cromo, ListsButtonsAndLinksOfOtherWindowsReachTheirSubsystem) {
     limpieza->llamadas.clear();
     vista->llamadas.clear();
 
-    QListView* l1 = f.ListVip;
+    QListView* l1 = Control<QListView>(f, "ListVip");
     QTest::mouseClick(l1->viewport(), Qt::LeftButton, {},
                       l1->visualRect(l1->model()->index(1, 0)).center());
-    QListView* l4 = f.ListBorrar;
+    QListView* l4 = Control<QListView>(f, "ListBorrar");
     QTest::mousePress(l4->viewport(), Qt::RightButton, {},
                       l4->visualRect(l4->model()->index(0, 0)).center());
     QTest::mouseRelease(l4->viewport(), Qt::RightButton, {},
@@ -280,12 +293,13 @@ TEST_F(Cromo, ListsButtonsAndLinksOfOtherWindowsReachTheirSubsystem) {
     EXPECT_EQ(vista->llamadas, (std::vector<std::string>{"PulsarLista 1 1", "ClicLista 1 1",
                                                          "PulsarLista 4 2", "DesplazarLista 4"}));
 
-    for (QWidget* w : std::initializer_list<QWidget*>{f.CommandBorrado, f.RecuperaBorrados}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             Control<Button>(f, "CommandBorrado"), Control<EtiquetaClic>(f, "RecuperaBorrados")}) {
         clic(w);
     }
     f.estado().visible.cmdPerdidos = true;
     f.Reflejar();
-    clic(f.cmdPerdidos);
+    clic(Control<Button>(f, "cmdPerdidos"));
     EXPECT_EQ(limpieza->llamadas,
               (std::vector<std::string>{"CommandBorrado", "RecuperaBorrados", "cmdPerdidos"}));
     InstalarLimpieza(nullptr);
@@ -300,13 +314,16 @@ TEST_F(Cromo, AListOfThreeHundredThousandLinesIsShownWithoutCopying) {
     f.estado().visible.ListBorrar = true;
     f.Reflejar();
     f.AjustarAnchoLista(lista);
-    EXPECT_EQ(f.ListBorrar->model()->rowCount(), 300000);
-    f.ListBorrar->scrollToBottom();
+    EXPECT_EQ(Control<QListView>(f, "ListBorrar")->model()->rowCount(), 300000);
+    Control<QListView>(f, "ListBorrar")->scrollToBottom();
     QCoreApplication::processEvents();
-    const QModelIndex ultima = f.ListBorrar->model()->index(299999, 0);
-    EXPECT_TRUE(f.ListBorrar->viewport()->rect().contains(f.ListBorrar->visualRect(ultima)));
+    const QModelIndex ultima = Control<QListView>(f, "ListBorrar")->model()->index(299999, 0);
+    EXPECT_TRUE(Control<QListView>(f, "ListBorrar")
+                    ->viewport()
+                    ->rect()
+                    .contains(Control<QListView>(f, "ListBorrar")->visualRect(ultima)));
     EXPECT_EQ(ultima.data().toString(), QStringLiteral("D:\\Archivo\\Sesión 299999\\Toma.wav"));
-    EXPECT_GT(AnchoLista(*f.ListBorrar), 0);
+    EXPECT_GT(AnchoLista(*Control<QListView>(f, "ListBorrar")), 0);
 }
 
 TEST_F(Cromo, EveryRoleTheMainAndAboutWindowsGiveHasItsRuleInTheStyleSheet) {

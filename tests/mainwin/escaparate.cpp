@@ -18,11 +18,13 @@
 #include "shell/dialogos.h"
 #include "shell/registro_ventanas.h"
 #include "shell/vestuario.h"
+#include "tests/support/control.h"
 #include "tests/support/escena.h"
 
 namespace {
 
 using namespace tarvel;
+using tarvel::prueba::Control;
 
 using prueba::DialogoFijo;
 
@@ -65,7 +67,7 @@ int main(int argc, char** argv) {
             hecha = Foto(salida);
             if (QWidget* d = QApplication::activeModalWidget()) d->close();
         });
-        emit form.AbrirFichero->Click();
+        emit Control<Button>(form, "AbrirFichero")->Click();
         return hecha ? 0 : 1;
     }
     if (escena == QStringLiteral("analizando")) {
@@ -78,8 +80,8 @@ int main(int argc, char** argv) {
             form.Reflejar();
             Foto(salida);
         });
-        form.CheckSubPath->setChecked(true);
-        emit form.AbrirFichero->Click();
+        Control<QCheckBox>(form, "CheckSubPath")->setChecked(true);
+        emit Control<Button>(form, "AbrirFichero")->Click();
         return hecha ? 0 : 1;
     }
     if (escena == QStringLiteral("soltar")) {
@@ -88,11 +90,12 @@ int main(int argc, char** argv) {
         SoltarEnProyectos(c, items);
         form.Reflejar();
     } else if (escena != QStringLiteral("inicio") && escena != QStringLiteral("acerca")) {
-        form.CheckSubPath->setChecked(true);
-        emit form.AbrirFichero->Click();
+        Control<QCheckBox>(form, "CheckSubPath")->setChecked(true);
+        emit Control<Button>(form, "AbrirFichero")->Click();
     }
-    if (escena == QStringLiteral("ruta")) emit form.LabelCount[0]->Click();
-    if (escena == QStringLiteral("acerca")) emit form.About->Click();
+    if (escena == QStringLiteral("ruta"))
+        emit Control<EtiquetaClic>(form, "LabelCount(0)")->Click();
+    if (escena == QStringLiteral("acerca")) emit Control<EtiquetaClic>(form, "About")->Click();
     if (escena == QStringLiteral("noexiste")) {
         form.Alerta(3,
                     QStringLiteral("El archivo: \nD:\\Sesiones\\Grabaciones de la gira de "

@@ -34,20 +34,22 @@ protected:
     void esperarReflejo() {
         Form1& f = form();
         const Estado& e = f.estado();
-        EXPECT_EQ(lineas(f.ListVip), lineas(e.ListVip));
-        EXPECT_EQ(lineas(f.ListUtilizados), lineas(e.ListUtilizados));
-        EXPECT_EQ(lineas(f.ListProyectos), lineas(e.ListProyectos));
-        EXPECT_EQ(lineas(f.ListBorrar), lineas(e.ListBorrar));
+        EXPECT_EQ(lineas(Control<QListView>(f, "ListVip")), lineas(e.ListVip));
+        EXPECT_EQ(lineas(Control<QListView>(f, "ListUtilizados")), lineas(e.ListUtilizados));
+        EXPECT_EQ(lineas(Control<QListView>(f, "ListProyectos")), lineas(e.ListProyectos));
+        EXPECT_EQ(lineas(Control<QListView>(f, "ListBorrar")), lineas(e.ListBorrar));
         EXPECT_FALSE(e.Decoding);
-        EXPECT_FALSE(f.cmdCancelar->isVisible());
-        EXPECT_FALSE(f.LabelAviso->isVisible());
-        EXPECT_FALSE(f.XP_ProgressBar1->isVisible());
-        EXPECT_FALSE(f.TimerLap.isActive());
+        EXPECT_FALSE(Control<Button>(f, "cmdCancelar")->isVisible());
+        EXPECT_FALSE(Control<EtiquetaClic>(f, "LabelAviso")->isVisible());
+        EXPECT_FALSE(Control<QProgressBar>(f, "XP_ProgressBar1")->isVisible());
+        EXPECT_FALSE(Control<QTimer>(f, "TimerLap")->isActive());
     }
 
     bool numerosVisibles() {
-        for (QLabel* n : form().TextNum1) {
-            if (!n->isVisible()) return false;
+        for (int i = 0; i < 4; ++i) {
+            if (!Control<QLabel>(form(), QStringLiteral("TextNum1(%1)").arg(i))->isVisible()) {
+                return false;
+            }
         }
         return true;
     }
@@ -57,27 +59,37 @@ TEST_F(FlujosVentana, LoadShowsList3WithItsHelpAndTheBigNumbers) {
     Form1& f = form();
     EXPECT_EQ(f.size(), QSize(1000, 720));
     EXPECT_EQ(f.windowTitle(), QStringLiteral("        Tarvel v1.2"));
-    EXPECT_TRUE(f.ListProyectos->isVisible());
-    EXPECT_TRUE(f.ListProyectosInfo->isVisible());
-    EXPECT_TRUE(f.ListProyectosInfo->toPlainText().startsWith(
-        QStringLiteral("Se puede arrastrar (Drag&Drop) \na esta lista")));
-    EXPECT_TRUE(f.ListProyectosInfo->toPlainText().endsWith(
-        QStringLiteral("\n     se cargarán.                     \n\nUna vez leido...  hacer clic "
-                       "aquí\n")));
-    for (QListView* l : {f.ListVip, f.ListUtilizados, f.ListBorrar}) EXPECT_FALSE(l->isVisible());
+    EXPECT_TRUE(Control<QListView>(f, "ListProyectos")->isVisible());
+    EXPECT_TRUE(Control<CajaTexto>(f, "ListProyectosInfo")->isVisible());
+    EXPECT_TRUE(Control<CajaTexto>(f, "ListProyectosInfo")
+                    ->toPlainText()
+                    .startsWith(QStringLiteral("Se puede arrastrar (Drag&Drop) \na esta lista")));
+    EXPECT_TRUE(Control<CajaTexto>(f, "ListProyectosInfo")
+                    ->toPlainText()
+                    .endsWith(QStringLiteral(
+                        "\n     se cargarán.                     \n\nUna vez leido...  hacer clic "
+                        "aquí\n")));
+    for (QListView* l : {Control<QListView>(f, "ListVip"), Control<QListView>(f, "ListUtilizados"),
+                         Control<QListView>(f, "ListBorrar")})
+        EXPECT_FALSE(l->isVisible());
     for (int i = 0; i < 4; ++i) {
-        EXPECT_TRUE(f.TextNum1[i]->isVisible());
-        EXPECT_EQ(f.TextNum1[i]->text(), QString::number(i + 1));
+        EXPECT_TRUE(Control<QLabel>(f, QStringLiteral("TextNum1(%1)").arg(i))->isVisible());
+        EXPECT_EQ(Control<QLabel>(f, QStringLiteral("TextNum1(%1)").arg(i))->text(),
+                  QString::number(i + 1));
     }
     for (QWidget* w : std::initializer_list<QWidget*>{
-             f.cmdCancelar, f.cmdReset, f.cmdPerdidos, f.CommandBorrado, f.TextDecode, f.LabelAviso,
-             f.XP_ProgressBar1, f.TextLapsoTotal, f.TimeDeco, f.LabelD, f.ListPath}) {
+             Control<Button>(f, "cmdCancelar"), Control<Button>(f, "cmdReset"),
+             Control<Button>(f, "cmdPerdidos"), Control<Button>(f, "CommandBorrado"),
+             Control<CajaTexto>(f, "TextDecode"), Control<EtiquetaClic>(f, "LabelAviso"),
+             Control<QProgressBar>(f, "XP_ProgressBar1"), Control<QLineEdit>(f, "TextLapsoTotal"),
+             Control<QLineEdit>(f, "TimeDeco"), Control<QLabel>(f, "LabelD"),
+             Control<QListView>(f, "ListPath")}) {
         EXPECT_FALSE(w->isVisible()) << w->metaObject()->className();
     }
-    EXPECT_FALSE(f.CheckSubPath->isChecked());
-    EXPECT_FALSE(f.CheckBAK->isChecked());
-    EXPECT_TRUE(f.CheckToolTips->isChecked());
-    EXPECT_EQ(f.TextDecode->toPlainText(), QStringLiteral("TextDecode"));
+    EXPECT_FALSE(Control<QCheckBox>(f, "CheckSubPath")->isChecked());
+    EXPECT_FALSE(Control<QCheckBox>(f, "CheckBAK")->isChecked());
+    EXPECT_TRUE(Control<QCheckBox>(f, "CheckToolTips")->isChecked());
+    EXPECT_EQ(Control<CajaTexto>(f, "TextDecode")->toPlainText(), QStringLiteral("TextDecode"));
     // The Player is loaded hidden before the SA window.
     EXPECT_EQ(vista->llamadas, (std::vector<std::string>{"CargarPlayer", "CargarSA"}));
 }
@@ -89,35 +101,43 @@ TEST_F(FlujosVentana, OpenThroughTheDialogShowsEveryListWithCaptionsAndTimes) {
     // The first dialog opens on drive D:, the next in the folder of the project.
     EXPECT_EQ(dialogos->carpetas.front(), QString::fromStdString(dir.raiz().string()));
     esperarReflejo();
-    EXPECT_EQ(lineas(f.ListProyectos),
+    EXPECT_EQ(lineas(Control<QListView>(f, "ListProyectos")),
               (QStringList{"1 --> D:\\P\\Otro.vip", "2 --> D:\\P\\Tema.vip"}));
-    EXPECT_EQ(lineas(f.ListVip),
+    EXPECT_EQ(lineas(Control<QListView>(f, "ListVip")),
               (QStringList{"D:\\P\\Audio\\t1.wav", "D:\\P\\Audio\\t2.wav", "D:\\P\\Falta.wav"}));
     // Sub\c1.wav belongs to a project of a subfolder that list 3 leaves out: never offered,
     // and the status box says why.
-    EXPECT_EQ(lineas(f.ListBorrar), (QStringList{"D:\\P\\Audio\\bak.wav", "D:\\P\\Audio\\old1.wav",
-                                                 "D:\\P\\Audio\\old2.wav"}));
-    EXPECT_TRUE(f.TextDecode->isVisible());
-    EXPECT_EQ(f.TextDecode->toPlainText(),
+    EXPECT_EQ(
+        lineas(Control<QListView>(f, "ListBorrar")),
+        (QStringList{"D:\\P\\Audio\\bak.wav", "D:\\P\\Audio\\old1.wav", "D:\\P\\Audio\\old2.wav"}));
+    EXPECT_TRUE(Control<CajaTexto>(f, "TextDecode")->isVisible());
+    EXPECT_EQ(Control<CajaTexto>(f, "TextDecode")->toPlainText(),
               QStringLiteral(" >>> AVISO <<<   1 proyectos de subcarpetas no están en la lista 3: "
                              "sus archivos no se ofrecen para borrar"));
-    EXPECT_EQ(f.LabelCheck[0]->text(), QStringLiteral("Encontrados 2 proyectos en:"));
-    EXPECT_EQ(f.LabelCheck[1]->text(), QStringLiteral("D:\\P\\"));
-    EXPECT_EQ(f.LabelCount[0]->text(), QStringLiteral("3 Archivos utilizados en: Tema.vip"));
+    EXPECT_EQ(Control<EtiquetaClic>(f, "LabelCheck(0)")->text(),
+              QStringLiteral("Encontrados 2 proyectos en:"));
+    EXPECT_EQ(Control<EtiquetaClic>(f, "LabelCheck(1)")->text(), QStringLiteral("D:\\P\\"));
+    EXPECT_EQ(Control<EtiquetaClic>(f, "LabelCount(0)")->text(),
+              QStringLiteral("3 Archivos utilizados en: Tema.vip"));
     for (QWidget* w : std::initializer_list<QWidget*>{
-             f.ListVip, f.ListProyectos, f.LabelCheck[0], f.LabelCheck[1], f.LabelCount[0],
-             f.LabelCount[1], f.cmdReset, f.CommandBorrado, f.ShapeVol, f.LabelVol, f.TimeDeco,
-             f.LabelD, f.TextLapsoTotal}) {
+             Control<QListView>(f, "ListVip"), Control<QListView>(f, "ListProyectos"),
+             Control<EtiquetaClic>(f, "LabelCheck(0)"), Control<EtiquetaClic>(f, "LabelCheck(1)"),
+             Control<EtiquetaClic>(f, "LabelCount(0)"), Control<EtiquetaClic>(f, "LabelCount(1)"),
+             Control<Button>(f, "cmdReset"), Control<Button>(f, "CommandBorrado"),
+             Control<QFrame>(f, "ShapeVol"), Control<QLabel>(f, "LabelVol"),
+             Control<QLineEdit>(f, "TimeDeco"), Control<QLabel>(f, "LabelD"),
+             Control<QLineEdit>(f, "TextLapsoTotal")}) {
         EXPECT_TRUE(w->isVisible()) << w->metaObject()->className();
     }
     EXPECT_FALSE(numerosVisibles());
-    EXPECT_FALSE(f.ListProyectosInfo->isVisible());
+    EXPECT_FALSE(Control<CajaTexto>(f, "ListProyectosInfo")->isVisible());
     // Both boxes are written one after the other from the same clock.
-    EXPECT_EQ(f.TimeDeco->text(), f.TextLapsoTotal->text());
+    EXPECT_EQ(Control<QLineEdit>(f, "TimeDeco")->text(),
+              Control<QLineEdit>(f, "TextLapsoTotal")->text());
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+[.,]\\d\\d seg$"))
-                    .match(f.TimeDeco->text())
+                    .match(Control<QLineEdit>(f, "TimeDeco")->text())
                     .hasMatch())
-        << f.TimeDeco->text().toStdString();
+        << Control<QLineEdit>(f, "TimeDeco")->text().toStdString();
     EXPECT_EQ(f.estado().Path, "D:\\P\\Tema.vip");
     EXPECT_EQ(vista->cuantas("Descargar"), 2);  // before the dialog, and by the reset
 }
@@ -136,23 +156,25 @@ TEST_F(FlujosVentana, TheCheckBoxesChooseWhichProjectsList3Holds) {
     };
     Form1& f = form();
     for (const auto& caso : casos) {
-        if (f.CheckSubPath->isChecked() != caso.subcarpetas) clic(f.CheckSubPath);
-        if (f.CheckBAK->isChecked() != caso.bak) clic(f.CheckBAK);
+        if (Control<QCheckBox>(f, "CheckSubPath")->isChecked() != caso.subcarpetas)
+            clic(Control<QCheckBox>(f, "CheckSubPath"));
+        if (Control<QCheckBox>(f, "CheckBAK")->isChecked() != caso.bak)
+            clic(Control<QCheckBox>(f, "CheckBAK"));
         abrir("P\\Tema.vip");
         esperarReflejo();
-        EXPECT_EQ(lineas(f.ListProyectos), caso.lista3);
+        EXPECT_EQ(lineas(Control<QListView>(f, "ListProyectos")), caso.lista3);
     }
 }
 
 TEST_F(FlujosVentana, CancellingTheDialogChangesNothingOnScreen) {
     abrir("P\\Tema.vip");
     Form1& f = form();
-    const QStringList antes = lineas(f.ListProyectos);
+    const QStringList antes = lineas(Control<QListView>(f, "ListProyectos"));
     dialogos->respuestas.push_back(QString());
-    clic(f.AbrirFichero);
+    clic(Control<Button>(f, "AbrirFichero"));
     EXPECT_EQ(dialogos->carpetas.back(), nativo("P"));
-    EXPECT_EQ(lineas(f.ListProyectos), antes);
-    EXPECT_TRUE(f.ListVip->isVisible());
+    EXPECT_EQ(lineas(Control<QListView>(f, "ListProyectos")), antes);
+    EXPECT_TRUE(Control<QListView>(f, "ListVip")->isVisible());
     EXPECT_EQ(f.estado().Path, "D:\\P\\Tema.vip");
 }
 
@@ -160,20 +182,21 @@ TEST_F(FlujosVentana, AProjectWithoutAudioIsRefusedWithAWarningAfterTheReset) {
     abrir("P\\Tema.vip");
     abrir("P\\Midi.vip");
     Form1& f = form();
-    EXPECT_TRUE(f.TextDecode->isVisible());
-    EXPECT_EQ(f.TextDecode->toPlainText(), kAvisoSinAudio);
-    EXPECT_EQ(f.TextDecode->property("colorAviso").value<QColor>(), QColor(0xEE, 0x80, 0x80));
-    EXPECT_TRUE(lineas(f.ListProyectos).isEmpty());
+    EXPECT_TRUE(Control<CajaTexto>(f, "TextDecode")->isVisible());
+    EXPECT_EQ(Control<CajaTexto>(f, "TextDecode")->toPlainText(), kAvisoSinAudio);
+    EXPECT_EQ(Control<CajaTexto>(f, "TextDecode")->property("colorAviso").value<QColor>(),
+              QColor(0xEE, 0x80, 0x80));
+    EXPECT_TRUE(lineas(Control<QListView>(f, "ListProyectos")).isEmpty());
     EXPECT_TRUE(numerosVisibles());
-    EXPECT_FALSE(f.ListVip->isVisible());
+    EXPECT_FALSE(Control<QListView>(f, "ListVip")->isVisible());
 }
 
 TEST_F(FlujosVentana, AFileNoDriveLeadsToIsAWarningNotAnAnalysis) {
     Form1& f = form();
     dialogos->respuestas.push_back(QStringLiteral("/no/existe/en/ninguna/unidad.vip"));
-    clic(f.AbrirFichero);
-    EXPECT_TRUE(f.TextDecode->isVisible());
-    EXPECT_EQ(f.TextDecode->toPlainText(),
+    clic(Control<Button>(f, "AbrirFichero"));
+    EXPECT_TRUE(Control<CajaTexto>(f, "TextDecode")->isVisible());
+    EXPECT_EQ(Control<CajaTexto>(f, "TextDecode")->toPlainText(),
               QStringLiteral(" >>> AVISO <<<   Ninguna letra de unidad lleva a: "
                              "/no/existe/en/ninguna/unidad.vip"));
     EXPECT_TRUE(f.estado().Path.empty());
@@ -187,7 +210,7 @@ TEST_F(FlujosVentana, OpenIsIgnoredWhileAnAnalysisRuns) {
         if (probado || !f.estado().Decoding) return;
         probado = true;
         dialogos->respuestas.push_back(nativo("P\\Otro.vip"));
-        clic(f.AbrirFichero);
+        clic(Control<Button>(f, "AbrirFichero"));
     });
     abrir("P\\Tema.vip");
     EXPECT_TRUE(probado);
@@ -199,7 +222,8 @@ TEST_F(FlujosVentana, OpenIsIgnoredWhileAnAnalysisRuns) {
 class SoltarEnLista3 : public FlujosVentana, public ::testing::WithParamInterface<bool> {
 protected:
     QWidget* destino() {
-        return GetParam() ? form().ListProyectos->viewport() : form().ListProyectosInfo->viewport();
+        return GetParam() ? Control<QListView>(form(), "ListProyectos")->viewport()
+                          : Control<CajaTexto>(form(), "ListProyectosInfo")->viewport();
     }
 };
 
@@ -208,17 +232,19 @@ TEST_P(SoltarEnLista3, AProjectFileDroppedFirstListsItThenItsFolder) {
     Form1& f = form();
     esperarReflejo();
     // The folder's projects follow, numbered again from 1 (and without the backup rule).
-    EXPECT_EQ(lineas(f.ListProyectos),
+    EXPECT_EQ(lineas(Control<QListView>(f, "ListProyectos")),
               (QStringList{"1 --> D:\\P\\Tema.vip", "1 --> D:\\P\\Otro.vip",
                            "2 --> D:\\P\\Tema.vip", "3 --> D:\\P\\Tema_BAK.vip"}));
-    EXPECT_EQ(lineas(f.ListVip),
+    EXPECT_EQ(lineas(Control<QListView>(f, "ListVip")),
               (QStringList{"D:\\P\\Audio\\t1.wav", "D:\\P\\Audio\\t2.wav", "D:\\P\\Falta.wav"}));
-    EXPECT_EQ(f.LabelCount[0]->text(), QStringLiteral("3 Archivos utilizados en: Tema.vip"));
-    EXPECT_TRUE(f.ListBorrar->isVisible());
-    EXPECT_TRUE(f.cmdPerdidos->isVisible());
-    EXPECT_TRUE(f.cmdReset->isVisible());
-    EXPECT_FALSE(f.ListProyectosInfo->isVisible());
-    EXPECT_EQ(f.TimeDeco->text(), f.TextLapsoTotal->text());
+    EXPECT_EQ(Control<EtiquetaClic>(f, "LabelCount(0)")->text(),
+              QStringLiteral("3 Archivos utilizados en: Tema.vip"));
+    EXPECT_TRUE(Control<QListView>(f, "ListBorrar")->isVisible());
+    EXPECT_TRUE(Control<Button>(f, "cmdPerdidos")->isVisible());
+    EXPECT_TRUE(Control<Button>(f, "cmdReset")->isVisible());
+    EXPECT_FALSE(Control<CajaTexto>(f, "ListProyectosInfo")->isVisible());
+    EXPECT_EQ(Control<QLineEdit>(f, "TimeDeco")->text(),
+              Control<QLineEdit>(f, "TextLapsoTotal")->text());
 }
 
 TEST_P(SoltarEnLista3, AFolderDroppedListsItsProjectsAndReadsTheFirst) {
@@ -226,19 +252,20 @@ TEST_P(SoltarEnLista3, AFolderDroppedListsItsProjectsAndReadsTheFirst) {
     Form1& f = form();
     esperarReflejo();
     EXPECT_EQ(f.estado().Path, "D:\\P\\Sub\\Canci\xF3n.vip");
-    EXPECT_EQ(lineas(f.ListProyectos).size(), 1);
-    EXPECT_TRUE(
-        lineas(f.ListProyectos).front().endsWith(QStringLiteral("D:\\P\\Sub\\Canción.vip")));
-    EXPECT_EQ(lineas(f.ListVip), QStringList{"D:\\P\\Sub\\c1.wav"});
+    EXPECT_EQ(lineas(Control<QListView>(f, "ListProyectos")).size(), 1);
+    EXPECT_TRUE(lineas(Control<QListView>(f, "ListProyectos"))
+                    .front()
+                    .endsWith(QStringLiteral("D:\\P\\Sub\\Canción.vip")));
+    EXPECT_EQ(lineas(Control<QListView>(f, "ListVip")), QStringList{"D:\\P\\Sub\\c1.wav"});
 }
 
 TEST_P(SoltarEnLista3, DroppedDataWithoutFilesResetsTheWindow) {
     abrir("P\\Tema.vip");
     soltar(destino(), {});
     Form1& f = form();
-    EXPECT_TRUE(lineas(f.ListProyectos).isEmpty());
+    EXPECT_TRUE(lineas(Control<QListView>(f, "ListProyectos")).isEmpty());
     EXPECT_TRUE(numerosVisibles());
-    EXPECT_FALSE(f.ListVip->isVisible());
+    EXPECT_FALSE(Control<QListView>(f, "ListVip")->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Destinos, SoltarEnLista3, ::testing::Bool(),
@@ -247,30 +274,34 @@ INSTANTIATE_TEST_SUITE_P(Destinos, SoltarEnLista3, ::testing::Bool(),
 TEST_F(FlujosVentana, ADoubleClickReadsOnlyThatProjectIntoList1) {
     abrir("P\\Tema.vip");
     Form1& f = form();
-    const QStringList lista2 = lineas(f.ListUtilizados), lista4 = lineas(f.ListBorrar);
-    QListView* l3 = f.ListProyectos;
+    const QStringList lista2 = lineas(Control<QListView>(f, "ListUtilizados")),
+                      lista4 = lineas(Control<QListView>(f, "ListBorrar"));
+    QListView* l3 = Control<QListView>(f, "ListProyectos");
     const QPoint linea = l3->visualRect(l3->model()->index(0, 0)).center();
     QTest::mouseClick(l3->viewport(), Qt::LeftButton, {}, linea);
     QTest::mouseDClick(l3->viewport(), Qt::LeftButton, {}, linea);
     QTest::mouseRelease(l3->viewport(), Qt::LeftButton, {}, linea);
     esperarReflejo();
-    EXPECT_EQ(lineas(f.ListVip), (QStringList{"D:\\P\\Audio\\t2.wav", "D:\\P\\Audio\\o1.wav"}));
-    EXPECT_EQ(f.LabelCount[0]->text(), QStringLiteral("2 Archivos utilizados en: D:\\P\\Otro.vip"));
-    EXPECT_EQ(lineas(f.ListUtilizados), lista2);
-    EXPECT_EQ(lineas(f.ListBorrar), lista4);
-    EXPECT_TRUE(f.CommandBorrado->isVisible());
+    EXPECT_EQ(lineas(Control<QListView>(f, "ListVip")),
+              (QStringList{"D:\\P\\Audio\\t2.wav", "D:\\P\\Audio\\o1.wav"}));
+    EXPECT_EQ(Control<EtiquetaClic>(f, "LabelCount(0)")->text(),
+              QStringLiteral("2 Archivos utilizados en: D:\\P\\Otro.vip"));
+    EXPECT_EQ(lineas(Control<QListView>(f, "ListUtilizados")), lista2);
+    EXPECT_EQ(lineas(Control<QListView>(f, "ListBorrar")), lista4);
+    EXPECT_TRUE(Control<Button>(f, "CommandBorrado")->isVisible());
     EXPECT_EQ(vista->cuantas("Vaciar"), 1);
-    EXPECT_EQ(f.TimeDeco->text(), f.TextLapsoTotal->text());
+    EXPECT_EQ(Control<QLineEdit>(f, "TimeDeco")->text(),
+              Control<QLineEdit>(f, "TextLapsoTotal")->text());
 }
 
 TEST_F(FlujosVentana, AClickOnList3ShowsTheLineInThePathStrip) {
     abrir("P\\Tema.vip");
     Form1& f = form();
-    QListView* l3 = f.ListProyectos;
+    QListView* l3 = Control<QListView>(f, "ListProyectos");
     QTest::mouseClick(l3->viewport(), Qt::LeftButton, {},
                       l3->visualRect(l3->model()->index(1, 0)).center());
-    EXPECT_TRUE(f.ListPath->isVisible());
-    EXPECT_EQ(lineas(f.ListPath), QStringList{"2 --> D:\\P\\Tema.vip"});
+    EXPECT_TRUE(Control<QListView>(f, "ListPath")->isVisible());
+    EXPECT_EQ(lineas(Control<QListView>(f, "ListPath")), QStringList{"2 --> D:\\P\\Tema.vip"});
     EXPECT_EQ(vista->cuantas("Detener"), 1);
     EXPECT_EQ(vista->cuantas("OcultarInfoFile"), 1);
 }
@@ -282,14 +313,14 @@ TEST_F(FlujosVentana, CancelClickedWhileTheAnalysisYieldsKeepsWhatWasBuilt) {
     f.AlCeder([&] {
         // List 2 has its first project: the user clicks the visible cancel button.
         if (cancelado || f.estado().ListUtilizados.empty()) return;
-        ASSERT_TRUE(f.cmdCancelar->isVisible());
-        ASSERT_TRUE(f.LabelAviso->isVisible());
-        clic(f.cmdCancelar);
+        ASSERT_TRUE(Control<Button>(f, "cmdCancelar")->isVisible());
+        ASSERT_TRUE(Control<EtiquetaClic>(f, "LabelAviso")->isVisible());
+        clic(Control<Button>(f, "cmdCancelar"));
         cancelado = true;
         EXPECT_FALSE(f.estado().Decoding);  // cleared at once
-        EXPECT_TRUE(f.cmdReset->isVisible());
+        EXPECT_TRUE(Control<Button>(f, "cmdReset")->isVisible());
         // The cancelled analysis still runs its last steps: no new one may start meanwhile.
-        clic(f.AbrirFichero);
+        clic(Control<Button>(f, "AbrirFichero"));
         EXPECT_EQ(dialogos->filtros.size(), 1);
     });
     abrir("P\\Tema.vip");
@@ -298,34 +329,41 @@ TEST_F(FlujosVentana, CancelClickedWhileTheAnalysisYieldsKeepsWhatWasBuilt) {
     // List 2 stops after the project being read; list 4 is still built against it, with the
     // opened project's own files (list 1) kept out.
     EXPECT_EQ(
-        lineas(f.ListUtilizados),
+        lineas(Control<QListView>(f, "ListUtilizados")),
         (QStringList{"1 --> D:\\P\\Otro.vip", "D:\\P\\Audio\\t2.wav", "D:\\P\\Audio\\o1.wav"}));
-    EXPECT_FALSE(lineas(f.ListBorrar).contains(QStringLiteral("D:\\P\\Audio\\t1.wav")));
-    EXPECT_TRUE(f.cmdReset->isVisible());
+    EXPECT_FALSE(lineas(Control<QListView>(f, "ListBorrar"))
+                     .contains(QStringLiteral("D:\\P\\Audio\\t1.wav")));
+    EXPECT_TRUE(Control<Button>(f, "cmdReset")->isVisible());
     EXPECT_FALSE(f.estado().Cancelado);
     // A list 4 built against a partial list 2 is never offered for deletion.
-    EXPECT_FALSE(f.CommandBorrado->isVisible());
+    EXPECT_FALSE(Control<Button>(f, "CommandBorrado")->isVisible());
     EXPECT_GE(vista->cuantas("Descargar"), 3);
 }
 
 TEST_F(FlujosVentana, ResetEmptiesTheListsAndBringsBackTheBigNumbers) {
     abrir("P\\Tema.vip");
     Form1& f = form();
-    clic(f.cmdReset);
-    for (QListView* l : {f.ListVip, f.ListUtilizados, f.ListProyectos, f.ListBorrar}) {
+    clic(Control<Button>(f, "cmdReset"));
+    for (QListView* l :
+         {Control<QListView>(f, "ListVip"), Control<QListView>(f, "ListUtilizados"),
+          Control<QListView>(f, "ListProyectos"), Control<QListView>(f, "ListBorrar")}) {
         EXPECT_TRUE(lineas(l).isEmpty());
     }
-    for (QListView* l : {f.ListVip, f.ListUtilizados, f.ListBorrar}) EXPECT_FALSE(l->isVisible());
-    EXPECT_TRUE(f.ListProyectos->isVisible());
+    for (QListView* l : {Control<QListView>(f, "ListVip"), Control<QListView>(f, "ListUtilizados"),
+                         Control<QListView>(f, "ListBorrar")})
+        EXPECT_FALSE(l->isVisible());
+    EXPECT_TRUE(Control<QListView>(f, "ListProyectos")->isVisible());
     EXPECT_TRUE(numerosVisibles());
-    EXPECT_FALSE(f.ListProyectosInfo->isVisible());
+    EXPECT_FALSE(Control<CajaTexto>(f, "ListProyectosInfo")->isVisible());
     for (QWidget* w : std::initializer_list<QWidget*>{
-             f.LabelCount[0], f.LabelCheck[0], f.CommandBorrado, f.cmdPerdidos, f.ShapeVol}) {
+             Control<EtiquetaClic>(f, "LabelCount(0)"), Control<EtiquetaClic>(f, "LabelCheck(0)"),
+             Control<Button>(f, "CommandBorrado"), Control<Button>(f, "cmdPerdidos"),
+             Control<QFrame>(f, "ShapeVol")}) {
         EXPECT_FALSE(w->isVisible());
     }
-    EXPECT_TRUE(f.TimeDeco->text().isEmpty());
-    EXPECT_TRUE(f.TextLapsoTotal->text().isEmpty());
-    EXPECT_TRUE(f.cmdReset->isVisible());  // the reset leaves itself alone
+    EXPECT_TRUE(Control<QLineEdit>(f, "TimeDeco")->text().isEmpty());
+    EXPECT_TRUE(Control<QLineEdit>(f, "TextLapsoTotal")->text().isEmpty());
+    EXPECT_TRUE(Control<Button>(f, "cmdReset")->isVisible());  // the reset leaves itself alone
     EXPECT_EQ(f.estado().Path, "D:\\P\\Tema.vip");
 }
 
@@ -334,12 +372,12 @@ TEST_F(FlujosVentana, TheClockCountsTenthsWhileTheAnalysisYields) {
     f.IntervaloCeder(0);
     QStringList vistos;
     f.AlCeder([&] {
-        if (!f.TimerLap.isActive()) return;
+        if (!Control<QTimer>(f, "TimerLap")->isActive()) return;
         // Ten ticks of TimerLap, as the event loop would deliver them.
         for (int i = 0; i < 10 && vistos.size() < 10; ++i) {
-            QTimerEvent tic(f.TimerLap.timerId());
-            QCoreApplication::sendEvent(&f.TimerLap, &tic);
-            vistos << f.TextLapsoTotal->text();
+            QTimerEvent tic(Control<QTimer>(f, "TimerLap")->timerId());
+            QCoreApplication::sendEvent(Control<QTimer>(f, "TimerLap"), &tic);
+            vistos << Control<QLineEdit>(f, "TextLapsoTotal")->text();
         }
     });
     abrir("P\\Tema.vip");
@@ -347,7 +385,8 @@ TEST_F(FlujosVentana, TheClockCountsTenthsWhileTheAnalysisYields) {
     EXPECT_EQ(vistos.front(), QStringLiteral(" .1"));
     EXPECT_EQ(vistos.back(), QStringLiteral(" 1"));
     EXPECT_GE(f.estado().Crono, 1.0 - 1e-9);
-    EXPECT_EQ(f.TimeDeco->text(), f.TextLapsoTotal->text());
+    EXPECT_EQ(Control<QLineEdit>(f, "TimeDeco")->text(),
+              Control<QLineEdit>(f, "TextLapsoTotal")->text());
 }
 
 }  // namespace

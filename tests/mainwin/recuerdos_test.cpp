@@ -40,48 +40,60 @@ protected:
     };
     Pantalla pantalla() {
         Form1& f = form();
-        return {lineas(f.ListProyectos), lineas(f.ListVip),           lineas(f.ListUtilizados),
-                lineas(f.ListBorrar),    f.TextDecode->toPlainText(), f.TextDecode->isVisible()};
+        return {lineas(Control<QListView>(f, "ListProyectos")),
+                lineas(Control<QListView>(f, "ListVip")),
+                lineas(Control<QListView>(f, "ListUtilizados")),
+                lineas(Control<QListView>(f, "ListBorrar")),
+                Control<CajaTexto>(f, "TextDecode")->toPlainText(),
+                Control<CajaTexto>(f, "TextDecode")->isVisible()};
     }
 };
 
 TEST_F(Recuerdos, TheTooltipChoiceIsRememberedWhileWhatAnAnalysisReadsStartsClear) {
     Form1& f = form();
-    EXPECT_TRUE(f.CheckToolTips->isChecked());  // a new installation
-    for (QCheckBox* c : {f.CheckToolTips, f.CheckSubPath, f.CheckBAK, f.CheckPlayer}) marcar(c);
-    ASSERT_FALSE(f.CheckToolTips->isChecked());
-    ASSERT_TRUE(f.CheckSubPath->isChecked() && f.CheckBAK->isChecked() &&
-                f.CheckPlayer->isChecked());
+    EXPECT_TRUE(Control<QCheckBox>(f, "CheckToolTips")->isChecked());  // a new installation
+    for (QCheckBox* c :
+         {Control<QCheckBox>(f, "CheckToolTips"), Control<QCheckBox>(f, "CheckSubPath"),
+          Control<QCheckBox>(f, "CheckBAK"), Control<QCheckBox>(f, "CheckPlayer")})
+        marcar(c);
+    ASSERT_FALSE(Control<QCheckBox>(f, "CheckToolTips")->isChecked());
+    ASSERT_TRUE(Control<QCheckBox>(f, "CheckSubPath")->isChecked() &&
+                Control<QCheckBox>(f, "CheckBAK")->isChecked() &&
+                Control<QCheckBox>(f, "CheckPlayer")->isChecked());
 
     Form1& otra = deNuevo();
-    EXPECT_FALSE(otra.CheckToolTips->isChecked());
-    for (QListView* l : {otra.ListVip, otra.ListUtilizados, otra.ListProyectos, otra.ListBorrar}) {
+    EXPECT_FALSE(Control<QCheckBox>(otra, "CheckToolTips")->isChecked());
+    for (QListView* l :
+         {Control<QListView>(otra, "ListVip"), Control<QListView>(otra, "ListUtilizados"),
+          Control<QListView>(otra, "ListProyectos"), Control<QListView>(otra, "ListBorrar")}) {
         EXPECT_EQ(l->toolTip(), QString());
     }
-    EXPECT_FALSE(otra.CheckSubPath->isChecked());
-    EXPECT_FALSE(otra.CheckBAK->isChecked());
-    EXPECT_FALSE(otra.CheckPlayer->isChecked());
+    EXPECT_FALSE(Control<QCheckBox>(otra, "CheckSubPath")->isChecked());
+    EXPECT_FALSE(Control<QCheckBox>(otra, "CheckBAK")->isChecked());
+    EXPECT_FALSE(Control<QCheckBox>(otra, "CheckPlayer")->isChecked());
 
-    marcar(otra.CheckToolTips);
+    marcar(Control<QCheckBox>(otra, "CheckToolTips"));
     Form1& tercera = deNuevo();
-    EXPECT_TRUE(tercera.CheckToolTips->isChecked());
-    EXPECT_TRUE(tercera.ListProyectos->toolTip().startsWith(QStringLiteral("Lista de proyectos")));
+    EXPECT_TRUE(Control<QCheckBox>(tercera, "CheckToolTips")->isChecked());
+    EXPECT_TRUE(Control<QListView>(tercera, "ListProyectos")
+                    ->toolTip()
+                    .startsWith(QStringLiteral("Lista de proyectos")));
 }
 
 TEST_F(Recuerdos, TheOpenDialogStartsWhereItChoseLastInAnEarlierRun) {
     const QString raiz = QString::fromStdString(dir.raiz().string());
-    clic(form().AbrirFichero);  // cancelled: nothing to remember
+    clic(Control<Button>(form(), "AbrirFichero"));  // cancelled: nothing to remember
     EXPECT_EQ(dialogos->carpetas.back(), raiz);
     dialogos->respuestas.push_back(nativo("P\\Sub\\Hijo.vip"));
-    clic(deNuevo().AbrirFichero);
+    clic(Control<Button>(deNuevo(), "AbrirFichero"));
     EXPECT_EQ(dialogos->carpetas.back(), raiz);
 
-    clic(deNuevo().AbrirFichero);
+    clic(Control<Button>(deNuevo(), "AbrirFichero"));
     EXPECT_EQ(dialogos->carpetas.back(), nativo("P\\Sub"));
 
     // A folder removed since is passed over.
     std::filesystem::remove_all(dir.nativo("P\\Sub"));
-    clic(deNuevo().AbrirFichero);
+    clic(Control<Button>(deNuevo(), "AbrirFichero"));
     EXPECT_EQ(dialogos->carpetas.back(), raiz);
 }
 
@@ -90,7 +102,7 @@ TEST_F(Recuerdos, AProjectNamedOnTheCommandLineIsOpenedAsTheDialogWouldOpenIt) {
     std::map<std::string, Pantalla> porDialogo;
     for (const char* rel : {"P\\Tema.vip", "P\\Midi.vip"}) {
         dialogos->respuestas.push_back(nativo(rel));
-        clic(deNuevo().AbrirFichero);
+        clic(Control<Button>(deNuevo(), "AbrirFichero"));
         porDialogo[rel] = pantalla();
     }
     ASSERT_EQ(porDialogo["P\\Tema.vip"].vip,
@@ -119,11 +131,11 @@ TEST_F(Recuerdos, AProjectNamedOnTheCommandLineIsOpenedAsTheDialogWouldOpenIt) {
     // A file no drive letter leads to is said in the status box, as for the dialog's choice.
     Form1& f = deNuevo();
     f.AbrirProyectoDe(QStringLiteral("/nonexistent/Tema.vip"));
-    EXPECT_TRUE(f.TextDecode->isVisible());
-    EXPECT_EQ(f.TextDecode->toPlainText(),
+    EXPECT_TRUE(Control<CajaTexto>(f, "TextDecode")->isVisible());
+    EXPECT_EQ(Control<CajaTexto>(f, "TextDecode")->toPlainText(),
               QStringLiteral(" >>> AVISO <<<   Ninguna letra de unidad lleva a: "
                              "/nonexistent/Tema.vip"));
-    EXPECT_TRUE(lineas(f.ListProyectos).isEmpty());
+    EXPECT_TRUE(lineas(Control<QListView>(f, "ListProyectos")).isEmpty());
     QDir::setCurrent(antes);
 }
 

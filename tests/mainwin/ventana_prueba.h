@@ -17,6 +17,7 @@
 #include "shell/texto_qt.h"
 #include "tests/support/carpeta_temporal.h"
 #include "tests/support/constructor_vip.h"
+#include "tests/support/control.h"
 #include "tests/support/dialogos_guion.h"
 
 namespace tarvel::prueba {
@@ -104,7 +105,7 @@ protected:
     // Opens a project through the open button, the dialog answered with `rel`.
     void abrir(std::string_view rel) {
         dialogos->respuestas.push_back(nativo(rel));
-        clic(form().AbrirFichero);
+        clic(Control<Button>(form(), "AbrirFichero"));
     }
 
     // Drops `urls` (or, when empty, plain text) on `destino`, as a file manager would, and

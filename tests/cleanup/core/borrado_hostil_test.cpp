@@ -48,7 +48,7 @@ struct Banco {
     // The run, as the review window's cmdHecho starts it; the paths it kept.
     std::vector<std::string> borrar() {
         std::vector<std::string> conservados;
-        for (const auto& c : BorrarSeleccionados(contexto).conservados)
+        for (const auto& c : BorrarSeleccionados(contexto, LineasDeRevision(estado)).conservados)
             conservados.push_back(c.ruta + ": " + c.motivo);
         return conservados;
     }

@@ -42,7 +42,8 @@ struct Banco {
     }
     std::vector<std::string> borrar() {
         std::vector<std::string> rutas;
-        for (const auto& c : BorrarSeleccionados(contexto).conservados) rutas.push_back(c.ruta);
+        for (const auto& c : BorrarSeleccionados(contexto, LineasDeRevision(estado)).conservados)
+            rutas.push_back(c.ruta);
         return rutas;
     }
 
@@ -171,7 +172,8 @@ TEST(BorradoDirectoTest, DeletesEveryMarkedFileThatExistsWhateverItsType) {
         b.fs.fallar({Operacion::borrar}, "Bloqueada", std::errc::permission_denied);
         b.opciones = {.CheckBorrar = true, .CheckBorrado = simulado};
 
-        const auto conservados = BorrarSeleccionados(b.contexto).conservados;
+        const auto conservados =
+            BorrarSeleccionados(b.contexto, LineasDeRevision(b.estado)).conservados;
 
         for (const char* n : {"Toma1.wav", "Pista.wma", "Raro.h2"}) {
             EXPECT_EQ(b.dir.existe(std::string("S\\") + n), simulado) << n;
@@ -250,7 +252,7 @@ TEST(QuitarBorradosTest, WhatARunDeletedLeavesEveryListAndTheCaptionsCountAgain)
         b.fs.fallar({Operacion::borrar}, "Bloqueada", std::errc::permission_denied);
         b.opciones = {.CheckBorraAsociados = true, .CheckBorrar = true, .CheckBorrado = simulado};
 
-        const ResultadoBorrado r = BorrarSeleccionados(b.contexto);
+        const ResultadoBorrado r = BorrarSeleccionados(b.contexto, LineasDeRevision(b.estado));
         QuitarBorrados(b.estado, r.borrados);
 
         const Estado& e = b.estado;
@@ -339,7 +341,8 @@ TEST(BorradoMismoNombreTest, ASecondFileOfTheSameNameNeverReplacesTheFirstCopy) 
         caso.revisar("Sesiones\\B\\Toma.wav");
         caso.opciones.CheckBorrar = caso.opciones.CheckBackup = true;
 
-        const auto conservados = BorrarSeleccionados(caso.contexto).conservados;
+        const auto conservados =
+            BorrarSeleccionados(caso.contexto, LineasDeRevision(caso.estado)).conservados;
 
         EXPECT_EQ(caso.dir.existe("Sesiones\\A\\Toma.wav"), !primeraMarcada);
         EXPECT_TRUE(caso.dir.existe("Sesiones\\B\\Toma.wav"));

@@ -39,7 +39,7 @@ public:
     // Every marked file of the review deleted, with no backup: what a careless person does.
     void borrarSinCopia() {
         opciones.CheckBorrar = true;
-        BorrarSeleccionados(contexto);
+        BorrarSeleccionados(contexto, LineasDeRevision(estado));
     }
 
     prueba::CarpetaTemporal dir, fuera;

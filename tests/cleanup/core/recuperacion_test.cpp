@@ -123,7 +123,7 @@ TEST_F(RecuperacionTest, PutsTheFilesOfABackupRunBackWhereTheyWere) {
     OpcionesBorrado opciones{.CheckBorrar = true, .CheckBackup = true};
     std::string ruta;
     ContextoBorrado contexto{estado, fs, ventanas, opciones, ruta};
-    ASSERT_THAT(BorrarSeleccionados(contexto).conservados, IsEmpty());
+    ASSERT_THAT(BorrarSeleccionados(contexto, LineasDeRevision(estado)).conservados, IsEmpty());
     for (const auto& r : rutas) ASSERT_FALSE(dir.existe(r.substr(3)));
 
     const auto lectura = LeerLogBorrados(fs, "D:\\Back\\Archivos_Borrados.log", "");

@@ -223,11 +223,11 @@ TEST_F(ArchivosRotosTest, AListClickOnABrokenFileEndsAsAStopAndTheNextPlays) {
     e.visible.ListBorrar = true;
     form().Reflejar();
 
-    clicFila(form().ListBorrar, 1);
+    clicFila(Control<QListView>(form(), "ListBorrar"), 1);
     player().Control_Click(0);  // the Player's play action follows it, as its button does
     terminaEnError();
 
-    clicFila(form().ListBorrar, 0);
+    clicFila(Control<QListView>(form(), "ListBorrar"), 0);
     ASSERT_TRUE(esperar([&] { return motor().playState() == kReproduciendo; })) << motor().status();
     EXPECT_EQ(motor().URL(), bueno);
     EXPECT_EQ(imagenEstado(), 0);

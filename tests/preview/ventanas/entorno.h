@@ -21,6 +21,7 @@
 #include "shell/voz_reproductor.h"
 #include "tests/preview/audio/clips.h"
 #include "tests/support/carpeta_temporal.h"
+#include "tests/support/control.h"
 
 namespace tarvel::prueba {
 
@@ -242,7 +243,9 @@ protected:
     int imagenEstado() {
         int shown = -1;
         for (int i = 0; i < 3; ++i) {
-            if (!form().ImagePlayPauSt[std::size_t(i)]->isHidden()) shown = shown == -1 ? i : 9;
+            if (!Control<QLabel>(form(), QStringLiteral("ImagePlayPauSt(%1)").arg(std::size_t(i)))
+                     ->isHidden())
+                shown = shown == -1 ? i : 9;
         }
         return shown;
     }

@@ -25,11 +25,13 @@
 #include "shell/dialogos.h"
 #include "shell/registro_ventanas.h"
 #include "shell/vestuario.h"
+#include "tests/support/control.h"
 #include "tests/support/escena.h"
 
 namespace {
 
 using namespace tarvel;
+using tarvel::prueba::Control;
 
 using prueba::DialogoFijo;
 
@@ -118,20 +120,20 @@ int main(int argc, char** argv) {
     // Low enough on the screen for the spectrum window above the Player.
     form.move(form.x(), 250);
     Esperar(300);
-    form.CheckSubPath->setChecked(true);
-    emit form.AbrirFichero->Click();
+    Control<QCheckBox>(form, "CheckSubPath")->setChecked(true);
+    emit Control<Button>(form, "AbrirFichero")->Click();
     Esperar(300);
-    form.CheckPlayer->click();
+    Control<QCheckBox>(form, "CheckPlayer")->click();
 
     if (escena == QStringLiteral("lista")) {
-        Clic(form.ListBorrar, 0, Qt::RightButton);
+        Clic(Control<QListView>(form, "ListBorrar"), 0, Qt::RightButton);
         Esperar(300);
         return Foto(salida, 0) ? 0 : 1;
     }
     // The whole of list 4 into the play list, then one of its files played from there, with
     // the spectrum window opened from the Player.
     const Lista& lista4 = form.estado().ListBorrar;
-    Clic(form.ListBorrar, 0, Qt::RightButton);
+    Clic(Control<QListView>(form, "ListBorrar"), 0, Qt::RightButton);
     Esperar(200);
     PlayList& playList = registro.Ventana<PlayList>();
     Clic(playList.ListFiles, Fila(playList.Lineas(), "Mezcla_previa.wav"));
@@ -142,7 +144,7 @@ int main(int argc, char** argv) {
         player.Vol(80);
     }
     if (escena == QStringLiteral("lista4")) {
-        Clic(form.ListBorrar, Fila(lista4, "Mezcla_previa.wav"));
+        Clic(Control<QListView>(form, "ListBorrar"), Fila(lista4, "Mezcla_previa.wav"));
     }
     Esperar(2500);
     if (escena == QStringLiteral("pausa")) {

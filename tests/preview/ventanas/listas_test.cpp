@@ -24,11 +24,11 @@ protected:
         form().Reflejar();
     }
     QListView* vista(int numero) {
-        return numero == 1   ? form().ListVip
-               : numero == 2 ? form().ListUtilizados
-                             : form().ListBorrar;
+        return numero == 1   ? Control<QListView>(form(), "ListVip")
+               : numero == 2 ? Control<QListView>(form(), "ListUtilizados")
+                             : Control<QListView>(form(), "ListBorrar");
     }
-    QString aviso() { return form().TextDecode->toPlainText(); }
+    QString aviso() { return Control<CajaTexto>(form(), "TextDecode")->toPlainText(); }
     bool infoVisible() {
         return registro.Cargada<InfoFile>() && registro.Ventana<InfoFile>().isVisible();
     }
@@ -54,26 +54,26 @@ TEST_F(ListasTest, TheTypeTestDecidesWhatPlaysAndWhichInformationShows) {
         const Caso& c = casos[i];
         SCOPED_TRACE(c.rel);
         motor().setURL("D:\\Audio\\antes.wav");  // whatever played before stops
-        form().TextDecode->hide();
+        Control<CajaTexto>(form(), "TextDecode")->hide();
         registro.SiCargada<InfoFile>([](InfoFile& w) { w.hide(); });
-        clicFila(form().ListBorrar, int(i));
+        clicFila(Control<QListView>(form(), "ListBorrar"), int(i));
         EXPECT_EQ(form().Zoom, aQString(lineasLista[i]));
         if (c.reproduce) {
             EXPECT_EQ(motor().URL(), lineasLista[i]);
             EXPECT_EQ(lineas(playList().Lineas()), QStringList({aQString(lineasLista[i])}));
             EXPECT_EQ(player().sFile, lineasLista[i]);
             EXPECT_EQ(imagenEstado(), 0);
-            EXPECT_FALSE(form().TextDecode->isVisible());
+            EXPECT_FALSE(Control<CajaTexto>(form(), "TextDecode")->isVisible());
         } else {
             EXPECT_EQ(motor().URL(), "");
-            EXPECT_TRUE(form().TextDecode->isVisible());
+            EXPECT_TRUE(Control<CajaTexto>(form(), "TextDecode")->isVisible());
             EXPECT_EQ(aviso(), kNoReproducible);
         }
         EXPECT_EQ(infoVisible(), !c.info.isEmpty());
         if (!c.info.isEmpty()) {
             EXPECT_TRUE(info().startsWith(c.info)) << info().toStdString();
         }
-        EXPECT_TRUE(form().ListBorrar->hasFocus());
+        EXPECT_TRUE(Control<QListView>(form(), "ListBorrar")->hasFocus());
     }
     // Listening is not the play action: the clock and the follow-up wait for it.
     EXPECT_FALSE(motor().Siguiendo());
@@ -82,23 +82,23 @@ TEST_F(ListasTest, TheTypeTestDecidesWhatPlaysAndWhichInformationShows) {
 TEST_F(ListasTest, TheSameEntryTwiceStartsAgainAndFlipsThePathStrip) {
     const std::string a = wav("Audio\\a.wav", 16, 0.2), b = wav("Audio\\b.wav", 16, 0.2);
     llenar(2, {"1 --> D:\\P.vip", a, b});
-    clicFila(form().ListUtilizados, 1);
-    EXPECT_TRUE(form().ListPath->isVisible());
-    clicFila(form().ListUtilizados, 1);
-    EXPECT_FALSE(form().ListPath->isVisible());
+    clicFila(Control<QListView>(form(), "ListUtilizados"), 1);
+    EXPECT_TRUE(Control<QListView>(form(), "ListPath")->isVisible());
+    clicFila(Control<QListView>(form(), "ListUtilizados"), 1);
+    EXPECT_FALSE(Control<QListView>(form(), "ListPath")->isVisible());
     const std::string nativa = dir.nativo("Audio\\a.wav").string();  // what the engine is given
     EXPECT_EQ(std::count(guion().asignadas.begin(), guion().asignadas.end(), nativa), 2);
-    clicFila(form().ListUtilizados, 2);
-    EXPECT_TRUE(form().ListPath->isVisible());
+    clicFila(Control<QListView>(form(), "ListUtilizados"), 2);
+    EXPECT_TRUE(Control<QListView>(form(), "ListPath")->isVisible());
     // A header line is not a file.
-    clicFila(form().ListUtilizados, 0);
+    clicFila(Control<QListView>(form(), "ListUtilizados"), 0);
     EXPECT_EQ(aviso(), kNoReproducible);
 }
 
 TEST_F(ListasTest, AMissingFileIsSearchedForAndReported) {
     llenar(1, {"D:\\Audio\\ido.wav"});
-    form().CheckPlayer->setChecked(true);
-    clicFila(form().ListVip, 0);
+    Control<QCheckBox>(form(), "CheckPlayer")->setChecked(true);
+    clicFila(Control<QListView>(form(), "ListVip"), 0);
     EXPECT_EQ(aviso(), "El archivo: \nD:\\Audio\\ido.wav\nNo existe");
     EXPECT_EQ(lineas(playList().Lineas()), QStringList({"D:\\Audio\\ido.wav"}));
     // Showing the Player loads the play list's first entry when nothing is loaded, and plays.
@@ -111,8 +111,8 @@ TEST_F(ListasTest, NothingHappensWhileAnAnalysisRuns) {
     const std::string a = wav("Audio\\a.wav", 16, 0.2);
     llenar(4, {a});
     form().estado().Decoding = true;
-    clicFila(form().ListBorrar, 0);
-    clic(form().cmdPlayer);
+    clicFila(Control<QListView>(form(), "ListBorrar"), 0);
+    clic(Control<Button>(form(), "cmdPlayer"));
     EXPECT_EQ(motor().URL(), "");
     EXPECT_FALSE(player().isVisible());
     form().estado().Decoding = false;
@@ -120,9 +120,9 @@ TEST_F(ListasTest, NothingHappensWhileAnAnalysisRuns) {
 
 TEST_F(ListasTest, TheRightButtonLoadsTheListsAudioEntriesIntoThePlayList) {
     llenar(4, {"D:\\A\\uno.flac", "D:\\A\\dos.fla", "D:\\A\\tres.WAV", "D:\\A\\notas.txt"});
-    clicFila(form().ListBorrar, 0, Qt::MiddleButton);
+    clicFila(Control<QListView>(form(), "ListBorrar"), 0, Qt::MiddleButton);
     EXPECT_TRUE(playList().Lineas().empty());
-    clicFila(form().ListBorrar, 0, Qt::RightButton);
+    clicFila(Control<QListView>(form(), "ListBorrar"), 0, Qt::RightButton);
     EXPECT_EQ(lineas(playList().Lineas()), QStringList({"D:\\A\\dos.fla", "D:\\A\\tres.WAV"}));
     EXPECT_EQ(playList().Files->text(), "2 archivos de audio");
     EXPECT_TRUE(playList().isVisible());
@@ -139,10 +139,10 @@ TEST_F(ListasTest, ARightClickOnList1KeepsTheSoundAndOnList2StopsIt) {
     llenar(2, {"1 --> D:\\P.vip", "D:\\A\\dos.wav"});
     player().show();
     motor().setURL("D:\\A\\suena.wav");
-    clicFila(form().ListVip, 0, Qt::RightButton);
+    clicFila(Control<QListView>(form(), "ListVip"), 0, Qt::RightButton);
     EXPECT_EQ(motor().URL(), "D:\\A\\suena.wav");
     EXPECT_EQ(lineas(playList().Lineas()), QStringList({"D:\\A\\uno.wav"}));
-    clicFila(form().ListUtilizados, 0, Qt::RightButton);
+    clicFila(Control<QListView>(form(), "ListUtilizados"), 0, Qt::RightButton);
     EXPECT_EQ(lineas(playList().Lineas()), QStringList({"1 --> D:\\P.vip", "D:\\A\\dos.wav"}));
     EXPECT_EQ(playList().LabelNvip->text(), "1 Proyectos Vips");
     EXPECT_EQ(motor().URL(), "");  // and with the Player shown, nothing new starts
@@ -151,7 +151,7 @@ TEST_F(ListasTest, ARightClickOnList1KeepsTheSoundAndOnList2StopsIt) {
 TEST_F(ListasTest, ARightClickOnAnEmptyListLoadsNothing) {
     playList().Anadir("D:\\A\\queda.wav");
     llenar(4, {});
-    QTest::mouseClick(form().ListBorrar->viewport(), Qt::RightButton);
+    QTest::mouseClick(Control<QListView>(form(), "ListBorrar")->viewport(), Qt::RightButton);
     EXPECT_EQ(lineas(playList().Lineas()), QStringList({"D:\\A\\queda.wav"}));
     EXPECT_FALSE(playList().isVisible());
 }
@@ -159,23 +159,23 @@ TEST_F(ListasTest, ARightClickOnAnEmptyListLoadsNothing) {
 TEST_F(ListasTest, KeypadPlusInList2Or4MovesTheVolumeTwoStepsElsewhereOne) {
     llenar(1, {"D:\\a.wav"});
     llenar(4, {"D:\\b.wav"});
-    form().ListVip->setFocus();
+    Control<QListView>(form(), "ListVip")->setFocus();
     teclado(&form(), Qt::Key_Plus);
     EXPECT_EQ(player().SliderVol->Value(), 41);
-    form().ListBorrar->setFocus();
+    Control<QListView>(form(), "ListBorrar")->setFocus();
     teclado(&form(), Qt::Key_Plus);
     EXPECT_EQ(player().SliderVol->Value(), 43);
     teclado(&form(), Qt::Key_Minus);
     EXPECT_EQ(player().SliderVol->Value(), 41);
     EXPECT_EQ(guion().volumen, 41);
-    EXPECT_EQ(medida(form().ShapeVol).first, 131);
+    EXPECT_EQ(medida(Control<QFrame>(form(), "ShapeVol")).first, 131);
 }
 
 TEST_F(ListasTest, SpaceInList4TogglesPlaybackOnce) {
     llenar(4, {"D:\\b.wav"});
     motor().setURL("D:\\b.wav");
     player().Control_Click(0);
-    form().ListBorrar->setFocus();
+    Control<QListView>(form(), "ListBorrar")->setFocus();
     tecla(&form(), Qt::Key_Space);
     EXPECT_EQ(guion().estado, kPausado);
     EXPECT_FALSE(form().EspacioPulsado);
@@ -187,7 +187,7 @@ TEST_F(ListasTest, PlayerOnOffShowsAndPlaysThenHidesEverythingAndStops) {
     motor().setURL("D:\\A\\a.wav");
     guion().estado = kDetenido;
     sa().show();
-    clic(form().cmdPlayer);
+    clic(Control<Button>(form(), "cmdPlayer"));
     EXPECT_TRUE(player().isVisible());
     EXPECT_EQ(player().pos(), form().pos() + QPoint(113, 120));
     EXPECT_EQ(guion().estado, kReproduciendo);
@@ -195,7 +195,7 @@ TEST_F(ListasTest, PlayerOnOffShowsAndPlaysThenHidesEverythingAndStops) {
     EXPECT_EQ(player().LabelDisplay->text(), "  >>>> a -- 03:20 <<<< ");
     EXPECT_EQ(sa().pos(), player().pos() + QPoint(1, -340));
 
-    clic(form().cmdPlayer);
+    clic(Control<Button>(form(), "cmdPlayer"));
     EXPECT_FALSE(player().isVisible());
     EXPECT_FALSE(sa().isVisible());
     EXPECT_FALSE(playList().isVisible());
@@ -206,10 +206,10 @@ TEST_F(ListasTest, PlayerOnOffShowsAndPlaysThenHidesEverythingAndStops) {
 TEST_F(ListasTest, EveryPreviewWindowReadsWholeWithAFileOfTheListPlaying) {
     // 24 bits: the information adds its codec line.
     const std::string a = wav("Audio\\Una toma con un nombre largo.wav", 24, 0.2);
-    clic(form().CheckPlayer);
+    clic(Control<QCheckBox>(form(), "CheckPlayer"));
     llenar(4, {a, wav("Audio\\b.wav")});
-    clicFila(form().ListBorrar, 0, Qt::RightButton);
-    clicFila(form().ListBorrar, 0);
+    clicFila(Control<QListView>(form(), "ListBorrar"), 0, Qt::RightButton);
+    clicFila(Control<QListView>(form(), "ListBorrar"), 0);
     ASSERT_TRUE(player().isVisible());
     ASSERT_TRUE(infoVisible());
     SinRecortes(player());
@@ -221,11 +221,11 @@ TEST_F(ListasTest, EveryPreviewWindowReadsWholeWithAFileOfTheListPlaying) {
 
 TEST_F(ListasTest, PlayerAutomaticShowsNothingOnAnEmptyList1AndTheNextClickShowsAll) {
     const std::string a = wav("Audio\\a.wav", 16, 0.2);
-    clic(form().CheckPlayer);
-    EXPECT_TRUE(form().CheckPlayer->isChecked());
+    clic(Control<QCheckBox>(form(), "CheckPlayer"));
+    EXPECT_TRUE(Control<QCheckBox>(form(), "CheckPlayer")->isChecked());
     EXPECT_FALSE(player().isVisible());
     llenar(4, {a});
-    clicFila(form().ListBorrar, 0);
+    clicFila(Control<QListView>(form(), "ListBorrar"), 0);
     EXPECT_TRUE(player().isVisible());
     EXPECT_TRUE(playList().isVisible());
     EXPECT_EQ(player().pos(), form().pos() + QPoint(113, 120));
@@ -234,7 +234,7 @@ TEST_F(ListasTest, PlayerAutomaticShowsNothingOnAnEmptyList1AndTheNextClickShows
     EXPECT_EQ(sa().pos(), player().pos() + QPoint(1, -340));
     // Clearing the box with list 1 filled hides the preview windows.
     llenar(1, {a});
-    clic(form().CheckPlayer);
+    clic(Control<QCheckBox>(form(), "CheckPlayer"));
     EXPECT_FALSE(player().isVisible());
     EXPECT_FALSE(playList().isVisible());
     EXPECT_FALSE(infoVisible());
@@ -249,7 +249,7 @@ protected:
 TEST_F(ClicRealTest, AClickOnList4PlaysTheFileAndThePlayActionFollowsItToItsEnd) {
     const std::string a = wav("Audio\\Toma 3.wav", 16, 0.6);
     llenar(4, {"D:\\Audio\\otro.wav", a});
-    clicFila(form().ListBorrar, 1);
+    clicFila(Control<QListView>(form(), "ListBorrar"), 1);
     EXPECT_TRUE(esperar([&] { return motor().playState() == kReproduciendo; }));
     EXPECT_EQ(motor().URL(), a);
     EXPECT_EQ(imagenEstado(), 0);

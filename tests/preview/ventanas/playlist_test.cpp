@@ -34,7 +34,7 @@ protected:
         for (const auto& l : lineasNuevas) playList().Anadir(l);
     }
     QStringList lista() { return lineas(playList().Lineas()); }
-    QString aviso() { return form().TextDecode->toPlainText(); }
+    QString aviso() { return Control<CajaTexto>(form(), "TextDecode")->toPlainText(); }
 };
 
 TEST_F(PlayListTest, ADropAddsPlayableFilesAndASeparatorAndARepeatedDropOnlyRepeats) {
@@ -217,14 +217,15 @@ TEST_F(BuscarUnidadTest, AFileFoundOnAnotherDrivePlaysFromThereAndTheNoticeSaysW
     f.crear("Audio\\a.wav", wavPcm(16, 0.5));
     form().estado().ListProyectos = {"1 --> D:\\P\\Tema.vip"};
     form().Reflejar();
-    form().ListProyectos->setCurrentIndex(form().ListProyectos->model()->index(0, 0));
+    Control<QListView>(form(), "ListProyectos")
+        ->setCurrentIndex(Control<QListView>(form(), "ListProyectos")->model()->index(0, 0));
     poner({"E:\\Audio\\a.wav"});
     playList().show();
     clicFila(playList().ListFiles, 0);
     EXPECT_EQ(motor().URL(), "F:\\Audio\\a.wav");
     EXPECT_EQ(guion().estado, kReproduciendo);
     EXPECT_EQ(imagenEstado(), 0);
-    EXPECT_TRUE(form().TextDecode->isVisible());
+    EXPECT_TRUE(Control<CajaTexto>(form(), "TextDecode")->isVisible());
     EXPECT_EQ(aviso(),
               "El archivo de audio: \na.wav\nque figura como: E:\\Audio\\\nEn el proyecto: 1 --> "
               "D:\\P\\Tema.vip se encuentra en la ruta: \nF:\\Audio\\a.wav");

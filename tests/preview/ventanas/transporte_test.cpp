@@ -97,7 +97,7 @@ TEST_F(TransporteTest, KeypadKeysStepTheVolumeAndStopAtItsEnds) {
     EXPECT_EQ(p.SliderVol->Value(), 90);
     EXPECT_EQ(guion().volumen, 90);
     EXPECT_EQ(p.LabelVol->text(), "0 dB");
-    EXPECT_EQ(form().LabelVol->text(), "0 dB");
+    EXPECT_EQ(Control<QLabel>(form(), "LabelVol")->text(), "0 dB");
     p.SliderVol->SetValue(0);
     teclado(&p, Qt::Key_Minus);
     EXPECT_EQ(guion().volumen, 0);
@@ -116,7 +116,7 @@ TEST_F(TransporteTest, VolumeSetsAllFourMetersOnTheirBaseLines) {
         EXPECT_EQ(medida(playList().ShapeVol), std::make_pair(c.playList, 270));
         EXPECT_EQ(medida(sa().ShapeVol), std::make_pair(c.sa, 320));
         EXPECT_EQ(limpieza->medidor * 3, c.paraBorrar);  // the review window's VuMe
-        EXPECT_EQ(medida(form().ShapeVol), std::make_pair(c.form1, 695));
+        EXPECT_EQ(medida(Control<QFrame>(form(), "ShapeVol")), std::make_pair(c.form1, 695));
     }
 }
 
@@ -135,8 +135,8 @@ TEST_F(TransporteTest, AMeterLoadedAfterTheVolumeChangedShowsThePlayersVolume) {
 
 TEST_F(TransporteTest, TheMainWindowsMeterShowsTheLoadVolumeOnceItHasLoaded) {
     // The Player loads inside the main window's own load and sets the volume to 40 there.
-    EXPECT_EQ(medida(form().ShapeVol), std::make_pair(128, 695));
-    EXPECT_EQ(form().LabelVol->text(), "-50 dB");
+    EXPECT_EQ(medida(Control<QFrame>(form(), "ShapeVol")), std::make_pair(128, 695));
+    EXPECT_EQ(Control<QLabel>(form(), "LabelVol")->text(), "-50 dB");
     EXPECT_EQ(guion().volumen, 40);
 }
 
@@ -419,7 +419,7 @@ TEST_F(TransporteTest, KeysOnTheSpectrumAndPlayListWindowsWorkTheSameTransport) 
     teclado(&sa(), Qt::Key_Plus);
     EXPECT_EQ(player().SliderVol->Value(), 41);
     EXPECT_EQ(medida(sa().ShapeVol), std::make_pair(123, 320));
-    EXPECT_EQ(medida(form().ShapeVol).first, 131);
+    EXPECT_EQ(medida(Control<QFrame>(form(), "ShapeVol")).first, 131);
     playList().show();
     tecla(&playList(), Qt::Key_End);
     EXPECT_EQ(guion().estado, kDetenido);

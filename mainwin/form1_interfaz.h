@@ -1,0 +1,48 @@
+#pragma once
+// What the windows around the main window may ask of it: the analysis it holds and the file
+// system it works on, its status box and path strip, and the window itself for where it stands
+// and for the dialogs they open over it. They never reach its controls.
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include "engine/contexto.h"
+#include "engine/estado.h"
+#include "engine/sistema_archivos_nativo.h"
+#include "shell/registro_ventanas.h"
+
+namespace tarvel {
+
+class InterfazPrincipal {
+public:
+    virtual ~InterfazPrincipal() = default;
+
+    // The shared state of the analysis, and what the engine works on.
+    virtual Estado& estado() = 0;
+    virtual SistemaArchivosNativo& fs() = 0;
+    // Through the map of the analysis that made the review's lines, which a deletion uses.
+    virtual SistemaArchivosNativo& ArchivosDeRevision() = 0;
+    virtual Contexto contexto() = 0;
+    // The window: where it stands, whether it is shown, the parent of a dialog.
+    virtual QWidget& ventana() = 0;
+
+    // The status box: kind 1 progress, 2 information, 3 warning, any other keeps the colour.
+    virtual void Alerta(int color, const QString& texto, bool visible) = 0;
+    // The path strip hidden; or shown with lines of its own (two fit), until it is clicked.
+    virtual void OcultarRuta() = 0;
+    virtual void MostrarLineas(const QStringList& lineas) = 0;
+    // The decoding box hidden.
+    virtual void OcultarDescodificado() = 0;
+    // Shows Estado in the controls now: after a window changed Estado outside a workflow.
+    virtual void Reflejar() = 0;
+    // The project selected in list 3, as the list shows it; empty when none is.
+    virtual QString ProyectoSeleccionado() const = 0;
+};
+
+// The main window, loaded first if it is not loaded.
+InterfazPrincipal& CargarPrincipal(RegistroVentanas& registro);
+// The main window, or nullptr while it is not loaded (or still loading).
+InterfazPrincipal* BuscarPrincipal(RegistroVentanas& registro);
+
+}  // namespace tarvel
