@@ -439,7 +439,8 @@ TEST_F(Historias, ARemappedLetterNeverRedirectsTheReviewAndANewlyMappedDriveOpen
     f.crear("Sesiones\\toma.wav", "RIFF");
     dialogos->respuestas.push_back(nativo(f, "Sesiones\\Nuevo.vip"));
     clic(Control<Button>(form(), "AbrirFichero"));
-    EXPECT_EQ(lineas(Control<QListView>(form(), "ListVip")), QStringList{QStringLiteral("F:\\Sesiones\\toma.wav")});
+    EXPECT_EQ(lineas(Control<QListView>(form(), "ListVip")),
+              QStringList{QStringLiteral("F:\\Sesiones\\toma.wav")});
 }
 
 TEST_F(Historias, ADefaultBackupFolderThatExistsSendsThePersonToChooseAnother) {
