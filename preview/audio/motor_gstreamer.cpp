@@ -14,6 +14,7 @@
 #include <thread>
 #include <utility>
 
+#include "preview/audio/hilos_arranque.h"
 #include "preview/audio/salida_audio.h"
 #include "preview/audio/sondeo.h"
 #include "preview/audio/tuberia.h"
@@ -77,12 +78,12 @@ public:
         // them, which takes a few hundred milliseconds: once, early, off the windows' thread.
         static std::once_flag precarga;
         std::call_once(precarga, [] {
-            std::thread([] {
+            motor::lanzarArranque([] {
                 const std::string nada(4096, '\x5A');
                 GstCaps* tipo = gst_type_find_helper_for_data(
                     nullptr, reinterpret_cast<const guint8*>(nada.data()), nada.size(), nullptr);
                 if (tipo) gst_caps_unref(tipo);
-            }).detach();
+            });
         });
     }
 

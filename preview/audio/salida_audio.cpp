@@ -8,7 +8,8 @@
 #include <mutex>
 #include <string>
 #include <system_error>
-#include <thread>
+
+#include "preview/audio/hilos_arranque.h"
 
 namespace tarvel::motor {
 namespace {
@@ -83,9 +84,7 @@ void empezarEleccionSalida() {
     std::call_once(empezada, [] {
         auto promesa = std::make_shared<std::promise<bool>>();
         eleccion = promesa->get_future().share();
-        std::thread([promesa] {
-            promesa->set_value(puedeHaberSonido() && abrirDispositivo());
-        }).detach();
+        lanzarArranque([promesa] { promesa->set_value(puedeHaberSonido() && abrirDispositivo()); });
     });
 }
 
