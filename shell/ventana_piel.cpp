@@ -91,10 +91,7 @@ void VentanaPiel::mouseMoveEvent(QMouseEvent* e) {
             break;
         case Movimiento::Sistema:
             // The pointer is back with us without a button: the system's move is over.
-            if (e->buttons() == Qt::NoButton) {
-                movimiento_ = Movimiento::Soltado;
-                reposo_.start();
-            }
+            if (e->buttons() == Qt::NoButton) EsperarReposo();
             break;
         case Movimiento::Ninguno:
         case Movimiento::Soltado:
@@ -130,15 +127,17 @@ void VentanaPiel::mouseReleaseEvent(QMouseEvent*) {
             TerminarMovimiento();
             break;
         case Movimiento::Sistema:
-            // The release can come before the window manager's last positions: the move
-            // ends when the window has rested, not here.
-            movimiento_ = Movimiento::Soltado;
-            reposo_.start();
+            EsperarReposo();
             break;
         case Movimiento::Ninguno:
         case Movimiento::Soltado:
             break;
     }
+}
+
+void VentanaPiel::EsperarReposo() {
+    movimiento_ = Movimiento::Soltado;
+    reposo_.start();
 }
 
 void VentanaPiel::mouseDoubleClickEvent(QMouseEvent*) {}

@@ -60,6 +60,9 @@ private:
     const Piel& PielActual();
     void Arrastrar(const QPoint& cursor);
     void TerminarMovimiento();
+    // The system's move has let go: it ends once the window has rested, as the window
+    // manager's last positions may still be on their way.
+    void EsperarReposo();
     void AlReposar();
 
     QString rutaFondo_;
