@@ -235,6 +235,7 @@ void ParaBorrar::ActualizarTamano() {
         tamanos_.clear();
         analisisTamanos_ = e.AnalisisRevision;
     }
+    SistemaArchivosNativo& archivos = form_.ArchivosDeRevision();
     std::uint64_t total = 0;
     for (std::size_t i = 0; i < e.revisionBorrar.size(); ++i) {
         if (i >= e.revisionMarcas.size() || !e.revisionMarcas[i]) continue;
@@ -242,7 +243,7 @@ void ParaBorrar::ActualizarTamano() {
         auto it = tamanos_.find(ruta);
         if (it == tamanos_.end()) {
             // A file gone since the analysis takes nothing: the run skips it.
-            const auto en = form_.ArchivosDeRevision().examinar(ruta);
+            const auto en = archivos.examinar(ruta);
             it = tamanos_.emplace(ruta, en && !en->carpeta ? en->tamano : 0).first;
         }
         total += it->second;

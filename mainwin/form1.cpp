@@ -642,7 +642,12 @@ SistemaArchivosNativo& Form1::ArchivosDe(MapaUnidades mapa) {
 }
 
 SistemaArchivosNativo& Form1::ArchivosDeRevision() {
-    return estado_.MapaRevision ? ArchivosDe(*estado_.MapaRevision) : *fs_;
+    if (!estado_.MapaRevision) return *fs_;
+    // The review's map is one this window read, so it is known by itself without comparing.
+    for (const auto& [mapa, sistema] : sistemas_) {
+        if (mapa == estado_.MapaRevision) return *sistema;
+    }
+    return ArchivosDe(*estado_.MapaRevision);
 }
 
 void Form1::UsarArchivos(SistemaArchivosNativo& fs) {
