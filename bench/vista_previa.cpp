@@ -12,9 +12,11 @@
 // click on another file (a quick double click); it prints the click-to-playing percentiles
 // (goals: p99 at most 50 ms, max at most 150 ms), how often the engine's watchdog had to build
 // a start again (goal: never) and the event loop's longest pause meanwhile (goal: at most
-// 30 ms). FLAC files do not play from list 4 (the list's type test knows mp3, wav and aif), so
-// they are clicked on the play list. Broken files: a header-only WAV, an empty WAV and random
-// bytes clicked on list 4, and a fifo given to the engine, each timed until the engine shows
+// 30 ms), split into time on a core and time waiting for one, beside the longest pause of a
+// thread that only sleeps (what the machine alone costs). Every wait sleeps in the event loop
+// as the program's does. FLAC files do not play from list 4 (the list's type test knows mp3, wav
+// and aif), so they are clicked on the play list. Broken files: a header-only WAV, an empty WAV and
+// random bytes clicked on list 4, and a fifo given to the engine, each timed until the engine shows
 // its error (goal: under 300 ms). Close: the time close() takes after a click (what a
 // deletion waits for) and the files still open when it returns (goal: none). Display: the repaints
 // a second of the spectrum display while a clip plays, and the process's CPU time with the display
@@ -77,15 +79,40 @@ void Pulsar(QListView* lista, int fila) {
     QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(i).center());
 }
 
+// The benchmark waits as the program's event loop does, asleep until an event or a timer is
+// due: a loop that spun here would keep the windows' thread on a core all the time, and on a
+// busy machine the kernel makes a thread that never sleeps wait longest for its next turn, a
+// pause no user of the program meets. `listo` is looked at every millisecond; false if
+// `limiteMs` passed first.
+bool EsperarHasta(const std::function<bool()>& listo, int limiteMs) {
+    if (listo()) return true;
+    QEventLoop bucle;
+    bool hecho = false;
+    QTimer mirar;
+    mirar.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&mirar, &QTimer::timeout, [&] {
+        if (!listo()) return;
+        hecho = true;
+        bucle.quit();
+    });
+    QTimer::singleShot(limiteMs, Qt::PreciseTimer, &bucle, &QEventLoop::quit);
+    mirar.start(1);
+    bucle.exec();
+    return hecho;
+}
+
+void Esperar(int ms) {
+    QEventLoop bucle;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &bucle, &QEventLoop::quit);
+    bucle.exec();
+}
+
 // Milliseconds from the press on row `fila` of list 4 to the playing state; -1 if it never came.
 double Clic(Form1& form, Reproductor& motor, int fila) {
     QElapsedTimer t;
     t.start();
     Pulsar(Control<QListView>(form, "ListBorrar"), fila);
-    while (motor.playState() != kReproduciendo) {
-        if (t.elapsed() > 5000) return -1;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    }
+    if (!EsperarHasta([&] { return motor.playState() == kReproduciendo; }, 5000)) return -1;
     return double(t.nsecsElapsed()) / 1e6;
 }
 
@@ -169,6 +196,53 @@ public:
     std::unique_ptr<MotorMedia> motor_;
 };
 
+// This thread's time on a core and runnable but waiting for one, in seconds (the kernel's
+// schedstat): on a busy machine the wait is the share of the event loop's pauses that no code
+// of ours is to blame for.
+struct TiempoHilo {
+    double enNucleo = 0, esperandoNucleo = 0;
+};
+
+TiempoHilo tiempoDeEsteHilo() {
+    std::FILE* f =
+        std::fopen(("/proc/self/task/" + std::to_string(gettid()) + "/schedstat").c_str(), "r");
+    unsigned long long enCpu = 0, enCola = 0;
+    if (f) {
+        if (std::fscanf(f, "%llu %llu", &enCpu, &enCola) != 2) enCpu = enCola = 0;
+        std::fclose(f);
+    }
+    return {double(enCpu) / 1e9, double(enCola) / 1e9};
+}
+
+// A thread that only sleeps 5 ms at a time and does nothing else: its longest pause is what the
+// machine alone costs a thread that waits as the event loop does (on a virtual machine, a core
+// left idle can take tens of milliseconds to be given back), to set the loop's beside.
+class Testigo {
+public:
+    Testigo()
+        : hilo_([this] {
+              auto ultimo = std::chrono::steady_clock::now();
+              while (!parar_) {
+                  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                  const auto ahora = std::chrono::steady_clock::now();
+                  maxima_ =
+                      std::max(maxima_.load(),
+                               std::chrono::duration<double, std::milli>(ahora - ultimo).count());
+                  ultimo = ahora;
+              }
+          }) {}
+    ~Testigo() {
+        parar_ = true;
+        hilo_.join();
+    }
+    double maxima() const { return maxima_; }  // ms
+
+private:
+    std::atomic<bool> parar_{false};
+    std::atomic<double> maxima_{0};
+    std::thread hilo_;
+};
+
 // What the burst is doing, for the report of the loop's longest pause.
 const char* fase = "";
 
@@ -178,15 +252,28 @@ public:
     Latido() {
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             const qint64 ahora = reloj_.nsecsElapsed();
+            const TiempoHilo hilo = tiempoDeEsteHilo();
             if (ahora - ultimo_ > maxima_) {
                 maxima_ = ahora - ultimo_;
                 faseMaxima_ = fase;
+                enNucleo_ = hilo.enNucleo - hilo_.enNucleo;
+                esperandoNucleo_ = hilo.esperandoNucleo - hilo_.esperandoNucleo;
             }
+            if (ahora - ultimo_ > 30'000'000) ++sobre30_;
             ultimo_ = ahora;
+            hilo_ = hilo;
         });
     }
-    const char* faseMaxima() const { return faseMaxima_; }
+    // Where the longest pause was spent: ms on a core and ms runnable, waiting for one.
+    std::string detalle() const {
+        char texto[160];
+        std::snprintf(texto, sizeof texto,
+                      "%s; %.1f ms en un núcleo, %.1f esperando uno; %d sobre 30 ms", faseMaxima_,
+                      enNucleo_ * 1e3, esperandoNucleo_ * 1e3, sobre30_);
+        return texto;
+    }
     void empezar() {
+        hilo_ = tiempoDeEsteHilo();
         reloj_.start();
         ultimo_ = 0;
         maxima_ = 0;
@@ -202,21 +289,11 @@ private:
     QTimer timer_;
     QElapsedTimer reloj_;
     qint64 ultimo_ = 0, maxima_ = 0;
+    TiempoHilo hilo_;
     const char* faseMaxima_ = "";
+    double enNucleo_ = 0, esperandoNucleo_ = 0;
+    int sobre30_ = 0;
 };
-
-// Seconds this thread has spent runnable but waiting for a core (the kernel's schedstat): on a
-// busy machine, the share of the event loop's pauses that no code of ours is to blame for.
-double esperaDeNucleo() {
-    std::FILE* f =
-        std::fopen(("/proc/self/task/" + std::to_string(gettid()) + "/schedstat").c_str(), "r");
-    unsigned long long enCpu = 0, enCola = 0;
-    if (f) {
-        if (std::fscanf(f, "%llu %llu", &enCpu, &enCola) != 2) enCola = 0;
-        std::fclose(f);
-    }
-    return double(enCola) / 1e9;
-}
 
 // How many files under `carpeta` this process holds open.
 int AbiertosEn(const fs::path& carpeta) {
@@ -258,16 +335,12 @@ void Rafaga(Form1& form, PlayList& lista, Reproductor& motor,
         for (const auto& f : flac) lista.Anadir(f);
         return {lista.ListFiles, int(std::find(flac.begin(), flac.end(), e.ruta) - flac.begin())};
     };
-    auto esperar = [](int ms) {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    };
     vigilante = 0;
     MotorCronometrado::maxima = 0;
-    const double cola0 = esperaDeNucleo();
+    const TiempoHilo hilo0 = tiempoDeEsteHilo();
     Latido latido;
     latido.empezar();
+    const Testigo testigo;
     QElapsedTimer total;
     total.start();
     for (int i = 0; i < clics; ++i) {
@@ -279,7 +352,7 @@ void Rafaga(Form1& form, PlayList& lista, Reproductor& motor,
             fase = "primer clic de un doble";
             Pulsar(l, fila);
             fase = "entre los dos clics";
-            esperar(int(5 + azar() % 60));
+            Esperar(int(5 + azar() % 60));
             ++dobles;
         }
         fase = "preparar";
@@ -289,18 +362,16 @@ void Rafaga(Form1& form, PlayList& lista, Reproductor& motor,
         fase = "clic";
         Pulsar(l, fila);
         fase = "esperando el sonido";
-        while (!(motor.playState() == kReproduciendo && motor.URL() == e.ruta)) {
-            if (t.elapsed() > 8000) break;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-        }
-        if (motor.playState() == kReproduciendo && motor.URL() == e.ruta) {
+        if (EsperarHasta(
+                [&] { return motor.playState() == kReproduciendo && motor.URL() == e.ruta; },
+                8000)) {
             tiempos.push_back(double(t.nsecsElapsed()) / 1e6);
         } else {
             ++nunca;
             ++porQue[motor.status()];
         }
         fase = "sonando";
-        esperar(int(20 + azar() % 60));  // a person listens a moment
+        Esperar(int(20 + azar() % 60));  // a person listens a moment
     }
     const double pausa = latido.parar();
     std::sort(tiempos.begin(), tiempos.end());
@@ -310,11 +381,13 @@ void Rafaga(Form1& form, PlayList& lista, Reproductor& motor,
         "ráfaga de %d clics (WAV, MP3, AIFF en la lista 4, FLAC en la play list; %d dobles), "
         "%.0f s: clic hasta sonar p50 %.1f  p95 %.1f  p99 %.1f  máx %.1f ms | sobre 50 ms: %ld "
         "| nunca: %d | vigilante: %d | pausa máx. del bucle %.1f ms (%s) | llamada al motor más "
-        "larga %.1f ms (%s) | el hilo de las ventanas esperó un núcleo %.1f s\n",
+        "larga %.1f ms (%s) | el hilo de las ventanas: %.1f s en un núcleo, %.1f s esperando uno | "
+        "un hilo que solo duerme: pausa máx. %.1f ms\n",
         clics, dobles, double(total.elapsed()) / 1000, percentil(tiempos, 0.5),
         percentil(tiempos, 0.95), percentil(tiempos, 0.99), percentil(tiempos, 1.0), long(lentos),
-        nunca, vigilante.load(), pausa, latido.faseMaxima(), MotorCronometrado::maxima,
-        MotorCronometrado::cual, esperaDeNucleo() - cola0);
+        nunca, vigilante.load(), pausa, latido.detalle().c_str(), MotorCronometrado::maxima,
+        MotorCronometrado::cual, tiempoDeEsteHilo().enNucleo - hilo0.enNucleo,
+        tiempoDeEsteHilo().esperandoNucleo - hilo0.esperandoNucleo, testigo.maxima());
     for (const auto& [estado, veces] : porQue) {
         std::printf("  nunca sonó, %d vez/veces: \"%s\"\n", veces, estado.c_str());
     }
@@ -329,9 +402,7 @@ void Roto(const char* nombre, Reproductor& motor, const std::function<void()>& c
     QElapsedTimer t;
     t.start();
     cargar();
-    while (!motor.status().starts_with("Error: ") && t.elapsed() < 10000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    }
+    EsperarHasta([&] { return motor.status().starts_with("Error: "); }, 10000);
     const double ms = double(t.nsecsElapsed()) / 1e6;
     const double pausa = latido.parar();
     std::printf(
@@ -351,10 +422,7 @@ Cuota Medir(SA& sa, int ms) {
     const double cpu0 = segundosCpu();
     QElapsedTimer t;
     t.start();
-    // The event loop waits for its events as the program's does: no polling of our own.
-    QEventLoop bucle;
-    QTimer::singleShot(ms, &bucle, &QEventLoop::quit);
-    bucle.exec();
+    Esperar(ms);
     const double s = double(t.elapsed()) / 1000;
     return {100 * (segundosCpu() - cpu0) / s, (sa.Repintados() - repintados0) / s};
 }
@@ -440,7 +508,7 @@ int main(int argc, char** argv) {
         for (int i = 0; i < clics; ++i) {
             const double t = Clic(form, motor, (i + 1) % 2);
             t < 0 ? ++nunca : (tiempos.push_back(t), 0);
-            QTest::qWait(30);  // a person does not click faster
+            Esperar(30);  // a person does not click faster
         }
         std::sort(tiempos.begin(), tiempos.end());
         auto p = [&](double q) {
@@ -498,7 +566,7 @@ int main(int argc, char** argv) {
         int retenidos = 0;
         for (int i = 0; i < clics; ++i) {
             if (Clic(form, motor, i % 2) < 0) continue;
-            QTest::qWait(int(20 + i % 5 * 10));
+            Esperar(int(20 + i % 5 * 10));
             QElapsedTimer t;
             t.start();
             motor.close();
