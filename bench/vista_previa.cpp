@@ -225,9 +225,10 @@ public:
               while (!parar_) {
                   std::this_thread::sleep_for(std::chrono::milliseconds(5));
                   const auto ahora = std::chrono::steady_clock::now();
-                  maxima_ =
-                      std::max(maxima_.load(),
-                               std::chrono::duration<double, std::milli>(ahora - ultimo).count());
+                  const double ms =
+                      std::chrono::duration<double, std::milli>(ahora - ultimo).count();
+                  maxima_ = std::max(maxima_.load(), ms);
+                  if (ms > 30) ++sobre30_;
                   ultimo = ahora;
               }
           }) {}
@@ -236,10 +237,12 @@ public:
         hilo_.join();
     }
     double maxima() const { return maxima_; }  // ms
+    int sobre30() const { return sobre30_; }
 
 private:
     std::atomic<bool> parar_{false};
     std::atomic<double> maxima_{0};
+    std::atomic<int> sobre30_{0};
     std::thread hilo_;
 };
 
@@ -382,12 +385,13 @@ void Rafaga(Form1& form, PlayList& lista, Reproductor& motor,
         "%.0f s: clic hasta sonar p50 %.1f  p95 %.1f  p99 %.1f  máx %.1f ms | sobre 50 ms: %ld "
         "| nunca: %d | vigilante: %d | pausa máx. del bucle %.1f ms (%s) | llamada al motor más "
         "larga %.1f ms (%s) | el hilo de las ventanas: %.1f s en un núcleo, %.1f s esperando uno | "
-        "un hilo que solo duerme: pausa máx. %.1f ms\n",
+        "un hilo que solo duerme: pausa máx. %.1f ms, %d sobre 30 ms\n",
         clics, dobles, double(total.elapsed()) / 1000, percentil(tiempos, 0.5),
         percentil(tiempos, 0.95), percentil(tiempos, 0.99), percentil(tiempos, 1.0), long(lentos),
         nunca, vigilante.load(), pausa, latido.detalle().c_str(), MotorCronometrado::maxima,
         MotorCronometrado::cual, tiempoDeEsteHilo().enNucleo - hilo0.enNucleo,
-        tiempoDeEsteHilo().esperandoNucleo - hilo0.esperandoNucleo, testigo.maxima());
+        tiempoDeEsteHilo().esperandoNucleo - hilo0.esperandoNucleo, testigo.maxima(),
+        testigo.sobre30());
     for (const auto& [estado, veces] : porQue) {
         std::printf("  nunca sonó, %d vez/veces: \"%s\"\n", veces, estado.c_str());
     }
