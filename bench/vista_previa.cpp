@@ -196,23 +196,37 @@ public:
     std::unique_ptr<MotorMedia> motor_;
 };
 
-// This thread's time on a core and runnable but waiting for one, in seconds (the kernel's
-// schedstat): on a busy machine the wait is the share of the event loop's pauses that no code
-// of ours is to blame for.
+// The calling thread's time on a core and runnable but waiting for one, in seconds (the
+// kernel's schedstat): on a busy machine the wait is the share of the event loop's pauses that
+// no code of ours is to blame for. The file stays open: the loop's tick reads it 200 times a
+// second, and reading it again from the start gives the figures of that moment.
 struct TiempoHilo {
     double enNucleo = 0, esperandoNucleo = 0;
 };
 
-TiempoHilo tiempoDeEsteHilo() {
-    std::FILE* f =
-        std::fopen(("/proc/self/task/" + std::to_string(gettid()) + "/schedstat").c_str(), "r");
-    unsigned long long enCpu = 0, enCola = 0;
-    if (f) {
-        if (std::fscanf(f, "%llu %llu", &enCpu, &enCola) != 2) enCpu = enCola = 0;
-        std::fclose(f);
+class RelojHilo {
+public:
+    RelojHilo() : fd_(::open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC)) {}
+    ~RelojHilo() {
+        if (fd_ >= 0) ::close(fd_);
     }
-    return {double(enCpu) / 1e9, double(enCola) / 1e9};
-}
+    RelojHilo(const RelojHilo&) = delete;
+    RelojHilo& operator=(const RelojHilo&) = delete;
+
+    TiempoHilo leer() const {
+        char texto[96];
+        const ssize_t n = fd_ < 0 ? -1 : ::pread(fd_, texto, sizeof texto - 1, 0);
+        unsigned long long enCpu = 0, enCola = 0;
+        if (n > 0) {
+            texto[n] = '\0';
+            if (std::sscanf(texto, "%llu %llu", &enCpu, &enCola) != 2) enCpu = enCola = 0;
+        }
+        return {double(enCpu) / 1e9, double(enCola) / 1e9};
+    }
+
+private:
+    int fd_;
+};
 
 // A thread that only sleeps 5 ms at a time and does nothing else: its longest pause is what the
 // machine alone costs a thread that waits as the event loop does (on a virtual machine, a core
@@ -255,7 +269,7 @@ public:
     Latido() {
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             const qint64 ahora = reloj_.nsecsElapsed();
-            const TiempoHilo hilo = tiempoDeEsteHilo();
+            const TiempoHilo hilo = relojHilo_.leer();
             if (ahora - ultimo_ > maxima_) {
                 maxima_ = ahora - ultimo_;
                 faseMaxima_ = fase;
@@ -276,7 +290,7 @@ public:
         return texto;
     }
     void empezar() {
-        hilo_ = tiempoDeEsteHilo();
+        hilo_ = relojHilo_.leer();
         reloj_.start();
         ultimo_ = 0;
         maxima_ = 0;
@@ -292,6 +306,7 @@ private:
     QTimer timer_;
     QElapsedTimer reloj_;
     qint64 ultimo_ = 0, maxima_ = 0;
+    const RelojHilo relojHilo_;  // made, like the timer, on the thread of the loop
     TiempoHilo hilo_;
     const char* faseMaxima_ = "";
     double enNucleo_ = 0, esperandoNucleo_ = 0;
@@ -340,7 +355,8 @@ void Rafaga(Form1& form, PlayList& lista, Reproductor& motor,
     };
     vigilante = 0;
     MotorCronometrado::maxima = 0;
-    const TiempoHilo hilo0 = tiempoDeEsteHilo();
+    const RelojHilo relojHilo;
+    const TiempoHilo hilo0 = relojHilo.leer();
     Latido latido;
     latido.empezar();
     const Testigo testigo;
@@ -377,6 +393,7 @@ void Rafaga(Form1& form, PlayList& lista, Reproductor& motor,
         Esperar(int(20 + azar() % 60));  // a person listens a moment
     }
     const double pausa = latido.parar();
+    const TiempoHilo hilo = relojHilo.leer();
     std::sort(tiempos.begin(), tiempos.end());
     const auto lentos =
         std::count_if(tiempos.begin(), tiempos.end(), [](double t) { return t > 50; });
@@ -389,9 +406,8 @@ void Rafaga(Form1& form, PlayList& lista, Reproductor& motor,
         clics, dobles, double(total.elapsed()) / 1000, percentil(tiempos, 0.5),
         percentil(tiempos, 0.95), percentil(tiempos, 0.99), percentil(tiempos, 1.0), long(lentos),
         nunca, vigilante.load(), pausa, latido.detalle().c_str(), MotorCronometrado::maxima,
-        MotorCronometrado::cual, tiempoDeEsteHilo().enNucleo - hilo0.enNucleo,
-        tiempoDeEsteHilo().esperandoNucleo - hilo0.esperandoNucleo, testigo.maxima(),
-        testigo.sobre30());
+        MotorCronometrado::cual, hilo.enNucleo - hilo0.enNucleo,
+        hilo.esperandoNucleo - hilo0.esperandoNucleo, testigo.maxima(), testigo.sobre30());
     for (const auto& [estado, veces] : porQue) {
         std::printf("  nunca sonó, %d vez/veces: \"%s\"\n", veces, estado.c_str());
     }
