@@ -61,12 +61,6 @@ protected:
     }
 };
 
-// The preview plays these; OGG and FLAC files are not previewed here.
-bool Reproducible(std::string_view ruta) {
-    const std::string fin = minusculas(ruta.substr(ruta.size() >= 4 ? ruta.size() - 4 : 0));
-    return fin == ".mp3" || fin == ".wav" || fin == ".aif" || fin == ".wma" || fin == ".m4a";
-}
-
 }  // namespace
 
 ParaBorrar::ParaBorrar(RegistroVentanas& registro)
@@ -346,7 +340,7 @@ void ParaBorrar::ListBorrar_MouseDown(Qt::MouseButton boton, const QPoint& donde
         const Lista& lineas = form_.estado().revisionBorrar;
         if (indice.isValid() && std::size_t(indice.row()) < lineas.size()) {
             const std::string& linea = lineas[std::size_t(indice.row())];
-            if (Reproducible(linea)) {
+            if (EsAudio(linea)) {
                 vista.Cargar(linea);
                 TextSound->hide();
             } else {

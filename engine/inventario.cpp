@@ -8,15 +8,17 @@
 #include "engine/conjunto_lineas.h"
 #include "engine/descubrimiento.h"
 #include "engine/lector_vip.h"
+#include "engine/normalizar_ruta.h"
 #include "engine/plegado.h"
 #include "engine/repetidas.h"
 #include "engine/texto.h"
 
 namespace tarvel {
 
-const std::array<std::string_view, 19> kPatronesInventario = {
-    "*.wav", "*.h2",  "*.hdp",  "*.mp3", "*.hm2", "*.hmp", "*.aif", "*.ha2", "*.hap", "*.ogg",
-    "*.hg2", "*.hgp", "*.flac", "*.hf2", "*.hfp", "*.cue", "*.hz",  "*.wma", "*.m4a"};
+const std::array<std::string_view, 21> kPatronesInventario = {
+    "*.wav", "*.h2",  "*.hdp", "*.mp3", "*.hm2", "*.hmp",  "*.aif",
+    "*.ha2", "*.hap", "*.ogg", "*.hg2", "*.hgp", "*.flac", "*.hf2",
+    "*.hfp", "*.cue", "*.hz",  "*.wma", "*.m4a", "*.aiff", "*.aifc"};
 
 namespace {
 
@@ -41,13 +43,6 @@ std::optional<Identidad> IdentidadDe(SistemaArchivos& fs, const std::string& rut
 }
 
 }  // namespace
-
-bool EsAudio(std::string_view ruta) {
-    if (ruta.size() < 4) return false;
-    const std::string fin = minusculas(ruta.substr(ruta.size() - 4));
-    return fin == ".wav" || fin == ".aif" || fin == ".mp3" || fin == ".ogg" || fin == "flac" ||
-           fin == ".wma" || fin == ".m4a";
-}
 
 std::string CarpetaDeProyecto(Contexto& c, std::string_view ruta) {
     const auto hallados = c.fs.buscar(ruta);
@@ -263,14 +258,15 @@ void BuscarNoUtilizados(Contexto& c, const Lista& otrosUsados) {
 
     // What the projects use: the lines of list 2, those of list 1 (a project opened from
     // outside the folders list 3 was taken from) and those of projects read for protection
-    // alone. A file is used when its path is one of them, or when it is the same file on
+    // alone, each as Windows reads it ("..", doubled separators, trailing dots). A file is
+    // used when its path, read the same way, is one of them, or when it is the same file on
     // disk as the one such a path reaches: another name, letter case, drive or link.
     Lista usadas;
     usadas.reserve(e.ListUtilizados.size() + e.ListVip.size() + otrosUsados.size());
     for (const Lista* lista :
          {&std::as_const(e.ListUtilizados), &std::as_const(e.ListVip), &otrosUsados}) {
         for (const std::string& linea : *lista) {
-            if (!esCabecera(linea)) usadas.push_back(linea);
+            if (!esCabecera(linea)) usadas.push_back(NormalizarRuta(linea));
         }
     }
     c.pantalla.barraRango(0, std::int64_t(usadas.size()));
@@ -285,7 +281,7 @@ void BuscarNoUtilizados(Contexto& c, const Lista& otrosUsados) {
     }
     std::vector<bool> usada(e.List1.size());
     for (std::size_t i = 0; i < e.List1.size(); ++i) {
-        if (usados.contiene(e.List1[i])) {
+        if (usados.contiene(NormalizarRuta(e.List1[i]))) {
             usada[i] = true;
         } else if (!identidades.empty() && EsAudio(e.List1[i])) {
             // Projects name audio files only: a side file is never the file a reference
@@ -345,7 +341,8 @@ void BuscarPerdidos(Contexto& c) {
         if (esCabecera(linea)) {
             if (i > 0) e.ListPerdidos.emplace_back(100, '-');
             e.ListPerdidos.push_back(linea);
-        } else if (!c.fs.existeArchivo(linea)) {
+        } else if (!c.fs.existeArchivo(NormalizarRuta(linea))) {
+            // Tested as Windows would open it; the line keeps the project's own spelling.
             // A drive that cannot be reached makes the test fail: the file counts as lost.
             e.ListPerdidos.push_back(linea);
         }

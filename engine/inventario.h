@@ -9,17 +9,15 @@
 #include <string_view>
 
 #include "engine/contexto.h"
+#include "engine/tipos_archivo.h"  // EsAudio, the audio test the deletion run shares
 
 namespace tarvel {
 
-// The inventory's search patterns, in the order the inventory lists them. FLAC files are
-// gathered as "*.flac": a bare ".fla" is some other program's file (Flash), and anything
-// gathered that is not audio would be deleted with the side files.
-extern const std::array<std::string_view, 19> kPatronesInventario;
-
-// The audio test shared with the deletion run: the last four characters, lower-cased, are
-// ".wav", ".aif", ".mp3", ".ogg", "flac", ".wma" or ".m4a". Everything else is a side file.
-bool EsAudio(std::string_view ruta);
+// The inventory's search patterns, in the order the inventory lists them: one for each
+// audio type and each side file of engine/tipos_archivo.h. FLAC files are gathered as
+// "*.flac": a bare ".fla" is some other program's file (Flash), and anything gathered that
+// is not audio would be deleted with the side files.
+extern const std::array<std::string_view, 21> kPatronesInventario;
 
 // The folder of a project, with its trailing "\": the path less as many characters as the
 // name a lookup of it finds (the whole path when the file is not found).

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/texto.h"
+#include "engine/tipos_archivo.h"
 
 namespace tarvel {
 namespace {
@@ -178,10 +179,6 @@ std::int64_t buscarFin(Contexto& c, BytesVip& f, std::int64_t desde) {
     return 0;
 }
 
-bool esExtensionAudio(std::string_view ext) {
-    return ext == ".mp3" || ext == ".wav" || ext == ".aif" || ext == ".ogg";
-}
-
 // Walks the data region [InicioDatos, FinDatos] for drive-letter paths ending in an audio
 // extension. The path positions follow the workstation's own layout byte for byte.
 bool recorrerDatos(Contexto& c, BytesVip& f, Lista& destino, bool anadir) {
@@ -230,14 +227,20 @@ bool recorrerDatos(Contexto& c, BytesVip& f, Lista& destino, bool anadir) {
                 for (int k = 0; k < 3; ++k) {
                     if ((x[k] = f.leer(pos + 1 + k)) == kIlegible) return hallado;
                 }
-                const std::string ext =
-                    minusculas(std::string{'.', char(x[0]), char(x[1]), char(x[2])});
+                const std::string ext{char(x[0]), char(x[1]), char(x[2])};
                 pos += 4;
-                if (esExtensionAudio(ext)) {
+                // A four-letter audio type (".aiff", ".aifc", ".flac") is taken whole, even
+                // where its first three letters are an audio type of their own.
+                if (const int cuarta = f.leer(pos);
+                    cuarta != kIlegible && EsExtensionAudio(ext + char(cuarta))) {
+                    ultimo = pos;
+                    break;
+                }
+                if (EsExtensionAudio(ext)) {
                     ultimo = pos - 1;
                     break;
                 }
-                if (ext == ".fla") {  // ".flac": one byte more, whatever it is
+                if (minusculas(ext) == "fla") {  // cut ".flac": one byte more, whatever it is
                     ultimo = pos;
                     break;
                 }

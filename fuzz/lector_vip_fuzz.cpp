@@ -171,8 +171,11 @@ struct Modelo {
     }
 
     static bool audio(const std::string& ext) {
-        return ext == ".mp3" || ext == ".wav" || ext == ".aif" || ext == ".ogg";
+        return ext == ".mp3" || ext == ".wav" || ext == ".aif" || ext == ".ogg" || ext == ".wma" ||
+               ext == ".m4a";
     }
+    // ".aif" followed by one of these is ".aiff" or ".aifc", taken whole.
+    static bool cuartaDeAiff(int b) { return b == 'f' || b == 'F' || b == 'c' || b == 'C'; }
 
     // The walk of the data region from `pos` to `fin`; false also when a read fails.
     SIN_COBERTURA bool recorrer(std::int64_t pos, std::int64_t fin, bool anadir, Lista& lineas,
@@ -211,6 +214,10 @@ struct Modelo {
                         ext += (b >= 'A' && b <= 'Z') ? char(b - 'A' + 'a') : char(b);
                     }
                     pos += 4;
+                    if (ext == ".aif" && cuartaDeAiff(byte(pos))) {
+                        ultimo = pos;
+                        break;
+                    }
                     if (audio(ext)) {
                         ultimo = pos - 1;
                         break;
@@ -372,7 +379,8 @@ bool terminaEnAudio(const std::string& ruta) {
         return e;
     };
     if (ruta.size() >= 7 && Modelo::audio(ext(4))) return true;
-    return ruta.size() >= 8 && ext(5) == ".fla";
+    return ruta.size() >= 8 &&
+           (ext(5) == ".fla" || (ext(5) == ".aif" && Modelo::cuartaDeAiff(ruta.back())));
 }
 
 // Every path is a drive byte (any value), ":" and "\" and an audio extension, and lies in

@@ -7,33 +7,24 @@
 #include <vector>
 
 #include "engine/texto.h"
+#include "engine/tipos_archivo.h"
 
 namespace tarvel {
-namespace {
-
-bool EsUnaDe(const std::string& fin, std::initializer_list<std::string_view> opciones) {
-    for (std::string_view o : opciones) {
-        if (fin == o) return true;
-    }
-    return false;
-}
-
-}  // namespace
-
 std::string Terminacion(std::string_view texto, std::size_t n) {
     return minusculas(texto.substr(texto.size() > n ? texto.size() - n : 0));
 }
 
 bool Reproducible(std::string_view ruta) {
-    return EsUnaDe(Terminacion(ruta, 3), {"mp3", "wav", "aif"});
+    return EsAudio(ruta);
 }
 
 bool AudioSoltable(std::string_view ruta) {
-    return EsUnaDe(Terminacion(ruta, 4), {".mp3", ".wav", ".aif", ".wma", ".m4a"});
+    return EsAudio(ruta);
 }
 
 bool CargableEnPlayList(std::string_view linea) {
-    return EsUnaDe(Terminacion(linea, 4), {".wav", ".mp3", ".aif", ".vip", ".fla", ".wma", ".m4a"});
+    const TipoArchivo tipo = TipoDe(linea);
+    return tipo == TipoArchivo::audio || tipo == TipoArchivo::proyecto;
 }
 
 bool HayProyectos(const Lista& lineas) {

@@ -18,12 +18,11 @@ inline constexpr std::string_view kSeparadorPlayList =
 // when it is shorter.
 std::string Terminacion(std::string_view texto, std::size_t n);
 
-// A file type the preview click plays: the last three characters are mp3, wav or aif.
+// A file type the preview click plays: any audio type (engine/tipos_archivo.h).
 bool Reproducible(std::string_view ruta);
-// Dropped on the play list: ends in .mp3, .wav, .aif, .wma or .m4a.
+// Dropped on the play list: any audio type.
 bool AudioSoltable(std::string_view ruta);
-// Taken into the play list by the right-button load: ends in .wav, .mp3, .aif, .vip, .fla,
-// .wma or .m4a (so a .flac does not).
+// Taken into the play list by the right-button load: an audio file or a project's line.
 bool CargableEnPlayList(std::string_view linea);
 
 // A line naming something other than an audio file (a list header): the next drop replaces

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <cmath>
 
+#include "engine/tipos_archivo.h"
 #include "mainwin/form1_interfaz.h"
 #include "mainwin/vecinas.h"
 #include "preview/acceso.h"
@@ -31,8 +32,15 @@ constexpr int kTicDisplayMs = 15;
 constexpr int kAnchoPista = 200;  // SliderTime, in pixels: 3000 twips
 static_assert(regiones::player::SliderTime.width() == kAnchoPista);
 
-const QString kFiltroAudio =
-    QStringLiteral("Archivos (*.wav, *.aif, *.mp3, *.wma, *.m4a)|*.wav;*.aif;*.mp3;*.wma;*.m4a");
+// Every audio type the program knows: "Archivos (*.wav, *.aif, ...)|*.wav;*.aif;...".
+QString FiltroAudio() {
+    QStringList patrones;
+    for (const std::string_view ext : kExtensionesAudio) {
+        patrones << QStringLiteral("*.") + QString::fromLatin1(ext.data(), qsizetype(ext.size()));
+    }
+    return QStringLiteral("Archivos (") + patrones.join(QStringLiteral(", ")) +
+           QStringLiteral(")|") + patrones.join(QLatin1Char(';'));
+}
 
 QString Linea(const std::optional<Medio>& medio, const std::string& extension) {
     std::string linea = "  >>>> ";
@@ -294,7 +302,7 @@ void Player::Open_Click() {
     wmp.close();
     hide();
     const QStringList elegidos = DialogosActuales().abrirArchivos(
-        form ? &form->ventana() : this, QStringLiteral("Abrir"), kFiltroAudio, carpeta);
+        form ? &form->ventana() : this, QStringLiteral("Abrir"), FiltroAudio(), carpeta);
     QWidget& lista = CargarPlayList(registro_);
     VaciarPlayList(registro_);
     if (elegidos.isEmpty()) return;  // a cancel: the play list stays empty, the Player hidden

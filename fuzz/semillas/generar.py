@@ -48,13 +48,14 @@ def rutas(*r):
 
 
 VARIAS = rutas(b"C:\\Audio\\Toma1.WAV", b"D:\\Mix\\Final.flac", b"E:\\Tomas\\Voz.001.wav",
-               b"C:\\Notas.txt", b"C:\\S\\Piano.aiff", b"c:\\MiX\\tOmA.Mp3",
+               b"C:\\Notas.txt", b"C:\\S\\Piano.aiff", b"C:\\S\\Coro.AIFC", b"D:\\Voz.wma",
+               b"D:\\Voz.m4a", b"c:\\MiX\\tOmA.Mp3",
                b"\xC9:\\\xE9t\xE9.ogg", b"12:30", b"x::\\a.wav")
 
 VIP = {
     "rutas.vip": vip(b"Tema\0", VARIAS),
     "sin_marcador.vip": vip(b"Tema\0", rutas(b"C:\\a.wav"), con_marcador=False),
-    "solo_midi.vip": vip(b"Tema\0", rutas(b"C:\\a.mid", b"C:\\b.wma")),
+    "solo_midi.vip": vip(b"Tema\0", rutas(b"C:\\a.mid", b"C:\\b.mp2")),
     # A marker right after the header: the data region ends before it begins.
     "marcador_tras_cabecera.vip": control() + b"T\0" + marcador() + rutas(b"C:\\a.wav"),
     # No zero byte after the header: the data start another project left (102) is used.

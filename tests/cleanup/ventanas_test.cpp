@@ -268,12 +268,13 @@ TEST_F(Ventanas, APreviewPlaysAClickedFileOfAPlayableKindOnlyWhenAskedFor) {
     EXPECT_TRUE(Control<QLabel>(r, "LabelVol")->isVisible());
     EXPECT_EQ(Control<QFrame>(r, "ShapeVol")->height(), 3 * reproductor->volumen);
 
+    // Every audio type the list can hold plays, an OGG take as well.
     antes = reproductor->llamadas.size();
     clicFila(Control<QListView>(r, "ListBorrar"), ogg);
-    EXPECT_EQ(llamadasDesde(antes), (std::vector<std::string>{"Vaciar", "Control_Click 0"}));
-    EXPECT_TRUE(Control<QLineEdit>(r, "TextSound")->isVisible());
-    EXPECT_EQ(Control<QLineEdit>(r, "TextSound")->text(),
-              QStringLiteral("Este archivo no se puede reproducir"));
+    EXPECT_EQ(llamadasDesde(antes),
+              (std::vector<std::string>{"Vaciar", "Cargar D:\\Sesiones\\Audio\\toma.ogg",
+                                        "Control_Click 0"}));
+    EXPECT_FALSE(Control<QLineEdit>(r, "TextSound")->isVisible());
 
     antes = reproductor->llamadas.size();
     clicFila(Control<QListView>(r, "ListBorrar"), wav);

@@ -104,7 +104,8 @@ TEST_F(InventarioTest, WhatIsGatheredAndWhatIsListedAsUnused) {
         {"P\\FreezeData\\Congelado.wav", false, false},
         {"P\\Final.flac", true, true},
         {"P\\Intro.fla", false, false},  // not FLAC: never gathered, so never deleted
-        {"P\\Piano.aiff", false, false},
+        {"P\\Piano.aiff", true, true},
+        {"P\\Coro.AIFC", true, true},
         {"P\\Voz.wma", true, true},
         {"P\\Voz.m4a", true, true},
         {"P\\.oculto.wav", true, true},
@@ -222,13 +223,32 @@ TEST_F(InventarioTest, LostReferencesAreGroupedByProjectAndListedOnce) {
     }
 }
 
-TEST(EsAudioTest, SevenEndingsWithoutLetterCase) {
-    for (const char* si : {"a.wav", "a.AIF", "a.Mp3", "a.ogg", "a.FLAC", "a.wma", "a.m4a"}) {
+TEST(EsAudioTest, TheExtensionOfTheLastNameWithoutLetterCase) {
+    for (const char* si : {"a.wav", "a.AIF", "a.aiff", "D:\\P\\a.AIFC", "a.Mp3", "a.ogg", "a.FLAC",
+                           "a.wma", "a.m4a", "D:\\P.x\\Voz.001.wav"}) {
         EXPECT_TRUE(EsAudio(si)) << si;
     }
-    for (const char* no : {"a.h2", "a.aiff", "a.fla", "wav", "", "a.cue"}) {
+    for (const char* no : {"a.h2", "a.fla", "a.flacx", "xflac", "wav", "", "a.cue", "a.vip",
+                           "D:\\Falsa.wav\\dentro", "D:\\P\\a.wav.h2"}) {
         EXPECT_FALSE(EsAudio(no)) << no;
     }
+}
+
+// Whatever a project can name is gathered, and whatever is gathered is a take or a side file:
+// a gathered file of no kind would be deleted with the side files.
+TEST(EsAudioTest, TheInventoryGathersEveryAudioTypeAndSideFileAndNothingElse) {
+    std::vector<std::string> extensiones;
+    for (const std::string_view patron : kPatronesInventario) {
+        ASSERT_TRUE(patron.starts_with("*.")) << patron;
+        const std::string archivo = "D:\\P\\a." + std::string(patron.substr(2));
+        EXPECT_NE(TipoDe(archivo), TipoArchivo::otro) << patron;
+        extensiones.emplace_back(patron.substr(2));
+    }
+    const auto unaVez = [&](std::string_view ext) {
+        EXPECT_EQ(std::count(extensiones.begin(), extensiones.end(), ext), 1) << ext;
+    };
+    for (const std::string_view ext : kExtensionesAudio) unaVez(ext);
+    for (const std::string_view ext : kExtensionesLaterales) unaVez(ext);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "cleanup/core/borrado.h"
 #include "engine/flujos.h"
+#include "engine/inventario.h"
 #include "engine/sistema_archivos_nativo.h"
 #include "tests/cleanup/core/dobles.h"
 #include "tests/support/carpeta_temporal.h"
@@ -144,6 +145,50 @@ const std::vector<Caso>& Casos() {
          {"D:\\P\\suelta.wav"},
          {"P\\dos.wav"},
          {"P\\suelta.wav"}},
+
+        {"references spelt as Windows reads them",
+         [](Archivo& a) {
+             a.proyecto("P\\Tema.vip", {"D:\\P\\Sub\\..\\toma.wav", "d:\\P\\.\\\\dos.wav",
+                                        "D:\\..\\P\\Bajo. \\tres.wav", "D:\\P\\Sub\\..\\ido.wav"});
+             for (auto f : {"P\\toma.wav", "P\\dos.wav", "P\\Bajo\\tres.wav", "P\\suelta.wav"}) {
+                 a.audio(f);
+             }
+         },
+         [](Archivo& a) {
+             ASSERT_TRUE(a.abrir("D:\\P\\Tema.vip"));
+             // The lists keep the project's own text; only the missing take is lost.
+             EXPECT_EQ(
+                 a.estado.ListUtilizados,
+                 (Lista{"1 --> D:\\P\\Tema.vip", "D:\\P\\Sub\\..\\toma.wav", "d:\\P\\.\\\\dos.wav",
+                        "D:\\..\\P\\Bajo. \\tres.wav", "D:\\P\\Sub\\..\\ido.wav"}));
+             EXPECT_EQ(a.estado.ListPerdidos,
+                       (Lista{"1 --> D:\\P\\Tema.vip", "D:\\P\\Sub\\..\\ido.wav"}));
+         },
+         {"D:\\P\\suelta.wav"},
+         {"P\\toma.wav", "P\\dos.wav", "P\\Bajo\\tres.wav"},
+         {"P\\suelta.wav"}},
+
+        {"every audio type a project names, four-letter ones whole",
+         [](Archivo& a) {
+             a.proyecto("P\\Tema.vip", {"D:\\P\\Piano.aiff", "D:\\P\\Coro.AIFC", "D:\\P\\Voz.wma",
+                                        "D:\\P\\Voz.m4a", "D:\\P\\Mezcla.flac", "D:\\P\\Pad.ogg"});
+             for (auto f : {"P\\Piano.aiff", "P\\Piano.aif", "P\\Coro.AIFC", "P\\Voz.wma",
+                            "P\\Voz.m4a", "P\\Mezcla.flac", "P\\Pad.ogg", "P\\Viejo.aiff"}) {
+                 a.audio(f);
+             }
+         },
+         [](Archivo& a) {
+             ASSERT_TRUE(a.abrir("D:\\P\\Tema.vip"));
+             EXPECT_EQ(a.estado.ListVip,
+                       (Lista{"D:\\P\\Piano.aiff", "D:\\P\\Coro.AIFC", "D:\\P\\Voz.wma",
+                              "D:\\P\\Voz.m4a", "D:\\P\\Mezcla.flac", "D:\\P\\Pad.ogg"}));
+             EXPECT_EQ(ContarPerdidos(a.estado.ListPerdidos), 0);
+         },
+         // An unused AIFF take is offered like any other.
+         {"D:\\P\\Piano.aif", "D:\\P\\Viejo.aiff"},
+         {"P\\Piano.aiff", "P\\Coro.AIFC", "P\\Voz.wma", "P\\Voz.m4a", "P\\Mezcla.flac",
+          "P\\Pad.ogg"},
+         {"P\\Piano.aif", "P\\Viejo.aiff"}},
 
         {"a link and a hard link to used files",
          [](Archivo& a) {

@@ -43,8 +43,8 @@ TEST_F(ListasTest, TheTypeTestDecidesWhatPlaysAndWhichInformationShows) {
     };
     const Caso casos[] = {
         {"Audio\\Voz.WAV", true, " Tipo: Wav"}, {"Audio\\Tema.mp3", true, "Album: "},
-        {"Audio\\Pad.aif", true, ""},           {"Audio\\Pad.aiff", false, ""},
-        {"Audio\\Toma.ogg", false, ""},
+        {"Audio\\Pad.aif", true, ""},           {"Audio\\Pad.aiff", true, ""},
+        {"Audio\\Toma.ogg", true, ""},          {"Audio\\Toma.h2", false, ""},
     };
     for (const Caso& c : casos) dir.crear(c.rel, wavPcm(16, 0.2));
     std::vector<std::string> lineasLista;

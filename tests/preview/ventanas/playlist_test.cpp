@@ -179,17 +179,19 @@ TEST(LineasPlayList, RepeatsGoAndTheFirstOfEachTextKeepsItsPlace) {
     EXPECT_EQ(l, Lista({"b", "a", "c", "B", std::string(kSeparadorPlayList)}));
 }
 
-TEST(LineasPlayList, TheTestsOfTheRightButtonLoadAndOfTheDropReadTheLastFourCharacters) {
-    for (const char* s : {"D:\\a.WAV", "D:\\a.mp3", "D:\\a.aif", "D:\\P.vip", "D:\\a.fla",
-                          "D:\\a.wma", "D:\\a.m4a"}) {
+TEST(LineasPlayList, TheRightButtonLoadAndTheDropTakeEveryAudioType) {
+    for (const char* s : {"D:\\a.WAV", "D:\\a.mp3", "D:\\a.aif", "D:\\a.aiff", "D:\\a.flac",
+                          "D:\\a.ogg", "D:\\a.wma", "D:\\a.m4a"}) {
         EXPECT_TRUE(CargableEnPlayList(s)) << s;
+        EXPECT_TRUE(AudioSoltable(s)) << s;
     }
-    for (const char* s : {"D:\\a.flac", "D:\\a.ogg", "D:\\a.aiff", "vip"}) {
+    // A project's header line is loaded with the files under it, never dropped.
+    EXPECT_TRUE(CargableEnPlayList("1 --> D:\\P.vip"));
+    EXPECT_FALSE(AudioSoltable("D:\\P.vip"));
+    for (const char* s : {"D:\\a.fla", "D:\\a.h2", "vip", "D:\\Falsa.wav\\dentro"}) {
         EXPECT_FALSE(CargableEnPlayList(s)) << s;
+        EXPECT_FALSE(AudioSoltable(s)) << s;
     }
-    EXPECT_TRUE(AudioSoltable("D:\\a.M4A"));
-    EXPECT_FALSE(AudioSoltable("D:\\a.fla"));
-    EXPECT_FALSE(AudioSoltable("D:\\a.vip"));
 }
 
 // Drives for the search: D: the test's folder, and others of every kind.

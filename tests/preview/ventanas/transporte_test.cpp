@@ -279,7 +279,8 @@ TEST_F(TransporteTest, OpenFillsThePlayListInTheDialogsOrderAndLoadsTheFirstStop
         {nativo("Audio/b.wav"), nativo("Audio/a.wav"), nativo("Audio/c.wav")});
     clic(player().Open);
     EXPECT_EQ(dialogos->filtros.back(),
-              "Archivos (*.wav, *.aif, *.mp3, *.wma, *.m4a)|*.wav;*.aif;*.mp3;*.wma;*.m4a");
+              "Archivos (*.wav, *.aif, *.aiff, *.aifc, *.mp3, *.ogg, *.flac, *.wma, *.m4a)|"
+              "*.wav;*.aif;*.aiff;*.aifc;*.mp3;*.ogg;*.flac;*.wma;*.m4a");
     EXPECT_EQ(lineas(playList().Lineas()), QStringList({aQString(b), aQString(a), aQString(c)}));
     EXPECT_EQ(motor().URL(), b);
     EXPECT_EQ(guion().estado, kDetenido);
