@@ -41,7 +41,7 @@ constexpr const char* kUso =
     "  --soltar        suelta archivos o carpetas sobre la lista de proyectos\n"
     "  --json          las listas y los rótulos como un documento JSON\n"
     "\n"
-    "Salida: 0 hecho, 1 proyecto rechazado (el aviso va a la salida de errores),\n"
+    "Salida: 0 hecho, 1 proyecto rechazado o inexistente (el aviso va a la salida de errores),\n"
     "2 argumentos no válidos, 3 no se pudo escribir el resultado.\n";
 
 // A path of this system from an argument in UTF-8: a plain string would be read in Windows'
@@ -289,8 +289,9 @@ int main(int argc, char** argv) {
                 std::cerr << cp1252AUtf8(pantalla.ultimoAviso) << '\n';
                 salida = 1;
             }
-        } else {
-            SoltarEnProyectos(c, rutas);
+        } else if (!SoltarEnProyectos(c, rutas)) {
+            std::cerr << cp1252AUtf8(pantalla.ultimoAviso) << '\n';
+            salida = 1;
         }
     }
     for (const std::string& proyecto : estado.ProyectosIlegibles) {

@@ -104,6 +104,9 @@ struct Estado {
     // Projects in the walked folders that are not in list 3, read only so that their files
     // are never offered.
     std::int64_t ProyectosFueraDeLista = 0;
+    // Backup projects the analysis left unread because "Incluir Vip_BAK" was clear: they keep
+    // none of their files from being offered. The same project may be named more than once.
+    Lista ProyectosBAKFuera;
     // The projects as the analysis saw them; a deletion run refuses to start when they differ.
     Instantanea ProyectosVistos;
 

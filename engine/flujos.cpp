@@ -3,48 +3,80 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <unordered_set>
 
 #include "engine/descubrimiento.h"
 #include "engine/inventario.h"
 #include "engine/lector_vip.h"
 #include "engine/listas_uso.h"
+#include "engine/plegado.h"
 #include "engine/sistema_archivos_cacheado.h"
 
 namespace tarvel {
 namespace {
 
+constexpr const char* kAviso = " >>> AVISO <<<   ";
 constexpr const char* kAvisoSinAudio = " >>> AVISO <<<   Este proyecto no tiene archivos de audio";
+constexpr const char* kNoExiste = "No existe el proyecto: ";
 
 // What the last analysis saw of the projects (ProyectosVistos) stays: the review window may
 // still hold its lines after a reset, and a run from them is checked against it.
 void olvidarProtecciones(Estado& e) {
     e.ProyectosIlegibles.clear();
     e.ProyectosFueraDeLista = 0;
+    e.ProyectosBAKFuera.clear();
 }
 
-// What kept files from being offered, where the person cannot see it in the lists: projects
-// that could not be read, and projects of the walked folders that list 3 does not hold.
-void avisarProtecciones(Contexto& c) {
+// The backups left unread, each once whatever the step that met it. The project read into
+// list 1 is not one of them: its takes are protected, whatever its name.
+std::size_t contarBAKFuera(const Estado& e) {
+    std::unordered_set<std::string> distintos;
+    for (const std::string& ruta : e.ProyectosBAKFuera) distintos.insert(plegar(ruta));
+    distintos.erase(plegar(e.Path));
+    return distintos.size();
+}
+
+// The status box's warnings, one a line; `nombrar` names the paths of a list, ten at most.
+class Avisos {
+public:
+    void linea(const std::string& l) {
+        if (!texto_.empty()) texto_ += '\n';
+        texto_ += kAviso + l;
+    }
+    void nombrar(const std::string& que, const Lista& rutas) {
+        constexpr std::size_t kNombrados = 10;
+        for (std::size_t i = 0; i < rutas.size() && i < kNombrados; ++i) linea(que + rutas[i]);
+        if (rutas.size() > kNombrados) {
+            texto_ += "\n\x85 y " + std::to_string(rutas.size() - kNombrados) + " m\xE1s";
+        }
+    }
+    void mostrar(Contexto& c) const {
+        if (!texto_.empty()) c.pantalla.Alerta(3, texto_, true);
+    }
+
+private:
+    std::string texto_;
+};
+
+// What kept files from being offered, or failed to, where the person cannot see it in the
+// lists: dropped projects that do not exist, projects of the walked folders that list 3 does
+// not hold, backups left unread, and projects that could not be read.
+void avisarProtecciones(Contexto& c, const Lista& inexistentes = {}) {
     const Estado& e = c.estado;
-    constexpr std::size_t kNombrados = 10;
-    std::string texto;
-    const auto linea = [&texto](const std::string& l) {
-        if (!texto.empty()) texto += '\n';
-        texto += l;
-    };
+    Avisos avisos;
+    avisos.nombrar(kNoExiste, inexistentes);
     if (e.ProyectosFueraDeLista > 0) {
-        linea(" >>> AVISO <<<   " + std::to_string(e.ProyectosFueraDeLista) +
-              " proyectos de subcarpetas no est\xE1n en la lista 3: sus archivos no se ofrecen "
-              "para borrar");
+        avisos.linea(std::to_string(e.ProyectosFueraDeLista) +
+                     " proyectos de subcarpetas no est\xE1n en la lista 3: sus archivos no se "
+                     "ofrecen para borrar");
     }
-    const Lista& ilegibles = e.ProyectosIlegibles;
-    for (std::size_t i = 0; i < ilegibles.size() && i < kNombrados; ++i) {
-        linea(" >>> AVISO <<<   No se pudo leer el proyecto: " + ilegibles[i]);
+    if (const std::size_t copias = contarBAKFuera(e); copias > 0) {
+        avisos.linea(std::to_string(copias) +
+                     " proyectos _BAK no protegen sus archivos: marque Incluir Vip_BAK para "
+                     "protegerlos");
     }
-    if (ilegibles.size() > kNombrados) {
-        linea("\x85 y " + std::to_string(ilegibles.size() - kNombrados) + " m\xE1s");
-    }
-    if (!texto.empty()) c.pantalla.Alerta(3, texto, true);
+    avisos.nombrar("No se pudo leer el proyecto: ", e.ProyectosIlegibles);
+    avisos.mostrar(c);
 }
 
 void reiniciar(Contexto& c) {
@@ -138,6 +170,10 @@ bool AbrirProyecto(Contexto& ventana, std::string_view archivo) {
     EnCurso enCurso(c);
 
     reiniciar(c);
+    if (!c.fs.examinar(archivo)) {
+        c.pantalla.Alerta(3, kAviso + (kNoExiste + std::string(archivo)), true);
+        return false;
+    }
     if (!Valido(c, archivo)) {
         c.pantalla.Alerta(3, kAvisoSinAudio, true);
         return false;
@@ -218,9 +254,9 @@ void PrepararLectura(Contexto& c) {
     v.TextNum1 = {false, false, false, false};
 }
 
-void SoltarEnProyectos(Contexto& ventana, const std::vector<std::string>& items) {
+bool SoltarEnProyectos(Contexto& ventana, const std::vector<std::string>& items) {
     // A drop in the middle of an analysis would work on the same lists as it.
-    if (Ocupado(ventana.estado)) return;
+    if (Ocupado(ventana.estado)) return true;
     SistemaArchivosCacheado fs(ventana.fs);
     Contexto c{ventana.estado, fs, ventana.pantalla};
     Estado& e = c.estado;
@@ -236,7 +272,13 @@ void SoltarEnProyectos(Contexto& ventana, const std::vector<std::string>& items)
     e.visible.LabelAviso = true;
     if (items.empty()) {
         reiniciar(c);
-        return;
+        return true;
+    }
+    // A file gone between the drag and the drop (or named by a script) is said to be gone,
+    // not taken for a folder without projects.
+    Lista inexistentes;
+    for (const std::string& item : items) {
+        if (!c.fs.examinar(item)) inexistentes.push_back(item);
     }
     iniciarCrono(c);
     SoltarProyectos(c, items, [&c] { PrepararLectura(c); });
@@ -247,11 +289,15 @@ void SoltarEnProyectos(Contexto& ventana, const std::vector<std::string>& items)
         if (!e.Cancelado && !e.ListProyectos.empty()) {
             e.ProyectosVistos = fs.instantanea();
             e.MapaVistos = e.MapaAnalisis;
-            avisarProtecciones(c);
+            avisarProtecciones(c, inexistentes);
         }
-    } else {
-        reiniciar(c);
+        return true;
     }
+    reiniciar(c);
+    Avisos avisos;
+    avisos.nombrar(kNoExiste, inexistentes);
+    avisos.mostrar(c);
+    return inexistentes.empty();
 }
 
 void DescodificarArrastrado(Contexto& c) {

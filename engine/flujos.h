@@ -20,13 +20,15 @@ inline bool Ocupado(const Estado& e) {
 // Open a project, once the window's handler (which ignores the click while Decoding and
 // unloads the preview windows) has a file from the dialog: reset, test it, list the projects
 // of its folder or folder tree, read it into list 1, build lists 2 and 4 and the lost files.
-// False when the project was refused (the warning is in the status box) or when another
-// workflow is still running.
+// False when the project was refused, because it does not exist or names no audio (the
+// warning is in the status box), or when another workflow is still running.
 bool AbrirProyecto(Contexto& c, std::string_view archivo);
 
 // A drop of files or folders on list 3, each a drive-letter path in the order dropped; an
-// empty list stands for data that holds no list of files. Refused while Ocupado.
-void SoltarEnProyectos(Contexto& c, const std::vector<std::string>& items);
+// empty list stands for data that holds no list of files. Refused while Ocupado. False when
+// the drop read nothing and named an item that does not exist: the warning that names it is
+// in the status box.
+bool SoltarEnProyectos(Contexto& c, const std::vector<std::string>& items);
 
 // A double-click on line `indice` of list 3: reads that project into list 1 alone.
 // Ignored while Ocupado.

@@ -231,7 +231,11 @@ Lista LeerProyectosFueraDeLista(Contexto& c, const Lista& proyectos) {
     Lista referencias;
     for (const std::string& ruta : proyectos) {
         if (e.Cancelado) break;
-        if (enLista3.contains(plegar(ruta)) || (!e.CheckBAK && EsCopiaBAK(ruta))) continue;
+        if (enLista3.contains(plegar(ruta))) continue;
+        if (!e.CheckBAK && EsCopiaBAK(ruta)) {
+            e.ProyectosBAKFuera.push_back(ruta);
+            continue;
+        }
         if (!Valido(c, ruta)) continue;
         c.pantalla.Alerta(1, "Descodificando: " + ruta, true);
         LeerRutasVip(c, ruta, referencias, {}, true);

@@ -31,7 +31,9 @@ void DescodificarProyectos(Contexto& c) {
     bool cancelado = false;
     for (std::size_t i = 0; i < total && i < e.ListProyectos.size(); ++i) {
         const std::string linea = e.ListProyectos[i];
-        if (e.CheckBAK || !EsCopiaBAK(linea)) {
+        if (!e.CheckBAK && EsCopiaBAK(linea)) {
+            e.ProyectosBAKFuera.push_back(RutaTrasFlecha(linea));
+        } else {
             c.pantalla.Alerta(1, "Descodificando: " + linea, true);
             const std::string ruta = RutaTrasFlecha(linea);
             const std::string cabecera = std::to_string(siguiente) + " --> " + ruta;

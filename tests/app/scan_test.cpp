@@ -114,10 +114,18 @@ TEST_F(ScanTest, DropStartsFromAFreshWindow) {
 }
 
 TEST_F(ScanTest, RefusedProjectSaysWhyAndFails) {
-    for (const char* proyecto : {"D:\\P\\Midi.vip", "D:\\P\\NoExiste.vip", "E:\\Tema.vip"}) {
-        const auto r = escanear({"--abrir", proyecto});
-        EXPECT_EQ(r.estado, 1) << proyecto;
-        EXPECT_EQ(r.errores, " >>> AVISO <<<   Este proyecto no tiene archivos de audio\n");
+    const std::pair<std::vector<std::string>, std::string> casos[] = {
+        {{"--abrir", "D:\\P\\Midi.vip"}, "Este proyecto no tiene archivos de audio"},
+        {{"--abrir", "D:\\P\\NoExiste.vip"}, "No existe el proyecto: D:\\P\\NoExiste.vip"},
+        {{"--abrir", "E:\\Tema.vip"}, "No existe el proyecto: E:\\Tema.vip"},
+        {{"--abrir", dir.nativo("P\\Ido.vip").string()}, "No existe el proyecto: D:\\P\\Ido.vip"},
+        {{"--soltar", "D:\\P\\Ido.vip"}, "No existe el proyecto: D:\\P\\Ido.vip"},
+    };
+    for (const auto& [argumentos, aviso] : casos) {
+        SCOPED_TRACE(argumentos.back());
+        const auto r = escanear(argumentos);
+        EXPECT_EQ(r.estado, 1);
+        EXPECT_EQ(r.errores, " >>> AVISO <<<   " + aviso + "\n");
         EXPECT_EQ(r.salida, "");
     }
 }

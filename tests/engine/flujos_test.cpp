@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/support/carpeta_temporal.h"
 #include "tests/support/constructor_vip.h"
 #include "tests/support/pantalla_grabadora.h"
@@ -17,6 +19,11 @@ using prueba::SistemaArchivosConFallos;
 using Lineas = std::vector<std::string>;
 
 const std::string kSeparador(100, '-');
+
+std::string avisoBAK(int n) {
+    return " >>> AVISO <<<   " + std::to_string(n) +
+           " proyectos _BAK no protegen sus archivos: marque Incluir Vip_BAK para protegerlos";
+}
 
 // D:\P holds three projects and a MIDI-only one; D:\P\Audio their takes and two old ones.
 class FlujosTest : public ::testing::Test {
@@ -94,7 +101,9 @@ TEST_F(FlujosTest, OpenBuildsEveryListAndEndsIdle) {
     EXPECT_FALSE(v.LabelAviso || v.XP_ProgressBar1 || v.cmdCancelar);
     EXPECT_EQ(v.TextNum1, (std::array<bool, 4>{false, false, false, false}));
     EXPECT_FALSE(p.reloj);
-    EXPECT_FALSE(p.textDecodeVisible);
+    // Only the warning that the backup project, left unread, protects nothing stays.
+    EXPECT_TRUE(p.textDecodeVisible);
+    EXPECT_EQ(p.textoDecode, avisoBAK(1));
     EXPECT_EQ(e.TimeDeco.texto, "0.00 seg");  // no tick came: the clock counts ticks
     EXPECT_EQ(e.TextLapsoTotal.texto, e.TimeDeco.texto);
 }
@@ -110,6 +119,80 @@ TEST_F(FlujosTest, OpenOfAProjectWithoutAudioResetsAndWarns) {
     EXPECT_EQ(e.visible.TextNum1, (std::array<bool, 4>{true, true, true, true}));
     EXPECT_EQ(e.Path, "D:\\P\\Tema.vip");  // a refused project is never taken
     EXPECT_FALSE(e.Decoding || e.EnCurso);
+}
+
+TEST_F(FlujosTest, AProjectThatDoesNotExistIsSaidToBeGone) {
+    const std::string aviso = " >>> AVISO <<<   No existe el proyecto: D:\\P\\Ido.vip";
+    ASSERT_TRUE(AbrirProyecto(c, "D:\\P\\Tema.vip"));
+    EXPECT_FALSE(AbrirProyecto(c, "D:\\P\\Ido.vip"));
+    EXPECT_EQ(p.textoDecode, aviso);
+    EXPECT_EQ(p.avisos.back().color, 3);
+    EXPECT_TRUE(p.textDecodeVisible);
+    EXPECT_TRUE(e.ListProyectos.empty() && e.ListVip.empty() && e.ListBorrar.empty());
+
+    // Dropped alone, it is said to be gone, not taken for a folder without projects.
+    ASSERT_TRUE(AbrirProyecto(c, "D:\\P\\Tema.vip"));
+    EXPECT_FALSE(SoltarEnProyectos(c, {"D:\\P\\Ido.vip"}));
+    EXPECT_EQ(p.textoDecode, aviso);
+    EXPECT_EQ(p.avisos.back().color, 3);
+    EXPECT_TRUE(e.ListProyectos.empty() && e.ListVip.empty() && e.ListBorrar.empty());
+    EXPECT_FALSE(e.Decoding || e.EnCurso);
+
+    // Beside a project that exists, that one is read and the warnings still start with the
+    // other.
+    EXPECT_TRUE(SoltarEnProyectos(c, {"D:\\P\\Ido.vip", "D:\\P\\Otro.vip"}));
+    EXPECT_EQ(e.ListVip, (Lineas{"D:\\P\\Audio\\t2.wav", "D:\\P\\Audio\\o1.wav"}));
+    EXPECT_EQ(p.textoDecode.substr(0, aviso.size() + 1), aviso + "\n");
+    EXPECT_TRUE(p.textDecodeVisible);
+}
+
+// A backup left unread keeps none of its takes, so the person is told how many were left.
+TEST_F(FlujosTest, BackupsLeftUnreadAreCountedOnceInOneWarning) {
+    proyecto("P\\Sub\\Viejo_BAK.vip", {"D:\\P\\Audio\\old1.wav"});
+    const std::string subcarpetas =
+        " >>> AVISO <<<   1 proyectos de subcarpetas no est\xE1n en la lista 3: sus archivos no "
+        "se ofrecen para borrar";
+    struct Caso {
+        const char* nombre;
+        bool incluirBAK;
+        std::function<void()> flujo;
+        std::string aviso;
+        Lineas lista4;
+    };
+    const Caso casos[] = {
+        {"an open leaves out the backups of its folder and of the subfolders",
+         false,
+         [&] { ASSERT_TRUE(AbrirProyecto(c, "D:\\P\\Tema.vip")); },
+         avisoBAK(2),
+         {"D:\\P\\Audio\\bak.wav", "D:\\P\\Audio\\old1.wav", "D:\\P\\Audio\\old2.wav"}},
+        {"ticked, they are read and protect their takes",
+         true,
+         [&] { ASSERT_TRUE(AbrirProyecto(c, "D:\\P\\Tema.vip")); },
+         subcarpetas,
+         {"D:\\P\\Audio\\old2.wav"}},
+        {"a dropped folder lists them in list 3, and list 2 leaves them out",
+         false,
+         [&] { SoltarEnProyectos(c, {"D:\\P"}); },
+         avisoBAK(2),
+         {"D:\\P\\Audio\\bak.wav", "D:\\P\\Audio\\old1.wav", "D:\\P\\Audio\\old2.wav"}},
+        // Read into list 1, the dropped backup protects its takes, though list 3 holds it twice.
+        {"a dropped backup is read into list 1",
+         false,
+         [&] { SoltarEnProyectos(c, {"D:\\P\\Tema_BAK.vip"}); },
+         avisoBAK(1),
+         {"D:\\P\\Audio\\old1.wav", "D:\\P\\Audio\\old2.wav"}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        empezarDeNuevo();
+        p = PantallaGrabadora{};
+        e.CheckBAK = caso.incluirBAK;
+        caso.flujo();
+        EXPECT_EQ(e.ListBorrar, caso.lista4);
+        EXPECT_EQ(p.textoDecode, caso.aviso);
+        EXPECT_EQ(p.avisos.back().color, 3);
+        EXPECT_TRUE(p.textDecodeVisible);
+    }
 }
 
 TEST_F(FlujosTest, OpenWithSubfoldersListsTheTree) {

@@ -106,14 +106,16 @@ TEST_F(FlujosVentana, OpenThroughTheDialogShowsEveryListWithCaptionsAndTimes) {
     EXPECT_EQ(lineas(Control<QListView>(f, "ListVip")),
               (QStringList{"D:\\P\\Audio\\t1.wav", "D:\\P\\Audio\\t2.wav", "D:\\P\\Falta.wav"}));
     // Sub\c1.wav belongs to a project of a subfolder that list 3 leaves out: never offered,
-    // and the status box says why.
+    // and the status box says why; and that the backup project, left unread, protects nothing.
     EXPECT_EQ(
         lineas(Control<QListView>(f, "ListBorrar")),
         (QStringList{"D:\\P\\Audio\\bak.wav", "D:\\P\\Audio\\old1.wav", "D:\\P\\Audio\\old2.wav"}));
     EXPECT_TRUE(Control<CajaTexto>(f, "TextDecode")->isVisible());
     EXPECT_EQ(Control<CajaTexto>(f, "TextDecode")->toPlainText(),
               QStringLiteral(" >>> AVISO <<<   1 proyectos de subcarpetas no están en la lista 3: "
-                             "sus archivos no se ofrecen para borrar"));
+                             "sus archivos no se ofrecen para borrar\n"
+                             " >>> AVISO <<<   1 proyectos _BAK no protegen sus archivos: marque "
+                             "Incluir Vip_BAK para protegerlos"));
     EXPECT_EQ(Control<EtiquetaClic>(f, "LabelCheck(0)")->text(),
               QStringLiteral("Encontrados 2 proyectos en:"));
     EXPECT_EQ(Control<EtiquetaClic>(f, "LabelCheck(1)")->text(), QStringLiteral("D:\\P\\"));
@@ -200,6 +202,24 @@ TEST_F(FlujosVentana, AFileNoDriveLeadsToIsAWarningNotAnAnalysis) {
               QStringLiteral(" >>> AVISO <<<   Ninguna letra de unidad lleva a: "
                              "/no/existe/en/ninguna/unidad.vip"));
     EXPECT_TRUE(f.estado().Path.empty());
+}
+
+TEST_F(FlujosVentana, AProjectThatIsGoneIsAWarningFromTheCommandLineAndFromADrop) {
+    Form1& f = form();
+    const QString aviso = QStringLiteral(" >>> AVISO <<<   No existe el proyecto: D:\\P\\Ido.vip");
+    const auto avisa = [&] {
+        EXPECT_TRUE(Control<CajaTexto>(f, "TextDecode")->isVisible());
+        EXPECT_EQ(Control<CajaTexto>(f, "TextDecode")->toPlainText(), aviso);
+        EXPECT_EQ(Control<CajaTexto>(f, "TextDecode")->property("colorAviso").value<QColor>(),
+                  QColor(0xEE, 0x80, 0x80));
+        EXPECT_TRUE(lineas(Control<QListView>(f, "ListProyectos")).isEmpty());
+        EXPECT_TRUE(numerosVisibles());
+    };
+    f.AbrirProyectoDe(nativo("P\\Ido.vip"));  // what "tarvel P/Ido.vip" does
+    avisa();
+    abrir("P\\Tema.vip");
+    soltar(Control<QListView>(f, "ListProyectos")->viewport(), {url("P\\Ido.vip")});
+    avisa();
 }
 
 TEST_F(FlujosVentana, OpenIsIgnoredWhileAnAnalysisRuns) {

@@ -118,7 +118,9 @@ const std::vector<Caso>& Casos() {
              EXPECT_EQ(a.estado.ProyectosFueraDeLista, 1);
              EXPECT_EQ(a.pantalla.textoDecode,
                        " >>> AVISO <<<   1 proyectos de subcarpetas no est\xE1n en la lista 3: sus "
-                       "archivos no se ofrecen para borrar");
+                       "archivos no se ofrecen para borrar\n"
+                       " >>> AVISO <<<   1 proyectos _BAK no protegen sus archivos: marque "
+                       "Incluir Vip_BAK para protegerlos");
              EXPECT_EQ(a.pantalla.avisos.back().color, 3);
          },
          {"D:\\Ses\\Directo\\Audio\\bak.wav"},
