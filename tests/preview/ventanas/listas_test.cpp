@@ -123,14 +123,14 @@ TEST_F(ListasTest, TheRightButtonLoadsTheListsAudioEntriesIntoThePlayList) {
     clicFila(Control<QListView>(form(), "ListBorrar"), 0, Qt::MiddleButton);
     EXPECT_TRUE(playList().Lineas().empty());
     clicFila(Control<QListView>(form(), "ListBorrar"), 0, Qt::RightButton);
-    EXPECT_EQ(lineas(playList().Lineas()), QStringList({"D:\\A\\dos.fla", "D:\\A\\tres.WAV"}));
+    EXPECT_EQ(lineas(playList().Lineas()), QStringList({"D:\\A\\uno.flac", "D:\\A\\tres.WAV"}));
     EXPECT_EQ(playList().Files->text(), "2 archivos de audio");
     EXPECT_TRUE(playList().isVisible());
     EXPECT_TRUE(player().isVisible());
     EXPECT_EQ(player().pos(), form().pos() + QPoint(113, 120));
     EXPECT_EQ(playList().pos(), player().pos() + QPoint(-55, 96));
     // With the Player hidden, the first entry starts.
-    EXPECT_EQ(motor().URL(), "D:\\A\\dos.fla");
+    EXPECT_EQ(motor().URL(), "D:\\A\\uno.flac");
     EXPECT_TRUE(motor().Siguiendo());
 }
 
