@@ -284,8 +284,10 @@ void BuscarNoUtilizados(Contexto& c, const Lista& otrosUsados) {
         c.pantalla.barraValor(std::int64_t(i));
     }
     std::vector<bool> usada(e.List1.size());
+    std::string normal;
     for (std::size_t i = 0; i < e.List1.size(); ++i) {
-        if (usados.contiene(NormalizarRuta(e.List1[i]))) {
+        NormalizarRuta(e.List1[i], normal);
+        if (usados.contiene(normal)) {
             usada[i] = true;
         } else if (!identidades.empty() && EsAudio(e.List1[i])) {
             // Projects name audio files only: a side file is never the file a reference
@@ -340,12 +342,13 @@ void BuscarPerdidos(Contexto& c) {
     Estado& e = c.estado;
     const auto ceder = [&c] { c.pantalla.ceder(); };
     e.ListPerdidos.clear();
+    std::string normal;
     for (std::size_t i = 0; i < e.ListUtilizados.size(); ++i) {
         const std::string& linea = e.ListUtilizados[i];
         if (esCabecera(linea)) {
             if (i > 0) e.ListPerdidos.emplace_back(100, '-');
             e.ListPerdidos.push_back(linea);
-        } else if (!c.fs.existeArchivo(NormalizarRuta(linea))) {
+        } else if (NormalizarRuta(linea, normal); !c.fs.existeArchivo(normal)) {
             // Tested as Windows would open it; the line keeps the project's own spelling.
             // A drive that cannot be reached makes the test fail: the file counts as lost.
             e.ListPerdidos.push_back(linea);

@@ -7,17 +7,28 @@
 namespace tarvel {
 
 std::string NormalizarRuta(std::string_view ruta) {
-    const char letra = letraDe(ruta);
-    if (!letra || ruta.size() < 3 || (ruta[2] != '\\' && ruta[2] != '/')) return std::string(ruta);
-    constexpr std::size_t kRaiz = 3;  // "D:\"
     std::string normal;
     normal.reserve(ruta.size());
-    normal = {letra, ':', '\\'};
-    std::string_view resto = ruta.substr(kRaiz);
-    while (!resto.empty()) {
-        const auto corte = resto.find_first_of("\\/");
-        std::string_view nombre = resto.substr(0, corte);
-        resto = corte == std::string_view::npos ? std::string_view{} : resto.substr(corte + 1);
+    NormalizarRuta(ruta, normal);
+    return normal;
+}
+
+void NormalizarRuta(std::string_view ruta, std::string& normal) {
+    const char letra = letraDe(ruta);
+    if (!letra || ruta.size() < 3 || (ruta[2] != '\\' && ruta[2] != '/')) {
+        normal.assign(ruta);
+        return;
+    }
+    constexpr std::size_t kRaiz = 3;  // "D:\"
+    normal.assign({letra, ':', '\\'});
+    // One pass over the characters: this runs for every file of an archive.
+    const auto separador = [](char c) { return c == '\\' || c == '/'; };
+    std::size_t i = kRaiz;
+    while (i < ruta.size()) {
+        const std::size_t inicio = i;
+        while (i < ruta.size() && !separador(ruta[i])) ++i;
+        std::string_view nombre = ruta.substr(inicio, i - inicio);
+        ++i;  // past the separator
         if (nombre == ".") continue;
         if (nombre == "..") {
             // Back to the separator before the last name; at the root, it stays there.
@@ -31,7 +42,6 @@ std::string NormalizarRuta(std::string_view ruta) {
         if (normal.size() > kRaiz) normal += '\\';
         normal += nombre;
     }
-    return normal;
 }
 
 }  // namespace tarvel

@@ -12,5 +12,8 @@ namespace tarvel {
 // that end a name dropped (a name left empty goes), the drive letter in upper case. Letter
 // case of the names is kept. A text that does not start "<letter>:\" is returned unchanged.
 std::string NormalizarRuta(std::string_view ruta);
+// The same into `normal`, whose storage is reused: for lists of hundreds of thousands of
+// lines, where an allocation per line would cost more than the work.
+void NormalizarRuta(std::string_view ruta, std::string& normal);
 
 }  // namespace tarvel

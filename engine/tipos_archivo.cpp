@@ -1,17 +1,25 @@
 #include "engine/tipos_archivo.h"
 
-#include <algorithm>
-
-#include "engine/texto.h"
-
 namespace tarvel {
 namespace {
 
+bool igualSinCaso(std::string_view extension, std::string_view minuscula) {
+    if (extension.size() != minuscula.size()) return false;
+    for (std::size_t i = 0; i < extension.size(); ++i) {
+        char c = extension[i];
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+        if (c != minuscula[i]) return false;
+    }
+    return true;
+}
+
+// Asked for every file of an archive: no allocation, no library search per character.
 template <std::size_t N>
 bool esUnaDe(std::string_view extension, const std::array<std::string_view, N>& lista) {
-    if (extension.size() > 4) return false;  // no ending of the lists is longer
-    const std::string minuscula = minusculas(extension);
-    return std::find(lista.begin(), lista.end(), minuscula) != lista.end();
+    for (const std::string_view e : lista) {
+        if (igualSinCaso(extension, e)) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -21,14 +29,14 @@ bool EsExtensionAudio(std::string_view extension) {
 }
 
 TipoArchivo TipoDe(std::string_view ruta) {
-    const auto corte = ruta.find_last_of("\\/");
-    const std::string_view nombre = corte == std::string_view::npos ? ruta : ruta.substr(corte + 1);
-    const auto punto = nombre.rfind('.');
-    if (punto == std::string_view::npos) return TipoArchivo::otro;
-    const std::string_view extension = nombre.substr(punto + 1);
+    // The extension: after the last dot of the last name.
+    std::size_t i = ruta.size();
+    while (i > 0 && ruta[i - 1] != '.' && ruta[i - 1] != '\\' && ruta[i - 1] != '/') --i;
+    if (i == 0 || ruta[i - 1] != '.') return TipoArchivo::otro;
+    const std::string_view extension = ruta.substr(i);
     if (esUnaDe(extension, kExtensionesAudio)) return TipoArchivo::audio;
     if (esUnaDe(extension, kExtensionesLaterales)) return TipoArchivo::lateral;
-    if (minusculas(extension) == "vip") return TipoArchivo::proyecto;
+    if (igualSinCaso(extension, "vip")) return TipoArchivo::proyecto;
     return TipoArchivo::otro;
 }
 
