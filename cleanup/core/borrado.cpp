@@ -17,7 +17,6 @@ std::string Informe(const std::string& texto) {
     return " >> " + texto + " << ";
 }
 
-const std::string kNadaBorrado = ". No se ha borrado ning\xFAn archivo";
 // At most this many kept files are named in the closing message.
 constexpr std::size_t kConservadosNombrados = 5;
 
@@ -222,8 +221,7 @@ ResultadoBorrado BorrarSeleccionados(ContextoBorrado& c, LineasRevision lineas) 
     const auto& revision = c.estado.MapaRevision;
     const bool mismoMapa = vistos == revision || (vistos && revision && *vistos == *revision);
     if (!mismoMapa || !ProyectosSinCambios(c.fs, c.estado.ProyectosVistos)) {
-        v.LabelInfo(Informe("Los proyectos han cambiado desde el an\xE1lisis: vuelva a analizar" +
-                            kNadaBorrado));
+        v.LabelInfo(Informe("Proyectos cambiados, nada borrado: vuelva a analizar"));
         v.verLabelInfo(true);
         return r;
     }
