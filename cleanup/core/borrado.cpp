@@ -115,8 +115,7 @@ struct Corrida {
 
     // The review's lines, then the side files. With a backup every line is copied, marked or
     // not: the backup holds what the person saw. The folder is new, so a name already there
-    // is a file of this run: never replaced.
-    // Returns how many side files went.
+    // is a file of this run: never replaced. Returns how many side files went.
     std::size_t correr(const Lista& archivos, const std::vector<bool>& van,
                        const Lista& asociados) {
         std::size_t i = 0;
@@ -138,8 +137,9 @@ struct Corrida {
         for (; i < archivos.size(); ++i) {
             if (van[i]) r.conservados.push_back({archivos[i], "borrado detenido"});
         }
-        for (; k < asociados.size(); ++k)
+        for (; k < asociados.size(); ++k) {
             r.conservados.push_back({asociados[k], "borrado detenido"});
+        }
         return r.borrados.size() - antes;
     }
 };
