@@ -88,8 +88,18 @@ BacUp::BacUp(RegistroVentanas& registro)
         AvisoAsociados->raise();
     });
 
+    connect(CheckBorraAsociados, &QCheckBox::toggled, this, [this](bool van) {
+        if (InterfazRevision* revision = BuscarRevision(registro_)) revision->MostrarAsociados(van);
+    });
+
     NombrarControles();
-    CargarRevision(registro_).ventana().show();
+    InterfazRevision& revision = CargarRevision(registro_);
+    revision.MostrarAsociados(BorraAsociados());
+    revision.ventana().show();
+}
+
+bool BacUp::BorraAsociados() const {
+    return CheckBorraAsociados->isChecked();
 }
 
 void BacUp::BorrarSeleccionados(LineasRevision lineas, bool simulado) {
@@ -157,6 +167,7 @@ void BacUp::VerBarra(bool visible) {
 
 void BacUp::cmdBorrar_Click() {
     InterfazRevision& revision = CargarRevision(registro_);
+    revision.MostrarAsociados(BorraAsociados());
     revision.Alternar();
     if (CheckBorraAsociados->isChecked() && !CheckBorrar->isChecked() &&
         !CheckBackup->isChecked()) {

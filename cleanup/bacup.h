@@ -25,6 +25,7 @@ public:
     // Started by the review window's cmdHecho.
     void BorrarSeleccionados(LineasRevision lineas, bool simulado) override;
     const std::string& CarpetaCopia() const override { return ruta; }
+    bool BorraAsociados() const override;
 
     // What the run is to do, as the check boxes stand (the dry run is the review's).
     OpcionesBorrado Opciones() const;

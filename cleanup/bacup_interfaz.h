@@ -19,6 +19,8 @@ public:
     virtual void BorrarSeleccionados(LineasRevision lineas, bool simulado) = 0;
     // The backup folder of the last run, without a trailing "\"; empty before any.
     virtual const std::string& CarpetaCopia() const = 0;
+    // Whether a run is to delete the side files too.
+    virtual bool BorraAsociados() const = 0;
 };
 
 // The options window, loaded first if it is not loaded.

@@ -25,8 +25,6 @@ bool enCurso = false;
 
 // How often the wait for Carpeta looks again at windows that may have gone.
 constexpr int kVistazoMs = 100;
-// At most this many kept files are named in the closing message.
-constexpr std::size_t kConservadosNombrados = 20;
 
 // The windows as the run sees them. Each is looked up when the run speaks to it: any of
 // them may have been closed since.
@@ -138,22 +136,15 @@ std::optional<std::string> VentanasDeLaCorrida::elegirCarpeta() {
     return std::nullopt;
 }
 
-// The marked files that are still where they were, and why, in a message of the window that
-// started the run.
+// The files that were to go and are still where they were, and why, in a message of the window
+// that started the run.
 void InformarConservados(RegistroVentanas& registro, InterfazPrincipal& form,
-                         const std::vector<ArchivoConservado>& conservados) {
-    QString texto = QStringLiteral("Estos archivos no se han borrado:\n");
-    for (std::size_t i = 0; i < conservados.size() && i < kConservadosNombrados; ++i) {
-        texto += QStringLiteral("\n") + aQString(conservados[i].ruta) + QStringLiteral(": ") +
-                 aQString(conservados[i].motivo);
-    }
-    if (conservados.size() > kConservadosNombrados) {
-        texto += QStringLiteral("\n\n... y %1 más").arg(conservados.size() - kConservadosNombrados);
-    }
+                         const ResultadoBorrado& resultado) {
     QWidget* padre = registro.Buscar<ParaBorrar>();
     if (!padre) padre = registro.Buscar<BacUp>();
     if (!padre) padre = &form.ventana();
-    DialogosActuales().error(padre, QStringLiteral("Archivos que se borraran"), texto);
+    DialogosActuales().error(padre, QStringLiteral("Archivos que se borraran"),
+                             aQString(TextoConservados(resultado)));
 }
 
 }  // namespace
@@ -183,15 +174,15 @@ void AplicarBorrado(RegistroVentanas& registro, InterfazPrincipal& form,
         w.FijarRuta(ruta, opciones.CheckRuta);
         w.MostrarCopia(aQString(resultado.carpetaCopia));
     });
-    if (opciones.CheckBackup) RecordarUltimaCopia(ruta);
+    if (!resultado.carpetaCopia.empty()) RecordarUltimaCopia(resultado.carpetaCopia);
     // What is gone leaves the lists; an analysis started meanwhile lists the disk afresh.
     if (!resultado.borrados.empty() && !Ocupado(form.estado())) {
         QuitarBorrados(form.estado(), resultado.borrados);
         form.Reflejar();
         registro.SiCargada<ParaBorrar>([](ParaBorrar& w) { w.Refrescar(); });
     }
-    if (!resultado.conservados.empty()) {
-        InformarConservados(registro, form, resultado.conservados);
+    if (!resultado.conservados.empty() || !resultado.motivo.empty()) {
+        InformarConservados(registro, form, resultado);
     }
 }
 

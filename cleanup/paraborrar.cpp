@@ -36,7 +36,7 @@ const QString kAvisoBorrado = QStringLiteral(
     "Si se activa, solo simula borrar no utilizados.\r\nSi no se activa se borran realmente "
     "los archivos \r\nde la lista, que no estén seleccionados. \r\nLos asociados se borran "
     "siempre que esté activa \r\nla opción en la ventana \"Opciones de \r\nseguridad\" \r\n"
-    "Pero siempre graba un archivo log, con la lista de archivos borrados.\r\n");
+    "No escribe nada en el disco: ni carpeta ni archivo log.\r\n");
 const QString kTextAviso = QStringLiteral(
     "Al no tener niguna opción activada\r\nExcepto:\r\nBorrar todos los asociados\r\n\r\nLos "
     "archivos que figuran en esta lista no se borrarán.\r\n");
@@ -78,6 +78,9 @@ ParaBorrar::ParaBorrar(RegistroVentanas& registro)
         if (isVisible()) EstadoPlayer(k);
     });
     connect(&voz, &VozReproductor::CambioVolumen, this, [this](int valor) { VuMe(valor); });
+    if (const InterfazOpciones* opciones = BuscarOpciones(registro_)) {
+        asociadosVan_ = opciones->BorraAsociados();
+    }
     // The window's lists start empty: they take list 4 afresh, unless an analysis is still
     // building it.
     if (!Ocupado(form_.estado())) {
@@ -112,6 +115,11 @@ void ParaBorrar::CrearControles() {
                      QStringLiteral("Simular el borrado, excepto asociados -->"),
                      QStringLiteral("Si se activa, solo simula borrar no utilizados de la lista."));
     ImageInfoVip = NuevoIconoInfo(this, regiones::paraborrar::ImageInfoVip);
+
+    LabelAsociados = NuevaEtiqueta(this, regiones::paraborrar::LabelAsociados);
+    LabelAsociados->setToolTip(
+        QStringLiteral("Archivos asociados que se borrarán con la lista, y lo que ocupan"));
+    LabelAsociados->hide();
 
     TextSound = new QLineEdit(QStringLiteral("Este archivo no se puede reproducir"), this);
     TextSound->setGeometry(regiones::paraborrar::TextSound);
@@ -247,6 +255,26 @@ void ParaBorrar::ActualizarTamano() {
                              : QStringLiteral("Tamaño a borrar: ") + aQString(TextoTamano(total)));
 }
 
+void ParaBorrar::MostrarAsociados(bool van) {
+    asociadosVan_ = van;
+    ActualizarAsociados();
+}
+
+void ParaBorrar::ActualizarAsociados() {
+    LabelAsociados->setVisible(asociadosVan_);
+    if (!asociadosVan_) return;
+    const Estado& e = form_.estado();
+    // The inventory is half built while an analysis runs: it is counted once that ends.
+    if (Ocupado(e)) {
+        LabelAsociados->clear();
+        return;
+    }
+    const Asociados asociados = BuscarAsociados(form_.ArchivosDeRevision(), e.List1);
+    LabelAsociados->setText(QStringLiteral("Asociados a borrar: %1 archivos (%2)")
+                                .arg(asociados.archivos.size())
+                                .arg(aQString(TextoTamano(asociados.bytes))));
+}
+
 void ParaBorrar::ColocarListStatus() {
     // In the column left of ListBorrar's lines, exactly as high as the lines' area, so both
     // lists scroll through the same range.
@@ -260,6 +288,7 @@ void ParaBorrar::Refrescar() {
     tarvel::AjustarAnchoLista(*ListBorrar);
     ListStatus->verticalScrollBar()->setValue(ListBorrar->verticalScrollBar()->value());
     LabelErase->setText(aQString(form_.estado().revisionLabelErase));
+    ActualizarAsociados();
 }
 
 bool ParaBorrar::Simulado() const {
@@ -440,6 +469,10 @@ InterfazRevision& CargarRevision(RegistroVentanas& registro) {
     return registro.Ventana<ParaBorrar>();
 }
 
+InterfazRevision* BuscarRevision(RegistroVentanas& registro) {
+    return registro.Buscar<ParaBorrar>();
+}
+
 void DescargarRevision(RegistroVentanas& registro) {
     registro.Descargar<ParaBorrar>();
 }
@@ -448,6 +481,7 @@ void ParaBorrar::NombrarControles() {
     const std::pair<QObject*, const char*> nombres[] = {
         {LabelErase, "LabelErase"},
         {LabelTamano, "LabelTamano"},
+        {LabelAsociados, "LabelAsociados"},
         {ListBorrar, "ListBorrar"},
         {ListStatus, "ListStatus"},
         {Label1, "Label1"},

@@ -51,6 +51,7 @@ public:
     void VerHecho(bool visible);
     void VerSalir(bool visible);
     void AvisarSoloAsociados() override;
+    void MostrarAsociados(bool van) override;
     void Alternar() override;
     QWidget& ventana() override { return *this; }
 
@@ -70,12 +71,14 @@ private:
     void Salir_Click();
     void ColocarListStatus();
     void ActualizarTamano();
+    void ActualizarAsociados();
 
     // --- Controls: the program's names, also their objectName, by which the tests find them ---
     EtiquetaClic* LabelErase;
-    QLabel* LabelTamano;    // what the marked files take on the disk, beside LabelErase
-    QListView* ListBorrar;  // the paths
-    QListView* ListStatus;  // their marks, in the check column of ListBorrar
+    QLabel* LabelTamano;     // what the marked files take on the disk, beside LabelErase
+    QLabel* LabelAsociados;  // the side files that go with the list, when they do
+    QListView* ListBorrar;   // the paths
+    QListView* ListStatus;   // their marks, in the check column of ListBorrar
     EtiquetaClic* Label1;
     QCheckBox* CheckAudio;
     EtiquetaClic* ImageInfoSound;
@@ -99,6 +102,7 @@ private:
     // Each line's size, looked up once: a mark set or cleared only adds again.
     std::unordered_map<std::string, std::uint64_t> tamanos_;
     std::uint64_t analisisTamanos_ = 0;  // the analysis they were looked up for
+    bool asociadosVan_ = false;          // "Borrar todos los asociados" is set
 };
 
 }  // namespace tarvel

@@ -16,11 +16,16 @@ public:
     virtual void Alternar() = 0;
     // The note that only the side files will go, over the list.
     virtual void AvisarSoloAsociados() = 0;
+    // Whether the side files go with the list ("Borrar todos los asociados" of the options
+    // window): the line that counts them shows while they do.
+    virtual void MostrarAsociados(bool van) = 0;
     virtual QWidget& ventana() = 0;
 };
 
 // The review window, loaded (hidden) first if it is not loaded.
 InterfazRevision& CargarRevision(RegistroVentanas& registro);
+// The review window, or nullptr while it is not loaded.
+InterfazRevision* BuscarRevision(RegistroVentanas& registro);
 void DescargarRevision(RegistroVentanas& registro);
 
 }  // namespace tarvel

@@ -111,6 +111,10 @@ void Recuperar::cmdOpen_Click() {
     rutaLog_ = *ruta;
     lineas_ = lectura.ListRecuperar;
     modelo_->Sincronizar(true);
+    if (!lectura.ilegibles.empty()) {
+        DialogosActuales().error(this, QStringLiteral("Recuperar"),
+                                 aQString(TextoIlegibles(lectura.ilegibles)));
+    }
     if (lineas_.empty()) return;
     AjustarAnchoLista(*ListRecuperar);
     Label1->show();

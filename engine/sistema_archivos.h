@@ -65,11 +65,18 @@ public:
     virtual std::error_code crearCarpeta(std::string_view ruta) = 0;
     // Creates or replaces the file with exactly these bytes.
     virtual std::error_code escribir(std::string_view ruta, std::string_view bytes) = 0;
-    // Appends the bytes and returns only once they are on the disk (fsync).
+    // Appends the bytes and returns only once they are on the disk (fsync). When they cannot
+    // all be written (a full disk) the file is cut back to what it held before: a failed
+    // append never leaves part of its bytes behind.
     virtual std::error_code anadir(std::string_view ruta, std::string_view bytes) = 0;
     // Gives the file `origen` the path `destino` in the same folder, replacing a file there in
     // one step: `destino` holds either its old bytes or the new ones, never neither.
     virtual std::error_code renombrar(std::string_view origen, std::string_view destino) = 0;
+    // The same in the same folder, but refused (errc::file_exists) when `destino` exists, in
+    // one step with the check: nothing that appears meanwhile is ever replaced. The new name
+    // is on the disk (its folder synced) when the call returns.
+    virtual std::error_code renombrarSinReemplazar(std::string_view origen,
+                                                   std::string_view destino) = 0;
 
     // --- Derived helpers, the same for every implementation ---
 

@@ -137,5 +137,10 @@ std::error_code SistemaArchivosCacheado::renombrar(std::string_view origen,
     olvidar();
     return base_.renombrar(origen, destino);
 }
+std::error_code SistemaArchivosCacheado::renombrarSinReemplazar(std::string_view origen,
+                                                                std::string_view destino) {
+    olvidar();
+    return base_.renombrarSinReemplazar(origen, destino);
+}
 
 }  // namespace tarvel

@@ -37,6 +37,8 @@ public:
     std::error_code escribir(std::string_view ruta, std::string_view bytes) override;
     std::error_code anadir(std::string_view ruta, std::string_view bytes) override;
     std::error_code renombrar(std::string_view origen, std::string_view destino) override;
+    std::error_code renombrarSinReemplazar(std::string_view origen,
+                                           std::string_view destino) override;
 
     // The project files of every folder listed so far, as they were listed.
     Instantanea instantanea() const;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <memory>
 
 #include "engine/descubrimiento.h"
@@ -47,6 +48,13 @@ std::optional<Entrada> entradaDe(std::string nombre, const struct stat& st, bool
     e.volumen = static_cast<std::uint64_t>(st.st_dev);
     e.indice = static_cast<std::uint64_t>(st.st_ino);
     return e;
+}
+
+// A new or changed name is on the disk only once its folder is.
+void sincronizarCarpeta(const fs::path& carpeta) {
+    Descriptor d;
+    d.fd = ::open(carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (d.fd >= 0) ::fsync(d.fd);
 }
 
 std::optional<Entrada> examinarNativo(const fs::path& p, std::string nombre) {
@@ -325,13 +333,21 @@ std::error_code SistemaArchivosNativo::anadir(std::string_view ruta, std::string
     Descriptor f;
     f.fd = ::open(nativa->c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
     if (f.fd < 0) return ultimoError();
+    struct stat antes {};
+    if (::fstat(f.fd, &antes) != 0) return ultimoError();
+    // A full disk may take part of the bytes: they are taken back, so a log of lines never
+    // ends in half of one.
+    auto deshacer = [&](int numero) {
+        if (::ftruncate(f.fd, antes.st_size) == 0) ::fsync(f.fd);
+        return errorDe(numero);
+    };
     for (std::size_t hecho = 0; hecho < bytes.size();) {
         const ssize_t w = ::write(f.fd, bytes.data() + hecho, bytes.size() - hecho);
         if (w < 0 && errno == EINTR) continue;
-        if (w < 0) return ultimoError();
+        if (w < 0) return deshacer(errno);
         hecho += std::size_t(w);
     }
-    if (::fsync(f.fd) != 0) return ultimoError();
+    if (::fsync(f.fd) != 0) return deshacer(errno);
     return {};
 }
 
@@ -343,10 +359,24 @@ std::error_code SistemaArchivosNativo::renombrar(std::string_view origen,
     if (!de || !a) return errorDe(ENOENT);
     if (de->parent_path() != a->parent_path()) return errorDe(EXDEV);
     if (::rename(de->c_str(), a->c_str()) != 0) return ultimoError();
-    // The new name is on the disk only once the folder is.
-    Descriptor carpeta;
-    carpeta.fd = ::open(a->parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (carpeta.fd >= 0) ::fsync(carpeta.fd);
+    sincronizarCarpeta(a->parent_path());
+    return {};
+}
+
+std::error_code SistemaArchivosNativo::renombrarSinReemplazar(std::string_view origen,
+                                                              std::string_view destino) {
+    const auto de = resolver(origen);
+    const auto a = resolverNuevo(destino);
+    if (!de || !a) return errorDe(ENOENT);
+    if (de->parent_path() != a->parent_path()) return errorDe(EXDEV);
+    if (::renameat2(AT_FDCWD, de->c_str(), AT_FDCWD, a->c_str(), RENAME_NOREPLACE) != 0) {
+        // A file system that cannot rename this way may still link: the link is refused when
+        // the name is taken, and the old name goes only once the new one holds the file.
+        if (errno != EINVAL && errno != ENOSYS) return ultimoError();
+        if (::link(de->c_str(), a->c_str()) != 0) return ultimoError();
+        ::unlink(de->c_str());
+    }
+    sincronizarCarpeta(a->parent_path());
     return {};
 }
 

@@ -24,6 +24,8 @@ public:
     std::error_code escribir(std::string_view ruta, std::string_view bytes) override;
     std::error_code anadir(std::string_view ruta, std::string_view bytes) override;
     std::error_code renombrar(std::string_view origen, std::string_view destino) override;
+    std::error_code renombrarSinReemplazar(std::string_view origen,
+                                           std::string_view destino) override;
 
     // The native path that a drive-letter path names, resolving letter case as the
     // workstation's system would; nothing when the letter is not mapped.

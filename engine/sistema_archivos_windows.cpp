@@ -487,12 +487,19 @@ std::error_code SistemaArchivosNativo::anadir(std::string_view ruta, std::string
     const auto nativa = resolverNuevo(ruta);
     if (!nativa) return errorDe(ENOENT);
     Manija f;
-    f.h = ::CreateFileW(largo(*nativa).c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr,
+    f.h = ::CreateFileW(largo(*nativa).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                         OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (!f.valida()) return ultimoError();
-    if (const auto ec = escribirTodo(f.h, bytes.data(), bytes.size())) return ec;
-    if (!::FlushFileBuffers(f.h)) return ultimoError();
-    return {};
+    LARGE_INTEGER antes{};
+    if (!::SetFilePointerEx(f.h, LARGE_INTEGER{}, &antes, FILE_END)) return ultimoError();
+    // A full disk may take part of the bytes: they are taken back, so a log of lines never
+    // ends in half of one.
+    auto ec = escribirTodo(f.h, bytes.data(), bytes.size());
+    if (!ec && !::FlushFileBuffers(f.h)) ec = ultimoError();
+    if (ec && ::SetFilePointerEx(f.h, antes, nullptr, FILE_BEGIN) && ::SetEndOfFile(f.h)) {
+        ::FlushFileBuffers(f.h);
+    }
+    return ec;
 }
 
 std::error_code SistemaArchivosNativo::renombrar(std::string_view origen,
@@ -508,6 +515,23 @@ std::error_code SistemaArchivosNativo::renombrar(std::string_view origen,
     }
     if (!::MoveFileExW(largo(*de).c_str(), largo(*a).c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        return ultimoError();
+    }
+    return {};
+}
+
+std::error_code SistemaArchivosNativo::renombrarSinReemplazar(std::string_view origen,
+                                                              std::string_view destino) {
+    const auto de = resolver(origen);
+    const auto a = resolverNuevo(destino);
+    if (!de || !a) return errorDe(ENOENT);
+    const std::wstring carpetaDe = de->parent_path().native(), carpetaA = a->parent_path().native();
+    if (::CompareStringOrdinal(carpetaDe.c_str(), int(carpetaDe.size()), carpetaA.c_str(),
+                               int(carpetaA.size()), TRUE) != CSTR_EQUAL) {
+        return errorDe(EXDEV);
+    }
+    // Without MOVEFILE_REPLACE_EXISTING the system refuses a name that is taken.
+    if (!::MoveFileExW(largo(*de).c_str(), largo(*a).c_str(), MOVEFILE_WRITE_THROUGH)) {
         return ultimoError();
     }
     return {};

@@ -2,6 +2,7 @@
 // X:\Copia\Archivos_Borrados.log of an in-memory file system; the result is held against the
 // log's rules as the recovery relies on them, line by line.
 
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -41,14 +42,26 @@ Lista lineasDe(std::string_view texto) {
     return lineas;
 }
 
+// A path the recovery can put back: a drive letter, ":\" and a file name.
+bool legible(const std::string& linea) {
+    if (linea.size() < 4 || !std::isalpha(static_cast<unsigned char>(linea[0])) ||
+        static_cast<unsigned char>(linea[0]) > 0x7F || linea[1] != ':' || linea[2] != '\\') {
+        return false;
+    }
+    const std::string nombre = linea.substr(linea.rfind('\\') + 1);
+    return !nombre.empty() && nombre != "." && nombre != "..";
+}
+
 struct Esperado {
     Lista lista;
+    Lista ilegibles;
     std::string cabecera;   // the last header line, or the caption from before
     std::size_t pasos = 0;  // lines taken as a path line (or the end of the file reached)
 };
 
 // A header line, and the separator right after it, are not paths; an empty line names
-// nothing; every other line is one deleted file's path.
+// nothing; a line that names no file is left out and told; every other line is one deleted
+// file's path.
 Esperado esperado(const Lista& lineas) {
     Esperado e;
     e.cabecera = kAntes;
@@ -60,7 +73,11 @@ Esperado esperado(const Lista& lineas) {
             if (k < lineas.size() && lineas[k].starts_with("------")) ++k;
             if (k == lineas.size()) break;
         }
-        if (!lineas[k].empty()) e.lista.push_back(lineas[k]);
+        if (legible(lineas[k])) {
+            e.lista.push_back(lineas[k]);
+        } else if (!lineas[k].empty()) {
+            e.ilegibles.push_back(lineas[k]);
+        }
         ++k;
         ++e.pasos;
     }
@@ -87,6 +104,7 @@ void probar(std::string_view entrada) {
     } else {
         const Esperado e = esperado(lineas);
         COMPROBAR(lectura.ListRecuperar == e.lista);
+        COMPROBAR(lectura.ilegibles == e.ilegibles);
         COMPROBAR(cesiones == e.pasos);
         if (e.lista.empty()) {
             COMPROBAR(lectura.resultado == R::vacio && lectura.Label1 == e.cabecera);

@@ -22,6 +22,7 @@ set(PERMITIDOS
     tests/support/sin_privilegios.h
     tests/engine/carpetas_hostiles_test.cpp
     tests/cleanup/core/borrado_hostil_test.cpp
+    tests/cleanup/core/borrado_sin_enganos_test.cpp
     tests/cleanup/core/proteccion_test.cpp
     tests/app/scan_test.cpp
     tests/app/programa_test.cpp

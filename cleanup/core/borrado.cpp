@@ -13,17 +13,12 @@
 namespace tarvel {
 namespace {
 
-// A marked .wma or .m4a is only copied by a backup run, never logged or deleted.
-bool EsAudioDeCopia(std::string_view ruta) {
-    const std::string fin = minusculas(ruta.substr(ruta.size() >= 4 ? ruta.size() - 4 : 0));
-    return fin == ".wav" || fin == ".aif" || fin == ".mp3" || fin == ".ogg" || fin == "flac";
-}
-
 std::string Informe(const std::string& texto) {
     return " >> " + texto + " << ";
 }
 
-const std::string kNadaBorrado = ". No se ha borrado ning\xFAn archivo";
+// At most this many kept files are named in the closing message.
+constexpr std::size_t kConservadosNombrados = 5;
 
 // Fixes BacUp.ruta to a folder that does not exist yet: the default one on the project's
 // drive, or the person's choice once the default exists. False when Carpeta was closed.
@@ -61,92 +56,106 @@ std::string CrearCarpetaYLog(ContextoBorrado& c, LogBorrados& log) {
     return {};
 }
 
-// A file a dry run would have deleted.
-void Simulado(ContextoBorrado& c, const std::string& archivo, ResultadoBorrado& r) {
-    ++r.simulados;
-    if (const auto en = c.fs.examinar(archivo)) r.bytesSimulados += en->tamano;
+// The marked lines a run is to delete: those on the disk and, with a backup, of an audio
+// type the inventory knows (the review holds nothing else, unless it was changed since).
+std::vector<bool> QueVan(ContextoBorrado& c, const LineasRevision& lineas) {
+    std::vector<bool> van(lineas.archivos.size(), false);
+    if (!c.opciones.CheckBorrar) return van;
+    for (std::size_t i = 0; i < van.size(); ++i) {
+        const std::string& archivo = lineas.archivos[i];
+        van[i] = lineas.marcas[i] && (!c.opciones.CheckBackup || EsAudio(archivo)) &&
+                 c.fs.existeArchivo(archivo);
+    }
+    return van;
 }
 
-void BorradoDirecto(ContextoBorrado& c, const Lista& archivos, const std::vector<bool>& marcas,
-                    ResultadoBorrado& r) {
-    for (std::size_t i = 0; i < archivos.size(); ++i) {
-        const std::string& archivo = archivos[i];
-        if (marcas[i] && c.fs.existeArchivo(archivo)) {
-            if (c.opciones.CheckBorrado) {
-                Simulado(c, archivo, r);
-            } else if (const auto error = c.fs.borrar(archivo)) {
-                r.conservados.push_back({archivo, "no se pudo borrar (" + Motivo(error) + ")"});
-            } else {
-                r.borrados.push_back(archivo);
-            }
-        }
-        c.ventanas.barraValor(std::int64_t(i));
+// What a run that keeps a backup and its log does, or a run that deletes directly.
+struct Corrida {
+    ContextoBorrado& c;
+    ResultadoBorrado& r;
+    LogBorrados* log = nullptr;  // none: no backup
+    std::int64_t paso = 0;       // of the progress bar
+
+    void avanzar() {
+        c.ventanas.barraValor(paso++);
         c.ventanas.ceder();
     }
-}
 
-// A marked file is logged and deleted only once its copy lies in the backup folder, and its
-// log line is on the disk before the file goes. Returns why the run had to stop, if it did.
-std::string BorradoConCopia(ContextoBorrado& c, LogBorrados& log, const Lista& archivos,
-                            const std::vector<bool>& marcas, ResultadoBorrado& r) {
-    auto& conservados = r.conservados;
-    const bool simulado = c.opciones.CheckBorrado;
-    if (const auto error = log.cabecera(c.reloj())) {
-        return "No se pudo escribir en " + log.ruta() + " (" + Motivo(error) + ")" + kNadaBorrado;
-    }
-    for (std::size_t i = 0; i < archivos.size(); ++i) {
-        const std::string& archivo = archivos[i];
-        // Every line is copied, marked or not: the backup holds what the person saw. The
-        // folder is new, so a name already there is a file of this run: never replaced.
-        CopiaVerificada copia;
-        if (!simulado) {
-            const std::string destino = c.ruta + "\\" + std::string(NombreDe(archivo));
-            copia = CopiarSinReemplazar(c.fs, archivo, destino);
+    // Deletes `archivo`; with a backup, only once `copia` lies in the backup folder and its
+    // log line is on the disk. False when the log takes no more lines: the run stops there.
+    bool borrar(const std::string& archivo, const CopiaVerificada& copia) {
+        auto& conservados = r.conservados;
+        if (log && !copia.hecha) {
+            conservados.push_back({archivo, "no se pudo copiar (" + copia.motivo + ")"});
+            return true;
         }
-        if (marcas[i] && EsAudioDeCopia(archivo) && c.fs.existeArchivo(archivo)) {
-            if (!simulado && !copia.hecha) {
-                conservados.push_back({archivo, "no se pudo copiar (" + copia.motivo + ")"});
-            } else if (const auto error = log.anotar(archivo)) {
+        if (log) {
+            if (const auto error = log->anotar(archivo)) {
                 conservados.push_back({archivo, "no se pudo anotar en el log"});
-                return "No se pudo escribir en " + log.ruta() + " (" + Motivo(error) +
-                       "). Borrado detenido";
-            } else if (simulado) {
-                Simulado(c, archivo, r);
-            } else if (const auto error = c.fs.borrar(archivo)) {
-                conservados.push_back({archivo, "no se pudo borrar (" + Motivo(error) + ")"});
-                // Should this fail too, the log names a file that is still there and still
-                // copied: untidy, never a loss.
-                log.retirarUltimo();
-            } else {
-                r.borrados.push_back(archivo);
+                r.motivo = "No se pudo escribir en " + log->ruta() + " (" + Motivo(error) +
+                           "). Borrado detenido";
+                return false;
             }
         }
-        c.ventanas.barraValor(std::int64_t(i));
-        c.ventanas.ceder();
+        if (const auto error = c.fs.borrar(archivo)) {
+            conservados.push_back({archivo, "no se pudo borrar (" + Motivo(error) + ")"});
+            // Should this fail too, the log names a file that is still there and still
+            // copied: untidy, never a loss.
+            if (log) log->retirarUltimo();
+            return true;
+        }
+        r.borrados.push_back(archivo);
+        return true;
     }
-    return {};
-}
+
+    CopiaVerificada copiar(const std::string& archivo) {
+        if (!log) return {true, {}};
+        return CopiarSinReemplazar(c.fs, archivo, c.ruta + "\\" + std::string(NombreDe(archivo)));
+    }
+
+    // The review's lines, then the side files. With a backup every line is copied, marked or
+    // not: the backup holds what the person saw. The folder is new, so a name already there
+    // is a file of this run: never replaced. Returns how many side files went.
+    std::size_t correr(const Lista& archivos, const std::vector<bool>& van,
+                       const Lista& asociados) {
+        std::size_t i = 0;
+        bool seguir = true;
+        for (; seguir && i < archivos.size(); ++i) {
+            if (van[i] || (log && c.opciones.CheckBorrar)) {
+                const CopiaVerificada copia = copiar(archivos[i]);
+                if (van[i]) seguir = borrar(archivos[i], copia);
+            }
+            avanzar();
+        }
+        const std::size_t antes = r.borrados.size();
+        std::size_t k = 0;
+        for (; seguir && k < asociados.size(); ++k) {
+            seguir = borrar(asociados[k], copiar(asociados[k]));
+            avanzar();
+        }
+        // Stopped: whatever was still to go stays, and says so.
+        for (; i < archivos.size(); ++i) {
+            if (van[i]) r.conservados.push_back({archivos[i], "borrado detenido"});
+        }
+        for (; k < asociados.size(); ++k) {
+            r.conservados.push_back({asociados[k], "borrado detenido"});
+        }
+        return r.borrados.size() - antes;
+    }
+};
 
 // What a run without backup is about to delete for good, asked of the person first. True
 // when there is nothing to ask or the answer is yes.
-bool ConfirmarSinCopia(ContextoBorrado& c, const Lista& archivos, const std::vector<bool>& marcas) {
-    std::int64_t cuantos = 0;
-    std::uint64_t bytes = 0;
-    const auto contar = [&](const std::string& archivo) {
-        const auto en = c.fs.examinar(archivo);
-        if (!en || en->carpeta || en->oculto) return;
+bool ConfirmarSinCopia(ContextoBorrado& c, const Lista& archivos, const std::vector<bool>& van,
+                       const Asociados& asociados) {
+    std::int64_t cuantos = std::int64_t(asociados.archivos.size());
+    std::uint64_t bytes = asociados.bytes;
+    for (std::size_t i = 0; i < archivos.size(); ++i) {
+        if (!van[i]) continue;
+        const auto en = c.fs.examinar(archivos[i]);
+        if (!en || en->carpeta || en->oculto) continue;
         ++cuantos;
         bytes += en->tamano;
-    };
-    if (c.opciones.CheckBorrar) {
-        for (std::size_t i = 0; i < archivos.size(); ++i) {
-            if (marcas[i]) contar(archivos[i]);
-        }
-    }
-    if (c.opciones.CheckBorraAsociados) {
-        for (const std::string& archivo : c.estado.List1) {
-            if (!EsAudio(archivo)) contar(archivo);
-        }
     }
     if (cuantos == 0) return true;
     return c.ventanas.confirmar("Se borrar\xE1n definitivamente " + std::to_string(cuantos) +
@@ -155,39 +164,56 @@ bool ConfirmarSinCopia(ContextoBorrado& c, const Lista& archivos, const std::vec
                                 "Continuar?");
 }
 
+// A dry run only counts: it writes nothing to any disk.
+void Simular(ContextoBorrado& c, const Lista& archivos, const std::vector<bool>& van,
+             const Asociados& asociados, ResultadoBorrado& r) {
+    for (std::size_t i = 0; i < archivos.size(); ++i) {
+        if (!van[i]) continue;
+        ++r.simulados;
+        if (const auto en = c.fs.examinar(archivos[i])) r.bytesSimulados += en->tamano;
+    }
+    r.simulados += std::int64_t(asociados.archivos.size());
+    r.bytesSimulados += asociados.bytes;
+}
+
 }  // namespace
 
-Lista BorrarAsociados(ContextoBorrado& c) {
-    const Lista inventario = c.estado.List1;
-    Lista borrados;
-    c.ventanas.verLabelInfo(false);
-    c.ventanas.barraRango(std::int64_t(inventario.size()) - 1);
-    for (std::size_t i = 0; i < inventario.size(); ++i) {
-        const std::string& archivo = inventario[i];
-        if (!EsAudio(archivo) && c.fs.existeArchivo(archivo) && !c.opciones.CheckBorrado &&
-            !c.fs.borrar(archivo)) {
-            borrados.push_back(archivo);
-        }
-        c.ventanas.barraValor(std::int64_t(i));
-        c.ventanas.ceder();
+Asociados BuscarAsociados(SistemaArchivos& fs, const Lista& inventario) {
+    Asociados a;
+    for (const std::string& archivo : inventario) {
+        if (EsAudio(archivo)) continue;
+        auto en = fs.examinar(archivo);
+        if (en && !en->detalles) en = fs.examinarConDetalles(archivo);
+        if (!en || en->carpeta || en->oculto) continue;
+        a.archivos.push_back(archivo);
+        a.bytes += en->tamano;
     }
-    c.ventanas.verBarra(false);
-    if (!borrados.empty()) {
-        c.estado.revisionLabelErase =
-            "Se han borrado: " + std::to_string(borrados.size()) + " archivos asociados";
-        c.ventanas.LabelErase(c.estado.revisionLabelErase);
+    return a;
+}
+
+std::string TextoConservados(const ResultadoBorrado& r) {
+    const auto& conservados = r.conservados;
+    std::string texto;
+    if (!r.motivo.empty()) texto = r.motivo + ".";
+    if (conservados.empty()) return texto;
+    if (!texto.empty()) texto += "\n\n";
+    texto += std::to_string(conservados.size()) + " archivos no se han borrado:\n";
+    for (std::size_t i = 0; i < conservados.size() && i < kConservadosNombrados; ++i) {
+        texto += "\n" + conservados[i].ruta + ": " + conservados[i].motivo;
     }
-    return borrados;
+    if (conservados.size() > kConservadosNombrados) {
+        texto +=
+            "\n\n... y " + std::to_string(conservados.size() - kConservadosNombrados) + " m\xE1s";
+    }
+    return texto;
 }
 
 ResultadoBorrado BorrarSeleccionados(ContextoBorrado& c, LineasRevision lineas) {
     const Lista& archivos = lineas.archivos;
-    std::vector<bool>& marcas = lineas.marcas;
-    marcas.resize(archivos.size(), false);
+    lineas.marcas.resize(archivos.size(), false);
     const auto& op = c.opciones;
     auto& v = c.ventanas;
     ResultadoBorrado r;
-    const auto& conservados = r.conservados;
 
     // A project saved since the analysis may use a file the lists offer. What the projects
     // looked like is only worth comparing through the map the review's lines came through.
@@ -195,44 +221,75 @@ ResultadoBorrado BorrarSeleccionados(ContextoBorrado& c, LineasRevision lineas) 
     const auto& revision = c.estado.MapaRevision;
     const bool mismoMapa = vistos == revision || (vistos && revision && *vistos == *revision);
     if (!mismoMapa || !ProyectosSinCambios(c.fs, c.estado.ProyectosVistos)) {
-        v.LabelInfo(Informe("Los proyectos han cambiado desde el an\xE1lisis: vuelva a analizar" +
-                            kNadaBorrado));
+        v.LabelInfo(Informe("Proyectos cambiados, nada borrado: vuelva a analizar"));
         v.verLabelInfo(true);
         return r;
     }
-    if (!op.CheckBackup && !op.CheckBorrado && !ConfirmarSinCopia(c, archivos, marcas)) {
+
+    const std::vector<bool> van = QueVan(c, lineas);
+    const Asociados asociados =
+        op.CheckBorraAsociados ? BuscarAsociados(c.fs, c.estado.List1) : Asociados{};
+    if (!op.CheckBorrado && !op.CheckBackup && !ConfirmarSinCopia(c, archivos, van, asociados)) {
         return r;
     }
 
     v.verLabelInfo(false);
     v.verCmdBorrar(false);
-    if (op.CheckBorraAsociados) r.borrados = BorrarAsociados(c);
-
     std::optional<LogBorrados> log;
-    std::string aviso;  // why the run stopped short
-    if (op.CheckBackup) {
-        if (!FijarCarpeta(c)) return r;
-        v.cerrarCarpeta();
-        v.verTextSound(false);
-        log.emplace(c.fs, c.ruta + "\\" + std::string(kNombreLog));
-        aviso = CrearCarpetaYLog(c, *log);
-        if (!aviso.empty()) aviso += kNadaBorrado;
-        if (aviso.empty()) r.carpetaCopia = c.ruta;
+    std::size_t asociadosIdos = 0;
+    if (op.CheckBorrado) {
+        Simular(c, archivos, van, asociados, r);
+    } else {
+        bool hecha = true;  // the backup folder and its log, when asked for
+        if (op.CheckBackup) {
+            if (!FijarCarpeta(c)) return r;
+            v.cerrarCarpeta();
+            v.verTextSound(false);
+            log.emplace(c.fs, c.ruta + "\\" + std::string(kNombreLog));
+            r.motivo = CrearCarpetaYLog(c, *log);
+            if (r.motivo.empty()) r.carpetaCopia = c.ruta;
+            const bool escribe = op.CheckBorrar || !asociados.archivos.empty();
+            if (r.motivo.empty() && escribe) {
+                if (const auto error = log->cabecera(c.reloj())) {
+                    r.motivo = "No se pudo escribir en " + log->ruta() + " (" + Motivo(error) + ")";
+                }
+            }
+            hecha = r.motivo.empty();
+        }
+        v.barraRango(std::int64_t(archivos.size() + asociados.archivos.size()) - 1);
+        if (hecha) {
+            Corrida corrida{c, r, log ? &*log : nullptr};
+            asociadosIdos = corrida.correr(archivos, van, asociados.archivos);
+        } else {
+            for (std::size_t i = 0; i < archivos.size(); ++i) {
+                if (van[i]) r.conservados.push_back({archivos[i], "sin copia de seguridad"});
+            }
+            for (const auto& a : asociados.archivos) {
+                r.conservados.push_back({a, "sin copia de seguridad"});
+            }
+        }
     }
 
-    v.barraRango(std::int64_t(archivos.size()) - 1);
-    const bool conCopia = op.CheckBorrar && op.CheckBackup;
-    if (op.CheckBorrar && !op.CheckBackup) BorradoDirecto(c, archivos, marcas, r);
-    if (conCopia && aviso.empty()) aviso = BorradoConCopia(c, *log, archivos, marcas, r);
-    if (aviso.empty() && op.CheckBorrado) {
+    if (asociadosIdos > 0) {
+        c.estado.revisionLabelErase =
+            "Se han borrado: " + std::to_string(asociadosIdos) + " archivos asociados";
+        v.LabelErase(c.estado.revisionLabelErase);
+    }
+
+    std::string aviso;
+    if (op.CheckBorrado) {
         aviso = "Simulaci\xF3n: " + std::to_string(r.simulados) +
                 " archivos se habr\xED"
                 "an borrado (" +
                 TextoTamano(r.bytesSimulados) + ")";
-    } else if (aviso.empty() && (conCopia || !conservados.empty())) {
-        aviso = conservados.empty() ? "Se han efectuado todas las operaciones"
-                                    : "Terminado: " + std::to_string(conservados.size()) +
-                                          " archivos no se han borrado";
+    } else if (!r.conservados.empty()) {
+        aviso =
+            "Terminado: " + std::to_string(r.conservados.size()) + " archivos no se han borrado";
+    } else if (!r.motivo.empty()) {
+        // Nothing was to go; the message says why there is no backup.
+        aviso = "No se pudo crear la copia de seguridad";
+    } else if (op.CheckBorrar || op.CheckBorraAsociados) {
+        aviso = "Se han efectuado todas las operaciones";
     }
     if (!aviso.empty()) {
         v.LabelInfo(Informe(aviso));

@@ -9,34 +9,47 @@ std::string_view NombreDe(std::string_view ruta) {
     return corte == std::string_view::npos ? ruta : ruta.substr(corte + 1);
 }
 
-CopiaVerificada CopiarSinReemplazar(SistemaArchivos& fs, std::string_view origen,
-                                    std::string_view destino) {
-    const auto fuente = fs.examinar(origen);
-    if (!fuente || fuente->carpeta) return {false, "no existe el archivo"};
-    if (const auto error = fs.copiar(origen, destino)) {
-        if (error == std::errc::file_exists) return {false, "ya existe un archivo con ese nombre"};
-        return {false, Motivo(error)};
-    }
-    const auto copia = fs.examinar(destino);
-    if (copia && !copia->carpeta && copia->tamano == fuente->tamano) return {true, {}};
-    // The copy refused to replace anything, so what lies there is this copy: a short one must
-    // never pass for a backup.
-    if (copia && !copia->carpeta) fs.borrar(destino);
-    return {false, "la copia no est\xE1 completa"};
-}
-
 namespace {
 
-// A free name beside `ruta` for the copy that will replace it.
-std::string NombreProvisional(SistemaArchivos& fs, std::string_view ruta) {
-    std::string nombre = std::string(ruta) + ".tarvel-copia";
+// A free name beside `ruta` ending in `sufijo`, for a copy on its way there.
+std::string NombreProvisional(SistemaArchivos& fs, std::string_view ruta, std::string_view sufijo) {
+    std::string nombre = std::string(ruta) + std::string(sufijo);
     for (int n = 2; fs.examinar(nombre); ++n) {
-        nombre = std::string(ruta) + ".tarvel-copia" + std::to_string(n);
+        nombre = std::string(ruta) + std::string(sufijo) + std::to_string(n);
     }
     return nombre;
 }
 
 }  // namespace
+
+CopiaVerificada CopiarSinReemplazar(SistemaArchivos& fs, std::string_view origen,
+                                    std::string_view destino) {
+    const auto fuente = fs.examinar(origen);
+    if (!fuente || fuente->carpeta) return {false, "no existe el archivo"};
+    const std::string yaExiste = "ya existe un archivo con ese nombre";
+    if (fs.examinar(destino)) return {false, yaExiste};
+    // The copy is made under a name of its own and takes the file's name only when whole and
+    // on the disk: a run killed halfway leaves a cut copy under that name, never under the
+    // file's. No name the inventory gathers ends this way, so it is never offered or logged.
+    const std::string provisional = NombreProvisional(fs, destino, kSufijoProvisional);
+    if (const auto error = fs.copiar(origen, provisional)) {
+        if (error == std::errc::file_exists) return {false, yaExiste};
+        return {false, Motivo(error)};
+    }
+    const auto copia = fs.examinar(provisional);
+    if (!copia || copia->carpeta || copia->tamano != fuente->tamano) {
+        // The copy refused to replace anything, so what lies there is this copy: a short one
+        // must never pass for a backup.
+        if (copia && !copia->carpeta) fs.borrar(provisional);
+        return {false, "la copia no est\xE1 completa"};
+    }
+    if (const auto error = fs.renombrarSinReemplazar(provisional, destino)) {
+        fs.borrar(provisional);
+        if (error == std::errc::file_exists) return {false, yaExiste};
+        return {false, Motivo(error)};
+    }
+    return {true, {}};
+}
 
 ResultadoCopia CopiarArchivo(SistemaArchivos& fs, DialogosCopia& dialogos, std::string_view origen,
                              std::string_view destino) {
@@ -65,7 +78,7 @@ ResultadoCopia CopiarArchivo(SistemaArchivos& fs, DialogosCopia& dialogos, std::
     if (!dialogos.confirmar("El archivo " + final + " ya existe. \xBFReemplazarlo?")) {
         return ResultadoCopia::conservado;
     }
-    const std::string provisional = NombreProvisional(fs, final);
+    const std::string provisional = NombreProvisional(fs, final, ".tarvel-copia");
     const auto copia = CopiarSinReemplazar(fs, origen, provisional);
     if (!copia.hecha) return fallo(copia.motivo);
     if (const auto error = fs.renombrar(provisional, final)) {

@@ -18,6 +18,9 @@ public:
     virtual void avisar(const std::string& texto) = 0;
 };
 
+// What a copy on its way is called, after the name it is to take.
+inline constexpr std::string_view kSufijoProvisional = ".tarvel-parcial";
+
 enum class ResultadoCopia { copiado, conservado, fallido };
 
 // Copies `origen` into the folder `destino` under the file's own name (`destino` ends in "\"
@@ -28,7 +31,9 @@ ResultadoCopia CopiarArchivo(SistemaArchivos& fs, DialogosCopia& dialogos, std::
                              std::string_view destino);
 
 // A copy to a path where nothing is yet, good only when the copy is there with the original's
-// size. It never replaces a file and leaves nothing of its own behind when it fails.
+// size. It never replaces a file and leaves nothing of its own behind when it fails; killed
+// halfway, it may leave a file ending in kSufijoProvisional beside `destino`, never a cut
+// file under that name.
 struct CopiaVerificada {
     bool hecha = false;
     std::string motivo;  // why not, when not

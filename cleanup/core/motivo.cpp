@@ -25,6 +25,8 @@ std::string Motivo(std::error_code error) {
             return "archivo en uso";
         case EIO:
             return "error de lectura o escritura";
+        case EFBIG:
+            return "archivo demasiado grande";
         case ENAMETOOLONG:
             return "nombre demasiado largo";
         default:

@@ -22,7 +22,33 @@ Lista Lineas(std::string_view texto) {
     return lineas;
 }
 
+// A line the recovery can put back: a drive letter, ":\" and a file name after the last "\".
+bool RutaLegible(std::string_view linea) {
+    const auto letra = static_cast<unsigned char>(linea.empty() ? 0 : linea[0]);
+    const bool unidad = linea.size() > 3 &&
+                        ((letra >= 'A' && letra <= 'Z') || (letra >= 'a' && letra <= 'z')) &&
+                        linea.substr(1, 2) == ":\\";
+    if (!unidad) return false;
+    const std::string_view nombre = NombreDe(linea);
+    return !nombre.empty() && nombre != "." && nombre != "..";
+}
+
+// At most this many unreadable lines are named in the message.
+constexpr std::size_t kIlegiblesNombradas = 5;
+
 }  // namespace
+
+std::string TextoIlegibles(const Lista& ilegibles) {
+    if (ilegibles.empty()) return {};
+    std::string texto = "Estas l\xEDneas del log no nombran un archivo y no se recuperar\xE1n:\n";
+    for (std::size_t i = 0; i < ilegibles.size() && i < kIlegiblesNombradas; ++i) {
+        texto += "\n" + ilegibles[i];
+    }
+    if (ilegibles.size() > kIlegiblesNombradas) {
+        texto += "\n\n... y " + std::to_string(ilegibles.size() - kIlegiblesNombradas) + " m\xE1s";
+    }
+    return texto;
+}
 
 LecturaLog LeerLogBorrados(SistemaArchivos& fs, std::string_view ruta, std::string Label1,
                            const std::function<void()>& ceder) {
@@ -52,7 +78,11 @@ LecturaLog LeerLogBorrados(SistemaArchivos& fs, std::string_view ruta, std::stri
                 linea = &lineas[k++];
             }
         }
-        if (!linea->empty()) lectura.ListRecuperar.push_back(*linea);
+        if (RutaLegible(*linea)) {
+            lectura.ListRecuperar.push_back(*linea);
+        } else if (!linea->empty()) {
+            lectura.ilegibles.push_back(*linea);
+        }
         if (ceder) ceder();
     }
     if (lectura.ListRecuperar.empty()) return lectura;

@@ -22,7 +22,13 @@ struct LecturaLog {
     Resultado resultado = Resultado::vacio;
     Lista ListRecuperar;
     std::string Label1;  // the label's caption afterwards
+    // Lines that name no file the recovery could put back (a path cut short, a folder): left
+    // out of the list and of its count.
+    Lista ilegibles;
 };
+
+// The message for the lines a reading left out, naming the first few; empty when none.
+std::string TextoIlegibles(const Lista& ilegibles);
 
 // The main window's path strip when a log names no file.
 inline const Lista kAvisoSinArchivos = {" >>> AVISO <<< ",

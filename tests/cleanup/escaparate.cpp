@@ -128,7 +128,11 @@ int main(int argc, char** argv) {
 
     Control<QCheckBox>(opciones, "CheckBorrar")->setChecked(true);
     Control<QCheckBox>(opciones, "CheckBackup")->setChecked(true);
-    Control<QCheckBox>(revision, "CheckBorrado")->setChecked(true);
+    // A dry run asks for no folder: the folder's scenes start a real run and close the folder
+    // window, which leaves every file where it was.
+    const bool pideCarpeta =
+        escena == QStringLiteral("carpeta") || escena == QStringLiteral("defecto");
+    Control<QCheckBox>(revision, "CheckBorrado")->setChecked(!pideCarpeta);
     // "defecto": the default backup folder exists already, so the run asks for another.
     if (escena == QStringLiteral("defecto")) {
         QDir(archivo).mkdir(QStringLiteral("Back"));

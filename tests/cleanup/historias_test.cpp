@@ -129,10 +129,11 @@ TEST_F(Historias, BackUpIntoAChosenFolderRestoreFromItsLogAndSaveTheLostFiles) {
     EXPECT_EQ(vecesCarpeta, 1);
     EXPECT_FALSE(registro.Cargada<Carpeta>());
 
-    // The disk: the marked file went; the kept one, the removed line, the .wma stay.
+    // The disk: the marked files went, the .wma as well; the kept one and the removed line stay.
     EXPECT_FALSE(existe("viejo1.wav"));
-    for (const char* sigue : {"viejo2.wav", "viejo3.mp3", "toma.wma", "voz.wav", "bajo.wav",
-                              "voz.H2", "viejo1.HDP", "Mezcla\\bajo.CUE"}) {
+    EXPECT_FALSE(existe("toma.wma"));
+    for (const char* sigue : {"viejo2.wav", "viejo3.mp3", "voz.wav", "bajo.wav", "voz.H2",
+                              "viejo1.HDP", "Mezcla\\bajo.CUE"}) {
         EXPECT_TRUE(existe(sigue)) << sigue;
     }
     // The backup: every line of the review, marked or not, and the log naming what went.
@@ -143,9 +144,11 @@ TEST_F(Historias, BackUpIntoAChosenFolderRestoreFromItsLogAndSaveTheLostFiles) {
     }
     const auto [cabecera, resto] = partirLog(e.contenido("Copia1\\Archivos_Borrados.log"));
     EXPECT_TRUE(kCabecera.match(cabecera).hasMatch()) << cabecera.toStdString();
-    EXPECT_EQ(resto, separadorY({"D:\\Sesiones\\Audio\\viejo1.wav"}));
+    const std::vector<std::string> idas = {"D:\\Sesiones\\Audio\\viejo1.wav",
+                                           "D:\\Sesiones\\Audio\\toma.wma"};
+    EXPECT_EQ(resto, separadorY(idas));
 
-    // The windows after the run: under the result, the backup folder; the deleted file has
+    // The windows after the run: under the result, the backup folder; the deleted files have
     // left list 4, the inventory and the review, and the captions count what is left.
     EXPECT_EQ(Control<QLabel>(op, "LabelInfo")->text(),
               QStringLiteral(" >> Se han efectuado todas las operaciones << "));
@@ -154,20 +157,20 @@ TEST_F(Historias, BackUpIntoAChosenFolderRestoreFromItsLogAndSaveTheLostFiles) {
               QStringLiteral("Copia de seguridad en E:\\Copia1"));
     const QString ido = QStringLiteral("D:\\Sesiones\\Audio\\viejo1.wav");
     EXPECT_FALSE(lineas(Control<QListView>(f, "ListBorrar")).contains(ido));
-    EXPECT_EQ(lineas(Control<QListView>(f, "ListBorrar")).size(), 3);
+    EXPECT_EQ(lineas(Control<QListView>(f, "ListBorrar")).size(), 2);
     EXPECT_EQ(std::count(estado().List1.begin(), estado().List1.end(), ido.toStdString()), 0);
     EXPECT_EQ(lineas(Control<QListView>(r, "ListBorrar")),
-              (QStringList{"D:\\Sesiones\\Audio\\viejo2.wav", "D:\\Sesiones\\Audio\\toma.wma"}));
+              (QStringList{"D:\\Sesiones\\Audio\\viejo2.wav"}));
     EXPECT_EQ(lineas(Control<QListView>(r, "ListStatus")),
               lineas(Control<QListView>(r, "ListBorrar")));
     EXPECT_EQ(marcas(Control<QListView>(r, "ListStatus")),
-              (std::vector<bool>{false, true}));  // marks stay with lines
+              (std::vector<bool>{false}));  // marks stay with lines
     EXPECT_EQ(Control<EtiquetaClic>(r, "LabelErase")->text(),
-              QStringLiteral("Archivos a borrar: 2"));
+              QStringLiteral("Archivos a borrar: 1"));
     EXPECT_EQ(Control<QLabel>(r, "LabelTamano")->text(),
-              QStringLiteral("Tamaño a borrar: 22 bytes"));
+              QStringLiteral("Tamaño a borrar: 0 bytes"));
     EXPECT_EQ(Control<EtiquetaClic>(f, "LabelErase(1)")->text(),
-              QStringLiteral("Archivos no utilizados: 3     Duplicados: 0    Total: 3"));
+              QStringLiteral("Archivos no utilizados: 2     Duplicados: 0    Total: 2"));
     EXPECT_TRUE(Control<QLabel>(op, "LabelInfo")->isVisible());
     EXPECT_FALSE(Control<Button>(op, "cmdBorrar")->isVisible());
     EXPECT_FALSE(Control<QProgressBar>(op, "XP_Bar")->isVisible());
@@ -187,12 +190,14 @@ TEST_F(Historias, BackUpIntoAChosenFolderRestoreFromItsLogAndSaveTheLostFiles) {
     EXPECT_EQ(dialogos->filtros.back(), QStringLiteral("Archivos_Borrados (*.log)|*.log"));
     EXPECT_EQ(dialogos->carpetas.back(), nativo(e, "Copia1"));  // where the backup went
     EXPECT_EQ(dialogos->padres.back(), &rec);
-    EXPECT_EQ(lineas(rec.ListRecuperar), QStringList{"D:\\Sesiones\\Audio\\viejo1.wav"});
-    EXPECT_EQ(rec.Label1->text(), QStringLiteral("Hay: 1 ") + cabecera);
+    EXPECT_EQ(lineas(rec.ListRecuperar),
+              (QStringList{"D:\\Sesiones\\Audio\\viejo1.wav", "D:\\Sesiones\\Audio\\toma.wma"}));
+    EXPECT_EQ(rec.Label1->text(), QStringLiteral("Hay: 2 ") + cabecera);
     EXPECT_TRUE(rec.Label1->isVisible());
     ASSERT_TRUE(rec.Command1->isVisible());
     clic(rec.Command1);
     EXPECT_EQ(d.contenido("Sesiones\\Audio\\viejo1.wav"), bytes("viejo1.wav"));
+    EXPECT_EQ(d.contenido("Sesiones\\Audio\\toma.wma"), bytes("toma.wma"));
     EXPECT_EQ(e.contenido("Copia1\\viejo1.wav"), bytes("viejo1.wav"));
     EXPECT_EQ(rec.Label1->text(), QStringLiteral("Operación terminada"));
     EXPECT_FALSE(rec.Command1->isVisible());
@@ -220,7 +225,7 @@ TEST_F(Historias, BackUpIntoAChosenFolderRestoreFromItsLogAndSaveTheLostFiles) {
                   std::string(100, '-') + "\r\n2 --> D:\\Sesiones\\Tema.vip\r\n");
 }
 
-TEST_F(Historias, ADryRunMakesTheDefaultFolderAndItsLogAndTouchesNoFile) {
+TEST_F(Historias, ADryRunWritesNothingAndCountsTheSideFilesItWouldDelete) {
     analizar();
     clic(Control<Button>(form(), "CommandBorrado"));
     opcionesRespaldo();
@@ -229,26 +234,21 @@ TEST_F(Historias, ADryRunMakesTheDefaultFolderAndItsLogAndTouchesNoFile) {
     marcar(Control<QCheckBox>(r, "CheckBorrado"));
     correr();
 
+    // No folder, no log, no question.
     EXPECT_EQ(vecesCarpeta, 0);
-    // Only the log: nothing was copied.
-    EXPECT_EQ(contenido(d, "Back"), std::vector<std::string>{"Archivos_Borrados.log"});
-    std::vector<std::string> marcados;
-    for (const std::string& l : estado().revisionBorrar) {
-        if (!l.ends_with(".wma")) marcados.push_back(l);  // logged: audio of five kinds
-    }
-    EXPECT_EQ(marcados.size(), 3u);
-    EXPECT_EQ(partirLog(d.contenido("Back\\Archivos_Borrados.log")).second, separadorY(marcados));
+    EXPECT_FALSE(d.existe("Back"));
+    EXPECT_TRUE(dialogos->preguntas.isEmpty());
     // Nothing deleted, not even the side files.
     for (const char* sigue : {"viejo1.wav", "viejo2.wav", "viejo3.mp3", "toma.wma", "voz.H2",
                               "viejo1.HDP", "Mezcla\\bajo.CUE"}) {
         EXPECT_TRUE(existe(sigue)) << sigue;
     }
-    // What would have gone: the three marked files of the kinds a run deletes.
+    // What would have gone: the four marked files, toma.wma too, and the three side files.
     EXPECT_EQ(Control<QLabel>(opciones(), "LabelInfo")->text(),
-              QStringLiteral(" >> Simulación: 3 archivos se habrían borrado (72 bytes) << "));
-    EXPECT_EQ(Control<QLabel>(opciones(), "LabelCopia")->text(),
-              QStringLiteral("Copia de seguridad en D:\\Back"));
-    EXPECT_EQ(opciones().ruta, "D:\\Back");
+              QStringLiteral(" >> Simulación: 7 archivos se habrían borrado (167 bytes) << "));
+    EXPECT_FALSE(Control<QLabel>(opciones(), "LabelCopia")->isVisible());
+    EXPECT_EQ(Control<QLabel>(r, "LabelAsociados")->text(),
+              QStringLiteral("Asociados a borrar: 3 archivos (73 bytes)"));
     EXPECT_EQ(lineas(Control<QListView>(form(), "ListBorrar")).size(), 4);
     EXPECT_EQ(lineas(Control<QListView>(r, "ListBorrar")).size(), 4);
     // The result's words and the folder's line read whole, as does everything else of the
@@ -290,8 +290,19 @@ TEST_F(Historias, TheRunDeletesTheMarkedLinesItIsHandedAndNoOtherListedFile) {
 TEST_F(Historias, TheSideFilesAloneGoAndTheListedFilesStay) {
     analizar();
     clic(Control<Button>(form(), "CommandBorrado"));
-    marcar(Control<QCheckBox>(opciones(), "CheckBorraAsociados"));
     ParaBorrar& r = abrirRevisionDesdeOpciones();
+    // The review counts the side files that go with the list while the option says they do.
+    QLabel* asociados = Control<QLabel>(r, "LabelAsociados");
+    EXPECT_FALSE(asociados->isVisible());
+    marcar(Control<QCheckBox>(opciones(), "CheckBorraAsociados"));
+    EXPECT_TRUE(asociados->isVisible());
+    EXPECT_EQ(asociados->text(), QStringLiteral("Asociados a borrar: 3 archivos (73 bytes)"));
+    marcar(Control<QCheckBox>(opciones(), "CheckBorraAsociados"));
+    EXPECT_FALSE(asociados->isVisible());
+    marcar(Control<QCheckBox>(opciones(), "CheckBorraAsociados"));
+    clic(Control<Button>(opciones(), "cmdBorrar"));
+    clic(Control<Button>(opciones(), "cmdBorrar"));
+    ASSERT_TRUE(r.isVisible());
     // Nothing but the side files is to be deleted, and the review says so.
     EXPECT_TRUE(Control<CajaTexto>(r, "TextAviso")->isVisible());
     EXPECT_TRUE(Control<CajaTexto>(r, "TextAviso")
@@ -315,7 +326,11 @@ TEST_F(Historias, TheSideFilesAloneGoAndTheListedFilesStay) {
     EXPECT_EQ(Control<EtiquetaClic>(r, "LabelErase")->text(),
               QStringLiteral("Se han borrado: 3 archivos asociados"));
     EXPECT_FALSE(Control<CajaTexto>(r, "TextAviso")->isVisible());
-    EXPECT_FALSE(Control<QLabel>(opciones(), "LabelInfo")->isVisible());
+    EXPECT_EQ(Control<QLabel>(opciones(), "LabelInfo")->text(),
+              QStringLiteral(" >> Se han efectuado todas las operaciones << "));
+    // None is left to go with the list.
+    EXPECT_EQ(Control<QLabel>(r, "LabelAsociados")->text(),
+              QStringLiteral("Asociados a borrar: 0 archivos (0 bytes)"));
     EXPECT_TRUE(Control<Button>(r, "Salir")->isVisible());
     EXPECT_FALSE(Control<Button>(r, "cmdHecho")->isVisible());
 }
@@ -393,8 +408,7 @@ TEST_F(Historias, AProjectSavedSinceTheAnalysisStopsTheRunBeforeAnythingIsMade) 
     }
     EXPECT_TRUE(Control<QLabel>(opciones(), "LabelInfo")->isVisible());
     EXPECT_EQ(Control<QLabel>(opciones(), "LabelInfo")->text(),
-              QStringLiteral(" >> Los proyectos han cambiado desde el análisis: vuelva a "
-                             "analizar. No se ha borrado ningún archivo << "));
+              QStringLiteral(" >> Proyectos cambiados, nada borrado: vuelva a analizar << "));
     EXPECT_FALSE(Control<QLabel>(opciones(), "LabelCopia")->isVisible());  // no folder was made
     EXPECT_TRUE(Control<Button>(r, "cmdHecho")->isVisible());
 }
@@ -465,11 +479,10 @@ TEST_F(Historias, ADefaultBackupFolderThatExistsSendsThePersonToChooseAnother) {
     EXPECT_EQ(contenido(d, "Copia2"),
               (std::vector<std::string>{"Archivos_Borrados.log", "toma.wma", "viejo1.wav",
                                         "viejo2.wav", "viejo3.mp3"}));
-    for (const char* ido : {"viejo1.wav", "viejo2.wav", "viejo3.mp3"}) {
+    for (const char* ido : {"viejo1.wav", "viejo2.wav", "viejo3.mp3", "toma.wma"}) {
         EXPECT_FALSE(existe(ido)) << ido;
         EXPECT_EQ(d.contenido(std::string("Copia2\\") + ido), bytes(ido));
     }
-    EXPECT_TRUE(existe("toma.wma"));
     EXPECT_EQ(opciones().ruta, "D:\\Copia2");
     EXPECT_TRUE(Control<QCheckBox>(opciones(), "CheckRuta")->isChecked());
 }
@@ -488,8 +501,6 @@ TEST_F(Historias, AWindowClosedWhileTheRunWaitsForAFolderEndsTheRunWithNothingLo
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
-        // The side file of the case before went: rebuilt, and found by a new analysis.
-        d.crear("Sesiones\\Audio\\voz.H2", "picos");
         analizar();
         clic(Control<Button>(form(), "CommandBorrado"));
         // Set, not switched: the window remembers them from the case before.
@@ -508,9 +519,9 @@ TEST_F(Historias, AWindowClosedWhileTheRunWaitsForAFolderEndsTheRunWithNothingLo
         EXPECT_FALSE(registro.Cargada<Carpeta>());
         EXPECT_EQ(registro.Cargada<BacUp>(), c.quedaOpciones);
         EXPECT_EQ(registro.Cargada<ParaBorrar>(), c.quedaRevision);
-        // The side files were gone before the folder was asked for; nothing else went.
-        EXPECT_FALSE(existe("voz.H2"));
-        for (const char* sigue : {"viejo1.wav", "viejo2.wav", "viejo3.mp3", "toma.wma"}) {
+        // Nothing went, the side files neither: they wait for the folder like the takes.
+        for (const char* sigue :
+             {"viejo1.wav", "viejo2.wav", "viejo3.mp3", "toma.wma", "voz.H2", "viejo1.HDP"}) {
             EXPECT_TRUE(existe(sigue)) << sigue;
         }
         EXPECT_TRUE(std::filesystem::is_empty(e.raiz()));
@@ -540,7 +551,7 @@ TEST_F(Historias, RestoringAsksBeforeReplacingAndReportsMissingCopiesInItsOwnDia
     clic(Control<EtiquetaClic>(form(), "RecuperaBorrados"));
     Recuperar& rec = registro.Ventana<Recuperar>();
     clic(rec.cmdOpen);
-    ASSERT_EQ(lineas(rec.ListRecuperar).size(), 3);
+    ASSERT_EQ(lineas(rec.ListRecuperar).size(), 4);
     clic(rec.Command1);
 
     EXPECT_EQ(dialogos->preguntas,
@@ -554,6 +565,7 @@ TEST_F(Historias, RestoringAsksBeforeReplacingAndReportsMissingCopiesInItsOwnDia
         EXPECT_EQ(padre, &rec);
     }
     EXPECT_EQ(d.contenido("Sesiones\\Audio\\viejo3.mp3"), bytes("viejo3.mp3"));
+    EXPECT_EQ(d.contenido("Sesiones\\Audio\\toma.wma"), bytes("toma.wma"));
     EXPECT_EQ(rec.Label1->text(), QStringLiteral("Operación terminada"));
 }
 

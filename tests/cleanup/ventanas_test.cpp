@@ -11,6 +11,7 @@
 #include "shell/voz_reproductor.h"
 #include "tests/cleanup/limpieza_prueba.h"
 #include "tests/support/roles.h"
+#include "tests/support/sin_recortes.h"
 
 namespace tarvel::prueba {
 namespace {
@@ -122,8 +123,8 @@ TEST_F(Ventanas, TheReviewWindowCarriesItsTextsAndItsNotesFlip) {
         {Control<EtiquetaClic>(r, "ImageInfoVip"), Control<CajaTexto>(r, "AvisoBorrado"),
          "Si se activa, solo simula borrar no utilizados.\nSi no se activa se borran realmente "
          "los archivos \nde la lista, que no estén seleccionados. \nLos asociados se borran "
-         "siempre que esté activa \nla opción en la ventana \"Opciones de \nseguridad\" \nPero "
-         "siempre graba un archivo log, con la lista de archivos borrados.\n"},
+         "siempre que esté activa \nla opción en la ventana \"Opciones de \nseguridad\" \nNo "
+         "escribe nada en el disco: ni carpeta ni archivo log.\n"},
     };
     for (const auto& n : notas) {
         EXPECT_EQ(n.nota->toPlainText(), QString::fromUtf8(n.texto));
@@ -452,6 +453,30 @@ TEST_F(Ventanas, TheRecoveryWindowRefusesAnotherFileAndSendsAnEmptyLogToThePathS
               (QStringList{" >>> AVISO <<< ", "   Este archivo no tiene archivos para recuperar"}));
 }
 
+// A log cut short: the line that names no file is named in a message over the window and left
+// out of the list and of its count.
+TEST_F(Ventanas, TheRecoveryWindowLeavesOutAndNamesALineThatNamesNoFile) {
+    form();
+    const std::string cabecera = std::string("Archivos borrados  03/11/2009 a las 21:07:45\r\n") +
+                                 std::string(61, '-') + "\r\n";
+    d.crear("Copia\\Archivos_Borrados.log",
+            cabecera + "D:\\Sesiones\\Audio\\viejo1.wav\r\nD:\\\r\n");
+    clic(Control<EtiquetaClic>(form(), "RecuperaBorrados"));
+    Recuperar& rec = registro.Ventana<Recuperar>();
+    dialogos->respuestas.push_back(nativo(d, "Copia\\Archivos_Borrados.log"));
+    clic(rec.cmdOpen);
+
+    EXPECT_EQ(lineas(rec.ListRecuperar), QStringList{"D:\\Sesiones\\Audio\\viejo1.wav"});
+    EXPECT_EQ(rec.Label1->text(),
+              QStringLiteral("Hay: 1 Archivos borrados  03/11/2009 a las 21:07:45"));
+    ASSERT_EQ(dialogos->errores.size(), 1);
+    EXPECT_EQ(
+        dialogos->errores.front(),
+        QStringLiteral("Estas líneas del log no nombran un archivo y no se recuperarán:\n\nD:\\"));
+    EXPECT_EQ(dialogos->padres.back(), &rec);
+    EXPECT_TRUE(rec.Command1->isVisible());
+}
+
 TEST_F(Ventanas, TheLostFilesWindowHidesComesBackWithItsListAndSavesAsAsked) {
     analizar();
     Form1& f = form();
@@ -564,7 +589,7 @@ TEST_F(Ventanas, AFileTheBackupCannotTakeStaysAndTheReviewWindowSaysWhy) {
     ASSERT_EQ(dialogos->errores.size(), 1);
     EXPECT_EQ(
         dialogos->errores.front(),
-        QStringLiteral("Estos archivos no se han borrado:\n\nD:\\Sesiones\\Audio\\Mezcla\\"
+        QStringLiteral("1 archivos no se han borrado:\n\nD:\\Sesiones\\Audio\\Mezcla\\"
                        "viejo1.wav: no se pudo copiar (ya existe un archivo con ese nombre)"));
     EXPECT_EQ(dialogos->padres.back(), &r);
     EXPECT_EQ(d.contenido("Sesiones\\Audio\\Mezcla\\viejo1.wav"), "otra toma de viejo1");
@@ -579,6 +604,27 @@ TEST_F(Ventanas, AFileTheBackupCannotTakeStaysAndTheReviewWindowSaysWhy) {
                                  lineas(Control<QListView>(form(), "ListBorrar"))}) {
         EXPECT_TRUE(l.contains(QStringLiteral("D:\\Sesiones\\Audio\\Mezcla\\viejo1.wav")));
         EXPECT_FALSE(l.contains(QStringLiteral("D:\\Sesiones\\Audio\\viejo1.wav")));
+    }
+}
+
+// Whatever a run ends with reads whole in the result label, with the largest counts and sizes
+// it may carry; the details go to the message box.
+TEST_F(Ventanas, EveryClosingTextOfARunReadsWholeInTheResultLabel) {
+    form();
+    BacUp& op = opciones();
+    op.show();
+    const QString textos[] = {
+        QStringLiteral(" >> Simulación: 99999 archivos se habrían borrado (999,9 GB) << "),
+        QStringLiteral(" >> Terminado: 99999 archivos no se han borrado << "),
+        QStringLiteral(" >> Se han efectuado todas las operaciones << "),
+        QStringLiteral(" >> No se pudo crear la copia de seguridad << "),
+        QStringLiteral(" >> Proyectos cambiados, nada borrado: vuelva a analizar << "),
+    };
+    for (const QString& texto : textos) {
+        SCOPED_TRACE(texto.toStdString());
+        op.MostrarInfo(texto);
+        op.VerInfo(true);
+        SinRecortes(op);
     }
 }
 

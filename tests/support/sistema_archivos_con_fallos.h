@@ -18,7 +18,15 @@
 
 namespace tarvel::prueba {
 
-enum class Operacion { copiar, borrar, crearCarpeta, escribir, anadir, renombrar };
+enum class Operacion {
+    copiar,
+    borrar,
+    crearCarpeta,
+    escribir,
+    anadir,
+    renombrar,
+    renombrarSinReemplazar
+};
 
 class SistemaArchivosConFallos : public SistemaArchivos {
 public:
@@ -43,6 +51,10 @@ public:
     // A copy onto a path that contains `parte` stops half way yet reports success: only the
     // first half of the bytes arrive.
     void copiaCorta(std::string parte) { cortas_.push_back(std::move(parte)); }
+
+    // The process is killed once `cambios` calls have changed the disk: every later call that
+    // would change it does nothing and fails, so the disk stays as a kill at that point leaves it.
+    void morirTras(int cambios) { vida_ = cambios; }
 
     const std::vector<Llamada>& diario() const { return diario_; }
 
@@ -99,6 +111,13 @@ public:
         return hecho(base_.renombrar(origen, destino), Operacion::renombrar, destino);
     }
 
+    std::error_code renombrarSinReemplazar(std::string_view origen,
+                                           std::string_view destino) override {
+        if (auto error = fallo(Operacion::renombrarSinReemplazar, origen, destino)) return error;
+        return hecho(base_.renombrarSinReemplazar(origen, destino),
+                     Operacion::renombrarSinReemplazar, destino);
+    }
+
 private:
     struct Fallo {
         std::vector<Operacion> operaciones;
@@ -108,6 +127,8 @@ private:
     };
 
     std::error_code fallo(Operacion op, std::string_view ruta, std::string_view otra = {}) {
+        if (vida_ && int(diario_.size()) >= *vida_)
+            return std::make_error_code(std::errc::io_error);
         for (auto& f : fallos_) {
             const bool toca =
                 std::find(f.operaciones.begin(), f.operaciones.end(), op) != f.operaciones.end() &&
@@ -143,6 +164,7 @@ private:
     std::vector<Fallo> fallos_;
     std::vector<std::string> cortas_;
     std::vector<Llamada> diario_;
+    std::optional<int> vida_;
 };
 
 }  // namespace tarvel::prueba

@@ -150,6 +150,11 @@ public:
         archivos_[std::string(destino)] = std::move(a);
         return {};
     }
+    std::error_code renombrarSinReemplazar(std::string_view origen,
+                                           std::string_view destino) override {
+        if (examinar(destino)) return std::make_error_code(std::errc::file_exists);
+        return renombrar(origen, destino);
+    }
 
 private:
     static bool tocaIlegible(const Archivo& a, std::uint64_t desde, std::size_t maximo) {

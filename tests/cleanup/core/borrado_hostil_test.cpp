@@ -126,21 +126,32 @@ TEST(BorradoHostilTest, ALinkIsDeletedItselfAndNothingOutsideTheTreeIsEverTouche
         EXPECT_FALSE(fs::is_symlink(b.dir.nativo("Back\\Enlace.wav")));
         EXPECT_EQ(b.dir.contenido("Back\\viejo.wav"), "viejo");
 
+        EXPECT_EQ(b.dir.contenido("Back\\Enlace.h2"), "picos reales");
+        EXPECT_EQ(b.dir.contenido("Back\\viejo.h2"), "picos");
+
         // Meanwhile a link to the file outside stands where viejo.wav was: the restore asks,
-        // then puts the file in the link's place, never writing through it.
+        // then puts the file in the link's place, never writing through it. The side files
+        // come back with the takes, each as a file of its own.
         fs::create_symlink(b.fuera.raiz() / "Real.wav", b.dir.nativo("P\\Audio\\viejo.wav"));
-        EXPECT_EQ(b.recuperar(), (Lista{"D:\\P\\Audio\\Enlace.wav", "D:\\P\\Audio\\viejo.wav"}));
+        EXPECT_EQ(b.recuperar(), (Lista{"D:\\P\\Audio\\Enlace.wav", "D:\\P\\Audio\\viejo.wav",
+                                        "D:\\P\\Audio\\Enlace.h2", "D:\\P\\Audio\\viejo.h2"}));
         EXPECT_THAT(b.dialogos.avisos, IsEmpty());
         EXPECT_EQ(b.dialogos.preguntas,
                   Lista{"El archivo D:\\P\\Audio\\viejo.wav ya existe. \xBFReemplazarlo?"});
         EXPECT_FALSE(fs::is_symlink(b.dir.nativo("P\\Audio\\viejo.wav")));
         EXPECT_EQ(b.dir.contenido("P\\Audio\\Enlace.wav"), "real");
         EXPECT_EQ(b.dir.contenido("P\\Audio\\viejo.wav"), "viejo");
+        EXPECT_FALSE(fs::is_symlink(b.dir.nativo("P\\Audio\\Enlace.h2")));
+        EXPECT_EQ(b.dir.contenido("P\\Audio\\Enlace.h2"), "picos reales");
+        EXPECT_EQ(b.dir.contenido("P\\Audio\\viejo.h2"), "picos");
         // Restored as files in the tree; outside, nothing ever changed.
-        EXPECT_EQ(SoloSeFueron(antes.sin("D/P/Audio/Enlace.wav").sin("D/P/Audio/viejo.wav"),
-                               b.foto().sin("D/P/Audio/Enlace.wav").sin("D/P/Audio/viejo.wav"),
-                               {"D/P/Audio/Enlace.h2", "D/P/Audio/viejo.h2"}),
-                  "");
+        FotoArbol antesSinRestaurados = antes, despuesSinRestaurados = b.foto();
+        for (const char* restaurado : {"D/P/Audio/Enlace.wav", "D/P/Audio/viejo.wav",
+                                       "D/P/Audio/Enlace.h2", "D/P/Audio/viejo.h2"}) {
+            antesSinRestaurados = antesSinRestaurados.sin(restaurado);
+            despuesSinRestaurados = despuesSinRestaurados.sin(restaurado);
+        }
+        EXPECT_EQ(SoloSeFueron(antesSinRestaurados, despuesSinRestaurados, {}), "");
     }
 }
 
@@ -170,7 +181,7 @@ TEST(BorradoHostilTest, WhatTheRightsForbidStaysAndIsToldNothingElseChanges) {
          false,
          {"D/P/mudo.wav", "D/P/viejo.wav"},
          {},
-         ""},
+         kExito},
         {"unreadable file, backup",
          chmodEn("P\\mudo.wav", 0),
          true,
@@ -199,14 +210,13 @@ TEST(BorradoHostilTest, WhatTheRightsForbidStaysAndIsToldNothingElseChanges) {
          {"D/P/viejo.wav"},
          {},
          kExito},
-        // No backup folder can be made: nothing goes.
+        // No backup folder can be made: nothing goes, and the file is told.
         {"drive root without write rights, backup",
          [](Banco& b) { ::chmod(b.dir.raiz().c_str(), 0555); },
          true,
          {},
-         {},
-         " >> No se pudo crear la carpeta D:\\Back (acceso denegado). No se ha borrado "
-         "ning\xFAn archivo << "},
+         {"D:\\P\\viejo.wav: sin copia de seguridad"},
+         noBorrado},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nombre);
@@ -228,7 +238,7 @@ TEST(BorradoHostilTest, WhatTheRightsForbidStaysAndIsToldNothingElseChanges) {
         EXPECT_EQ(b.ventanas.labelInfo, caso.labelInfo);
         EXPECT_EQ(b.ventanas.labelInfoVisible, !caso.labelInfo.empty());
         EXPECT_EQ(SoloSeFueron(antes, b.foto(), caso.idos), "");
-        if (caso.copia && caso.labelInfo != kExito && caso.conservados.empty()) {
+        if (caso.copia && caso.idos.empty()) {
             EXPECT_FALSE(b.dir.existe("Back"));
         } else if (caso.copia) {
             // Only the file that went is named by the log, and its copy is whole.
@@ -367,9 +377,11 @@ TEST(BorradoHostilTest, FilesDeepInTheTreeGoAndComeBackAndWhatNoPathNamesIsLeftA
     EXPECT_EQ(b.ventanas.labelInfo, kExito);
     EXPECT_EQ(SoloSeFueron(antes, b.foto(), {clave + "/cerca.wav", clave + "/cerca.h2"}), "");
     EXPECT_EQ(b.dir.contenido("Back\\cerca.wav"), "cerca");
-    EXPECT_EQ(b.recuperar(), Lista{dosCerca + "\\cerca.wav"});
+    EXPECT_EQ(b.dir.contenido("Back\\cerca.h2"), "picos");
+    EXPECT_EQ(b.recuperar(), (Lista{dosCerca + "\\cerca.wav", dosCerca + "\\cerca.h2"}));
     EXPECT_THAT(b.dialogos.avisos, IsEmpty());
     EXPECT_TRUE(cadena.existe(cerca, "cerca.wav"));
+    EXPECT_TRUE(cadena.existe(cerca, "cerca.h2"));
     EXPECT_TRUE(cadena.existe(ultimo, lejos));
     EXPECT_TRUE(cadena.existe(cadena.niveles(), "fondo.h2"));
 }

@@ -303,8 +303,7 @@ TEST(Proteccion, NoFileAProjectUsesIsOfferedOrDeleted) {
         for (const auto& suelto : caso.sueltos) EXPECT_FALSE(a.existe(suelto)) << suelto;
         if (caso.sueltos.empty()) {
             EXPECT_EQ(a.ventanas.labelInfo,
-                      " >> Los proyectos han cambiado desde el an\xE1lisis: vuelva a analizar. "
-                      "No se ha borrado ning\xFAn archivo << ");
+                      " >> Proyectos cambiados, nada borrado: vuelva a analizar << ");
             EXPECT_TRUE(a.ventanas.confirmaciones.empty());
         }
     }

@@ -87,6 +87,41 @@ TEST_F(RecuperacionTest, ListsThePathLinesUnderTheHeader) {
     }
 }
 
+// A log cut short or edited by hand: a line that names no file the recovery could put back is
+// left out of the list and its count, and named, and never becomes a copy of the backup folder
+// itself into a drive's root.
+TEST_F(RecuperacionTest, ALineThatNamesNoFileIsLeftOutAndNamed) {
+    dir.crearCarpeta("Sesiones");
+    std::string contenido = kCabecera;
+    Lista buenas;
+    for (int i = 0; i < 6; ++i) {
+        buenas.push_back("D:\\Sesiones\\Toma" + std::to_string(i) + ".wav");
+        contenido += buenas.back() + "\r\n";
+        dir.crear("Back\\Toma" + std::to_string(i) + ".wav", "toma");
+    }
+    const Lista malas = {"D:\\",
+                         "D:\\Sesiones\\",
+                         "Sesiones\\Toma.wav",
+                         "D:",
+                         "D:\\Sesiones\\..",
+                         "E:\\Grabaciones\\",
+                         "\\\\servidor\\Toma.wav"};
+    for (const auto& mala : malas) contenido += mala + "\r\n";
+
+    const auto lectura = leer(contenido);
+
+    EXPECT_EQ(lectura.ListRecuperar, buenas);
+    EXPECT_EQ(lectura.ilegibles, malas);
+    EXPECT_EQ(lectura.Label1, "Hay: 6 " + kLineaCabecera);
+    EXPECT_EQ(TextoIlegibles(lectura.ilegibles),
+              "Estas l\xEDneas del log no nombran un archivo y no se recuperar\xE1n:\n\nD:\\\n"
+              "D:\\Sesiones\\\nSesiones\\Toma.wav\nD:\nD:\\Sesiones\\..\n\n... y 2 m\xE1s");
+    EXPECT_EQ(TextoIlegibles({}), "");
+    RecuperarArchivos(fs, dialogos, "D:\\Back\\Archivos_Borrados.log", lectura.ListRecuperar);
+    EXPECT_THAT(dialogos.avisos, IsEmpty());
+    for (const auto& b : buenas) EXPECT_EQ(dir.contenido(b.substr(3)), "toma");
+}
+
 TEST_F(RecuperacionTest, ALongHeaderWithNoPathListsNothing) {
     // A date format longer than ten characters pushes an empty log past 109 bytes.
     const auto lectura = leer("Archivos borrados  3 de noviembre de 2009 a las 21:07:45\r\n" +
