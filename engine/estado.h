@@ -12,6 +12,8 @@
 
 namespace tarvel {
 
+struct IndiceProyectos;
+
 using Lista = std::vector<std::string>;
 
 // A project file as an analysis saw it.
@@ -104,6 +106,11 @@ struct Estado {
     // Projects in the walked folders that are not in list 3, read only so that their files
     // are never offered.
     std::int64_t ProyectosFueraDeLista = 0;
+    // The index of every project on the chosen roots, which keeps the files of projects of
+    // any other folder from being offered; none: only the folders analysed protect files.
+    // What it had to say goes with the other protections into the status box.
+    std::shared_ptr<IndiceProyectos> Indice;
+    Lista AvisosIndice;
     // The projects as the analysis saw them; a deletion run refuses to start when they differ.
     Instantanea ProyectosVistos;
 

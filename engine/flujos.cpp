@@ -20,6 +20,7 @@ constexpr const char* kAvisoSinAudio = " >>> AVISO <<<   Este proyecto no tiene 
 void olvidarProtecciones(Estado& e) {
     e.ProyectosIlegibles.clear();
     e.ProyectosFueraDeLista = 0;
+    e.AvisosIndice.clear();
 }
 
 // What kept files from being offered, where the person cannot see it in the lists: projects
@@ -37,6 +38,7 @@ void avisarProtecciones(Contexto& c) {
               " proyectos de subcarpetas no est\xE1n en la lista 3: sus archivos no se ofrecen "
               "para borrar");
     }
+    for (const std::string& aviso : e.AvisosIndice) linea(aviso);
     const Lista& ilegibles = e.ProyectosIlegibles;
     for (std::size_t i = 0; i < ilegibles.size() && i < kNombrados; ++i) {
         linea(" >>> AVISO <<<   No se pudo leer el proyecto: " + ilegibles[i]);

@@ -38,6 +38,9 @@ public:
     std::error_code anadir(std::string_view ruta, std::string_view bytes) override;
     std::error_code renombrar(std::string_view origen, std::string_view destino) override;
 
+    // What this view stands on, for a walk too wide to be kept here.
+    SistemaArchivos& base() { return base_; }
+
     // The project files of every folder listed so far, as they were listed.
     Instantanea instantanea() const;
 
