@@ -15,6 +15,7 @@
 
 #include "engine/flujos.h"
 #include "mainwin/acerca_interfaz.h"
+#include "mainwin/indice_elegido.h"
 #include "mainwin/vecinas.h"
 #include "shell/acoples.h"
 #include "shell/ajustes.h"
@@ -655,6 +656,8 @@ void Form1::UsarArchivos(SistemaArchivosNativo& fs) {
     for (const auto& [mapa, sistema] : sistemas_) {
         if (sistema.get() == &fs) estado_.MapaAnalisis = mapa;
     }
+    // The roots as chosen now; a deletion run keeps those of the analysis it deletes from.
+    estado_.Indice = IndiceElegido(fs.mapa());
 }
 
 void Form1::Ejecutar(const std::function<void(Contexto&)>& flujo) {
