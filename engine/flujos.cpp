@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/descubrimiento.h"
+#include "engine/indice_proyectos.h"
 #include "engine/inventario.h"
 #include "engine/lector_vip.h"
 #include "engine/listas_uso.h"
@@ -21,6 +22,7 @@ void olvidarProtecciones(Estado& e) {
     e.ProyectosIlegibles.clear();
     e.ProyectosFueraDeLista = 0;
     e.AvisosIndice.clear();
+    if (e.Indice) e.Indice->usadosPorOtros.clear();
 }
 
 // What kept files from being offered, where the person cannot see it in the lists: projects
