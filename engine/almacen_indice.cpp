@@ -20,7 +20,7 @@ constexpr const char* kEsquema =
     " tamano INTEGER NOT NULL, modificado INTEGER NOT NULL,"
     " volumen INTEGER NOT NULL, indice INTEGER NOT NULL,"
     " bak INTEGER NOT NULL, legible INTEGER NOT NULL,"
-    " referencias BLOB NOT NULL);"
+    " referencias BLOB NOT NULL, suma INTEGER NOT NULL);"
     "PRAGMA user_version = 1;";
 
 // The references of a project, each ended by a zero byte: no stored path holds one.
@@ -31,6 +31,24 @@ std::string juntar(const Lista& referencias) {
         bytes += '\0';
     }
     return bytes;
+}
+
+// A sum of everything a row says of its project. The database checks its own structure, not
+// what a row holds: a row whose bytes changed on the disk is caught here.
+std::int64_t Suma(const ProyectoIndexado& p, std::string_view referencias) {
+    std::uint64_t h = 14695981039346656037ull;  // FNV-1a
+    const auto mezclar = [&h](std::string_view bytes) {
+        for (const char c : bytes) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        h = (h ^ 0xFF) * 1099511628211ull;  // where one field ends
+    };
+    mezclar(p.ruta);
+    for (const std::uint64_t n :
+         {p.huella.tamano, std::uint64_t(p.huella.modificado), p.huella.volumen, p.huella.indice,
+          std::uint64_t(p.copiaBAK), std::uint64_t(p.legible)}) {
+        mezclar(std::string_view(reinterpret_cast<const char*>(&n), sizeof n));
+    }
+    mezclar(referencias);
+    return std::int64_t(h);
 }
 
 Lista separar(std::string_view bytes) {
@@ -66,6 +84,13 @@ private:
     sqlite3_stmt* s_ = nullptr;
 };
 
+void quitarBase(const fs::path& archivo) {
+    std::error_code ec;
+    for (const char* cola : {"", "-journal", "-wal", "-shm"}) {
+        fs::remove(fs::path(archivo).concat(cola), ec);
+    }
+}
+
 // Closed after every statement made on it is finalized: it is declared before them.
 struct Conexion {
     sqlite3* db;
@@ -74,14 +99,15 @@ struct Conexion {
 
 class AlmacenSqlite : public AlmacenIndice {
 public:
-    explicit AlmacenSqlite(sqlite3* db) : conexion_{db}, db_(db) {}
+    AlmacenSqlite(sqlite3* db, fs::path archivo)
+        : conexion_{db}, db_(db), archivo_(std::move(archivo)) {}
     ~AlmacenSqlite() override { deshacer(); }
 
     bool preparar() {
         return insertar_.preparar(db_,
                                   "INSERT OR REPLACE INTO proyectos (ruta, tamano, modificado, "
-                                  "volumen, indice, bak, legible, referencias) "
-                                  "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)") &&
+                                  "volumen, indice, bak, legible, referencias, suma) "
+                                  "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)") &&
                borrar_.preparar(db_, "DELETE FROM proyectos WHERE ruta = ?1");
     }
 
@@ -119,6 +145,7 @@ public:
         sqlite3_bind_int(s, 7, p.legible ? 1 : 0);
         // A project that names nothing still has its (empty) list: never a NULL.
         sqlite3_bind_blob(s, 8, referencias.data(), int(referencias.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int64(s, 9, Suma(p, referencias));
         const bool hecho = sqlite3_step(s) == SQLITE_DONE;
         sqlite3_reset(s);
         return hecho;
@@ -151,7 +178,7 @@ public:
         Sentencia s;
         if (!s.preparar(db_,
                         "SELECT ruta, tamano, modificado, volumen, indice, bak, legible, "
-                        "referencias FROM proyectos"))
+                        "referencias, suma FROM proyectos"))
             return false;
         ProyectoIndexado p;
         int r;
@@ -163,7 +190,14 @@ public:
             p.huella.indice = std::uint64_t(sqlite3_column_int64(s.get(), 4));
             p.copiaBAK = sqlite3_column_int(s.get(), 5) != 0;
             p.legible = sqlite3_column_int(s.get(), 6) != 0;
-            p.referencias = separar(columnaBytes(s.get(), 7));
+            const std::string_view referencias = columnaBytes(s.get(), 7);
+            if (Suma(p, referencias) != sqlite3_column_int64(s.get(), 8)) {
+                // Not to be trusted again: the next opening starts from nothing. The open
+                // connection keeps reading the file it has, which no one else will see.
+                quitarBase(archivo_);
+                return false;
+            }
+            p.referencias = separar(referencias);
             visitar(p);
         }
         return r == SQLITE_DONE;
@@ -178,6 +212,7 @@ private:
     sqlite3* db_;
     Sentencia insertar_, borrar_;
     bool enTransaccion_ = false;
+    fs::path archivo_;
 };
 
 // A single text answer of one statement, or nothing when it failed.
@@ -217,13 +252,6 @@ bool digna(sqlite3* db) {
     return true;
 }
 
-void quitarBase(const fs::path& archivo) {
-    std::error_code ec;
-    for (const char* cola : {"", "-journal", "-wal", "-shm"}) {
-        fs::remove(fs::path(archivo).concat(cola), ec);
-    }
-}
-
 }  // namespace
 
 bool AlmacenIndiceCompilado() {
@@ -248,7 +276,7 @@ std::unique_ptr<AlmacenIndice> AlmacenIndice::Abrir(const fs::path& archivo) {
         }
     }
     if (!db) return nullptr;
-    auto almacen = std::make_unique<AlmacenSqlite>(db);
+    auto almacen = std::make_unique<AlmacenSqlite>(db, archivo);
     if (!almacen->preparar()) return nullptr;
     return almacen;
 }

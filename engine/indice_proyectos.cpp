@@ -318,31 +318,38 @@ void ProtegerConIndice(Contexto& c) {
         e.visible.CommandBorrado = false;
         CopiarListBorrados(c);
     };
-    auto almacen = AlmacenIndice::Abrir(ix.archivo);
-    const Refresco r =
-        almacen ? RefrescarIndice(*almacen, SinVista(c.fs), ix.raices, c.pantalla, e.Cancelado)
-                : Refresco::fallido;
-    if (r == Refresco::cancelado) return sinOfrecer(nullptr);
     constexpr const char* kSinIndice =
         "No se pudo actualizar el \xEDndice de proyectos: la lista 4 no se ofrece para borrar";
-    if (r == Refresco::fallido) return sinOfrecer(kSinIndice);
-
-    c.pantalla.Alerta(2, "Buscando archivos que usan otros proyectos", true);
     Alcance alcance(e.ListBorrar, c.fs);
-    std::vector<Lista> usadoPor(e.ListBorrar.size());
-    const bool leido = almacen->recorrer([&](const ProyectoIndexado& p) {
-        ix.vistos.emplace(plegar(p.ruta), p.huella);
-        c.pantalla.ceder();
-        if (p.copiaBAK && !e.CheckBAK) return;
-        if (!p.legible) {
-            Lista& ilegibles = e.ProyectosIlegibles;
-            if (std::find(ilegibles.begin(), ilegibles.end(), p.ruta) == ilegibles.end()) {
-                ilegibles.push_back(p.ruta);
+    std::vector<Lista> usadoPor;
+    // A row found damaged while read back throws the database away: it is built once more
+    // from nothing before the analysis gives up on it.
+    bool leido = false;
+    for (int intento = 0; intento < 2 && !leido; ++intento) {
+        auto almacen = AlmacenIndice::Abrir(ix.archivo);
+        const Refresco r =
+            almacen ? RefrescarIndice(*almacen, SinVista(c.fs), ix.raices, c.pantalla, e.Cancelado)
+                    : Refresco::fallido;
+        if (r == Refresco::cancelado) return sinOfrecer(nullptr);
+        if (r == Refresco::fallido) return sinOfrecer(kSinIndice);
+
+        c.pantalla.Alerta(2, "Buscando archivos que usan otros proyectos", true);
+        ix.vistos.clear();
+        usadoPor.assign(e.ListBorrar.size(), {});
+        leido = almacen->recorrer([&](const ProyectoIndexado& p) {
+            ix.vistos.emplace(plegar(p.ruta), p.huella);
+            c.pantalla.ceder();
+            if (p.copiaBAK && !e.CheckBAK) return;
+            if (!p.legible) {
+                Lista& ilegibles = e.ProyectosIlegibles;
+                if (std::find(ilegibles.begin(), ilegibles.end(), p.ruta) == ilegibles.end()) {
+                    ilegibles.push_back(p.ruta);
+                }
+                return;
             }
-            return;
-        }
-        alcance.marcar(p.referencias, [&](std::size_t i) { usadoPor[i].push_back(p.ruta); });
-    });
+            alcance.marcar(p.referencias, [&](std::size_t i) { usadoPor[i].push_back(p.ruta); });
+        });
+    }
     if (!leido) return sinOfrecer(kSinIndice);
 
     std::unordered_set<std::string> usados;

@@ -317,6 +317,17 @@ TEST(Indice, ADamagedOrForeignDatabaseIsRebuilt) {
              f.write(basura.data(), std::streamsize(basura.size()));
          }},
         {"cut short", [](const fs::path& p) { fs::resize_file(p, fs::file_size(p) / 2); }},
+        {"a row's bytes changed, the pages whole",
+         [](const fs::path& p) {
+             // What Usa.vip names becomes another take: the database itself finds nothing
+             // wrong, only the row's own sum can tell.
+             std::fstream f(p, std::ios::in | std::ios::out | std::ios::binary);
+             std::string bytes((std::istreambuf_iterator<char>(f)), {});
+             const auto donde = bytes.find("D:\\Viejo\\b.wav");
+             ASSERT_NE(donde, std::string::npos);
+             f.seekp(std::streamoff(donde + 9));
+             f.write("x", 1);
+         }},
         {"another version",
          [](const fs::path& p) {
              // The version number is four bytes at offset 60 of the file's header.
