@@ -309,19 +309,20 @@ void ProtegerConIndice(Contexto& c) {
     ix.conBAK = e.CheckBAK;
     ix.vistos.clear();
     ix.usadosPorOtros.clear();
-    // Nothing is offered anyway: a cancel already took list 4 out of the review.
-    if (e.ListBorrar.empty() || e.ListUtilizadosIncompleta || e.Cancelado) return;
-
     const auto sinOfrecer = [&](const char* porque) {
         if (porque) Avisar(e, porque);
         e.ListUtilizadosIncompleta = true;
         e.visible.CommandBorrado = false;
         CopiarListBorrados(c);
     };
+    // Nothing to keep, or nothing offered anyway: a cancel took list 4 out of the review.
+    if (e.ListBorrar.empty() || e.ListUtilizadosIncompleta) return;
+    if (e.Cancelado) return sinOfrecer(nullptr);
     constexpr const char* kSinIndice =
         "No se pudo actualizar el \xEDndice de proyectos: la lista 4 no se ofrece para borrar";
     Alcance alcance(e.ListBorrar, c.fs);
     std::vector<Lista> usadoPor;
+    const std::size_t ilegiblesAntes = e.ProyectosIlegibles.size();
     // A row found damaged while read back throws the database away: it is built once more
     // from nothing before the analysis gives up on it.
     bool leido = false;
@@ -351,6 +352,7 @@ void ProtegerConIndice(Contexto& c) {
         });
     }
     if (!leido) return sinOfrecer(kSinIndice);
+    ix.refrescado = true;
 
     std::unordered_set<std::string> usados;
     for (std::size_t i = 0; i < e.ListBorrar.size(); ++i) {
@@ -358,6 +360,8 @@ void ProtegerConIndice(Contexto& c) {
         usados.insert(e.ListBorrar[i]);
         ix.usadosPorOtros.emplace_back(e.ListBorrar[i], std::move(usadoPor[i]));
     }
+    // The review is made again only when the index changed what it holds or how it starts.
+    if (usados.empty() && e.ProyectosIlegibles.size() == ilegiblesAntes) return;
     if (!usados.empty()) {
         const auto usado = [&](const std::string& l) { return usados.contains(l); };
         const auto antes = std::int64_t(e.ListBorrar.size());
@@ -378,7 +382,6 @@ void ProtegerConIndice(Contexto& c) {
                       " archivos los usan proyectos de otras carpetas: no se ofrecen para borrar");
         if (e.ListBorrar.size() < 2) e.visible.CommandBorrado = false;
     }
-    ix.refrescado = true;
     CopiarListBorrados(c);
 }
 

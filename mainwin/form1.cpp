@@ -670,8 +670,7 @@ void Form1::UsarArchivos(SistemaArchivosNativo& fs) {
     for (const auto& [mapa, sistema] : sistemas_) {
         if (sistema.get() == &fs) estado_.MapaAnalisis = mapa;
     }
-    // The roots as chosen now; a deletion run keeps those of the analysis it deletes from.
-    estado_.Indice = IndiceElegido(fs.mapa());
+    ElegirIndice(estado_.Indice, fs.mapa());
 }
 
 void Form1::Ejecutar(const std::function<void(Contexto&)>& flujo) {

@@ -4,12 +4,14 @@
 
 namespace tarvel {
 
-std::shared_ptr<IndiceProyectos> IndiceElegido(const MapaUnidades& mapa) {
-    if (!AlmacenIndiceCompilado()) return nullptr;
-    auto indice = std::make_shared<IndiceProyectos>();
+void ElegirIndice(std::shared_ptr<IndiceProyectos>& indice, const MapaUnidades& mapa) {
+    if (!AlmacenIndiceCompilado()) {
+        indice.reset();
+        return;
+    }
+    if (!indice) indice = std::make_shared<IndiceProyectos>();
     indice->archivo = ArchivoIndice(CarpetaCacheTarvel());
     indice->raices = RaicesIndice().value_or(RaicesPorDefecto(mapa));
-    return indice;
 }
 
 }  // namespace tarvel

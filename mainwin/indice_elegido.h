@@ -9,7 +9,9 @@
 
 namespace tarvel {
 
-// Nothing in a build without the index.
-std::shared_ptr<IndiceProyectos> IndiceElegido(const MapaUnidades& mapa);
+// Points `indice` at the cache folder and the roots chosen now. What the last analysis found
+// stays in it: the review still rests on that analysis until another one replaces it, also
+// when the next open is refused. Nothing in a build without the index.
+void ElegirIndice(std::shared_ptr<IndiceProyectos>& indice, const MapaUnidades& mapa);
 
 }  // namespace tarvel
