@@ -355,6 +355,41 @@ TEST(Indice, ADamagedOrForeignDatabaseIsRebuilt) {
     }
 }
 
+// Another program holds the index's write lock and never lets go: after a short wait the
+// analysis builds an index of its own rather than wait, or go on, without one.
+TEST(Indice, AnIndexLockedByAnotherProgramIsRebuilt) {
+    Archivo a;
+    SesionVieja(a);
+    a.proyecto("Otra\\Usa.vip", {"D:\\Viejo\\b.wav"});
+    ASSERT_TRUE(a.abrir("D:\\Viejo\\Tema.vip"));
+
+    int tubo[2];
+    ASSERT_EQ(::pipe(tubo), 0);
+    const pid_t hijo = ::fork();
+    ASSERT_GE(hijo, 0);
+    if (hijo == 0) {
+        auto almacen = AlmacenIndice::Abrir(a.indice->archivo);
+        const char listo = almacen && almacen->empezar() ? 'S' : 'N';
+        if (::write(tubo[1], &listo, 1) != 1) ::_exit(1);
+        for (;;) ::pause();
+    }
+    char listo = 0;
+    ASSERT_EQ(::read(tubo[0], &listo, 1), 1);
+    ASSERT_EQ(listo, 'S');
+
+    const bool abierto = a.abrir("D:\\Viejo\\Tema.vip");
+    ::kill(hijo, SIGKILL);
+    ::waitpid(hijo, nullptr, 0);
+    ::close(tubo[0]);
+    ::close(tubo[1]);
+    ASSERT_TRUE(abierto);
+    EXPECT_EQ(a.estado.ListBorrar, Lista{"D:\\Viejo\\suelta.wav"});
+    EXPECT_FALSE(a.estado.revisionBorrar.empty());
+    a.borrarSinCopia();
+    EXPECT_TRUE(a.existe("Viejo\\b.wav"));
+    EXPECT_FALSE(a.existe("Viejo\\suelta.wav"));
+}
+
 // No index can be kept (the cache folder is a file): list 4 is shown, never offered.
 TEST(Indice, AnIndexThatCannotBeKeptOffersNothing) {
     Archivo a;
