@@ -1,8 +1,9 @@
 // tarvel-scan: runs the analysis of the main window without a window and prints its lists
 // and captions, in UTF-8: as text, or as one JSON document for scripts.
 //
-//   tarvel-scan [--json] [--unidad L=DIR]... [--subcarpetas] [--bak] --abrir PROYECTO
-//   tarvel-scan [--json] [--unidad L=DIR]... --soltar ITEM [ITEM...]
+//   tarvel-scan [--json] [--unidad L=DIR]... [--raiz L:]... [--sin-indice] [--subcarpetas] [--bak]
+//               --abrir PROYECTO
+//   tarvel-scan [--json] [--unidad L=DIR]... [--raiz L:]... [--sin-indice] --soltar ITEM...
 
 #ifdef _WIN32
 #include <io.h>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "engine/flujos.h"
+#include "engine/indice_proyectos.h"
 #include "engine/sistema_archivos_nativo.h"
 #include "engine/texto.h"
 #include "engine/unidades.h"
@@ -30,11 +32,16 @@ namespace {
 using namespace tarvel;
 
 constexpr const char* kUso =
-    "uso: tarvel-scan [--json] [--unidad L=DIR]... [--subcarpetas] [--bak] --abrir PROYECTO\n"
-    "     tarvel-scan [--json] [--unidad L=DIR]... --soltar ITEM [ITEM...]\n"
+    "uso: tarvel-scan [--json] [--unidad L=DIR]... [--raiz L:]... [--sin-indice]\n"
+    "                 [--subcarpetas] [--bak] --abrir PROYECTO\n"
+    "     tarvel-scan [--json] [--unidad L=DIR]... [--raiz L:]... [--sin-indice]\n"
+    "                 --soltar ITEM [ITEM...]\n"
     "     tarvel-scan --version | --help\n"
     "\n"
     "  --unidad L=DIR  la letra de unidad L es la carpeta DIR (sustituye a las del sistema)\n"
+    "  --raiz L:       el índice de proyectos recorre la unidad L (se repite; por defecto,\n"
+    "                  todas menos las del sistema)\n"
+    "  --sin-indice    solo protegen los proyectos de las carpetas analizadas\n"
     "  --subcarpetas   \"Incluir subcarpetas\"\n"
     "  --bak           \"Incluir Vip_BAK\"\n"
     "  --abrir         abre un proyecto (ruta con letra de unidad, o ruta de este sistema)\n"
@@ -56,6 +63,8 @@ struct Orden {
     bool bak = false;
     std::optional<std::string> abrir;
     std::vector<std::string> soltar;
+    std::vector<char> raices;
+    bool sinIndice = false;
     bool json = false;
     bool ayuda = false;
     bool version = false;
@@ -67,7 +76,7 @@ std::optional<Orden> leerArgumentos(int argc, char** argv, std::string& error) {
     bool soltar = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        const bool conValor = a == "--unidad" || a == "--abrir";
+        const bool conValor = a == "--unidad" || a == "--abrir" || a == "--raiz";
         if (!soltar && conValor && i + 1 >= argc) {
             error = a + " necesita un valor";
             return std::nullopt;
@@ -91,6 +100,15 @@ std::optional<Orden> leerArgumentos(int argc, char** argv, std::string& error) {
                 return std::nullopt;
             }
             o.unidades.emplace_back(v[0], std::filesystem::absolute(nativa(v.substr(2))));
+        } else if (a == "--raiz") {
+            const std::string v = argv[++i];
+            if (v.size() != 2 || !letraDe(v)) {
+                error = "--raiz espera una letra de unidad, L: : " + v;
+                return std::nullopt;
+            }
+            o.raices.push_back(letraDe(v));
+        } else if (a == "--sin-indice") {
+            o.sinIndice = true;
         } else if (a == "--subcarpetas") {
             o.subcarpetas = true;
         } else if (a == "--bak") {
@@ -112,6 +130,8 @@ std::optional<Orden> leerArgumentos(int argc, char** argv, std::string& error) {
         error = "hace falta --abrir o --soltar, uno de los dos";
     } else if (soltar && o.soltar.empty()) {
         error = "--soltar necesita al menos un elemento";
+    } else if (o.sinIndice && !o.raices.empty()) {
+        error = "--raiz no vale con --sin-indice";
     } else if (soltar && (o.subcarpetas || o.bak)) {
         error = "--subcarpetas y --bak solo valen con --abrir";
     } else {
@@ -280,6 +300,12 @@ int main(int argc, char** argv) {
     Estado estado;
     estado.CheckSubPath = orden->subcarpetas;
     estado.CheckBAK = orden->bak;
+    if (!orden->sinIndice && AlmacenIndiceCompilado()) {
+        auto indice = std::make_shared<IndiceProyectos>();
+        indice->archivo = ArchivoIndice(CarpetaCacheTarvel());
+        indice->raices = orden->raices.empty() ? RaicesPorDefecto(mapa) : orden->raices;
+        estado.Indice = indice;
+    }
     int salida = 0;
     {
         PantallaConsola pantalla;
@@ -294,17 +320,26 @@ int main(int argc, char** argv) {
             salida = 1;
         }
     }
+    for (const std::string& aviso : estado.AvisosIndice) std::cerr << cp1252AUtf8(aviso) << '\n';
     for (const std::string& proyecto : estado.ProyectosIlegibles) {
         std::cerr << "No se pudo leer el proyecto: " << cp1252AUtf8(proyecto) << '\n';
     }
     if (salida != 0) return salida;
 
+    // Each file that only projects of other folders use, once for every such project.
+    Lista usadosPorOtros;
+    if (estado.Indice) {
+        for (const auto& [archivo, proyectos] : estado.Indice->usadosPorOtros) {
+            for (const auto& p : proyectos) usadosPorOtros.push_back(archivo + " --> " + p);
+        }
+    }
     const Salida salidaScan{{{"ListProyectos", &estado.ListProyectos},
                              {"ListVip", &estado.ListVip},
                              {"ListUtilizados", &estado.ListUtilizados},
                              {"ListBorrar", &estado.ListBorrar},
                              {"ListPerdidos", &estado.ListPerdidos},
-                             {"List1", &estado.List1}},
+                             {"List1", &estado.List1},
+                             {"UsadosPorOtros", &usadosPorOtros}},
                             {{"LabelCheck(0)", &estado.LabelCheck[0]},
                              {"LabelCount(0)", &estado.LabelCount[0]},
                              {"LabelAdd(0)", &estado.LabelAdd[0]},

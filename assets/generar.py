@@ -383,6 +383,8 @@ def form1():
     p.separador(392, 652, 50)
     p.region("RecuperaBorrados", 404, 654, 150, 18, "link \"Recuperar borrados\"")
     p.region("About", 404, 680, 150, 18, "link \"Acerca de...\"")
+    p.region("IndiceUnidades", 684, 654, 200, 18, "link \"Unidades del índice\"")
+    p.region("UsadosOtros", 684, 680, 200, 18, "link \"Usados por otros proyectos\"")
     p.separador(566, 652, 50)
     boton(p, "cmdPerdidos", 580, 661, "perdidos")
     boton(p, "CommandBorrado", 628, 661, "borrar")
@@ -615,6 +617,30 @@ def carpeta():
     return p
 
 
+def unidades():
+    p = Piel("unidades", 320, 300, AZUL, 12, 30, "Unidades del índice")
+    p.cuerpo_base()
+    p.titulo_cabecera()
+    botones_cabecera(p, None)
+    p.grabado(14, 50, "Unidades", 10)
+    p.pozo(12, 56, 130, 194)
+    p.region("ListUnidades", 14, 58, 126, 190, "drive letters, with check boxes")
+    p.region("Aviso", 154, 56, 154, 188, "what the index does (background &H00EEEEEE&)")
+    boton(p, "cmdAceptar", 268, 256, "hecho")
+    return p
+
+
+def usados():
+    p = Piel("usados", 720, 460, ROJO, 14, 30, "Usados por otros proyectos")
+    p.cuerpo_base()
+    p.titulo_cabecera()
+    botones_cabecera(p, None, "Salir")
+    p.region("TextEncontrados", 14, 38, 692, 18, "\"Encontrados: …\"")
+    p.pozo(12, 60, 696, 382)
+    p.region("ListUsados", 14, 62, 692, 378, "each file, then the projects that use it")
+    return p
+
+
 def recuperar():
     p = Piel("recuperar", 680, 440, ROJO, 14, 30, "Recuperar")
     p.cuerpo_base()
@@ -833,7 +859,8 @@ def iconos():
 # README
 
 
-PIELES = [form1, acerca, player, playlist, infofile, sa, bacup, paraborrar, carpeta, recuperar, perdidos]
+PIELES = [form1, acerca, player, playlist, infofile, sa, bacup, paraborrar, carpeta, unidades,
+          recuperar, perdidos, usados]
 NOMBRES = {
     "form1": ("Form1", "&H000000FF& red", "no"),
     "acerca": ("Acerca", "&H00FFFFFF& white", "yes"),
@@ -844,6 +871,8 @@ NOMBRES = {
     "bacup": ("BacUp", "&H000000FF& red", "yes"),
     "paraborrar": ("ParaBorrar", "&H000000FF& red", "yes"),
     "carpeta": ("Carpeta", "&H00FF0000& blue", "yes"),
+    "unidades": ("UnidadesIndice", "&H00FF0000& blue", "yes"),
+    "usados": ("UsadosPorOtros", "&H000000FF& red", "yes"),
     "recuperar": ("Recuperar", "&H000000FF& red", "no"),
     "perdidos": ("Perdidos", "&H000000FF& red", "yes"),
 }
@@ -906,7 +935,7 @@ def readme(pieles):
         "abrir": "`AbrirFichero`, `cmdOpen`", "abrir_audio": "`Open`", "apagar": "`Salir` of `Form1`",
         "borrar": "`CommandBorrado`", "cancelar": "`cmdCancelar`", "carpeta_nueva": "`cmdCarpeta`",
         "cerrar": "`cmdSalir`, `Close`, the small `Salir`", "espectro": "`SAtoggle1`",
-        "guardar": "`cmdLog`", "hecho": "`cmdHecho`", "info": "`Info`", "lista": "`PL`",
+        "guardar": "`cmdLog`", "hecho": "`cmdHecho`, `cmdAceptar`", "info": "`Info`", "lista": "`PL`",
         "minimizar": "`cmdMinimizar`, `Button2`", "parar": "`Control(2)`", "pausa": "`Control(1)`",
         "perdidos": "`cmdPerdidos`", "recuperar": "`Command1` of `Recuperar`",
         "reiniciar": "`cmdReset`", "reproducir": "`Control(0)`", "reproductor": "`cmdPlayer`",

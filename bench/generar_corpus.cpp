@@ -12,8 +12,17 @@
 // With --hondo the sessions lie deeper, as a studio's archive often does, ten projects to a
 // folder: D:\Archivo\ClienteN\AnioN\ArtistaN\DiscoN\SesionN.vip (200 such folders).
 //
+// With --indice it lays out what the project index walks: two drives, DIR/D and DIR/E, each
+// with 1,000 session folders (Cliente\Anio\Sesion) of ten projects (one of them a _BAK)
+// and 750 files (25 takes of each project with their two side files): 20,000 projects,
+// 1.5 million files. Each project names its 25 takes, 5 of a sibling's and 20 samples of
+// the other drive's library: a million references. FILES scales the files of a folder down.
+//
 //   generar_corpus [--hondo] DIR
+//   generar_corpus --indice DIR [FILES]
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -71,12 +80,75 @@ std::string dos(const std::string& rel) {
     return "D:\\" + rel;
 }
 
+// The archive of the index benchmark (see the top of this file).
+int corpusIndice(const fs::path& raiz, int archivosPorCarpeta) {
+    const std::string sello = std::string(kSello) + "-indice-" + std::to_string(archivosPorCarpeta);
+    if (std::ifstream(raiz / sello)) return 0;
+    constexpr int kClientesIx = 10, kAniosIx = 10, kSesionesIx = 10, kProyectos = 10;
+    constexpr int kMuestras = 500;
+    const int tomas = std::max(1, archivosPorCarpeta / (3 * kProyectos));
+    std::mt19937 azar(20240611);
+    long archivos = 0, proyectos = 0, referencias = 0;
+    for (const char unidad : {'D', 'E'}) {
+        const fs::path disco = raiz / std::string(1, unidad);
+        const char otra = unidad == 'D' ? 'E' : 'D';
+        fs::create_directories(disco / "Biblioteca");
+        for (int m = 0; m < kMuestras; ++m)
+            vacio(disco / "Biblioteca" / ("M" + std::to_string(m) + ".wav"));
+        archivos += kMuestras;
+        std::uniform_int_distribution<int> muestra(0, kMuestras - 1);
+        for (int c = 0; c < kClientesIx; ++c)
+            for (int y = 0; y < kAniosIx; ++y)
+                for (int s = 0; s < kSesionesIx; ++s) {
+                    const std::string rel = "Cliente" + std::to_string(c) + "\\Anio" +
+                                            std::to_string(y) + "\\Sesion" + std::to_string(s);
+                    const fs::path carpeta = disco / ("Cliente" + std::to_string(c)) /
+                                             ("Anio" + std::to_string(y)) /
+                                             ("Sesion" + std::to_string(s));
+                    fs::create_directories(carpeta);
+                    const std::string dosCarpeta = std::string(1, unidad) + ":\\" + rel + "\\";
+                    for (int p = 0; p < kProyectos; ++p) {
+                        std::vector<std::string> rutas;
+                        const auto toma = [&](int proyecto, int t) {
+                            return "P" + std::to_string(proyecto) + "_Toma" + std::to_string(t);
+                        };
+                        for (int t = 0; t < tomas; ++t) {
+                            for (const char* ext : {".wav", ".h2", ".hdp"}) {
+                                vacio(carpeta / (toma(p, t) + ext));
+                            }
+                            archivos += 3;
+                            rutas.push_back(dosCarpeta + toma(p, t) + ".wav");
+                        }
+                        for (int t = 0; t < 5 && t < tomas; ++t) {
+                            rutas.push_back(dosCarpeta + toma((p + 1) % kProyectos, t) + ".wav");
+                        }
+                        for (int m = 0; m < 20; ++m) {
+                            rutas.push_back(std::string(1, otra) + ":\\Biblioteca\\M" +
+                                            std::to_string(muestra(azar)) + ".wav");
+                        }
+                        const std::string nombre = "Tema" + std::to_string(p) +
+                                                   (p == kProyectos - 1 ? "_BAK" : "") + ".vip";
+                        escribirVip(carpeta / nombre, rel, rutas, azar);
+                        ++proyectos, referencias += long(rutas.size());
+                    }
+                }
+    }
+    std::ofstream(raiz / sello) << proyectos << " proyectos, " << referencias << " referencias, "
+                                << archivos << " archivos\n";
+    std::cout << proyectos << " proyectos, " << referencias << " referencias, " << archivos
+              << " archivos en " << raiz << "\n";
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 3 && std::string(argv[1]) == "--indice") {
+        return corpusIndice(argv[2], argc >= 4 ? std::max(3, std::atoi(argv[3])) : 750);
+    }
     const bool hondo = argc == 3 && std::string(argv[1]) == "--hondo";
     if (argc != 2 && !hondo) {
-        std::cerr << "uso: generar_corpus [--hondo] DIR\n";
+        std::cerr << "uso: generar_corpus [--hondo] DIR | --indice DIR [FILES]\n";
         return 2;
     }
     const fs::path raiz = argv[argc - 1];

@@ -12,6 +12,8 @@
 
 namespace tarvel {
 
+struct IndiceProyectos;
+
 using Lista = std::vector<std::string>;
 
 // A project file as an analysis saw it.
@@ -107,6 +109,11 @@ struct Estado {
     // Backup projects the analysis left unread because "Incluir Vip_BAK" was clear: they keep
     // none of their files from being offered. The same project may be named more than once.
     Lista ProyectosBAKFuera;
+    // The index of every project on the chosen roots, which keeps the files of projects of
+    // any other folder from being offered; none: only the folders analysed protect files.
+    // What it had to say goes with the other protections into the status box.
+    std::shared_ptr<IndiceProyectos> Indice;
+    Lista AvisosIndice;
     // The projects as the analysis saw them; a deletion run refuses to start when they differ.
     Instantanea ProyectosVistos;
 

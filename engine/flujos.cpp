@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "engine/descubrimiento.h"
+#include "engine/indice_proyectos.h"
 #include "engine/inventario.h"
 #include "engine/lector_vip.h"
 #include "engine/listas_uso.h"
@@ -25,6 +26,8 @@ void olvidarProtecciones(Estado& e) {
     e.ProyectosIlegibles.clear();
     e.ProyectosFueraDeLista = 0;
     e.ProyectosBAKFuera.clear();
+    e.AvisosIndice.clear();
+    if (e.Indice) e.Indice->usadosPorOtros.clear();
 }
 
 // The backups left unread, each once whatever the step that met it. The project read into
@@ -39,9 +42,11 @@ std::size_t contarBAKFuera(const Estado& e) {
 // The status box's warnings, one a line; `nombrar` names the paths of a list, ten at most.
 class Avisos {
 public:
-    void linea(const std::string& l) {
+    void linea(const std::string& l) { entera(kAviso + l); }
+    // A warning that carries its own mark.
+    void entera(const std::string& l) {
         if (!texto_.empty()) texto_ += '\n';
-        texto_ += kAviso + l;
+        texto_ += l;
     }
     void nombrar(const std::string& que, const Lista& rutas) {
         constexpr std::size_t kNombrados = 10;
@@ -75,6 +80,7 @@ void avisarProtecciones(Contexto& c, const Lista& inexistentes = {}) {
                      " proyectos _BAK no protegen sus archivos: marque Incluir Vip_BAK para "
                      "protegerlos");
     }
+    for (const std::string& aviso : e.AvisosIndice) avisos.entera(aviso);
     avisos.nombrar("No se pudo leer el proyecto: ", e.ProyectosIlegibles);
     avisos.mostrar(c);
 }

@@ -7,6 +7,7 @@
 
 #include "engine/conjunto_lineas.h"
 #include "engine/descubrimiento.h"
+#include "engine/indice_proyectos.h"
 #include "engine/lector_vip.h"
 #include "engine/normalizar_ruta.h"
 #include "engine/plegado.h"
@@ -57,6 +58,7 @@ void LlenarListBorrar(Contexto& c) {
     Lista proyectos;
     BuscarArchivosCarpetas(c, &proyectos);
     BuscarNoUtilizados(c, LeerProyectosFueraDeLista(c, proyectos));
+    ProtegerConIndice(c);
     c.pantalla.AjustarAnchoLista(e.ListBorrar);
     e.visible.ListBorrar = true;
     // Two lines, not one, show the button after an analysis; a double-click needs only one.

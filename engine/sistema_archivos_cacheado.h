@@ -40,6 +40,9 @@ public:
     std::error_code renombrarSinReemplazar(std::string_view origen,
                                            std::string_view destino) override;
 
+    // What this view stands on, for a walk too wide to be kept here.
+    SistemaArchivos& base() { return base_; }
+
     // The project files of every folder listed so far, as they were listed.
     Instantanea instantanea() const;
 

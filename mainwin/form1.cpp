@@ -15,6 +15,9 @@
 
 #include "engine/flujos.h"
 #include "mainwin/acerca_interfaz.h"
+#include "mainwin/indice_elegido.h"
+#include "mainwin/unidades_indice.h"
+#include "mainwin/usados_por_otros.h"
 #include "mainwin/vecinas.h"
 #include "shell/acoples.h"
 #include "shell/ajustes.h"
@@ -150,6 +153,8 @@ void Form1::NombrarControles() {
         {ImageInfoVip, "ImageInfoVip"},
         {RecuperaBorrados, "RecuperaBorrados"},
         {About, "About"},
+        {IndiceUnidades, "IndiceUnidades"},
+        {UsadosOtros, "UsadosOtros"},
         {Label1, "Label1"},
         {LabelVol, "LabelVol"},
         {ShapeVol, "ShapeVol"},
@@ -331,6 +336,12 @@ void Form1::CrearControles() {
         NuevoEnlace(this, zona::RecuperaBorrados, QStringLiteral("Recuperar borrados"));
     About = NuevoEnlace(this, zona::About, QStringLiteral("Acerca de..."));
     About->setToolTip(QStringLiteral("Creditos"));
+    IndiceUnidades =
+        NuevoEnlace(this, zona::IndiceUnidades, QStringLiteral("Unidades del \u00edndice"));
+    IndiceUnidades->setToolTip(
+        QStringLiteral("Unidades en las que se buscan proyectos que usan archivos"));
+    UsadosOtros =
+        NuevoEnlace(this, zona::UsadosOtros, QStringLiteral("Usados por otros proyectos"));
 
     cmdPerdidos = NuevoBoton(this, zona::cmdPerdidos, "perdidos", TamanoBoton::Grande,
                              QStringLiteral("Acceder a lista de archivos perdidos"));
@@ -408,6 +419,10 @@ void Form1::CrearControles() {
             [this] { LimpiezaActual().CommandBorrado_Click(*this); });
     connect(RecuperaBorrados, &EtiquetaClic::Click, this,
             [this] { LimpiezaActual().RecuperaBorrados_Click(*this); });
+    connect(IndiceUnidades, &EtiquetaClic::Click, this,
+            [this] { AlternarUnidadesIndice(registro_, pos() + kAcercaDesdeForm1); });
+    connect(UsadosOtros, &EtiquetaClic::Click, this,
+            [this] { AlternarUsadosPorOtros(registro_, pos() + kAcercaDesdeForm1); });
     const std::pair<int, QListView*> audio[3] = {
         {1, ListVip}, {2, ListUtilizados}, {4, ListBorrar}};
     for (const auto& [numero, lista] : audio) {
@@ -655,6 +670,7 @@ void Form1::UsarArchivos(SistemaArchivosNativo& fs) {
     for (const auto& [mapa, sistema] : sistemas_) {
         if (sistema.get() == &fs) estado_.MapaAnalisis = mapa;
     }
+    ElegirIndice(estado_.Indice, fs.mapa());
 }
 
 void Form1::Ejecutar(const std::function<void(Contexto&)>& flujo) {

@@ -163,6 +163,8 @@ private:
     EtiquetaClic* ImageInfoVip;
     EtiquetaClic* RecuperaBorrados;
     EtiquetaClic* About;
+    EtiquetaClic* IndiceUnidades;           // opens UnidadesIndice
+    EtiquetaClic* UsadosOtros;              // opens UsadosPorOtros
     QLabel* Label1;                         // "Estado del Player"
     std::array<QLabel*, 3> ImagePlayPauSt;  // 0 playing, 1 paused, 2 stopped
     QLabel* LabelVol;

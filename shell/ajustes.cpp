@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QSettings>
+#include <algorithm>
 
 #include "shell/texto_qt.h"
 
@@ -43,6 +44,28 @@ std::string UltimaCopia() {
 void RecordarUltimaCopia(const std::string& ruta) {
     if (ruta.empty()) return;
     AbrirAjustes()->setValue(QStringLiteral("copia/ultima"), aQString(ruta));
+}
+
+std::optional<std::vector<char>> RaicesIndice() {
+    const QVariant guardado = AbrirAjustes()->value(QStringLiteral("indice/raices"));
+    if (!guardado.isValid()) return std::nullopt;
+    // Kept as the letters themselves ("DEF"); anything else a hand may have written is passed
+    // over.
+    std::vector<char> raices;
+    for (const QChar ch : guardado.toString()) {
+        const char letra = ch.toUpper().toLatin1();
+        if (letra >= 'A' && letra <= 'Z' &&
+            std::find(raices.begin(), raices.end(), letra) == raices.end()) {
+            raices.push_back(letra);
+        }
+    }
+    std::sort(raices.begin(), raices.end());
+    return raices;
+}
+
+void RecordarRaicesIndice(const std::vector<char>& raices) {
+    AbrirAjustes()->setValue(QStringLiteral("indice/raices"),
+                             QString::fromLatin1(raices.data(), qsizetype(raices.size())));
 }
 
 void RecordarCasilla(QCheckBox& casilla, const QString& clave) {

@@ -10,7 +10,9 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 class QCheckBox;
 class QSettings;
@@ -35,6 +37,11 @@ void RecordarCarpetaDialogo(const char* dialogo, const QString& elegido);
 // The backup folder of the last deletion run, a drive-letter path ("" when none is known).
 std::string UltimaCopia();
 void RecordarUltimaCopia(const std::string& ruta);
+
+// The drive letters the project index walks, as the person chose them in "Unidades del
+// índice"; nothing while never chosen (the index then walks every letter but the system's).
+std::optional<std::vector<char>> RaicesIndice();
+void RecordarRaicesIndice(const std::vector<char>& raices);
 
 // Sets `casilla` to what was remembered under `clave` (leaves it as it is when nothing was)
 // and remembers every later change of it, by the person or by the program.

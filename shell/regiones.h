@@ -54,6 +54,8 @@ inline constexpr QRect Label1{256, 650, 120, 16};
 inline constexpr QRect ImagePlayPauSt{260, 672, 20, 20};
 inline constexpr QRect RecuperaBorrados{404, 654, 150, 18};
 inline constexpr QRect About{404, 680, 150, 18};
+inline constexpr QRect IndiceUnidades{684, 654, 200, 18};
+inline constexpr QRect UsadosOtros{684, 680, 200, 18};
 inline constexpr QRect cmdPerdidos{580, 661, 40, 32};
 inline constexpr QRect CommandBorrado{628, 661, 40, 32};
 inline constexpr QRect Salir{920, 661, 40, 32};
@@ -179,6 +181,14 @@ inline constexpr QRect ImageInfoVip{156, 262, 20, 20};
 inline constexpr QRect cmdCarpeta{348, 256, 40, 32};
 }  // namespace carpeta
 
+// ventanas/unidades.svg, 320 × 300
+namespace unidades {
+inline constexpr QRect cmdSalir{290, 5, 20, 20};
+inline constexpr QRect ListUnidades{14, 58, 126, 190};
+inline constexpr QRect Aviso{154, 56, 154, 188};
+inline constexpr QRect cmdAceptar{268, 256, 40, 32};
+}  // namespace unidades
+
 // ventanas/recuperar.svg, 680 × 440
 namespace recuperar {
 inline constexpr QRect Salir{650, 5, 20, 20};
@@ -197,5 +207,12 @@ inline constexpr QRect ListPerdidos{14, 62, 692, 338};
 inline constexpr QRect cmdLog{12, 416, 40, 32};
 inline constexpr QRect cmdSalir{668, 416, 40, 32};
 }  // namespace perdidos
+
+// ventanas/usados.svg, 720 × 460
+namespace usados {
+inline constexpr QRect Salir{690, 5, 20, 20};
+inline constexpr QRect TextEncontrados{14, 38, 692, 18};
+inline constexpr QRect ListUsados{14, 62, 692, 378};
+}  // namespace usados
 
 }  // namespace tarvel::regiones

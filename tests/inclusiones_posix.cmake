@@ -14,6 +14,8 @@ set(PERMITIDOS
     # Benchmarks of the Linux build: peak memory from getrusage.
     bench/arranque_audio.cpp
     bench/vista_previa.cpp
+    # The index benchmark: each build and refresh in a child of its own, for its peak memory.
+    bench/bench_indice.cpp
     # Test support and tests about POSIX itself (TARVEL_PRUEBAS_SOLO_POSIX in
     # tests/CMakeLists.txt): permission bits and root's override, fifos, links, PATH_MAX chains.
     tests/support/cadena_honda.h
@@ -24,6 +26,7 @@ set(PERMITIDOS
     tests/cleanup/core/borrado_hostil_test.cpp
     tests/cleanup/core/borrado_sin_enganos_test.cpp
     tests/cleanup/core/proteccion_test.cpp
+    tests/cleanup/core/indice_test.cpp
     tests/app/scan_test.cpp
     tests/app/programa_test.cpp
     tests/preview/audio/apertura_test.cpp)

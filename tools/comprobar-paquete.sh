@@ -36,8 +36,8 @@ test "$(QT_QPA_PLATFORM=offscreen /usr/bin/tarvel --version)" = "tarvel ${versio
 tmp="$(mktemp -d)"
 trap 'rm -rf -- "$tmp"' EXIT
 /usr/bin/tarvel-demo "$tmp/archivo" >/dev/null
-/usr/bin/tarvel-scan --json --unidad "D=$tmp/archivo" --abrir 'D:\Sesiones\Balada.vip' \
-    >"$tmp/scan.json"
+XDG_CACHE_HOME="$tmp/cache" /usr/bin/tarvel-scan --json --unidad "D=$tmp/archivo" \
+    --abrir 'D:\Sesiones\Balada.vip' >"$tmp/scan.json"
 jq -e '(.ListVip | length) > 0 and (.ListBorrar | length) > 0 and
        (.ListProyectos[0] | startswith("1 --> D:\\Sesiones\\")) and
        (.captions["LabelErase(1)"] | startswith("Archivos no utilizados: "))' "$tmp/scan.json"

@@ -5,7 +5,8 @@
 #
 # The demonstration archive and the drive map that names it D: live in a folder of their own
 # ($TARVEL_DEMO_DIR, by default ~/.local/share/tarvel-demo): a private Wine-style prefix whose
-# dosdevices/d: leads to the archive. The user's own ~/.wine is never touched.
+# dosdevices/d: leads to the archive, and the project index of its own (its cache folder).
+# The user's own ~/.wine and ~/.cache are never touched.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${TARVEL_BUILD_DIR:-$root/build}"
@@ -29,7 +30,7 @@ if [ "${1:-}" = "--demo" ]; then
     "$build/app/tarvel-demo" "$archivo"
     mkdir -p "$prefijo/dosdevices"
     ln -sfn "$archivo" "$prefijo/dosdevices/d:"
-    export WINEPREFIX="$prefijo"
+    export WINEPREFIX="$prefijo" XDG_CACHE_HOME="$demo/cache"
     echo "Archivo de demostración: $archivo (unidad D:)"
     echo "Abra D:\\Sesiones\\Balada.vip, o arrastre la carpeta Sesiones a la lista 3."
 fi

@@ -45,7 +45,8 @@ escanear() {
     echo "tarvel-scan $*"
     local inicio
     inicio=$(milisegundos)
-    "$linux/app/tarvel-scan" --unidad "D=$corpus" "$@" >"$trabajo/linux.txt"
+    XDG_CACHE_HOME="$trabajo/cache" "$linux/app/tarvel-scan" --unidad "D=$corpus" "$@" \
+        >"$trabajo/linux.txt"
     echo "  Linux: $(($(milisegundos) - inicio)) ms, $(wc -l <"$trabajo/linux.txt") lines"
     inicio=$(milisegundos)
     wine "$build/app/tarvel-scan.exe" "$@" >"$trabajo/windows.txt"

@@ -6,6 +6,7 @@
 #include "cleanup/core/copia.h"
 #include "cleanup/core/motivo.h"
 #include "engine/conjunto_lineas.h"
+#include "engine/indice_proyectos.h"
 #include "engine/inventario.h"
 #include "engine/proyectos_vistos.h"
 #include "engine/texto.h"
@@ -220,7 +221,8 @@ ResultadoBorrado BorrarSeleccionados(ContextoBorrado& c, LineasRevision lineas) 
     const auto& vistos = c.estado.MapaVistos;
     const auto& revision = c.estado.MapaRevision;
     const bool mismoMapa = vistos == revision || (vistos && revision && *vistos == *revision);
-    if (!mismoMapa || !ProyectosSinCambios(c.fs, c.estado.ProyectosVistos)) {
+    if (!mismoMapa || !ProyectosSinCambios(c.fs, c.estado.ProyectosVistos) ||
+        !IndiceSinCambios(c.fs, c.estado, archivos, marcas, [&v] { v.ceder(); })) {
         v.LabelInfo(Informe("Proyectos cambiados, nada borrado: vuelva a analizar"));
         v.verLabelInfo(true);
         return r;

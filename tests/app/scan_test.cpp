@@ -41,13 +41,15 @@ protected:
     // The same, the command started through `antes` (another program that runs it).
     Resultado escanearTras(const std::string& antes, const std::vector<std::string>& args,
                            bool conUnidad = true) {
-        std::string orden = antes + TARVEL_SCAN;
+        // The project index lives in a cache folder of the test's own, never the user's.
+        std::string orden =
+            "XDG_CACHE_HOME=" + Citar(cache.raiz().string()) + " " + antes + TARVEL_SCAN;
         if (conUnidad) orden += " --unidad " + Citar("D=" + dir.raiz().string());
         for (const auto& a : args) orden += " " + Citar(a);
         return prueba::Correr(orden, dir.raiz());
     }
 
-    CarpetaTemporal dir;
+    CarpetaTemporal dir, cache;
 };
 
 TEST_F(ScanTest, OpenPrintsEveryListAndCaptionInUtf8) {
@@ -74,6 +76,7 @@ TEST_F(ScanTest, OpenPrintsEveryListAndCaptionInUtf8) {
               "== List1 ==\n"
               "D:\\P\\Audio\\old.wav\n"
               "D:\\P\\Audio\\t1.h2\n"
+              "== UsadosPorOtros ==\n"
               "== captions ==\n"
               "LabelCheck(0)=Encontrados 1 proyectos en:\n"
               "LabelCount(0)=3 Archivos utilizados en: Tema.vip\n"
@@ -180,6 +183,7 @@ TEST_F(ScanTest, JsonHoldsTheSameListsAndCaptionsAsOneDocument) {
         "    \"D:\\\\P\\\\Audio\\\\old.wav\",\n"
         "    \"D:\\\\P\\\\Audio\\\\t1.h2\"\n"
         "  ],\n"
+        "  \"UsadosPorOtros\": [],\n"
         "  \"captions\": {\n"
         "    \"LabelCheck(0)\": \"Encontrados 1 proyectos en:\",\n"
         "    \"LabelCount(0)\": \"3 Archivos utilizados en: Tema.vip\",\n"
@@ -198,6 +202,41 @@ TEST_F(ScanTest, JsonHoldsTheSameListsAndCaptionsAsOneDocument) {
     const auto refusado = escanear({"--json", "--abrir", "D:\\P\\Midi.vip"});
     EXPECT_EQ(refusado.estado, 1);
     EXPECT_EQ(refusado.salida, "");
+}
+
+TEST_F(ScanTest, TakesAProjectOfAnotherDriveUsesAreNotOffered) {
+    CarpetaTemporal otra;
+    ConstructorVip vip;
+    vip.cabecera("Otro").relleno(3).ruta("D:\\P\\Audio\\old.wav");
+    otra.crear("Mezclas\\Otro.vip", vip.fin().construir());
+    const std::string e = "E=" + otra.raiz().string();
+
+    const auto r = escanear({"--unidad", e, "--abrir", "D:\\P\\Tema.vip"});
+    EXPECT_EQ(r.estado, 0) << r.errores;
+    EXPECT_NE(r.salida.find("== ListBorrar ==\n== ListPerdidos"), std::string::npos) << r.salida;
+    EXPECT_NE(r.salida.find("== UsadosPorOtros ==\n"
+                            "D:\\P\\Audio\\old.wav --> E:\\Mezclas\\Otro.vip\n"
+                            "== captions"),
+              std::string::npos)
+        << r.salida;
+    EXPECT_EQ(r.errores,
+              " >>> AVISO <<<   1 archivos los usan proyectos de otras carpetas: no se ofrecen "
+              "para borrar\n");
+    EXPECT_TRUE(std::filesystem::exists(cache.raiz() / "tarvel" / "indice_proyectos.sqlite"));
+
+    // Without the index, or with E: left out of its roots, only the analysed folders protect.
+    for (const std::vector<std::string>& alcance :
+         {std::vector<std::string>{"--sin-indice"}, std::vector<std::string>{"--raiz", "D:"}}) {
+        std::vector<std::string> args = {"--unidad", e};
+        args.insert(args.end(), alcance.begin(), alcance.end());
+        args.insert(args.end(), {"--abrir", "D:\\P\\Tema.vip"});
+        const auto sin = escanear(args);
+        EXPECT_EQ(sin.estado, 0) << sin.errores;
+        EXPECT_NE(sin.salida.find("== ListBorrar ==\nD:\\P\\Audio\\old.wav\n"), std::string::npos)
+            << alcance[0] << sin.salida;
+    }
+    EXPECT_EQ(escanear({"--sin-indice", "--raiz", "D:", "--abrir", "D:\\P\\Tema.vip"}).estado, 2);
+    EXPECT_EQ(escanear({"--raiz", "D", "--abrir", "D:\\P\\Tema.vip"}).estado, 2);
 }
 
 TEST_F(ScanTest, VersionAndHelpAnswerWithoutAnAnalysis) {

@@ -4,7 +4,8 @@
 //   xvfb-run -a -s "-screen 0 1600x1000x24" mainwin_escaparate ARCHIVO ESCENA salida.png
 //
 // Scenes: inicio, dialogo, abrir, analizando, ruta, aviso, noexiste (the play list's notice of
-// a missing file with a long path), acerca, soltar.
+// a missing file with a long path), acerca, soltar, unidades ("Unidades del índice"), usados
+// ("Usados por otros proyectos", after a mix saved into another folder kept a take).
 
 #include <QApplication>
 #include <QDir>
@@ -12,12 +13,14 @@
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
+#include <fstream>
 
 #include "engine/flujos.h"
 #include "mainwin/form1.h"
 #include "shell/dialogos.h"
 #include "shell/registro_ventanas.h"
 #include "shell/vestuario.h"
+#include "tests/support/constructor_vip.h"
 #include "tests/support/control.h"
 #include "tests/support/escena.h"
 
@@ -55,6 +58,16 @@ int main(int argc, char** argv) {
         InstalarDialogos(std::make_unique<DialogoFijo>(proyecto));
     }
 
+    if (escena == QStringLiteral("usados")) {
+        // A mix saved into a folder of its own that still uses a take of the sessions.
+        QDir(archivo).mkpath(QStringLiteral("Mezclas"));
+        const std::string vip = prueba::ProyectoCon({"D:\\Sesiones\\Audio\\Toma_descartada_2.wav"});
+        std::ofstream(
+            QFile::encodeName(archivo + QStringLiteral("/Mezclas/Mezcla.vip")).toStdString(),
+            std::ios::binary)
+            .write(vip.data(), std::streamsize(vip.size()));
+    }
+
     RegistroVentanas& registro = Ventanas();
     registro.Registrar<Form1>([&] { return new Form1(registro, mapa); });
     Form1& form = registro.Ventana<Form1>();
@@ -89,13 +102,19 @@ int main(int argc, char** argv) {
         Contexto c = form.contexto();
         SoltarEnProyectos(c, items);
         form.Reflejar();
-    } else if (escena != QStringLiteral("inicio") && escena != QStringLiteral("acerca")) {
+    } else if (escena != QStringLiteral("inicio") && escena != QStringLiteral("acerca") &&
+               escena != QStringLiteral("unidades")) {
         Control<QCheckBox>(form, "CheckSubPath")->setChecked(true);
         emit Control<Button>(form, "AbrirFichero")->Click();
     }
     if (escena == QStringLiteral("ruta"))
         emit Control<EtiquetaClic>(form, "LabelCount(0)")->Click();
     if (escena == QStringLiteral("acerca")) emit Control<EtiquetaClic>(form, "About")->Click();
+    if (escena == QStringLiteral("unidades")) {
+        emit Control<EtiquetaClic>(form, "IndiceUnidades")->Click();
+    }
+    if (escena == QStringLiteral("usados"))
+        emit Control<EtiquetaClic>(form, "UsadosOtros")->Click();
     if (escena == QStringLiteral("noexiste")) {
         form.Alerta(3,
                     QStringLiteral("El archivo: \nD:\\Sesiones\\Grabaciones de la gira de "

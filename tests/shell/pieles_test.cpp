@@ -32,7 +32,8 @@ const Skin kPieles[] = {
     {"infofile", {344, 160}, 0x00FF0000}, {"sa", {400, 336}, 0x00FFFFFF},
     {"bacup", {440, 260}, 0x000000FF},    {"paraborrar", {800, 520}, 0x000000FF},
     {"carpeta", {400, 300}, 0x00FF0000},  {"recuperar", {680, 440}, 0x000000FF},
-    {"perdidos", {720, 460}, 0x000000FF},
+    {"perdidos", {720, 460}, 0x000000FF}, {"unidades", {320, 300}, 0x00FF0000},
+    {"usados", {720, 460}, 0x000000FF},
 };
 
 QString Ruta(const Skin& s) {

@@ -1,0 +1,306 @@
+#include "engine/indice_proyectos.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <unordered_set>
+#include <utility>
+
+#include "engine/inventario.h"
+#include "engine/plegado.h"
+#include "engine/sistema_archivos_cacheado.h"
+#include "engine/texto.h"
+
+namespace tarvel {
+namespace fs = std::filesystem;
+
+fs::path CarpetaCacheTarvel() {
+#ifdef _WIN32
+    if (const wchar_t* local = _wgetenv(L"LOCALAPPDATA"); local && *local) {
+        return fs::path(local) / L"Tarvel";
+    }
+    return {};
+#else
+    // Only an absolute XDG_CACHE_HOME counts, as the XDG rules say.
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && xdg[0] == '/') {
+        return fs::path(xdg) / "tarvel";
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return fs::path(home) / ".cache" / "tarvel";
+    }
+    return {};
+#endif
+}
+
+fs::path ArchivoIndice(const fs::path& carpetaCache) {
+    return carpetaCache / "indice_proyectos.sqlite";
+}
+
+std::vector<char> RaicesPorDefecto(const MapaUnidades& mapa) {
+    std::vector<char> raices;
+#ifdef _WIN32
+    char sistema = 'C';
+    if (const char* unidad = std::getenv("SystemDrive"); unidad && letraDe(unidad)) {
+        sistema = letraDe(unidad);
+    }
+#endif
+    for (const char letra : mapa.letras()) {
+#ifdef _WIN32
+        if (letra == sistema) continue;
+#else
+        // Wine's C: holds Windows and the programs; a letter for "/" holds the whole system,
+        // every other letter's folders among it.
+        if (letra == 'C') continue;
+        std::error_code ec;
+        const auto raiz = mapa.raiz(letra);
+        if (!raiz || fs::equivalent(*raiz, "/", ec)) continue;
+#endif
+        raices.push_back(letra);
+    }
+    return raices;
+}
+
+namespace {
+
+// A path with its "." steps, doubled separators and ".." steps taken out (never above its
+// drive), letters as stored: the form that reaches the file where the stored one cannot.
+std::string SinPasos(std::string_view ruta) {
+    std::vector<std::string_view> partes;
+    for (bool primera = true;; primera = false) {
+        const auto corte = ruta.find('\\');
+        const std::string_view parte = ruta.substr(0, corte);
+        if (primera) {
+            partes.push_back(parte);
+        } else if (parte == "..") {
+            if (partes.size() > 1) partes.pop_back();
+        } else if (!parte.empty() && parte != ".") {
+            partes.push_back(parte);
+        }
+        if (corte == std::string_view::npos) break;
+        ruta.remove_prefix(corte + 1);
+    }
+    std::string r;
+    for (const std::string_view parte : partes) {
+        if (!r.empty()) r += '\\';
+        r += parte;
+    }
+    return r;
+}
+
+// The same, as a comparison sees it: letters in one case.
+std::string Normalizada(std::string_view ruta) {
+    return plegar(SinPasos(ruta));
+}
+
+std::string NombreFinal(std::string_view ruta) {
+    const auto corte = ruta.rfind('\\');
+    return plegar(corte == std::string_view::npos ? ruta : ruta.substr(corte + 1));
+}
+
+using Identidad = std::pair<std::uint64_t, std::uint64_t>;
+
+std::optional<Identidad> IdentidadDe(SistemaArchivos& fs, std::string_view ruta) {
+    const auto en = fs.examinar(ruta);
+    if (!en || en->carpeta || (en->volumen == 0 && en->indice == 0)) return std::nullopt;
+    return Identidad{en->volumen, en->indice};
+}
+
+// Which of a list of files a project's references reach: the same path once folded and
+// tidied, or the same file on disk. Only a reference with the file's own name is examined
+// on disk (another letter, a link, a ".." step lead to the same name), so the thousands of
+// references of an archive cost a look-up each, not a file-system call.
+class Alcance {
+public:
+    Alcance(const Lista& archivos, SistemaArchivos& fs) : archivos_(archivos), fs_(fs) {
+        for (std::size_t i = 0; i < archivos.size(); ++i) {
+            porRuta_[Normalizada(archivos[i])].push_back(i);
+            porNombre_[NombreFinal(archivos[i])].push_back(i);
+        }
+    }
+
+    template <class Accion>
+    void marcar(const Lista& referencias, Accion alcanzado) {
+        std::unordered_set<std::size_t> hechos;
+        const auto una = [&](std::size_t i) {
+            if (hechos.insert(i).second) alcanzado(i);
+        };
+        for (const std::string& r : referencias) {
+            if (const auto it = porRuta_.find(Normalizada(r)); it != porRuta_.end()) {
+                for (const std::size_t i : it->second) una(i);
+            }
+            const auto nombre = porNombre_.find(NombreFinal(r));
+            if (nombre == porNombre_.end()) continue;
+            const auto id = identidadReferencia(r);
+            if (!id) continue;
+            for (const std::size_t i : nombre->second) {
+                if (identidadArchivo(i) == id) una(i);
+            }
+        }
+    }
+
+private:
+    std::optional<Identidad> identidadReferencia(const std::string& r) {
+        std::string limpia = SinPasos(r);
+        const auto [it, nueva] = referencias_.try_emplace(limpia);
+        if (nueva) it->second = IdentidadDe(fs_, limpia);
+        return it->second;
+    }
+    std::optional<Identidad> identidadArchivo(std::size_t i) {
+        const auto [it, nueva] = archivos_id_.try_emplace(i);
+        if (nueva) it->second = IdentidadDe(fs_, archivos_[i]);
+        return it->second;
+    }
+
+    const Lista& archivos_;
+    SistemaArchivos& fs_;
+    std::unordered_map<std::string, std::vector<std::size_t>> porRuta_, porNombre_;
+    std::unordered_map<std::string, std::optional<Identidad>> referencias_;
+    std::unordered_map<std::size_t, std::optional<Identidad>> archivos_id_;
+};
+
+// The folder of a project, folded, with its trailing "\".
+std::string CarpetaPlegada(const std::string& proyecto) {
+    return plegar(proyecto.substr(0, proyecto.rfind('\\') + 1));
+}
+
+// The file system a workflow's view of it stands on: a refresh walks the whole archive,
+// which no view kept for one analysis should hold.
+SistemaArchivos& SinVista(SistemaArchivos& fs) {
+    if (auto* vista = dynamic_cast<SistemaArchivosCacheado*>(&fs)) return vista->base();
+    return fs;
+}
+
+void Avisar(Estado& e, const std::string& texto) {
+    e.AvisosIndice.push_back(" >>> AVISO <<<   " + texto);
+}
+
+}  // namespace
+
+void ProtegerConIndice(Contexto& c) {
+    Estado& e = c.estado;
+    if (!e.Indice) return;
+    IndiceProyectos& ix = *e.Indice;
+    ix.refrescado = false;
+    ix.conBAK = e.CheckBAK;
+    ix.vistos.clear();
+    ix.usadosPorOtros.clear();
+    const auto sinOfrecer = [&](const char* porque) {
+        if (porque) Avisar(e, porque);
+        e.ListUtilizadosIncompleta = true;
+        e.visible.CommandBorrado = false;
+        CopiarListBorrados(c);
+    };
+    // Nothing to keep, or nothing offered anyway: a cancel took list 4 out of the review.
+    if (e.ListBorrar.empty() || e.ListUtilizadosIncompleta) return;
+    if (e.Cancelado) return sinOfrecer(nullptr);
+    constexpr const char* kSinIndice =
+        "No se pudo actualizar el \xEDndice de proyectos: la lista 4 no se ofrece para borrar";
+    Alcance alcance(e.ListBorrar, c.fs);
+    std::vector<Lista> usadoPor;
+    const std::size_t ilegiblesAntes = e.ProyectosIlegibles.size();
+    // A row found damaged while read back throws the database away: it is built once more
+    // from nothing before the analysis gives up on it.
+    bool leido = false;
+    for (int intento = 0; intento < 2 && !leido; ++intento) {
+        auto almacen = AlmacenIndice::Abrir(ix.archivo);
+        const Refresco r =
+            almacen ? RefrescarIndice(*almacen, SinVista(c.fs), ix.raices, c.pantalla, e.Cancelado)
+                    : Refresco::fallido;
+        if (r == Refresco::cancelado) return sinOfrecer(nullptr);
+        if (r == Refresco::fallido) return sinOfrecer(kSinIndice);
+
+        c.pantalla.Alerta(2, "Buscando archivos que usan otros proyectos", true);
+        ix.vistos.clear();
+        usadoPor.assign(e.ListBorrar.size(), {});
+        leido = almacen->recorrer([&](const ProyectoIndexado& p) {
+            ix.vistos.emplace(plegar(p.ruta), p.huella);
+            c.pantalla.ceder();
+            if (p.copiaBAK && !e.CheckBAK) return;
+            if (!p.legible) {
+                Lista& ilegibles = e.ProyectosIlegibles;
+                if (std::find(ilegibles.begin(), ilegibles.end(), p.ruta) == ilegibles.end()) {
+                    ilegibles.push_back(p.ruta);
+                }
+                return;
+            }
+            alcance.marcar(p.referencias, [&](std::size_t i) { usadoPor[i].push_back(p.ruta); });
+        });
+    }
+    if (!leido) return sinOfrecer(kSinIndice);
+    ix.refrescado = true;
+
+    std::unordered_set<std::string> usados;
+    for (std::size_t i = 0; i < e.ListBorrar.size(); ++i) {
+        if (usadoPor[i].empty()) continue;
+        usados.insert(e.ListBorrar[i]);
+        ix.usadosPorOtros.emplace_back(e.ListBorrar[i], std::move(usadoPor[i]));
+    }
+    // The review is made again only when the index changed what it holds or how it starts.
+    if (usados.empty() && e.ProyectosIlegibles.size() == ilegiblesAntes) return;
+    if (!usados.empty()) {
+        const auto usado = [&](const std::string& l) { return usados.contains(l); };
+        const auto antes = std::int64_t(e.ListBorrar.size());
+        std::erase_if(e.ListBorrar, usado);
+        std::erase_if(e.List1, usado);
+        // List 4's caption, as a deletion leaves it: the files taken out no longer count.
+        const std::int64_t duplicados = e.nNoUtilizados - antes;
+        e.nNoUtilizados -= std::int64_t(usados.size());
+        if (e.ListBorrar.empty()) {
+            e.LabelErase[0] = {"No se han encontrado archivos no utilizados", true};
+            e.LabelErase[1] = {"Archivos no utilizados: 0", false};
+        } else {
+            e.LabelErase[1].texto = "Archivos no utilizados: " + std::to_string(e.nNoUtilizados) +
+                                    "     Duplicados: " + std::to_string(duplicados) +
+                                    "    Total: " + std::to_string(e.ListBorrar.size());
+        }
+        Avisar(e, std::to_string(usados.size()) +
+                      " archivos los usan proyectos de otras carpetas: no se ofrecen para borrar");
+        if (e.ListBorrar.size() < 2) e.visible.CommandBorrado = false;
+    }
+    CopiarListBorrados(c);
+}
+
+bool IndiceSinCambios(SistemaArchivos& fs, const Estado& e, const Lista& archivos,
+                      const std::vector<bool>& marcas, const std::function<void()>& ceder) {
+    if (!e.Indice) return true;
+    const IndiceProyectos& ix = *e.Indice;
+    Lista marcados;
+    for (std::size_t i = 0; i < archivos.size() && i < marcas.size(); ++i) {
+        if (marcas[i]) marcados.push_back(archivos[i]);
+    }
+    if (marcados.empty()) return true;
+    if (!ix.refrescado) return false;
+
+    auto almacen = AlmacenIndice::Abrir(ix.archivo);
+    struct Cediendo : Pantalla {
+        const std::function<void()>& ceder_;
+        explicit Cediendo(const std::function<void()>& c) : ceder_(c) {}
+        void ceder() override {
+            if (ceder_) ceder_();
+        }
+    } pantalla(ceder);
+    const bool nunca = false;
+    if (!almacen || RefrescarIndice(*almacen, fs, ix.raices, pantalla, nunca) != Refresco::hecho) {
+        return false;
+    }
+    Alcance alcance(marcados, fs);
+    std::vector<std::string> carpetas;
+    for (const std::string& m : marcados) carpetas.push_back(plegar(m));
+    bool alcanzado = false;
+    const bool leido = almacen->recorrer([&](const ProyectoIndexado& p) {
+        if (alcanzado) return;
+        const auto visto = ix.vistos.find(plegar(p.ruta));
+        if (visto != ix.vistos.end() && visto->second == p.huella) return;
+        if (p.copiaBAK && !ix.conBAK) return;
+        if (!p.legible) {
+            const std::string carpeta = CarpetaPlegada(p.ruta);
+            alcanzado = std::any_of(carpetas.begin(), carpetas.end(),
+                                    [&](const std::string& m) { return m.starts_with(carpeta); });
+            return;
+        }
+        alcance.marcar(p.referencias, [&](std::size_t) { alcanzado = true; });
+    });
+    return leido && !alcanzado;
+}
+
+}  // namespace tarvel
