@@ -184,12 +184,8 @@ void AplicarBorrado(RegistroVentanas& registro, InterfazPrincipal& form,
         w.MostrarCopia(aQString(resultado.carpetaCopia));
     });
     if (opciones.CheckBackup) RecordarUltimaCopia(ruta);
-    // What is gone leaves the lists; an analysis started meanwhile lists the disk afresh.
-    if (!resultado.borrados.empty() && !Ocupado(form.estado())) {
-        QuitarBorrados(form.estado(), resultado.borrados);
-        form.Reflejar();
-        registro.SiCargada<ParaBorrar>([](ParaBorrar& w) { w.Refrescar(); });
-    }
+    // The lists show the disk as it is now: the same analysis again, once the run is over.
+    if (!resultado.borrados.empty()) form.RepetirAnalisis();
     if (!resultado.conservados.empty()) {
         InformarConservados(registro, form, resultado.conservados);
     }

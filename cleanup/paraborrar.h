@@ -99,6 +99,7 @@ private:
     // Each line's size, looked up once: a mark set or cleared only adds again.
     std::unordered_map<std::string, std::uint64_t> tamanos_;
     std::uint64_t analisisTamanos_ = 0;  // the analysis they were looked up for
+    bool rotuloDeCorrida_ = false;       // the caption is the run's, not the review's count
 };
 
 }  // namespace tarvel

@@ -12,6 +12,7 @@
 #include "preview/reproductor.h"
 #include "shell/acoples.h"
 #include "shell/ajustes.h"
+#include "shell/colocacion.h"
 #include "shell/dialogos.h"
 #include "shell/regiones.h"
 #include "shell/rutas_dialogo.h"
@@ -377,7 +378,8 @@ void Player::AlTerminarArrastre() {
     // Restored without being shown: a hidden spectrum window stays hidden.
     if (sa.isMinimized()) sa.setWindowState(sa.windowState() & ~Qt::WindowMinimized);
     QWidget& lista = CargarPlayList(registro_);
-    AcoplarSA(registro_, *this);
+    // The spectrum and information windows go just as far as the Player went.
+    if (!SeguirAcople(sa, *this)) AcoplarSA(registro_, *this);
     lista.move(pos() + kPlayListDesdePlayer);
     for (QWidget* w : {&sa, &lista}) {
         if (!w->isVisible()) continue;
@@ -385,7 +387,7 @@ void Player::AlTerminarArrastre() {
         w->raise();
     }
     if (QWidget* info = VentanaInfoFile(registro_); info && info->isVisible()) {
-        info->move(pos() + kInfoFileTrasBotonPlayer);
+        SeguirAcople(*info, *this);
         info->activateWindow();
         info->raise();
     }
