@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace tarvel {
 namespace {
@@ -45,11 +46,14 @@ public:
     }
 
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (o == &ventana_ && e->type() == QEvent::Show) {
+        // Placed again at each show until the person moves it: a show that lasted an instant
+        // (a window shown and hidden again by the same click) must not pin it where the
+        // windows shown since would cover it.
+        if (o == &ventana_ && e->type() == QEvent::Show &&
+            (!colocada_ || ventana_.pos() == *colocada_)) {
             if (const QWidget* ancla = ancla_()) {
-                ventana_.removeEventFilter(this);
                 ColocarJunto(ventana_, *ancla);
-                deleteLater();
+                colocada_ = ventana_.pos();
             }
         }
         return false;
@@ -58,6 +62,7 @@ public:
 private:
     QWidget& ventana_;
     std::function<const QWidget*()> ancla_;
+    std::optional<QPoint> colocada_;
 };
 
 }  // namespace

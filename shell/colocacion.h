@@ -45,8 +45,8 @@ void ColocarJunto(QWidget& ventana, const QWidget& ancla, const std::vector<QPoi
 void FijarAcople(QWidget& ventana, const QWidget& ancla);
 bool SeguirAcople(QWidget& ventana, const QWidget& ancla);
 
-// The first time `ventana` is shown it is placed beside the window `ancla` gives then (nothing
-// happens while that is nullptr); later shows keep wherever the user left it.
+// When `ventana` is shown it is placed beside the window `ancla` gives then (nothing happens
+// while that is nullptr); once the person has moved it, it keeps wherever they left it.
 void ColocarAlAbrir(QWidget& ventana, std::function<const QWidget*()> ancla);
 
 }  // namespace tarvel

@@ -292,7 +292,7 @@ comprobar_elegida() {
         fallo "una toma elegida sin Player automático no espera al principio: $elegida"
     [ "$(campo "$elegida" tiempo)" = 00:00 ] && [[ "$elegida" == *Mezcla_previa* ]] ||
         fallo "el Player no muestra la toma elegida: $elegida"
-    awk -v p="$(campo "$play" posicion)" 'BEGIN {exit !(p != "" && p < 1.0)}' ||
+    awk -v p="$(campo "$play" posicion)" 'BEGIN {exit !(p != "" && p < 2.0)}' ||
         fallo "Play no empieza la toma elegida desde el principio: $play"
     [ "$(campo "$sonando" estado)" = 3 ] &&
         awk -v p="$(campo "$sonando" posicion)" 'BEGIN {exit !(p > 0)}' ||
@@ -300,31 +300,28 @@ comprobar_elegida() {
 }
 # After a deletion the lists show the disk (what went has left list 4, what stays is there),
 # the review keeps a cleared mark through a close and the deletion, and a restore brings list 4
-# back as it was.
+# back as it was, every file of it on the disk again.
 comprobar_borrado() {
     local linea ruta
+    ordenada() { tr '|' '\n' <<<"$1" | sort; }
     [ -n "$(paso "$1" lista4)" ] || { fallo "la escena borrado no escribe la lista 4"; return; }
     [ "$(paso "$1" marcas)" = "$(paso "$1" 'marcas reabierta')" ] ||
         fallo "la revisión cerrada y abierta pierde sus marcas: $(paso "$1" 'marcas reabierta')"
-    grep -q '=0' <<<"$(paso "$1" marcas)" || fallo "la escena borrado no desmarca ninguna línea"
-    local borrados=0
+    local conservadas
+    conservadas="$(ordenada "$(paso "$1" marcas)" | sed -n 's/=0$//p')"
+    [ -n "$conservadas" ] || fallo "la escena borrado no desmarca ninguna línea"
+    [ "$(ordenada "$(paso "$1" 'lista4 tras borrar')")" = "$conservadas" ] ||
+        fallo "tras el borrado la lista 4 no es lo que queda: $(paso "$1" 'lista4 tras borrar')"
     while IFS= read -r linea; do
-        ruta="$tmp/escena/$(tr '\\' / <<<"${linea#D:\\}")"
-        if [[ "|$(paso "$1" 'lista4 tras borrar')|" == *"|$linea|"* ]]; then
-            [ -e "$ruta" ] || fallo "la lista 4 nombra tras el borrado $linea, que ya no está"
-        else
-            [ -e "$ruta" ] && fallo "la lista 4 pierde tras el borrado $linea, que sigue ahí"
-            borrados=$((borrados + 1))
-        fi
-    done < <(tr '|' '\n' <<<"$(paso "$1" lista4)")
-    ((borrados > 0)) || fallo "la escena borrado no borra nada"
-    while IFS= read -r linea; do
-        [[ "|$(paso "$1" 'marcas tras borrar')|" == *"|$linea|"* ]] ||
+        [[ "|$(paso "$1" 'marcas tras borrar')|" == *"|$linea=0|"* ]] ||
             fallo "el borrado repone la marca de $linea"
-    done < <(tr '|' '\n' <<<"$(paso "$1" marcas)" | grep '=0$')
-    ordenada() { tr '|' '\n' <<<"$1" | sort; }
+    done <<<"$conservadas"
     [ "$(ordenada "$(paso "$1" 'lista4 tras recuperar')")" = "$(ordenada "$(paso "$1" lista4)")" ] ||
         fallo "tras recuperar, la lista 4 no vuelve a ser la de antes: $(paso "$1" 'lista4 tras recuperar')"
+    while IFS= read -r linea; do
+        ruta="$tmp/escena/$(tr '\\' / <<<"${linea#D:\\}")"
+        [ -e "$ruta" ] || fallo "la lista 4 nombra tras recuperar $linea, que no está"
+    done < <(ordenada "$(paso "$1" 'lista4 tras recuperar')")
 }
 for linea in "${escenas[@]}"; do
     read -r herramienta nombres <<<"$linea"

@@ -147,12 +147,14 @@ int main(int argc, char** argv) {
              Fila(form.estado().ListBorrar, "Mezcla_previa.wav"));
         Esperar(3000);
         decir("elegida");
+        // Half a second after Play: a take that had been running unseen would be seconds in.
         emit player.Control[0]->Click();
+        Esperar(500);
+        decir("play");
         QElapsedTimer t;
         t.start();
-        while (wmp.playState() != kReproduciendo && t.elapsed() < 10000) Esperar(5);
-        decir("play");
-        Esperar(1500);
+        while (wmp.playState() != kReproduciendo && t.elapsed() < 10000) Esperar(20);
+        Esperar(500);
         decir("sonando");
         return Foto(salida, 0) ? 0 : 1;
     }
