@@ -30,6 +30,9 @@ constexpr int kPasoDisplay = 10;     // twips a tick
 // where the program was written; asking Qt for 1 ms would run it fifteen times as fast.
 constexpr int kTicDisplayMs = 15;
 constexpr int kAnchoPista = 200;  // SliderTime, in pixels: 3000 twips
+// The title of an item loaded stopped waits this long for its duration: 50 x 100 ms.
+constexpr int kTicTituloMs = 100;
+constexpr int kEsperasTitulo = 50;
 static_assert(regiones::player::SliderTime.width() == kAnchoPista);
 
 const QString kFiltroAudio =
@@ -116,6 +119,8 @@ void Player::CrearControles() {
     connect(cmdMinimizar, &Button::Click, this, &QWidget::showMinimized);
     connect(Close, &Button::Click, this, [this] { registro_.Descargar<Player>(); });
     connect(&TimerDisplay, &QTimer::timeout, this, &Player::TimerDisplay_Timer);
+    TimerTitulo.setInterval(kTicTituloMs);
+    connect(&TimerTitulo, &QTimer::timeout, this, &Player::TimerTitulo_Timer);
     connect(SliderTime, &Slider::Change, this,
             [this](int valor) { Motor(registro_).setCurrentPosition(valor); });
     connect(SliderTime, &Slider::MouseDown, this,
@@ -406,6 +411,27 @@ void Player::closeEvent(QCloseEvent* e) {
 
 void Player::MostrarTitulo() {
     LabelDisplay->setText(TituloCorto());
+    // The engine knows an item's duration only once the file is open: a title shown before
+    // that is written again when it comes, unless the scrolling title has taken over.
+    const auto medio = Motor(registro_).currentMedia();
+    if (!medio || medio->duration > 0) {
+        TimerTitulo.stop();
+        return;
+    }
+    esperasTitulo_ = 0;
+    TimerTitulo.start();
+}
+
+void Player::TimerTitulo_Timer() {
+    const auto medio = Motor(registro_).currentMedia();
+    if (!medio || TimerDisplay.isActive() || ++esperasTitulo_ > kEsperasTitulo) {
+        TimerTitulo.stop();
+        return;
+    }
+    if (medio->duration > 0) {
+        TimerTitulo.stop();
+        LabelDisplay->setText(TituloCorto());
+    }
 }
 
 int Player::Volumen() const {

@@ -290,7 +290,7 @@ comprobar_elegida() {
     elegida="$(paso "$1" elegida)" play="$(paso "$1" play)" sonando="$(paso "$1" sonando)"
     [ "$(campo "$elegida" estado)" = 1 ] && [ "$(campo "$elegida" posicion)" = 0.000 ] ||
         fallo "una toma elegida sin Player automático no espera al principio: $elegida"
-    [ "$(campo "$elegida" tiempo)" = 00:00 ] && [[ "$elegida" == *Mezcla_previa* ]] ||
+    [ "$(campo "$elegida" tiempo)" = 00:00 ] && [[ "$elegida" == *"Mezcla_previa -- 00:20"* ]] ||
         fallo "el Player no muestra la toma elegida: $elegida"
     awk -v p="$(campo "$play" posicion)" 'BEGIN {exit !(p != "" && p < 2.0)}' ||
         fallo "Play no empieza la toma elegida desde el principio: $play"

@@ -262,7 +262,8 @@ TEST_F(ClicRealTest, WithoutPlayerAutomaticAClickLoadsTheTakeStoppedAtItsStartAn
     EXPECT_EQ(motor().URL(), larga);
     EXPECT_EQ(motor().playState(), kDetenido);
     EXPECT_EQ(motor().currentPosition(), 0);
-    EXPECT_TRUE(player().LabelDisplay->text().contains(QStringLiteral("Larga")))
+    // Its name and, once the engine has opened it, its length.
+    EXPECT_TRUE(player().LabelDisplay->text().contains(QStringLiteral("Larga -- 00:04")))
         << player().LabelDisplay->text().toStdString();
     EXPECT_EQ(player().LabelTime->text(), "00:00");
     EXPECT_EQ(cara(), "play");
