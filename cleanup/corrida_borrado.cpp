@@ -175,12 +175,8 @@ void AplicarBorrado(RegistroVentanas& registro, InterfazPrincipal& form,
         w.MostrarCopia(aQString(resultado.carpetaCopia));
     });
     if (!resultado.carpetaCopia.empty()) RecordarUltimaCopia(resultado.carpetaCopia);
-    // What is gone leaves the lists; an analysis started meanwhile lists the disk afresh.
-    if (!resultado.borrados.empty() && !Ocupado(form.estado())) {
-        QuitarBorrados(form.estado(), resultado.borrados);
-        form.Reflejar();
-        registro.SiCargada<ParaBorrar>([](ParaBorrar& w) { w.Refrescar(); });
-    }
+    // The lists show the disk as it is now: the same analysis again, once the run is over.
+    if (!resultado.borrados.empty()) form.RepetirAnalisis();
     if (!resultado.conservados.empty() || !resultado.motivo.empty()) {
         InformarConservados(registro, form, resultado);
     }

@@ -81,9 +81,11 @@ ParaBorrar::ParaBorrar(RegistroVentanas& registro)
     if (const InterfazOpciones* opciones = BuscarOpciones(registro_)) {
         asociadosVan_ = opciones->BorraAsociados();
     }
-    // The window's lists start empty: they take list 4 afresh, unless an analysis is still
-    // building it.
-    if (!Ocupado(form_.estado())) {
+    // The review outlives its window: what the person chose in it stays until a new analysis.
+    // It takes list 4 only when it holds no copy of the last one, and never while an analysis
+    // is still building it.
+    const Estado& e = form_.estado();
+    if (!Ocupado(e) && (e.AnalisisRevision == 0 || e.AnalisisRevision != e.AnalisisListBorrar)) {
         Contexto c = form_.contexto();
         CopiarListBorrados(c);
     }
@@ -287,7 +289,8 @@ void ParaBorrar::Refrescar() {
     modelo_->Sincronizar();
     tarvel::AjustarAnchoLista(*ListBorrar);
     ListStatus->verticalScrollBar()->setValue(ListBorrar->verticalScrollBar()->value());
-    LabelErase->setText(aQString(form_.estado().revisionLabelErase));
+    // A run's own caption says what it did, until the window is closed.
+    if (!rotuloDeCorrida_) LabelErase->setText(aQString(form_.estado().revisionLabelErase));
     ActualizarAsociados();
 }
 
@@ -309,6 +312,7 @@ void ParaBorrar::VerAviso(bool visible) {
 }
 
 void ParaBorrar::PonerRotulo(const QString& texto) {
+    rotuloDeCorrida_ = true;
     LabelErase->setText(texto);
 }
 

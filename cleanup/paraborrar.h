@@ -103,6 +103,7 @@ private:
     std::unordered_map<std::string, std::uint64_t> tamanos_;
     std::uint64_t analisisTamanos_ = 0;  // the analysis they were looked up for
     bool asociadosVan_ = false;          // "Borrar todos los asociados" is set
+    bool rotuloDeCorrida_ = false;       // the caption is the run's, not the review's count
 };
 
 }  // namespace tarvel

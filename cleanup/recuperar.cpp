@@ -135,6 +135,8 @@ void Recuperar::RecuperarArchivos() {
     Command1->hide();
     Label1->setText(aQString(fin));
     cmdOpen->hide();
+    // What came back is on the disk again: the lists show it.
+    form_.RepetirAnalisis();
 }
 
 }  // namespace tarvel

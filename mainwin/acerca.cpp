@@ -5,6 +5,7 @@
 #include "shell/piezas.h"
 #include "shell/regiones.h"
 #include "shell/vestuario.h"
+#include "tarvel_version.h"
 
 namespace tarvel {
 namespace {
@@ -19,7 +20,7 @@ Acerca::Acerca(RegistroVentanas& registro)
     setWindowTitle(QStringLiteral("Acerca de..."));
     setWindowFlag(Qt::Tool);  // not in the task bar
 
-    const QString textos[] = {QStringLiteral("Versión: 1.3"),
+    const QString textos[] = {QStringLiteral("Versión: " TARVEL_VERSION),
                               QStringLiteral("Aplicación para la limpieza de proyectos"),
                               QStringLiteral("Para Samplitude/Sequoia")};
     for (int i = 0; i < 3; ++i) {

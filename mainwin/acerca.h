@@ -17,7 +17,8 @@ public:
     explicit Acerca(RegistroVentanas& registro);
 
     Button* cmdSalir;
-    // "Versión: 1.3", "Aplicación para la limpieza de proyectos", "Para Samplitude/Sequoia".
+    // "Versión: " and the version of project() in CMakeLists.txt, "Aplicación para la limpieza de
+    // proyectos", "Para Samplitude/Sequoia".
     std::array<QLabel*, 3> Etiquetas;
 
 private:

@@ -13,8 +13,10 @@
 #include <cmath>
 #include <filesystem>
 
+#include "engine/descubrimiento.h"
 #include "engine/flujos.h"
 #include "mainwin/acerca_interfaz.h"
+#include "mainwin/eleccion_revision.h"
 #include "mainwin/indice_elegido.h"
 #include "mainwin/unidades_indice.h"
 #include "mainwin/usados_por_otros.h"
@@ -724,7 +726,55 @@ void Form1::AbrirElegido(const QString& elegido) {
         return;
     }
     UsarArchivos(fs);
+    Recordar(UltimoAnalisis::Tipo::abrir, fs);
+    ultimo_.proyecto = *ruta;
     Ejecutar([&](Contexto& c) { AbrirProyecto(c, *ruta); });
+}
+
+void Form1::Recordar(UltimoAnalisis::Tipo tipo, SistemaArchivosNativo& fs) {
+    ultimo_ = UltimoAnalisis{};
+    ultimo_.tipo = tipo;
+    ultimo_.fs = &fs;
+    ultimo_.subcarpetas = estado_.CheckSubPath;
+    ultimo_.bak = estado_.CheckBAK;
+}
+
+void Form1::RepetirAnalisis() {
+    if (ultimo_.tipo == UltimoAnalisis::Tipo::ninguno || repeticionPendiente_) return;
+    repeticionPendiente_ = true;
+    // From the event loop: the deletion run or the restore that asks is over by then, and
+    // none of its windows is on the call stack.
+    QTimer::singleShot(0, this, [this] {
+        repeticionPendiente_ = false;
+        if (Ocupado(estado_) || !ultimo_.fs) return;
+        const UltimoAnalisis ultimo = ultimo_;
+        const EleccionRevision eleccion = TomarEleccion(estado_);
+        // The boxes as they were for that analysis; a box changed since waits for the next.
+        estado_.CheckSubPath = ultimo.subcarpetas;
+        estado_.CheckBAK = ultimo.bak;
+        UsarArchivos(*ultimo.fs);
+        VistaPreviaActual().Descargar();
+        if (ultimo.tipo == UltimoAnalisis::Tipo::abrir) {
+            Ejecutar([&](Contexto& c) { AbrirProyecto(c, ultimo.proyecto); });
+        } else {
+            Ejecutar([&](Contexto& c) { SoltarEnProyectos(c, ultimo.items); });
+        }
+        if (!ultimo.elegido.empty() && !estado_.Cancelado) {
+            const Lista& proyectos = estado_.ListProyectos;
+            for (std::size_t i = 0; i < proyectos.size(); ++i) {
+                if (RutaDesdeUnidad(proyectos[i]) != ultimo.elegido) continue;
+                Ejecutar([i](Contexto& c) { DobleClicProyectos(c, i); });
+                break;
+            }
+        }
+        estado_.CheckSubPath = CheckSubPath->isChecked();
+        estado_.CheckBAK = CheckBAK->isChecked();
+        ultimo_ = ultimo;
+        if (!estado_.Cancelado) {
+            DevolverEleccion(estado_, eleccion);
+            LimpiezaActual().AjustarAnchoLista(*this, estado_.revisionBorrar);
+        }
+    });
 }
 
 void Form1::ListProyectos_Soltar(const QMimeData* datos) {
@@ -745,7 +795,11 @@ void Form1::ListProyectos_Soltar(const QMimeData* datos) {
     // The drop is answered at once; the analysis runs once the drag has ended.
     QTimer::singleShot(0, this, [this, fs, items = std::move(items), sinUnidad] {
         // A running analysis keeps its map to the end; the drop is refused then anyway.
-        if (!Ocupado(estado_)) UsarArchivos(*fs);
+        if (!Ocupado(estado_)) {
+            UsarArchivos(*fs);
+            Recordar(UltimoAnalisis::Tipo::soltar, *fs);
+            ultimo_.items = items;
+        }
         Ejecutar([&](Contexto& c) { SoltarEnProyectos(c, items); });
         if (!sinUnidad.isEmpty())
             Alerta(3,
@@ -765,6 +819,9 @@ void Form1::ListProyectos_Click(const QModelIndex& indice) {
 void Form1::ListProyectos_DblClick(const QModelIndex& indice) {
     if (Ocupado(estado_) || !indice.isValid()) return;
     const auto fila = std::size_t(indice.row());
+    if (fila < estado_.ListProyectos.size()) {
+        ultimo_.elegido = RutaDesdeUnidad(estado_.ListProyectos[fila]);
+    }
     Ejecutar([fila](Contexto& c) { DobleClicProyectos(c, fila); });
 }
 

@@ -70,6 +70,7 @@ public:
     void OcultarDescodificado() override;  // the decoding box TextDecode
     void MostrarLineas(const QStringList& lineas) override;
     QString ProyectoSeleccionado() const override;
+    void RepetirAnalisis() override;
     // The volume bar: `valor` 0 to 90 gives a bar 3.2 pixels per step up from its base line.
     void VuMe(int valor);
     // Shows Estado in the controls now: after a window changed Estado outside a workflow.
@@ -171,8 +172,23 @@ private:
     QFrame* ShapeVol;
     QTimer TimerLap;
 
+    // The last analysis as the person asked for it, to be made again after a deletion or a
+    // restore.
+    struct UltimoAnalisis {
+        enum class Tipo { ninguno, abrir, soltar } tipo = Tipo::ninguno;
+        std::string proyecto;            // opened
+        std::vector<std::string> items;  // dropped
+        std::string elegido;             // read into list 1 since by a double-click on list 3
+        SistemaArchivosNativo* fs = nullptr;
+        bool subcarpetas = false;
+        bool bak = false;
+    };
+    void Recordar(UltimoAnalisis::Tipo tipo, SistemaArchivosNativo& fs);
+
     RegistroVentanas& registro_;
     Estado estado_;
+    UltimoAnalisis ultimo_;
+    bool repeticionPendiente_ = false;
     std::function<MapaUnidades()> leerMapa_;
     std::vector<
         std::pair<std::shared_ptr<const MapaUnidades>, std::unique_ptr<SistemaArchivosNativo>>>

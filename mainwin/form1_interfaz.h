@@ -38,6 +38,11 @@ public:
     virtual void Reflejar() = 0;
     // The project selected in list 3, as the list shows it; empty when none is.
     virtual QString ProyectoSeleccionado() const = 0;
+    // Once the event loop is back: the last analysis again (the same project or drop, with
+    // the boxes it was made with), after files were deleted or restored. The review keeps the
+    // marks the person cleared and the lines they removed. Nothing while no analysis was made,
+    // or while one runs.
+    virtual void RepetirAnalisis() = 0;
 };
 
 // The main window, loaded first if it is not loaded.

@@ -3,6 +3,7 @@
 #include "preview/acceso.h"
 #include "preview/piezas.h"
 #include "shell/acoples.h"
+#include "shell/colocacion.h"
 #include "shell/colores.h"
 #include "shell/regiones.h"
 
@@ -41,11 +42,31 @@ InfoFile::InfoFile(RegistroVentanas& registro)
     PonerRol(*TextInfo, "informacion");
     TextInfo->PonerTexto(QStringLiteral("TextInfo"));
     connect(cmdSalir, &Button::Click, this, [this] { registro_.Descargar<InfoFile>(); });
+    // Moved by the person: it stays docked where they left it.
+    connect(this, &VentanaPiel::movimientoTerminado, this, [this] {
+        if (const QWidget* player = VentanaPlayer(registro_)) FijarAcople(*this, *player);
+    });
+}
 
-    // Loaded while the play list is out: straight to its place beside the Player.
+void InfoFile::Acoplar() {
     const QWidget* player = VentanaPlayer(registro_);
-    const QWidget* lista = VentanaPlayList(registro_);
-    if (player && lista && lista->isVisible()) move(player->pos() + kInfoFileTrasBotonPlayer);
+    const QWidget* principal = VentanaPrincipal(registro_);
+    const QWidget* ancla = principal ? principal : player;
+    if (!ancla) return;
+    // Below the Player's Info button where that covers none of the main window's controls;
+    // else beside the main window, else below it, clear of the docked play list.
+    std::vector<QPoint> primero;
+    std::vector<QRect> ocupadas;
+    if (player && player->isVisible()) {
+        primero.push_back(player->pos() + kInfoFileTrasBotonPlayer);
+        if (const QWidget* lista = VentanaPlayList(registro_); lista && lista->isVisible()) {
+            ocupadas.emplace_back(player->pos() + kPlayListDesdePlayer,
+                                  lista->frameGeometry().size());
+        }
+    }
+    ColocarJunto(*this, *ancla, primero, std::move(ocupadas));
+    // It follows a shown Player only: a hidden one jumps to its dock when it shows.
+    if (player && player->isVisible()) FijarAcople(*this, *player);
 }
 
 void InfoFile::PonerTexto(const std::string& texto) {
@@ -54,7 +75,7 @@ void InfoFile::PonerTexto(const std::string& texto) {
 
 void InfoFile::Form_DblClick() {
     if (const QWidget* player = VentanaPlayer(registro_); player && player->isVisible()) {
-        move(player->pos() + kInfoFileTrasBotonPlayer);
+        Acoplar();
     }
 }
 

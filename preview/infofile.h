@@ -23,6 +23,9 @@ public:
     void PonerTexto(const std::string& texto);
     // Docks at the Player window when that is shown.
     void Form_DblClick();
+    // Goes to its place by the Player (by the main window when the Player is hidden), where
+    // it covers none of the main window's controls, and follows the Player from there.
+    void Acoplar();
 
     // --- Controls (the program's names) ---
     CajaTexto* TextInfo;

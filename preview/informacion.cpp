@@ -14,22 +14,13 @@
 #include "shell/dialogos.h"
 
 namespace tarvel {
-namespace {
-
-const QPoint kInfoFileDesdeForm1 = PixelesDeTwips(4600, 5600);
-
-}  // namespace
-
 void Player::MostrarInfo(const std::string& texto) {
     InfoFile& info = registro_.Ventana<InfoFile>();
     info.PonerTexto(texto);
-    if (InterfazPrincipal* form = Principal(registro_)) {
-        info.move(form->ventana().pos() + kInfoFileDesdeForm1);
-    }
-    if (isVisible()) info.move(pos() + kInfoFileTrasBotonPlayer);
+    // Placed as it appears; shown already, it stays where it is, moved by the person or not.
+    if (info.isHidden()) info.Acoplar();
     info.show();
     info.raise();
-    info.Form_DblClick();
 }
 
 void Player::InfoMp3(const std::string& ruta) {

@@ -13,6 +13,7 @@
 #include "preview/reproductor.h"
 #include "shell/acoples.h"
 #include "shell/ajustes.h"
+#include "shell/colocacion.h"
 #include "shell/dialogos.h"
 #include "shell/regiones.h"
 #include "shell/rutas_dialogo.h"
@@ -30,6 +31,9 @@ constexpr int kPasoDisplay = 10;     // twips a tick
 // where the program was written; asking Qt for 1 ms would run it fifteen times as fast.
 constexpr int kTicDisplayMs = 15;
 constexpr int kAnchoPista = 200;  // SliderTime, in pixels: 3000 twips
+// The title of an item loaded stopped waits this long for its duration: 50 x 100 ms.
+constexpr int kTicTituloMs = 100;
+constexpr int kEsperasTitulo = 50;
 static_assert(regiones::player::SliderTime.width() == kAnchoPista);
 
 // Every audio type the program knows: "Archivos (*.wav, *.aif, ...)|*.wav;*.aif;...".
@@ -123,6 +127,8 @@ void Player::CrearControles() {
     connect(cmdMinimizar, &Button::Click, this, &QWidget::showMinimized);
     connect(Close, &Button::Click, this, [this] { registro_.Descargar<Player>(); });
     connect(&TimerDisplay, &QTimer::timeout, this, &Player::TimerDisplay_Timer);
+    TimerTitulo.setInterval(kTicTituloMs);
+    connect(&TimerTitulo, &QTimer::timeout, this, &Player::TimerTitulo_Timer);
     connect(SliderTime, &Slider::Change, this,
             [this](int valor) { Motor(registro_).setCurrentPosition(valor); });
     connect(SliderTime, &Slider::MouseDown, this,
@@ -385,7 +391,8 @@ void Player::AlTerminarArrastre() {
     // Restored without being shown: a hidden spectrum window stays hidden.
     if (sa.isMinimized()) sa.setWindowState(sa.windowState() & ~Qt::WindowMinimized);
     QWidget& lista = CargarPlayList(registro_);
-    AcoplarSA(registro_, *this);
+    // The spectrum and information windows go just as far as the Player went.
+    if (!SeguirAcople(sa, *this)) AcoplarSA(registro_, *this);
     lista.move(pos() + kPlayListDesdePlayer);
     for (QWidget* w : {&sa, &lista}) {
         if (!w->isVisible()) continue;
@@ -393,7 +400,7 @@ void Player::AlTerminarArrastre() {
         w->raise();
     }
     if (QWidget* info = VentanaInfoFile(registro_); info && info->isVisible()) {
-        info->move(pos() + kInfoFileTrasBotonPlayer);
+        SeguirAcople(*info, *this);
         info->activateWindow();
         info->raise();
     }
@@ -412,6 +419,27 @@ void Player::closeEvent(QCloseEvent* e) {
 
 void Player::MostrarTitulo() {
     LabelDisplay->setText(TituloCorto());
+    // The engine knows an item's duration only once the file is open: a title shown before
+    // that is written again when it comes, unless the scrolling title has taken over.
+    const auto medio = Motor(registro_).currentMedia();
+    if (!medio || medio->duration > 0) {
+        TimerTitulo.stop();
+        return;
+    }
+    esperasTitulo_ = 0;
+    TimerTitulo.start();
+}
+
+void Player::TimerTitulo_Timer() {
+    const auto medio = Motor(registro_).currentMedia();
+    if (!medio || TimerDisplay.isActive() || ++esperasTitulo_ > kEsperasTitulo) {
+        TimerTitulo.stop();
+        return;
+    }
+    if (medio->duration > 0) {
+        TimerTitulo.stop();
+        LabelDisplay->setText(TituloCorto());
+    }
 }
 
 int Player::Volumen() const {

@@ -78,6 +78,8 @@ public:
     Button* cmdMinimizar;
     Button* Close;
     QTimer TimerDisplay;
+    // Writes the title again once the engine knows the duration of an item loaded stopped.
+    QTimer TimerTitulo;
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
@@ -95,9 +97,11 @@ private:
     void SliderTime_MouseDown(int boton, float x);
     void AlTerminarArrastre();
     void MostrarInfo(const std::string& texto);
+    void TimerTitulo_Timer();
 
     RegistroVentanas& registro_;
     int izquierdaDisplay_ = 100;
+    int esperasTitulo_ = 0;
 };
 
 }  // namespace tarvel

@@ -63,6 +63,8 @@ void Reproductor::Parar() {
     motor_->stop();
     reloj_.stop();
     emit CambioEstado(2);
+    // Back at the start: the time says so at once, with no tick left to say it.
+    emit CambioTiempo(QString::fromStdString(TextoTiempo(0)), 0);
 }
 
 void Reproductor::setVolume(int volumen) {

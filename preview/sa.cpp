@@ -46,6 +46,10 @@ SA::SA(RegistroVentanas& registro)
 
     connect(cmdMinimizar, &Button::Click, this, &QWidget::showMinimized);
     connect(Close, &Button::Click, this, [this] { registro_.Descargar<SA>(); });
+    // Moved by the person: it stays docked where they left it.
+    connect(this, &VentanaPiel::movimientoTerminado, this, [this] {
+        if (const QWidget* player = VentanaPlayer(registro_)) FijarAcople(*this, *player);
+    });
     EscucharReproductor();
     new TeclasDeVentana(*this, [this](QWidget&, const QKeyEvent& tecla) {
         Teclas(CodigoTecla(tecla));
@@ -71,23 +75,18 @@ void SA::Form_DblClick() {
 }
 
 void SA::Acoplar(const QWidget& player) {
-    const QPoint encima = player.pos() + kSADesdePlayer;
-    const QScreen* pantalla = player.screen();
-    if (!pantalla) {
-        move(encima);
-        return;
-    }
-    // Above the Player, else below it; clear of the other preview windows either way. The
-    // main window is left out: the preview windows sit docked on it. A shown play list counts
-    // where it docks to the Player, as it may be moved there only after this window.
-    const QWidget* lista = VentanaPlayList(registro_);
-    std::vector<QRect> ocupadas = VentanasMostradas({this, VentanaPrincipal(registro_), lista});
-    if (lista && lista->isVisible()) {
+    // Above the Player where that is on the screen and leaves the main window's controls
+    // uncovered; else beside the main window, else below it. A shown play list counts where it
+    // docks to the Player, as it may be moved there only after this window.
+    const QWidget* principal = VentanaPrincipal(registro_);
+    std::vector<QRect> ocupadas;
+    if (const QWidget* lista = VentanaPlayList(registro_); lista && lista->isVisible()) {
         ocupadas.emplace_back(player.pos() + kPlayListDesdePlayer, lista->frameGeometry().size());
     }
-    const QPoint debajo(encima.x(), player.frameGeometry().bottom() + 1);
-    move(
-        Colocar(frameGeometry().size(), {encima, debajo}, pantalla->availableGeometry(), ocupadas));
+    ColocarJunto(*this, principal ? *principal : player, {player.pos() + kSADesdePlayer},
+                 std::move(ocupadas));
+    // It follows a shown Player only: a hidden one jumps to its dock when it shows.
+    if (player.isVisible()) FijarAcople(*this, player);
 }
 
 void SA::mouseDoubleClickEvent(QMouseEvent* e) {

@@ -19,6 +19,7 @@
 #include "preview/audio/motor_gstreamer.h"
 #include "preview/reproductor.h"
 #include "shell/acoples.h"
+#include "shell/colocacion.h"
 #include "shell/registro_ventanas.h"
 
 namespace tarvel {
@@ -46,20 +47,28 @@ public:
         registro_.template SiCargada<InfoFile>([](InfoFile& w) { w.hide(); });
     }
 
-    // The Player at its offset from the main window, the shown play list and information
-    // windows at theirs from the Player. The spectrum window stays where it is.
+    // The Player at its offset from the main window, the shown play list at its own from the
+    // Player; the shown information and spectrum windows go just as far as the Player went,
+    // each kept at the offset it had from it.
     void ReAcoplar(Form1& form, bool trasArrastre) override {
         Player* player = registro_.template Buscar<Player>();
         if (!player) return;
         if (trasArrastre && player->isMinimized()) player->showNormal();
         if (!player->isVisible()) return;
+        const QPoint antes = player->pos();
         player->move(form.pos() + PixelesDeTwips(player->PosX, player->PosY));
+        const auto seguir = [&](QWidget& w) {
+            if (!w.isVisible() || SeguirAcople(w, *player)) return;
+            w.move(w.pos() + player->pos() - antes);
+            FijarAcople(w, *player);
+        };
         registro_.template SiCargada<PlayList>([&](PlayList& w) {
             if (w.isVisible()) w.move(player->pos() + kPlayListDesdePlayer);
         });
+        registro_.template SiCargada<SA>([&](SA& w) { seguir(w); });
         registro_.template SiCargada<InfoFile>([&](InfoFile& w) {
             if (!w.isVisible()) return;
-            w.move(player->pos() + kInfoFileDesdePlayer);
+            seguir(w);
             w.activateWindow();
             w.raise();
         });

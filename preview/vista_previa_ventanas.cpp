@@ -6,6 +6,7 @@
 #include "preview/lineas.h"
 #include "preview/reproductor.h"
 #include "shell/acoples.h"
+#include "shell/colocacion.h"
 #include "shell/teclas.h"
 #include "shell/texto_qt.h"
 
@@ -61,6 +62,8 @@ void VistaPreviaVentanas::CambiarVolumen(int paso) {
 
 void VistaPreviaVentanas::Cargar(const std::string& ruta) {
     Motor(registro_).setURL(ruta);
+    // The display names the take the transport will play next, not the one before it.
+    registro_.Ventana<Player>().MostrarTitulo();
 }
 
 int VistaPreviaVentanas::ValorVolumen() const {
@@ -103,14 +106,22 @@ void VistaPreviaVentanas::ClicLista(Form1& form, int numero, int fila) {
         playList.Anadir(entrada);
         if (automatico) MostrarPlayer(form, true);
         if (wmp.URL() != entrada) wmp.setURL(entrada);
-        wmp.AnunciarEstado(0);
     } else {
         playList.Vaciar();
         playList.Anadir(player.sFile);
         playList.BuscarUnidad(player.sFile, *lista, fila);
         if (automatico) MostrarPlayer(form, true);
     }
+    if (!wmp.URL().empty()) Atender(player, automatico);
     lista->setFocus();
+}
+
+void VistaPreviaVentanas::Atender(Player& player, bool reproducir) {
+    // Through the transport either way, so the faces, the time and the state pictures say
+    // what the player holds. Without "Player automático" a click only chooses the take: it
+    // waits at its start for Play, heard or not.
+    player.MostrarTitulo();
+    player.Control_Click(reproducir ? 0 : 2);
 }
 
 void VistaPreviaVentanas::PulsarLista(Form1& form, int numero, int boton) {
@@ -146,8 +157,7 @@ void VistaPreviaVentanas::MostrarPlayer(Form1& form, bool visible) {
     playList.setVisible(visible);
     if (visible) {
         playList.move(player.pos() + kPlayListDesdePlayer);
-        registro_.SiCargada<InfoFile>(
-            [&](InfoFile& w) { w.move(player.pos() + kInfoFileDesdePlayer); });
+        registro_.SiCargada<InfoFile>([](InfoFile& w) { w.Acoplar(); });
         registro_.Ventana<SA>().Acoplar(player);
     } else {
         registro_.SiCargada<InfoFile>([](InfoFile& w) { w.hide(); });
@@ -208,7 +218,7 @@ void VistaPreviaVentanas::cmdPlayer_Click(Form1& form) {
         if (sa) sa->raise();
     }
     if (InfoFile* info = registro_.Buscar<InfoFile>(); info && info->isVisible()) {
-        info->move(player.pos() + kInfoFileTrasBotonPlayer);
+        if (!SeguirAcople(*info, player)) info->Acoplar();
         info->activateWindow();
         info->raise();
     }

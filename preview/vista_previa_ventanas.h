@@ -40,6 +40,10 @@ public:
     void MostrarPlayer(Form1& form, bool visible);
     // A key pressed in list 2 or list 4.
     void TeclasLista(Form1& form, int KeyCode);
+
+private:
+    // A take a list click loaded: played from its start, or left stopped there.
+    void Atender(Player& player, bool reproducir);
 };
 
 }  // namespace tarvel

@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QEvent>
 #include <QScreen>
+#include <QVariant>
 #include <QWidget>
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace tarvel {
 namespace {
@@ -44,11 +46,14 @@ public:
     }
 
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (o == &ventana_ && e->type() == QEvent::Show) {
+        // Placed again at each show until the person moves it: a show that lasted an instant
+        // (a window shown and hidden again by the same click) must not pin it where the
+        // windows shown since would cover it.
+        if (o == &ventana_ && e->type() == QEvent::Show &&
+            (!colocada_ || ventana_.pos() == *colocada_)) {
             if (const QWidget* ancla = ancla_()) {
-                ventana_.removeEventFilter(this);
                 ColocarJunto(ventana_, *ancla);
-                deleteLater();
+                colocada_ = ventana_.pos();
             }
         }
         return false;
@@ -57,24 +62,29 @@ public:
 private:
     QWidget& ventana_;
     std::function<const QWidget*()> ancla_;
+    std::optional<QPoint> colocada_;
 };
 
 }  // namespace
 
 QPoint Colocar(const QSize& tamano, const std::vector<QPoint>& preferidas, const QRect& pantalla,
-               const std::vector<QRect>& ocupadas) {
-    for (const QPoint& p : preferidas) {
+               const std::vector<QRect>& ocupadas, const std::vector<QRect>& controles) {
+    // What a place costs: the controls it covers first, then the windows, then its distance.
+    const auto coste = [&](const QPoint& p) {
         const QRect r(p, tamano);
-        if (pantalla.contains(r) && Cubierto(r, ocupadas) == 0) return p;
+        return std::pair(Cubierto(r, controles), Cubierto(r, ocupadas));
+    };
+    for (const QPoint& p : preferidas) {
+        if (pantalla.contains(QRect(p, tamano)) && coste(p) == std::pair(0LL, 0LL)) return p;
     }
     const QPoint objetivo = DentroDe(preferidas.front(), tamano, pantalla);
     QPoint mejor = objetivo;
-    long long menosCubierto = Cubierto(QRect(objetivo, tamano), ocupadas);
+    auto menosCubierto = coste(objetivo);
     int menosDistancia = 0;
     for (int y : Posiciones(pantalla.top(), pantalla.bottom() + 1 - tamano.height())) {
         for (int x : Posiciones(pantalla.left(), pantalla.right() + 1 - tamano.width())) {
             const QPoint p(x, y);
-            const long long cubierto = Cubierto(QRect(p, tamano), ocupadas);
+            const auto cubierto = coste(p);
             const int distancia = (p - objetivo).manhattanLength();
             if (cubierto < menosCubierto ||
                 (cubierto == menosCubierto && distancia < menosDistancia)) {
@@ -85,6 +95,15 @@ QPoint Colocar(const QSize& tamano, const std::vector<QPoint>& preferidas, const
         }
     }
     return mejor;
+}
+
+std::vector<QRect> ControlesDe(const QWidget& ventana) {
+    std::vector<QRect> v;
+    for (const QWidget* c : ventana.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (c->isWindow() || !c->isVisible()) continue;
+        v.emplace_back(c->mapToGlobal(QPoint(0, 0)), c->size());
+    }
+    return v;
 }
 
 std::vector<QPoint> Alrededor(const QRect& ancla, const QSize& tamano) {
@@ -108,12 +127,35 @@ std::vector<QRect> VentanasMostradas(const std::vector<const QWidget*>& salvo) {
     return v;
 }
 
-void ColocarJunto(QWidget& ventana, const QWidget& ancla) {
+void ColocarJunto(QWidget& ventana, const QWidget& ancla, const std::vector<QPoint>& primero,
+                  std::vector<QRect> ocupadas) {
     const QScreen* pantalla = ancla.screen();
     if (!pantalla) return;
     const QSize tamano = ventana.frameGeometry().size();
-    ventana.move(Colocar(tamano, Alrededor(ancla.frameGeometry(), tamano),
-                         pantalla->availableGeometry(), VentanasMostradas({&ventana})));
+    std::vector<QPoint> preferidas = primero;
+    for (const QPoint& p : Alrededor(ancla.frameGeometry(), tamano)) preferidas.push_back(p);
+    for (const QRect& r : VentanasMostradas({&ventana})) ocupadas.push_back(r);
+    ventana.move(
+        Colocar(tamano, preferidas, pantalla->availableGeometry(), ocupadas, ControlesDe(ancla)));
+}
+
+namespace {
+constexpr const char* kAcople = "tarvelAcople";
+}  // namespace
+
+void FijarAcople(QWidget& ventana, const QWidget& ancla) {
+    ventana.setProperty(kAcople, ventana.pos() - ancla.pos());
+}
+
+bool SeguirAcople(QWidget& ventana, const QWidget& ancla) {
+    const QVariant acople = ventana.property(kAcople);
+    if (!acople.isValid()) return false;
+    QPoint destino = ancla.pos() + acople.toPoint();
+    if (const QScreen* pantalla = ancla.screen()) {
+        destino = DentroDe(destino, ventana.frameGeometry().size(), pantalla->availableGeometry());
+    }
+    ventana.move(destino);
+    return true;
 }
 
 void ColocarAlAbrir(QWidget& ventana, std::function<const QWidget*()> ancla) {

@@ -1,13 +1,20 @@
 #include "shell/dialogos.h"
 
 #include <QAbstractButton>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <QUrl>
 
 #include "shell/texto_qt.h"
@@ -69,12 +76,74 @@ LetrasEnLaBarra& Letras() {
     return letras;
 }
 
+// Room for the four columns of the details list beside the places bar.
+constexpr int kAnchoCabal = 860;
+constexpr int kAltoCabal = 480;
+
+// The system's type database knows nothing of the projects the program opens.
+class TiposDeArchivo : public QFileIconProvider {
+public:
+    QString type(const QFileInfo& info) const override {
+        if (info.isFile() &&
+            info.suffix().compare(QLatin1String("vip"), Qt::CaseInsensitive) == 0) {
+            return QStringLiteral("Proyecto Samplitude/Sequoia");
+        }
+        return QFileIconProvider::type(info);
+    }
+};
+
+// Shared by every dialog and never destroyed: the model's gatherer thread may still ask it
+// while a closed dialog is torn down.
+QAbstractFileIconProvider* Tipos() {
+    static auto* tipos = new TiposDeArchivo;
+    return tipos;
+}
+
 // Qt's file dialog, which also takes a drive-letter path typed into its name box.
 class DialogoArchivos : public QFileDialog {
 public:
     DialogoArchivos(QWidget* padre, const QString& titulo, const QString& carpeta,
                     MapaUnidades mapa)
         : QFileDialog(padre, titulo, carpeta), mapa_(std::move(mapa)) {}
+
+    // Once the modes are set: the details list gives each column the width of its header
+    // and its lines, and the accept button stays enabled for a drive-letter path that leads
+    // somewhere, which Qt's dialog cannot find in the folder it shows and would grey.
+    void Preparar() {
+        setIconProvider(Tipos());
+        if (auto* vista = findChild<QTreeView*>(QStringLiteral("treeView"))) {
+            // Every column as wide as its header and its lines: a list wider than the dialog
+            // scrolls sideways rather than cutting a word.
+            QHeaderView* cabecera = vista->header();
+            for (int i = 0; i < cabecera->count(); ++i) {
+                cabecera->setSectionResizeMode(i, QHeaderView::ResizeToContents);
+            }
+            cabecera->setStretchLastSection(false);
+        }
+        if (const QScreen* pantalla = screen()) {
+            const QRect zona = pantalla->availableGeometry();
+            resize(std::min(std::max(width(), kAnchoCabal), zona.width()),
+                   std::min(std::max(height(), kAltoCabal), zona.height()));
+        }
+        nombre_ = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (auto* botones = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))) {
+            aceptar_ = botones->button(acceptMode() == AcceptSave ? QDialogButtonBox::Save
+                                                                  : QDialogButtonBox::Open);
+        }
+        if (!nombre_ || !aceptar_) return;
+        aceptar_->installEventFilter(this);
+        connect(nombre_, &QLineEdit::textChanged, this, [this] {
+            if (LlevaAAlgo()) aceptar_->setEnabled(true);
+        });
+    }
+
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == aceptar_ && e->type() == QEvent::EnabledChange && !aceptar_->isEnabled() &&
+            LlevaAAlgo()) {
+            aceptar_->setEnabled(true);
+        }
+        return QFileDialog::eventFilter(o, e);
+    }
 
     void accept() override {
         QLineEdit* nombre = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
@@ -96,7 +165,19 @@ public:
     }
 
 private:
+    // The name box holds a drive-letter path to something that is there (for a new file, to
+    // the folder it goes in).
+    bool LlevaAAlgo() const {
+        const auto nativa = RutaNativaEscrita(mapa_, nombre_->text());
+        if (!nativa) return false;
+        const QFileInfo info(*nativa);
+        return info.exists() ||
+               (acceptMode() == AcceptSave && QFileInfo(info.absolutePath()).isDir());
+    }
+
     MapaUnidades mapa_;
+    QLineEdit* nombre_ = nullptr;
+    QPushButton* aceptar_ = nullptr;
 };
 
 // Qt's own dialogs, in Spanish whether or not Qt's translations are installed.
@@ -173,6 +254,7 @@ private:
                                                 ? QStringLiteral("Elegir")
                                                 : QStringLiteral("Abrir"));
         d.setLabelText(QFileDialog::Reject, QStringLiteral("Cancelar"));
+        d.Preparar();
         if (d.exec() != QDialog::Accepted) return {};
         QStringList elegidos;
         for (const QString& ruta : d.selectedFiles()) elegidos << Letras().Real(ruta);

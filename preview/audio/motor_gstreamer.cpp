@@ -301,6 +301,8 @@ private:
         const GstState quiere =
             objetivo_ == Objetivo::reproduciendo ? GST_STATE_PLAYING : GST_STATE_PAUSED;
         if (quiere != enviado_) dirigir(quiere);
+        // Stopped while its thread was starting it: back at the start, however far it ran.
+        if (objetivo_ == Objetivo::detenido) posicionPendiente_ = 0.0;
     }
 
     // A load whose thread is still at work is left to take down what it builds, so a quick

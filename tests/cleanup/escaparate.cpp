@@ -3,7 +3,10 @@
 //
 //   xvfb-run -a -s "-screen 0 1600x1000x24" cleanup_escaparate ARCHIVO ESCENA salida.png
 //
-// Scenes: opciones, revision, nota, carpeta, defecto, hecho, recuperar, aviso, perdidos.
+// Scenes: opciones, revision, nota, carpeta, defecto, hecho, recuperar, aviso, perdidos, and
+// borrado: a mark cleared, the review closed and opened again, the marked files backed up and
+// deleted, then restored from the log, with list 4 and the marks written to standard output
+// at each step ("paso: linea|linea|..."), for the desktop suite to hold against the disk.
 // The archive is drive D:; a scratch folder beside it is drive C:, where backups go.
 
 #include <QApplication>
@@ -126,13 +129,38 @@ int main(int argc, char** argv) {
         return Foto(salida) ? 0 : 1;
     }
 
+    const auto decir = [&](const char* paso, const std::vector<std::string>& lineas) {
+        std::string texto;
+        for (const std::string& l : lineas) texto += (texto.empty() ? "" : "|") + l;
+        std::printf("%s: %s\n", paso, texto.c_str());
+        std::fflush(stdout);
+    };
+    const auto marcas = [&] {
+        std::vector<std::string> m;
+        const Estado& e = form.estado();
+        for (std::size_t i = 0; i < e.revisionBorrar.size(); ++i) {
+            m.push_back(e.revisionBorrar[i] + (e.revisionMarcas[i] ? "=1" : "=0"));
+        }
+        return m;
+    };
+    ParaBorrar* enRevision = &revision;
+    if (escena == QStringLiteral("borrado")) {
+        decir("lista4", form.estado().ListBorrar);
+        decir("marcas", marcas());
+        emit Control<Button>(revision, "cmdSalir")->Click();
+        Esperar(200);
+        Clic(Control<Button>(opciones, "cmdBorrar"));
+        enRevision = &registro.Ventana<ParaBorrar>();
+        decir("marcas reabierta", marcas());
+    }
     Control<QCheckBox>(opciones, "CheckBorrar")->setChecked(true);
     Control<QCheckBox>(opciones, "CheckBackup")->setChecked(true);
     // A dry run asks for no folder: the folder's scenes start a real run and close the folder
-    // window, which leaves every file where it was.
+    // window, which leaves every file where it was; "borrado" deletes for real.
     const bool pideCarpeta =
         escena == QStringLiteral("carpeta") || escena == QStringLiteral("defecto");
-    Control<QCheckBox>(revision, "CheckBorrado")->setChecked(!pideCarpeta);
+    Control<QCheckBox>(*enRevision, "CheckBorrado")
+        ->setChecked(!pideCarpeta && escena != QStringLiteral("borrado"));
     // "defecto": the default backup folder exists already, so the run asks for another.
     if (escena == QStringLiteral("defecto")) {
         QDir(archivo).mkdir(QStringLiteral("Back"));
@@ -156,8 +184,24 @@ int main(int argc, char** argv) {
         carpeta->ListDrive->setCurrentRow(0);
         emit carpeta->ListDrive->itemClicked(carpeta->ListDrive->item(0));
     });
-    Clic(Control<Button>(revision, "cmdHecho"));
+    Clic(Control<Button>(*enRevision, "cmdHecho"));
     Esperar(1500);
+    if (escena == QStringLiteral("borrado")) {
+        decir("lista4 tras borrar", form.estado().ListBorrar);
+        decir("marcas tras borrar", marcas());
+        const QStringList copiasHechas =
+            QDir(copias).entryList({QStringLiteral("Copia_*")}, QDir::Dirs, QDir::Name);
+        if (copiasHechas.isEmpty()) return 1;
+        dialogo.ruta = copias + QLatin1Char('/') + copiasHechas.back() +
+                       QStringLiteral("/Archivos_Borrados.log");
+        emit Control<EtiquetaClic>(form, "RecuperaBorrados")->Click();
+        Recuperar& recuperar = registro.Ventana<Recuperar>();
+        Clic(recuperar.cmdOpen);
+        Clic(recuperar.Command1);
+        Esperar(1000);
+        decir("lista4 tras recuperar", form.estado().ListBorrar);
+        decir("marcas tras recuperar", marcas());
+    }
     if (escena == QStringLiteral("carpeta") || escena == QStringLiteral("defecto")) {
         return hecha ? 0 : 1;
     }

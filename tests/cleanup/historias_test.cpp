@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 #include <filesystem>
+#include <map>
 
 #include "shell/acoples.h"
 #include "tests/cleanup/limpieza_prueba.h"
@@ -47,6 +48,17 @@ protected:
         std::string s = std::string(61, '-') + "\r\n";
         for (const auto& r : rutas) s += r + "\r\n";
         return s;
+    }
+
+    // The review's lines (file names of D:\Sesiones\Audio) and their marks.
+    std::map<QString, bool> eleccion(ParaBorrar& r) {
+        const QStringList l = lineas(Control<QListView>(r, "ListBorrar"));
+        const std::vector<bool> m = marcas(Control<QListView>(r, "ListStatus"));
+        std::map<QString, bool> e;
+        for (qsizetype i = 0; i < l.size() && std::size_t(i) < m.size(); ++i) {
+            e[l[i].section(QLatin1Char('\\'), -1)] = m[std::size_t(i)];
+        }
+        return e;
     }
 
     bool existe(std::string_view nombre) {
@@ -196,8 +208,13 @@ TEST_F(Historias, BackUpIntoAChosenFolderRestoreFromItsLogAndSaveTheLostFiles) {
     EXPECT_TRUE(rec.Label1->isVisible());
     ASSERT_TRUE(rec.Command1->isVisible());
     clic(rec.Command1);
+    QTest::qWait(20);  // the analysis a restore repeats, from the event loop
     EXPECT_EQ(d.contenido("Sesiones\\Audio\\viejo1.wav"), bytes("viejo1.wav"));
     EXPECT_EQ(d.contenido("Sesiones\\Audio\\toma.wma"), bytes("toma.wma"));
+    // Back on the disk, back in list 4 and in the review, where the choices made stay.
+    EXPECT_TRUE(lineas(Control<QListView>(f, "ListBorrar")).contains(ido));
+    EXPECT_EQ(eleccion(r), (std::map<QString, bool>{
+                               {"viejo1.wav", true}, {"viejo2.wav", false}, {"toma.wma", true}}));
     EXPECT_EQ(e.contenido("Copia1\\viejo1.wav"), bytes("viejo1.wav"));
     EXPECT_EQ(rec.Label1->text(), QStringLiteral("Operación terminada"));
     EXPECT_FALSE(rec.Command1->isVisible());
@@ -389,6 +406,52 @@ TEST_F(Historias, TheReviewKeepsThePersonsChoicesUntilANewAnalysisAndADirectRunA
     if (!r.isVisible()) clic(Control<Button>(opciones(), "cmdBorrar"));
     EXPECT_EQ(lineas(Control<QListView>(r, "ListBorrar")),
               lineas(Control<QListView>(form(), "ListBorrar")));
+}
+
+// The complaint this answers: after a deletion the lists still named what was gone, and the
+// review forgot its choices once its window was closed.
+TEST_F(Historias, ADeletionRepeatsTheAnalysisAndTheReviewKeepsItsChoicesThroughAClose) {
+    Form1& f = form();
+    f.findChild<QCheckBox*>(QStringLiteral("CheckSubPath"))->setChecked(true);
+    analizar();
+    const QStringList lista4 = lineas(Control<QListView>(f, "ListBorrar"));
+    ParaBorrar* r = &abrirRevision();
+    clicFila(Control<QListView>(*r, "ListStatus"), fila("viejo2.wav"));
+    clicFila(Control<QListView>(*r, "ListBorrar"), fila("viejo3.mp3"));
+    QTest::keyClick(Control<QListView>(*r, "ListBorrar"), Qt::Key_Delete);
+    const QStringList elegidas = lineas(Control<QListView>(*r, "ListBorrar"));
+    const std::vector<bool> marcasElegidas = marcas(Control<QListView>(*r, "ListStatus"));
+
+    // Closed with its own button and opened again: the choices are still there.
+    clic(Control<Button>(*r, "cmdSalir"));
+    ASSERT_FALSE(registro.Cargada<ParaBorrar>());
+    r = &abrirRevisionDesdeOpciones();
+    EXPECT_EQ(lineas(Control<QListView>(*r, "ListBorrar")), elegidas);
+    EXPECT_EQ(marcas(Control<QListView>(*r, "ListStatus")), marcasElegidas);
+
+    // A box changed since the analysis waits for the next one: the repetition keeps its own.
+    f.findChild<QCheckBox*>(QStringLiteral("CheckSubPath"))->setChecked(false);
+    marcar(Control<QCheckBox>(opciones(), "CheckBorrar"));
+    dialogos->si.push_back(true);
+    correr();
+    EXPECT_FALSE(existe("viejo1.wav"));
+    EXPECT_FALSE(existe("toma.wma"));
+    EXPECT_TRUE(existe("viejo2.wav"));
+    // List 4 names what is on the disk now, in the order it had.
+    QStringList quedan;
+    for (const QString& l : lista4) {
+        if (d.existe(l.mid(3).toStdString())) quedan << l;  // "D:\\..." on drive D:
+    }
+    EXPECT_EQ(quedan.size(), lista4.size() - 2);
+    EXPECT_EQ(lineas(Control<QListView>(f, "ListBorrar")), quedan);
+    EXPECT_FALSE(estado().CheckSubPath);
+    // The review: the kept file still unmarked, the removed one still out.
+    EXPECT_EQ(eleccion(*r), (std::map<QString, bool>{{"viejo2.wav", false}}));
+
+    // A new analysis fills the review afresh, every line marked.
+    analizar();
+    EXPECT_EQ(estado().revisionBorrar.size(), std::size_t(quedan.size()));
+    EXPECT_EQ(estado().revisionMarcas, std::vector<bool>(quedan.size(), true));
 }
 
 TEST_F(Historias, AProjectSavedSinceTheAnalysisStopsTheRunBeforeAnythingIsMade) {

@@ -164,6 +164,7 @@ protected:
         QTest::qWait(0);
         ASSERT_TRUE(QTest::qWaitFor([] { return !BorradoEnCurso(); }, 10000));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTest::qWait(20);  // the analysis a deletion repeats, from the event loop
     }
 
     // Checks or clears a drive of Carpeta by clicking its line.

@@ -7,6 +7,7 @@
 #include "mainwin/acerca.h"
 #include "shell/acoples.h"
 #include "shell/ancho_lista.h"
+#include "tarvel_version.h"
 #include "tests/mainwin/ventana_prueba.h"
 #include "tests/support/roles.h"
 #include "tests/support/sin_recortes.h"
@@ -214,7 +215,10 @@ TEST_F(Cromo, AboutShowsHidesAndShowsAgainAndItsCloseButtonUnloadsIt) {
     EXPECT_EQ(acerca->pos(), f.pos() + kAcercaDesdeForm1);
     EXPECT_EQ(acerca->size(), QSize(380, 236));
     EXPECT_TRUE(acerca->windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_EQ(acerca->Etiquetas[0]->text(), QStringLiteral("Versión: 1.3"));
+    // The version the About window states is the one the caption, --version and the package
+    // state: project() in CMakeLists.txt.
+    EXPECT_EQ(acerca->Etiquetas[0]->text(), QStringLiteral("Versión: " TARVEL_VERSION));
+    EXPECT_TRUE(f.windowTitle().endsWith(QStringLiteral(" v" TARVEL_VERSION)));
     EXPECT_EQ(acerca->Etiquetas[1]->text(),
               QStringLiteral("Aplicación para la limpieza de proyectos"));
     EXPECT_EQ(acerca->Etiquetas[2]->text(), QStringLiteral("Para Samplitude/Sequoia"));

@@ -72,6 +72,50 @@ TEST(ColocacionTest, WithNoFreePlaceAtAllItStaysOnScreenCoveringLeast) {
     EXPECT_EQ(r.bottomRight(), pantalla.bottomRight());
 }
 
+TEST(ColocacionTest, WithNoFreePlaceTheAnchorsControlsAreCoveredLast) {
+    // The screen holds only the anchor and a strip above it: the window must cover one or the
+    // other. Over the anchor's empty band rather than its list; over another window rather
+    // than either.
+    const QRect pantalla(0, 0, 800, 600);
+    const QRect ancla(0, 100, 800, 500);
+    const std::vector<QRect> controles = {{0, 100, 800, 250}};  // its top half is a list
+    const QSize tamano(300, 200);
+    const QPoint p = Colocar(tamano, Alrededor(ancla, tamano), pantalla, {ancla}, controles);
+    const QRect r(p, tamano);
+    EXPECT_TRUE(pantalla.contains(r));
+    EXPECT_FALSE(Cubre(r, controles)) << r.x() << "," << r.y();
+}
+
+TEST(ColocacionTest, ADockedWindowFollowsItsAnchorByTheSameOffsetEvenAfterTheScreenEdge) {
+    QWidget ancla(nullptr, Qt::FramelessWindowHint);
+    ancla.setGeometry(200, 200, 300, 100);
+    ancla.show();
+    QWidget ventana(nullptr, Qt::FramelessWindowHint);
+    ventana.setGeometry(520, 150, 150, 100);
+    ventana.show();
+    const QPoint inicial = ventana.pos();
+    EXPECT_FALSE(SeguirAcople(ventana, ancla));  // no offset taken yet: nothing moves
+    EXPECT_EQ(ventana.pos(), inicial);
+    FijarAcople(ventana, ancla);
+    const QPoint offset = ventana.pos() - ancla.pos();
+    const QRect pantalla = ancla.screen()->availableGeometry();
+
+    for (int vez = 0; vez < 3; ++vez) {
+        ancla.move(ancla.pos() + QPoint(7, 3));
+        ASSERT_TRUE(SeguirAcople(ventana, ancla));
+        EXPECT_EQ(ventana.pos() - ancla.pos(), offset);
+    }
+    // Pushed in at the screen's edge, then back: the offset it had comes back with it.
+    const QPoint antes = ancla.pos();
+    ancla.move(pantalla.right() - 310, pantalla.top());
+    SeguirAcople(ventana, ancla);
+    EXPECT_TRUE(pantalla.contains(ventana.frameGeometry()));
+    EXPECT_NE(ventana.pos() - ancla.pos(), offset);
+    ancla.move(antes);
+    SeguirAcople(ventana, ancla);
+    EXPECT_EQ(ventana.pos() - ancla.pos(), offset);
+}
+
 TEST(ColocacionTest, AWindowLargerThanTheScreenKeepsItsCornerOnIt) {
     const QRect pantalla(1280, 0, 800, 600);  // a second screen, to the right of the first
     const QSize tamano(1000, 700);

@@ -3,14 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <QUrl>
 #include <functional>
+
+#include "shell/vestuario.h"
 
 namespace tarvel {
 namespace {
@@ -148,6 +156,72 @@ TEST_F(DialogosQtTest, ADriveMappedWhileTheProgramRunsIsKnownAtTheNextOpen) {
     EXPECT_EQ(QFileInfo(carpeta).canonicalFilePath(),
               QDir(otra.path()).canonicalPath() + QStringLiteral("/Copias"));
     EXPECT_TRUE(barra_.contains(QStringLiteral("E:")));
+}
+
+// The open dialog on a project folder, in the program's look, read while it is open as a user
+// reads it.
+TEST_F(DialogosQtTest, TheOpenDialogNamesProjectsShowsWholeHeadersAndTakesATypedDrivePath) {
+    if (qApp->styleSheet().isEmpty()) VestirAplicacion(*qApp);
+    {
+        QFile toma(d_.filePath(QStringLiteral("Sesiones/Toma 1.wav")));
+        ASSERT_TRUE(toma.open(QIODevice::WriteOnly));
+        toma.write(QByteArray(346, '\0'));
+    }
+    const QString sesiones = QDir(d_.path()).canonicalPath() + QStringLiteral("/Sesiones");
+    QString tipo;
+    QStringList cortadas;
+    bool abrirConRuta = false;
+    bool abrirSinRuta = true;
+    QTimer::singleShot(0, [&] {
+        auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialogo, nullptr);
+        auto* modelo = dialogo->findChild<QFileSystemModel*>();
+        auto* vista = dialogo->findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_TRUE(modelo && vista);
+        dialogo->setViewMode(QFileDialog::Detail);
+        const QString balada = sesiones + QStringLiteral("/Balada.vip");
+        // The folder is read on a thread of its own: wait for both files and their types (the
+        // checks below say what was missing when they never came).
+        (void)QTest::qWaitFor(
+            [&] {
+                const QModelIndex i = modelo->index(balada);
+                tipo = i.isValid() ? modelo->type(i) : QString();
+                return modelo->rowCount(modelo->index(sesiones)) == 2 &&
+                       tipo == QStringLiteral("Proyecto Samplitude/Sequoia");
+            },
+            5000);
+        QTest::qWait(100);  // the columns take their widths at the next layout
+        QHeaderView* cabecera = vista->header();
+        const QAbstractItemView& lineas = *vista;
+        for (int c = 0; c < cabecera->count(); ++c) {
+            if (cabecera->isSectionHidden(c)) continue;
+            const int necesario =
+                std::max(cabecera->sectionSizeHint(c), c == 0 ? 0 : lineas.sizeHintForColumn(c));
+            if (cabecera->sectionSize(c) < necesario) {
+                cortadas << QStringLiteral("%1 (%2 < %3)")
+                                .arg(modelo->headerData(c, Qt::Horizontal).toString())
+                                .arg(cabecera->sectionSize(c))
+                                .arg(necesario);
+            }
+        }
+        auto* nombre = dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QPushButton* abrir =
+            dialogo->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open);
+        QTest::keyClicks(nombre, QStringLiteral("D:\\Sesiones\\Balada.vip"));
+        QTest::qWait(50);
+        abrirConRuta = abrir->isEnabled();
+        nombre->clear();
+        QTest::keyClicks(nombre, QStringLiteral("D:\\Sesiones\\Otra.vip"));
+        QTest::qWait(50);
+        abrirSinRuta = abrir->isEnabled();
+        dialogo->reject();
+    });
+    DialogosActuales().abrirArchivo(nullptr, QStringLiteral("Abrir"),
+                                    QStringLiteral("Proyectos y tomas|*.vip;*.wav"), sesiones);
+    EXPECT_EQ(tipo.toStdString(), "Proyecto Samplitude/Sequoia");
+    EXPECT_TRUE(cortadas.isEmpty()) << cortadas.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(abrirConRuta) << "\"Abrir\" greyed for a drive path to a project that is there";
+    EXPECT_FALSE(abrirSinRuta) << "\"Abrir\" enabled for a drive path to nothing";
 }
 
 }  // namespace

@@ -222,9 +222,10 @@ TEST_F(ArchivosRotosTest, AListClickOnABrokenFileEndsAsAStopAndTheNextPlays) {
     e.ListBorrar = {bueno, roto};
     e.visible.ListBorrar = true;
     form().Reflejar();
+    clic(Control<QCheckBox>(form(), "CheckPlayer"));  // a click plays what it chooses
 
     clicFila(Control<QListView>(form(), "ListBorrar"), 1);
-    player().Control_Click(0);  // the Player's play action follows it, as its button does
+    player().Control_Click(0);  // as the Player's button does
     terminaEnError();
 
     clicFila(Control<QListView>(form(), "ListBorrar"), 0);

@@ -16,6 +16,7 @@
 #include "preview/acceso.h"
 #include "preview/audio/motor_gstreamer.h"
 #include "preview/vista_previa_ventanas.h"
+#include "shell/colocacion.h"
 #include "shell/dialogos.h"
 #include "shell/texto_qt.h"
 #include "shell/voz_reproductor.h"
@@ -248,6 +249,18 @@ protected:
                 shown = shown == -1 ? i : 9;
         }
         return shown;
+    }
+    // A window that opens by the main window: wholly on the screen and over none of the main
+    // window's controls (the test screen has room for that above it).
+    void junto(const QWidget& w) {
+        const QRect r = w.frameGeometry();
+        EXPECT_TRUE(w.screen()->availableGeometry().contains(r))
+            << w.windowTitle().toStdString() << " en " << r.x() << "," << r.y();
+        for (const QRect& c : ControlesDe(form())) {
+            EXPECT_FALSE(r.intersects(c))
+                << w.windowTitle().toStdString() << " en " << r.x() << "," << r.y() << " tapa "
+                << c.x() << "," << c.y() << " " << c.width() << "x" << c.height();
+        }
     }
     // A meter's height and its foot (top + height).
     static std::pair<int, int> medida(const QWidget* m) {

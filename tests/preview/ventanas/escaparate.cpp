@@ -6,10 +6,14 @@
 //
 // Scenes: reproduciendo (list 4 loaded into the play list, one of its files playing, with the
 // spectrum and the information), alto (the same at volume 80), pausa (then paused), lista4
-// (then a click on list 4 itself), lista (the right-button load alone).
+// (then a click on list 4 itself), lista (the right-button load alone), elegida (with
+// "Player automático" clear and the Player shown, a take of list 4 chosen, a wait, then Play:
+// what the engine holds at each step is written to standard output, "paso: posicion=S
+// estado=N tiempo=MM:SS titulo=...", for the desktop suite to read).
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QScreen>
 #include <QTest>
@@ -20,6 +24,7 @@
 
 #include "engine/flujos.h"
 #include "mainwin/form1.h"
+#include "preview/acceso.h"
 #include "preview/reproductor.h"
 #include "preview/vista_previa_ventanas.h"
 #include "shell/dialogos.h"
@@ -125,6 +130,34 @@ int main(int argc, char** argv) {
     Esperar(300);
     Control<QCheckBox>(form, "CheckPlayer")->click();
 
+    if (escena == QStringLiteral("elegida")) {
+        Reproductor& wmp = Motor(registro);
+        Player& player = registro.Ventana<Player>();
+        const auto decir = [&](const char* paso) {
+            std::printf("%s: posicion=%.3f estado=%d tiempo=%s titulo=%s\n", paso,
+                        wmp.currentPosition(), wmp.playState(),
+                        qPrintable(player.LabelTime->text()),
+                        qPrintable(player.LabelDisplay->text().simplified()));
+            std::fflush(stdout);
+        };
+        Control<QCheckBox>(form, "CheckPlayer")->click();  // clear again
+        emit Control<Button>(form, "cmdPlayer")->Click();
+        Esperar(300);
+        Clic(Control<QListView>(form, "ListBorrar"),
+             Fila(form.estado().ListBorrar, "Mezcla_previa.wav"));
+        Esperar(3000);
+        decir("elegida");
+        // Half a second after Play: a take that had been running unseen would be seconds in.
+        emit player.Control[0]->Click();
+        Esperar(500);
+        decir("play");
+        QElapsedTimer t;
+        t.start();
+        while (wmp.playState() != kReproduciendo && t.elapsed() < 10000) Esperar(20);
+        Esperar(500);
+        decir("sonando");
+        return Foto(salida, 0) ? 0 : 1;
+    }
     if (escena == QStringLiteral("lista")) {
         Clic(Control<QListView>(form, "ListBorrar"), 0, Qt::RightButton);
         Esperar(300);

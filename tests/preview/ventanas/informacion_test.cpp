@@ -98,7 +98,7 @@ TEST_F(InformacionTest, TheInfoButtonTellsWhatIsLoadedAndASecondPressHidesIt) {
     clic(player().Info);
     EXPECT_TRUE(visible());
     EXPECT_EQ(texto(), "No hay nada a reproducir");
-    EXPECT_EQ(registro.Ventana<InfoFile>().pos(), player().pos() + QPoint(219, 140));
+    junto(registro.Ventana<InfoFile>());
     clic(player().Info);
     EXPECT_FALSE(visible());
 

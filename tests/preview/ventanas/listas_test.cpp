@@ -59,10 +59,12 @@ TEST_F(ListasTest, TheTypeTestDecidesWhatPlaysAndWhichInformationShows) {
         clicFila(Control<QListView>(form(), "ListBorrar"), int(i));
         EXPECT_EQ(form().Zoom, aQString(lineasLista[i]));
         if (c.reproduce) {
+            // Without "Player automático" the take waits at its start for Play.
             EXPECT_EQ(motor().URL(), lineasLista[i]);
+            EXPECT_EQ(guion().estado, kDetenido);
             EXPECT_EQ(lineas(playList().Lineas()), QStringList({aQString(lineasLista[i])}));
             EXPECT_EQ(player().sFile, lineasLista[i]);
-            EXPECT_EQ(imagenEstado(), 0);
+            EXPECT_EQ(imagenEstado(), 2);
             EXPECT_FALSE(Control<CajaTexto>(form(), "TextDecode")->isVisible());
         } else {
             EXPECT_EQ(motor().URL(), "");
@@ -75,7 +77,6 @@ TEST_F(ListasTest, TheTypeTestDecidesWhatPlaysAndWhichInformationShows) {
         }
         EXPECT_TRUE(Control<QListView>(form(), "ListBorrar")->hasFocus());
     }
-    // Listening is not the play action: the clock and the follow-up wait for it.
     EXPECT_FALSE(motor().Siguiendo());
 }
 
@@ -193,7 +194,7 @@ TEST_F(ListasTest, PlayerOnOffShowsAndPlaysThenHidesEverythingAndStops) {
     EXPECT_EQ(guion().estado, kReproduciendo);
     EXPECT_EQ(cara(), "pausa");
     EXPECT_EQ(player().LabelDisplay->text(), "  >>>> a -- 03:20 <<<< ");
-    EXPECT_EQ(sa().pos(), player().pos() + QPoint(1, -340));
+    junto(sa());
 
     clic(Control<Button>(form(), "cmdPlayer"));
     EXPECT_FALSE(player().isVisible());
@@ -230,8 +231,8 @@ TEST_F(ListasTest, PlayerAutomaticShowsNothingOnAnEmptyList1AndTheNextClickShows
     EXPECT_TRUE(playList().isVisible());
     EXPECT_EQ(player().pos(), form().pos() + QPoint(113, 120));
     EXPECT_EQ(playList().pos(), player().pos() + QPoint(-55, 96));
-    EXPECT_EQ(registro.Ventana<InfoFile>().pos(), player().pos() + QPoint(217, 135));
-    EXPECT_EQ(sa().pos(), player().pos() + QPoint(1, -340));
+    junto(registro.Ventana<InfoFile>());
+    junto(sa());
     // Clearing the box with list 1 filled hides the preview windows.
     llenar(1, {a});
     clic(Control<QCheckBox>(form(), "CheckPlayer"));
@@ -246,16 +247,54 @@ protected:
     ClicRealTest() : ListasTest(true) {}
 };
 
-TEST_F(ClicRealTest, AClickOnList4PlaysTheFileAndThePlayActionFollowsItToItsEnd) {
+// The complaint this answers: a take clicked while "Player automático" was clear ran unseen,
+// and Play later joined it midway, the display still naming the take before.
+TEST_F(ClicRealTest, WithoutPlayerAutomaticAClickLoadsTheTakeStoppedAtItsStartAndPlayStartsThere) {
+    const std::string larga = wav("Audio\\Larga.wav", 16, 4.0);
+    const std::string corta = wav("Audio\\Toma 3.wav", 16, 0.6);
+    llenar(4, {larga, corta});
+    clic(Control<Button>(form(), "cmdPlayer"));
+    ASSERT_TRUE(player().isVisible());
+
+    clicFila(Control<QListView>(form(), "ListBorrar"), 1);
+    clicFila(Control<QListView>(form(), "ListBorrar"), 0);
+    QTest::qWait(1500);  // a take left running would be well under way by now
+    EXPECT_EQ(motor().URL(), larga);
+    EXPECT_EQ(motor().playState(), kDetenido);
+    EXPECT_EQ(motor().currentPosition(), 0);
+    // Its name and, once the engine has opened it, its length.
+    EXPECT_TRUE(player().LabelDisplay->text().contains(QStringLiteral("Larga -- 00:04")))
+        << player().LabelDisplay->text().toStdString();
+    EXPECT_EQ(player().LabelTime->text(), "00:00");
+    EXPECT_EQ(cara(), "play");
+    EXPECT_EQ(imagenEstado(), 2);
+
+    clic(player().Control[0]);
+    ASSERT_TRUE(esperar([&] { return motor().playState() == kReproduciendo; })) << motor().status();
+    EXPECT_LT(motor().currentPosition(), 1.0);
+    EXPECT_EQ(cara(), "pausa");
+    EXPECT_EQ(imagenEstado(), 0);
+    EXPECT_TRUE(esperar([&] { return player().LabelTime->text() != "00:00"; }));
+
+    // Another take chosen while one plays stops it and names the new one.
+    clicFila(Control<QListView>(form(), "ListBorrar"), 1);
+    EXPECT_EQ(motor().playState(), kDetenido);
+    EXPECT_TRUE(player().LabelDisplay->text().contains(QStringLiteral("Toma 3")))
+        << player().LabelDisplay->text().toStdString();
+    EXPECT_EQ(player().LabelTime->text(), "00:00");
+}
+
+TEST_F(ClicRealTest, WithPlayerAutomaticAClickOnList4PlaysTheFileAndThePlayerFollowsItToItsEnd) {
     const std::string a = wav("Audio\\Toma 3.wav", 16, 0.6);
     llenar(4, {"D:\\Audio\\otro.wav", a});
+    clic(Control<QCheckBox>(form(), "CheckPlayer"));
     clicFila(Control<QListView>(form(), "ListBorrar"), 1);
     EXPECT_TRUE(esperar([&] { return motor().playState() == kReproduciendo; }));
     EXPECT_EQ(motor().URL(), a);
     EXPECT_EQ(imagenEstado(), 0);
+    EXPECT_EQ(cara(), "pausa");
     EXPECT_TRUE(info().startsWith(" Tipo: Wav\n Canales: 2\n Frec: 44100\n Bits: 16"));
 
-    player().Control_Click(0);
     EXPECT_TRUE(esperar([&] { return !motor().Siguiendo(); }));
     EXPECT_EQ(motor().playState(), kDetenido);
     EXPECT_EQ(cara(), "play");

@@ -347,13 +347,14 @@ TEST_F(TransporteTest, ThePlayListAndSpectrumButtonsShowAndDockTheirWindows) {
     EXPECT_EQ(playList().pos(), p.pos() + QPoint(-55, 96));
     clic(p.SAtoggle1);
     EXPECT_TRUE(sa().isVisible());
-    EXPECT_EQ(sa().pos(), p.pos() + QPoint(1, -340));
+    junto(sa());
+    const QPoint sitio = sa().pos();
 
-    // Both follow the Player back to the main window on its double-click.
+    // Both go back to their places by the main window on the Player's double-click.
     p.move(p.pos() + QPoint(30, 20));
     QTest::mouseDClick(&p, Qt::LeftButton, {}, QPoint(330, 80));
     EXPECT_EQ(p.pos(), form().pos() + QPoint(113, 120));
-    EXPECT_EQ(sa().pos(), p.pos() + QPoint(1, -340));
+    EXPECT_EQ(sa().pos(), sitio);
     EXPECT_EQ(playList().pos(), p.pos() + QPoint(-55, 96));
 
     clic(p.PL);
@@ -367,36 +368,44 @@ TEST_F(TransporteTest, AfterADragBySkinTheFollowersComeToTheirPlaces) {
     p.show();
     p.Form_DblClick();
     playList().show();
-    registro.Ventana<InfoFile>().show();
+    InfoFile& info = registro.Ventana<InfoFile>();
+    info.Acoplar();
+    info.show();
+    sa().Acoplar(p);
+    const QPoint saDesdePlayer = sa().pos() - p.pos();
+    const QPoint infoDesdePlayer = info.pos() - p.pos();
     const QPoint fondo(330, 86);  // the engraving beside the tools: skin, no control
     ASSERT_EQ(p.childAt(fondo), nullptr);
-    QTest::mousePress(&p, Qt::LeftButton, {}, fondo);
-    QTest::mouseMove(&p, fondo + QPoint(40, 30));
-    QTest::mouseRelease(&p, Qt::LeftButton, {}, fondo + QPoint(40, 30));
-    ASSERT_NE(p.pos(), form().pos() + QPoint(113, 120));
-    // The hidden spectrum window too.
-    EXPECT_FALSE(sa().isVisible());
-    EXPECT_EQ(sa().pos(), p.pos() + QPoint(1, -340));
-    EXPECT_EQ(playList().pos(), p.pos() + QPoint(-55, 96));
-    EXPECT_EQ(registro.Ventana<InfoFile>().pos(), p.pos() + QPoint(219, 140));
+    // Down and to the left, then back: the followers stay on the screen all the way.
+    for (const QPoint paso : {QPoint(-40, 30), QPoint(20, 10), QPoint(20, -40)}) {
+        QTest::mousePress(&p, Qt::LeftButton, {}, fondo);
+        QTest::mouseMove(&p, fondo + paso);
+        QTest::mouseRelease(&p, Qt::LeftButton, {}, fondo + paso);
+        // Each just as far as the Player went, the hidden spectrum window too: drag after
+        // drag, no pixel gained or lost.
+        EXPECT_FALSE(sa().isVisible());
+        EXPECT_EQ(sa().pos() - p.pos(), saDesdePlayer);
+        EXPECT_EQ(playList().pos(), p.pos() + QPoint(-55, 96));
+        EXPECT_EQ(info.pos() - p.pos(), infoDesdePlayer);
+    }
     EXPECT_EQ(std::make_pair(p.PosX, p.PosY), std::make_pair(1700, 1800));
 }
 
-TEST_F(TransporteTest, TheSpectrumWindowGoesBelowAPlayerWithNoRoomAboveAndClearOfThePlayList) {
+// A screen too small for everything: the main window's controls are covered last, the
+// play list's dock before the Player.
+TEST_F(TransporteTest, TheSpectrumWindowStaysOnTheScreenClearOfTheMainWindowAndThePlayList) {
     Player& p = player();
     p.show();
-    p.move(100, 60);
+    p.move(100, 60);  // no room above it
     sa().show();
     sa().Acoplar(p);
-    EXPECT_EQ(sa().pos(), QPoint(101, p.frameGeometry().bottom() + 1));
+    junto(sa());
 
     playList().show();
     playList().move(p.pos() + QPoint(-55, 96));
     sa().Acoplar(p);
-    const QRect espectro = sa().frameGeometry();
-    EXPECT_FALSE(espectro.intersects(p.frameGeometry()));
-    EXPECT_FALSE(espectro.intersects(playList().frameGeometry()));
-    EXPECT_TRUE(p.screen()->availableGeometry().contains(espectro));
+    junto(sa());
+    EXPECT_FALSE(sa().frameGeometry().intersects(playList().frameGeometry()));
 }
 
 TEST_F(TransporteTest, DoubleClickOnTheSpectrumWindowCentresTheBalanceAndDocksOnlyToAShownPlayer) {
@@ -408,7 +417,8 @@ TEST_F(TransporteTest, DoubleClickOnTheSpectrumWindowCentresTheBalanceAndDocksOn
     player().show();
     player().Form_DblClick();
     QTest::mouseDClick(&sa(), Qt::LeftButton, {}, QPoint(200, 15));
-    EXPECT_EQ(sa().pos(), player().pos() + QPoint(1, -340));
+    EXPECT_NE(sa().pos(), QPoint(300, 50));
+    junto(sa());
 }
 
 TEST_F(TransporteTest, KeysOnTheSpectrumAndPlayListWindowsWorkTheSameTransport) {

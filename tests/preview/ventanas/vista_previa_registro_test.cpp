@@ -51,13 +51,15 @@ TEST_F(VistaPreviaRegistroTest, OpeningAProjectUnloadsEveryPreviewWindow) {
     }
 }
 
-TEST_F(VistaPreviaRegistroTest, ShownPreviewWindowsFollowTheMainWindowButTheSpectrumStays) {
+TEST_F(VistaPreviaRegistroTest, ShownPreviewWindowsFollowTheMainWindowEachByItsOwnOffset) {
     Form1& f = form();
     Player& player = registro.Ventana<Player>();
     PlayList& lista = registro.Ventana<PlayList>();
     InfoFile& info = registro.Ventana<InfoFile>();
     SA& sa = registro.Ventana<SA>();
     for (QWidget* w : std::initializer_list<QWidget*>{&player, &lista, &info, &sa}) w->show();
+    player.move(150, 200);
+    info.move(369, 340);
     sa.move(30, 40);
     f.move(200, 150);
 
@@ -65,8 +67,9 @@ TEST_F(VistaPreviaRegistroTest, ShownPreviewWindowsFollowTheMainWindowButTheSpec
     const QPoint casa = f.pos();
     EXPECT_EQ(player.pos(), casa + QPoint(113, 120));  // 1700 and 1800 twips
     EXPECT_EQ(lista.pos(), player.pos() + QPoint(-55, 96));
-    EXPECT_EQ(info.pos(), player.pos() + QPoint(217, 135));
-    EXPECT_EQ(sa.pos(), QPoint(30, 40));
+    // The information and spectrum windows went just as far as the Player.
+    EXPECT_EQ(info.pos(), player.pos() + QPoint(219, 140));
+    EXPECT_EQ(sa.pos(), player.pos() + QPoint(-120, -160));
 
     // A hidden play list is not moved.
     lista.hide();
