@@ -222,7 +222,7 @@ ResultadoBorrado BorrarSeleccionados(ContextoBorrado& c, LineasRevision lineas) 
     const auto& revision = c.estado.MapaRevision;
     const bool mismoMapa = vistos == revision || (vistos && revision && *vistos == *revision);
     if (!mismoMapa || !ProyectosSinCambios(c.fs, c.estado.ProyectosVistos) ||
-        !IndiceSinCambios(c.fs, c.estado, archivos, marcas, [&v] { v.ceder(); })) {
+        !IndiceSinCambios(c.fs, c.estado, archivos, lineas.marcas, [&v] { v.ceder(); })) {
         v.LabelInfo(Informe("Proyectos cambiados, nada borrado: vuelva a analizar"));
         v.verLabelInfo(true);
         return r;
