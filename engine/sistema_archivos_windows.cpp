@@ -502,39 +502,34 @@ std::error_code SistemaArchivosNativo::anadir(std::string_view ruta, std::string
     return ec;
 }
 
-std::error_code SistemaArchivosNativo::renombrar(std::string_view origen,
-                                                 std::string_view destino) {
-    const auto de = resolver(origen);
-    const auto a = resolverNuevo(destino);
+namespace {
+
+// Both names in one folder, however each path spells its letters: a rename that moved the
+// file elsewhere would not be the atomic step the callers count on.
+std::error_code moverEnCarpeta(const std::optional<std::filesystem::path>& de,
+                               const std::optional<std::filesystem::path>& a, DWORD opciones) {
     if (!de || !a) return errorDe(ENOENT);
-    // The same folder, however each path spells its letters.
     const std::wstring carpetaDe = de->parent_path().native(), carpetaA = a->parent_path().native();
     if (::CompareStringOrdinal(carpetaDe.c_str(), int(carpetaDe.size()), carpetaA.c_str(),
                                int(carpetaA.size()), TRUE) != CSTR_EQUAL) {
         return errorDe(EXDEV);
     }
-    if (!::MoveFileExW(largo(*de).c_str(), largo(*a).c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        return ultimoError();
-    }
+    if (!::MoveFileExW(largo(*de).c_str(), largo(*a).c_str(), opciones)) return ultimoError();
     return {};
+}
+
+}  // namespace
+
+std::error_code SistemaArchivosNativo::renombrar(std::string_view origen,
+                                                 std::string_view destino) {
+    return moverEnCarpeta(resolver(origen), resolverNuevo(destino),
+                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
 }
 
 std::error_code SistemaArchivosNativo::renombrarSinReemplazar(std::string_view origen,
                                                               std::string_view destino) {
-    const auto de = resolver(origen);
-    const auto a = resolverNuevo(destino);
-    if (!de || !a) return errorDe(ENOENT);
-    const std::wstring carpetaDe = de->parent_path().native(), carpetaA = a->parent_path().native();
-    if (::CompareStringOrdinal(carpetaDe.c_str(), int(carpetaDe.size()), carpetaA.c_str(),
-                               int(carpetaA.size()), TRUE) != CSTR_EQUAL) {
-        return errorDe(EXDEV);
-    }
     // Without MOVEFILE_REPLACE_EXISTING the system refuses a name that is taken.
-    if (!::MoveFileExW(largo(*de).c_str(), largo(*a).c_str(), MOVEFILE_WRITE_THROUGH)) {
-        return ultimoError();
-    }
-    return {};
+    return moverEnCarpeta(resolver(origen), resolverNuevo(destino), MOVEFILE_WRITE_THROUGH);
 }
 
 }  // namespace tarvel
