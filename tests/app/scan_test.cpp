@@ -290,13 +290,15 @@ TEST_F(ScanTest, DeletionWithBackupLeavesTheFilesAndALogRecuperarReads) {
     struct Caso {
         std::vector<std::string> copia;
         std::string carpeta;  // the backup folder, relative to D:
+        const char* analisis;
     };
     const Caso casos[] = {
-        {{}, "Back"},  // the default: the project's drive
-        {{"--copia", "D:\\Copias\\Hoy\\"}, "Copias\\Hoy"},
-        {{"--copia", "NATIVA"}, "Copias\\Nativa"},
+        {{}, "Back", "--abrir"},  // the default: the project's drive
+        {{"--copia", "D:\\Copias\\Hoy\\"}, "Copias\\Hoy", "--abrir"},
+        {{"--copia", "NATIVA"}, "Copias\\Nativa", "--abrir"},
+        {{"--copia", "D:\\Copias\\Soltado"}, "Copias\\Soltado", "--soltar"},
     };
-    for (const auto& [copia, carpeta] : casos) {
+    for (const auto& [copia, carpeta, analisis] : casos) {
         SCOPED_TRACE(carpeta);
         const std::string ruta = "D:\\" + carpeta;
         dir.crearCarpeta("Copias");
@@ -309,7 +311,7 @@ TEST_F(ScanTest, DeletionWithBackupLeavesTheFilesAndALogRecuperarReads) {
         for (const auto& a : copia) {
             args.push_back(a == "NATIVA" ? dir.nativo("Copias\\Nativa").string() : a);
         }
-        args.insert(args.end(), {"--abrir", "D:\\P\\Tema.vip"});
+        args.insert(args.end(), {analisis, "D:\\P\\Tema.vip"});
         const auto r = escanear(args);
         EXPECT_EQ(r.estado, 0) << r.errores;
         EXPECT_EQ(r.salida,
