@@ -1,9 +1,11 @@
 // tarvel-scan: runs the analysis of the main window without a window and prints its lists
-// and captions, in UTF-8: as text, or as one JSON document for scripts.
+// and captions, in UTF-8: as text, or as one JSON document for scripts. With --borrar it then
+// runs the deletion of the review window on what the analysis offers, and prints how it ended.
 //
 //   tarvel-scan [--json] [--unidad L=DIR]... [--raiz L:]... [--sin-indice] [--subcarpetas] [--bak]
 //               --abrir PROYECTO
 //   tarvel-scan [--json] [--unidad L=DIR]... [--raiz L:]... [--sin-indice] --soltar ITEM...
+//   tarvel-scan --borrar [--copia CARPETA | --sin-copia] [--simular] [--asociados] [--si] ...
 
 #ifdef _WIN32
 #include <io.h>
@@ -20,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "app/borrado_consola.h"
 #include "engine/flujos.h"
 #include "engine/indice_proyectos.h"
 #include "engine/sistema_archivos_nativo.h"
@@ -36,6 +39,9 @@ constexpr const char* kUso =
     "                 [--subcarpetas] [--bak] --abrir PROYECTO\n"
     "     tarvel-scan [--json] [--unidad L=DIR]... [--raiz L:]... [--sin-indice]\n"
     "                 --soltar ITEM [ITEM...]\n"
+    "     tarvel-scan --borrar [--copia CARPETA | --sin-copia] [--simular] [--asociados]\n"
+    "                 [--si] [--unidad L=DIR]... [--raiz L:]... [--sin-indice]\n"
+    "                 [--subcarpetas] [--bak] --abrir PROYECTO | --soltar ITEM [ITEM...]\n"
     "     tarvel-scan --version | --help\n"
     "\n"
     "  --unidad L=DIR  la letra de unidad L es la carpeta DIR (sustituye a las del sistema)\n"
@@ -48,8 +54,21 @@ constexpr const char* kUso =
     "  --soltar        suelta archivos o carpetas sobre la lista de proyectos\n"
     "  --json          las listas y los rótulos como un documento JSON\n"
     "\n"
-    "Salida: 0 hecho, 1 proyecto rechazado o inexistente (el aviso va a la salida de errores),\n"
-    "2 argumentos no válidos, 3 no se pudo escribir el resultado.\n";
+    "  --borrar        tras el análisis, borra los archivos de la lista 4 que la ventana de\n"
+    "                  revisión marca (no los de la carpeta de un proyecto ilegible); escribe\n"
+    "                  el rótulo final, y en la salida de errores lo que no se borró y por qué\n"
+    "  --copia CARPETA la carpeta de copia de seguridad, nueva (su carpeta madre existe); sin\n"
+    "                  ella, L:\\Back (L, la unidad del proyecto), que no debe existir\n"
+    "  --sin-copia     borra sin copia de seguridad ni log; solo con --si\n"
+    "  --si            responde que sí a \"¿Continuar?\" (sin ella, la respuesta es no)\n"
+    "  --simular       \"Simular el borrado\": cuenta, no escribe nada en ningún disco\n"
+    "  --asociados     \"Borrar todos los asociados\" (H2, HDP, CUE...)\n"
+    "\n"
+    "Salida: 0 hecho (con --borrar: todo lo pedido borrado, o simulado), 1 proyecto rechazado\n"
+    "o inexistente (el aviso va a la salida de errores), 2 argumentos no válidos, 3 no se pudo\n"
+    "escribir el resultado, 4 algunos archivos de la lista 4 se quedan (no se pudieron borrar,\n"
+    "o estaban sin marcar), 5 borrado rechazado, nada borrado (proyectos cambiados, la\n"
+    "carpeta de copia ya existe, respuesta no, lista 4 no ofrecida).\n";
 
 // A path of this system from an argument in UTF-8: a plain string would be read in Windows'
 // own code page there.
@@ -66,6 +85,8 @@ struct Orden {
     std::vector<char> raices;
     bool sinIndice = false;
     bool json = false;
+    bool borrar = false;
+    PedidoBorrado pedido;
     bool ayuda = false;
     bool version = false;
 };
@@ -76,7 +97,7 @@ std::optional<Orden> leerArgumentos(int argc, char** argv, std::string& error) {
     bool soltar = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        const bool conValor = a == "--unidad" || a == "--abrir" || a == "--raiz";
+        const bool conValor = a == "--unidad" || a == "--abrir" || a == "--raiz" || a == "--copia";
         if (!soltar && conValor && i + 1 >= argc) {
             error = a + " necesita un valor";
             return std::nullopt;
@@ -121,6 +142,18 @@ std::optional<Orden> leerArgumentos(int argc, char** argv, std::string& error) {
             o.abrir = argv[++i];
         } else if (a == "--soltar") {
             soltar = true;
+        } else if (a == "--borrar") {
+            o.borrar = true;
+        } else if (a == "--copia") {
+            o.pedido.copia = argv[++i];
+        } else if (a == "--sin-copia") {
+            o.pedido.sinCopia = true;
+        } else if (a == "--simular") {
+            o.pedido.simular = true;
+        } else if (a == "--asociados") {
+            o.pedido.asociados = true;
+        } else if (a == "--si") {
+            o.pedido.si = true;
         } else {
             error = "argumento no válido: " + a;
             return std::nullopt;
@@ -134,6 +167,13 @@ std::optional<Orden> leerArgumentos(int argc, char** argv, std::string& error) {
         error = "--raiz no vale con --sin-indice";
     } else if (soltar && (o.subcarpetas || o.bak)) {
         error = "--subcarpetas y --bak solo valen con --abrir";
+    } else if (!o.borrar && (o.pedido.copia || o.pedido.sinCopia || o.pedido.simular ||
+                             o.pedido.asociados || o.pedido.si)) {
+        error = "--copia, --sin-copia, --simular, --asociados y --si solo valen con --borrar";
+    } else if (o.pedido.copia && o.pedido.sinCopia) {
+        error = "--copia y --sin-copia no valen juntas";
+    } else if (o.borrar && o.json) {
+        error = "--json no vale con --borrar";
     } else {
         return o;
     }
@@ -297,6 +337,21 @@ int main(int argc, char** argv) {
     }
 
     SistemaArchivosNativo fs(mapa);
+    PedidoBorrado pedido = orden->pedido;
+    if (pedido.copia) {
+        auto ruta = rutaDos(*pedido.copia, mapa);
+        if (!ruta) {
+            std::cerr << "tarvel-scan: ninguna unidad lleva a " << *pedido.copia << "\n" << kUso;
+            return 2;
+        }
+        while (ruta->size() > 3 && ruta->back() == '\\') ruta->pop_back();
+        // Refused before a long analysis, rather than after it.
+        if (const std::string problema = ProblemaCarpetaCopia(fs, *ruta); !problema.empty()) {
+            std::cerr << cp1252AUtf8(problema) << ". Nada borrado\n";
+            return kSalidaRechazado;
+        }
+        pedido.copia = std::move(ruta);
+    }
     Estado estado;
     estado.CheckSubPath = orden->subcarpetas;
     estado.CheckBAK = orden->bak;
@@ -325,6 +380,11 @@ int main(int argc, char** argv) {
         std::cerr << "No se pudo leer el proyecto: " << cp1252AUtf8(proyecto) << '\n';
     }
     if (salida != 0) return salida;
+    if (orden->borrar) {
+        const int codigo = BorrarSinVentana(estado, fs, pedido, std::cout, std::cerr);
+        std::cout.flush();
+        return codigo == 0 && !std::cout.good() ? 3 : codigo;
+    }
 
     // Each file that only projects of other folders use, once for every such project.
     Lista usadosPorOtros;

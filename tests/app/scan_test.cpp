@@ -3,9 +3,12 @@
 
 #include <fstream>
 
+#include "cleanup/core/recuperacion.h"
+#include "engine/sistema_archivos_nativo.h"
 #include "tarvel_version.h"
 #include "tests/support/carpeta_temporal.h"
 #include "tests/support/constructor_vip.h"
+#include "tests/support/foto_arbol.h"
 #include "tests/support/programa.h"
 
 namespace tarvel {
@@ -14,7 +17,12 @@ namespace {
 using prueba::CarpetaTemporal;
 using prueba::Citar;
 using prueba::ConstructorVip;
+using prueba::FotoArbol;
 using prueba::Resultado;
+
+// As root the scan would read an unreadable file all the same: without the rights that pass
+// over the permission bits, as the person at the screen.
+const std::string kSinPrivilegios = "setpriv --bounding-set -dac_override,-dac_read_search ";
 
 class ScanTest : public ::testing::Test {
 protected:
@@ -46,10 +54,12 @@ protected:
             "XDG_CACHE_HOME=" + Citar(cache.raiz().string()) + " " + antes + TARVEL_SCAN;
         if (conUnidad) orden += " --unidad " + Citar("D=" + dir.raiz().string());
         for (const auto& a : args) orden += " " + Citar(a);
-        return prueba::Correr(orden, dir.raiz());
+        return prueba::Correr(orden, salidas.raiz());
     }
+    FotoArbol fotoD() const { return FotoArbol::de({{"D", dir.raiz()}}); }
 
     CarpetaTemporal dir, cache;
+    CarpetaTemporal salidas;  // what the program wrote on standard output and error
 };
 
 TEST_F(ScanTest, OpenPrintsEveryListAndCaptionInUtf8) {
@@ -135,10 +145,7 @@ TEST_F(ScanTest, RefusedProjectSaysWhyAndFails) {
 
 TEST_F(ScanTest, AProjectThatCannotBeReadIsNamedOnStandardError) {
     ::chmod(dir.nativo("P\\Sub\\Hijo.vip").c_str(), 0);
-    // As root the scan would read it all the same: without the rights that pass over the
-    // permission bits, as the person at the screen.
-    const auto r = escanearTras("setpriv --bounding-set -dac_override,-dac_read_search ",
-                                {"--subcarpetas", "--abrir", "D:\\P\\Tema.vip"});
+    const auto r = escanearTras(kSinPrivilegios, {"--subcarpetas", "--abrir", "D:\\P\\Tema.vip"});
     EXPECT_EQ(r.estado, 0) << r.errores;
     EXPECT_EQ(r.errores, "No se pudo leer el proyecto: D:\\P\\Sub\\Hijo.vip\n");
     EXPECT_NE(r.salida.find("== ListProyectos ==\n1 --> D:\\P\\Tema.vip\n== ListVip"),
@@ -274,6 +281,171 @@ TEST_F(ScanTest, UnusableArgumentsShowTheUsage) {
         EXPECT_EQ(r.errores.rfind("tarvel-scan: ", 0), 0u);
         EXPECT_NE(r.errores.find("uso: tarvel-scan"), std::string::npos);
         EXPECT_EQ(r.salida, "");
+    }
+}
+
+// --borrar: the review's deletion run on what the analysis offers (old.wav, and with
+// --asociados the side file t1.h2), into a new backup folder with a log Recuperar reads.
+TEST_F(ScanTest, DeletionWithBackupLeavesTheFilesAndALogRecuperarReads) {
+    struct Caso {
+        std::vector<std::string> copia;
+        std::string carpeta;  // the backup folder, relative to D:
+        const char* analisis;
+    };
+    const Caso casos[] = {
+        {{}, "Back", "--abrir"},  // the default: the project's drive
+        {{"--copia", "D:\\Copias\\Hoy\\"}, "Copias\\Hoy", "--abrir"},
+        {{"--copia", "NATIVA"}, "Copias\\Nativa", "--abrir"},
+        {{"--copia", "D:\\Copias\\Soltado"}, "Copias\\Soltado", "--soltar"},
+    };
+    for (const auto& [copia, carpeta, analisis] : casos) {
+        SCOPED_TRACE(carpeta);
+        const std::string ruta = "D:\\" + carpeta;
+        dir.crearCarpeta("Copias");
+        std::filesystem::remove_all(dir.nativo(carpeta));
+        dir.crear("P\\Audio\\old.wav", "RIFF viejo");
+        dir.crear("P\\Audio\\t1.h2", "picos");
+        const FotoArbol antes = fotoD();
+
+        std::vector<std::string> args = {"--borrar", "--asociados"};
+        for (const auto& a : copia) {
+            args.push_back(a == "NATIVA" ? dir.nativo("Copias\\Nativa").string() : a);
+        }
+        args.insert(args.end(), {analisis, "D:\\P\\Tema.vip"});
+        const auto r = escanear(args);
+        EXPECT_EQ(r.estado, 0) << r.errores;
+        EXPECT_EQ(r.salida,
+                  "Se han borrado: 1 archivos asociados\n"
+                  " >> Se han efectuado todas las operaciones << \n");
+        EXPECT_EQ(r.errores, "");
+
+        // Gone from the project folder, whole in the backup folder; nothing else touched.
+        EXPECT_EQ(dir.contenido(carpeta + "\\old.wav"), "RIFF viejo");
+        EXPECT_EQ(dir.contenido(carpeta + "\\t1.h2"), "picos");
+        const std::string d = "D/" + std::string(carpeta == "Back" ? "Back" : "Copias");
+        EXPECT_EQ(antes.sin("D/P/Audio/old.wav")
+                      .sin("D/P/Audio/t1.h2")
+                      .sin("D/Copias")
+                      .diferencias(fotoD().sin(d).sin("D/Copias"), false),
+                  "");
+
+        SistemaArchivosNativo fs(dir.mapa());
+        const LecturaLog log = LeerLogBorrados(fs, ruta + "\\Archivos_Borrados.log", "");
+        EXPECT_EQ(log.resultado, LecturaLog::Resultado::listado);
+        EXPECT_EQ(log.ListRecuperar, (Lista{"D:\\P\\Audio\\old.wav", "D:\\P\\Audio\\t1.h2"}));
+        EXPECT_EQ(log.ilegibles, Lista{});
+    }
+}
+
+TEST_F(ScanTest, ADryRunWritesNothingToAnyDisk) {
+    dir.crear("P\\Audio\\old.wav", "RIFF viejo");
+    const std::vector<std::vector<std::string>> casos = {
+        {"--simular"},
+        {"--simular", "--asociados", "--sin-copia"},
+        {"--simular", "--copia", "D:\\Copia"},
+    };
+    for (const auto& opciones : casos) {
+        SCOPED_TRACE(opciones.back());
+        const FotoArbol antes = fotoD();
+        std::vector<std::string> args = {"--borrar"};
+        args.insert(args.end(), opciones.begin(), opciones.end());
+        args.insert(args.end(), {"--abrir", "D:\\P\\Tema.vip"});
+        const auto r = escanear(args);
+        EXPECT_EQ(r.estado, 0) << r.errores;
+        const bool asociados = opciones.size() > 1 && opciones[1] == "--asociados";
+        EXPECT_EQ(r.salida, asociados ? " >> Simulaci\xC3\xB3n: 2 archivos se habr\xC3\xAD"
+                                        "an borrado (10 bytes) << \n"
+                                      : " >> Simulaci\xC3\xB3n: 1 archivos se habr\xC3\xAD"
+                                        "an borrado (10 bytes) << \n");
+        EXPECT_EQ(antes.diferencias(fotoD()), "");
+    }
+}
+
+TEST_F(ScanTest, WithoutBackupOnlyAYesDeletes) {
+    const FotoArbol antes = fotoD();
+    const auto no = escanear({"--borrar", "--sin-copia", "--abrir", "D:\\P\\Tema.vip"});
+    EXPECT_EQ(no.estado, 5);
+    EXPECT_EQ(no.salida, "");
+    EXPECT_EQ(no.errores,
+              "Se borrar\xC3\xA1n definitivamente 1 archivos (0 bytes) sin copia de seguridad. "
+              "\xC2\xBF"
+              "Continuar? no\n"
+              "Nada borrado: --si responde que s\xC3\xAD\n");
+    EXPECT_EQ(antes.diferencias(fotoD()), "");
+
+    const auto si = escanear({"--borrar", "--sin-copia", "--si", "--abrir", "D:\\P\\Tema.vip"});
+    EXPECT_EQ(si.estado, 0) << si.errores;
+    EXPECT_EQ(si.salida, " >> Se han efectuado todas las operaciones << \n");
+    EXPECT_EQ(antes.sin("D/P/Audio/old.wav").diferencias(fotoD(), false), "");
+}
+
+TEST_F(ScanTest, ARefusedDeletionDeletesNothing) {
+    dir.crearCarpeta("Back");
+    dir.crear("Ocupado");
+    struct Caso {
+        std::vector<std::string> opciones;
+        int estado;
+        std::string errores;  // how it begins
+    };
+    const Caso casos[] = {
+        {{},
+         5,
+         "La carpeta por defecto : D:\\Back ya existe, elegir otra\nSin ventana no se "
+         "puede elegir otra carpeta: --copia CARPETA nombra una nueva. Nada borrado\n"},
+        {{"--copia", "D:\\Back"}, 5, "La carpeta D:\\Back ya existe"},
+        {{"--copia", "D:\\Ocupado"}, 5, "La carpeta D:\\Ocupado ya existe"},
+        {{"--copia", "D:\\No\\Copia"}, 5, "No existe la carpeta D:\\No. Nada borrado\n"},
+        {{"--copia", "D:\\Copia", "--sin-copia"}, 2, "tarvel-scan: --copia y --sin-copia"},
+        {{"--json"}, 2, "tarvel-scan: --json no vale con --borrar"},
+    };
+    const FotoArbol antes = fotoD();
+    for (const auto& [opciones, estado, errores] : casos) {
+        SCOPED_TRACE(errores);
+        std::vector<std::string> args = {"--borrar"};
+        args.insert(args.end(), opciones.begin(), opciones.end());
+        args.insert(args.end(), {"--abrir", "D:\\P\\Tema.vip"});
+        const auto r = escanear(args);
+        EXPECT_EQ(r.estado, estado);
+        EXPECT_EQ(r.errores.rfind(errores, 0), 0u) << r.errores;
+        EXPECT_EQ(r.salida, "");
+        EXPECT_EQ(antes.diferencias(fotoD()), "");
+    }
+    // The options of a deletion mean nothing to a scan.
+    EXPECT_EQ(escanear({"--simular", "--abrir", "D:\\P\\Tema.vip"}).estado, 2);
+}
+
+// Files that were to stay or could not go: exit 4, and standard error says which and why.
+TEST_F(ScanTest, FilesLeftBehindAreNamedWithWhy) {
+    dir.crear("P\\Sub\\viejo.wav");
+    struct Caso {
+        const char* nombre;
+        std::string bloqueado;  // made unreadable or unwritable, relative to D:
+        unsigned modo;
+        std::string errores;
+    };
+    const Caso casos[] = {
+        // The review starts a line under a project that could not be read unmarked.
+        {"ilegible", "P\\Sub\\Hijo.vip", 0,
+         "1 archivos se quedan sin marcar: no se pudo leer un proyecto de su carpeta\n"
+         "D:\\P\\Sub\\viejo.wav\n"},
+        {"bloqueada", "P\\Sub", 0555,
+         "1 archivos no se han borrado:\n\n"
+         "D:\\P\\Sub\\viejo.wav: no se pudo borrar (acceso denegado)\n"},
+    };
+    for (const auto& [nombre, bloqueado, modo, errores] : casos) {
+        SCOPED_TRACE(nombre);
+        ::chmod(dir.nativo(bloqueado).c_str(), modo);
+        const auto r = escanearTras(
+            kSinPrivilegios,
+            {"--borrar", "--sin-copia", "--si", "--subcarpetas", "--abrir", "D:\\P\\Tema.vip"});
+        ::chmod(dir.nativo(bloqueado).c_str(), modo == 0 ? 0644 : 0755);
+        // The index keeps a project it found unreadable as such until the file changes.
+        std::filesystem::remove_all(cache.raiz() / "tarvel");
+        EXPECT_EQ(r.estado, 4) << r.errores;
+        EXPECT_NE(r.errores.find(errores), std::string::npos) << r.errores;
+        EXPECT_TRUE(dir.existe("P\\Sub\\viejo.wav"));
+        EXPECT_FALSE(dir.existe("P\\Audio\\old.wav"));
+        dir.crear("P\\Audio\\old.wav");
     }
 }
 

@@ -1,0 +1,84 @@
+#include "app/borrado_consola.h"
+
+#include <utility>
+
+#include "app/ventanas_consola.h"
+#include "cleanup/core/borrado.h"
+#include "engine/texto.h"
+
+namespace tarvel {
+
+std::string ProblemaCarpetaCopia(SistemaArchivos& fs, const std::string& carpeta) {
+    if (fs.examinar(carpeta)) {
+        return "La carpeta " + carpeta + " ya existe: la copia de seguridad va a una carpeta nueva";
+    }
+    const auto corte = carpeta.rfind('\\');
+    // A folder at a drive's root goes into the root itself, "D:\".
+    const std::string padre =
+        corte == std::string::npos ? std::string() : carpeta.substr(0, corte == 2 ? 3 : corte);
+    if (padre.empty() || !fs.esCarpeta(padre)) return "No existe la carpeta " + padre;
+    return {};
+}
+
+int BorrarSinVentana(Estado& estado, SistemaArchivos& fs, const PedidoBorrado& pedido,
+                     std::ostream& salida, std::ostream& errores, Reloj reloj) {
+    // A list 2 cut short, or an index that could not be brought up to date: list 4 may name
+    // files in use, and the window would not offer it.
+    if (estado.ListUtilizadosIncompleta) {
+        errores << "La lista 4 no se ofrece para borrar: nada borrado\n";
+        return kSalidaRechazado;
+    }
+    LineasRevision lineas = LineasDeRevision(estado);
+    Lista sinMarcar;
+    for (std::size_t i = 0; i < lineas.archivos.size(); ++i) {
+        if (i >= lineas.marcas.size() || !lineas.marcas[i]) sinMarcar.push_back(lineas.archivos[i]);
+    }
+    const bool algoMarcado = sinMarcar.size() < lineas.archivos.size();
+    const bool hayAsociados =
+        pedido.asociados && !BuscarAsociados(fs, estado.List1).archivos.empty();
+
+    int codigo = 0;
+    if (!algoMarcado && !hayAsociados) {
+        // The window offers no run here; a run would only leave an empty backup folder behind,
+        // which the next run would find in its way.
+        salida << " >> No hay archivos marcados para borrar << \n";
+    } else {
+        OpcionesBorrado opciones;
+        opciones.CheckBorrar = true;
+        opciones.CheckBackup = !pedido.sinCopia;
+        opciones.CheckRuta = pedido.copia.has_value();
+        opciones.CheckBorraAsociados = pedido.asociados;
+        opciones.CheckBorrado = pedido.simular;
+        std::string ruta;
+        VentanasConsola ventanas(pedido.copia, pedido.si, errores);
+        ContextoBorrado c{estado, fs, ventanas, opciones, ruta, std::move(reloj)};
+        const ResultadoBorrado r = BorrarSeleccionados(c, std::move(lineas));
+
+        if (const auto aviso = ventanas.textSound()) errores << cp1252AUtf8(*aviso) << '\n';
+        if (const auto& rotulo = ventanas.labelErase()) salida << cp1252AUtf8(*rotulo) << '\n';
+        if (const auto info = ventanas.labelInfo()) salida << cp1252AUtf8(*info) << '\n';
+        if (!ventanas.terminada()) {
+            if (ventanas.carpetaRechazada()) {
+                errores << "Sin ventana no se puede elegir otra carpeta: --copia CARPETA nombra "
+                           "una nueva. Nada borrado\n";
+            } else if (ventanas.respuestaNo()) {
+                errores << "Nada borrado: --si responde que sí\n";
+            }
+            return kSalidaRechazado;
+        }
+        if (const std::string porque = TextoConservados(r); !porque.empty()) {
+            errores << cp1252AUtf8(porque) << '\n';
+            codigo = kSalidaConservados;
+        }
+    }
+    // Only a person looking at the review could send these away.
+    if (!sinMarcar.empty()) {
+        errores << sinMarcar.size()
+                << " archivos se quedan sin marcar: no se pudo leer un proyecto de su carpeta\n";
+        for (const std::string& archivo : sinMarcar) errores << cp1252AUtf8(archivo) << '\n';
+        if (!pedido.simular) codigo = kSalidaConservados;
+    }
+    return codigo;
+}
+
+}  // namespace tarvel
