@@ -116,17 +116,19 @@ public:
         return enTransaccion_;
     }
 
-    bool huellas(std::unordered_map<std::string, HuellaProyecto>& destino) override {
+    bool huellas(std::unordered_map<std::string, HuellaGuardada>& destino) override {
         Sentencia s;
-        if (!s.preparar(db_, "SELECT ruta, tamano, modificado, volumen, indice FROM proyectos"))
+        if (!s.preparar(db_,
+                        "SELECT ruta, tamano, modificado, volumen, indice, legible FROM proyectos"))
             return false;
         int r;
         while ((r = sqlite3_step(s.get())) == SQLITE_ROW) {
-            HuellaProyecto h;
-            h.tamano = std::uint64_t(sqlite3_column_int64(s.get(), 1));
-            h.modificado = sqlite3_column_int64(s.get(), 2);
-            h.volumen = std::uint64_t(sqlite3_column_int64(s.get(), 3));
-            h.indice = std::uint64_t(sqlite3_column_int64(s.get(), 4));
+            HuellaGuardada h;
+            h.huella.tamano = std::uint64_t(sqlite3_column_int64(s.get(), 1));
+            h.huella.modificado = sqlite3_column_int64(s.get(), 2);
+            h.huella.volumen = std::uint64_t(sqlite3_column_int64(s.get(), 3));
+            h.huella.indice = std::uint64_t(sqlite3_column_int64(s.get(), 4));
+            h.legible = sqlite3_column_int(s.get(), 5) != 0;
             destino.emplace(std::string(columnaBytes(s.get(), 0)), h);
         }
         return r == SQLITE_DONE;

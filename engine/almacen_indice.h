@@ -31,6 +31,14 @@ struct HuellaProyecto {
     bool operator==(const HuellaProyecto&) const = default;
 };
 
+// What the index holds of a project before a refresh reads it again or not.
+struct HuellaGuardada {
+    HuellaProyecto huella;
+    // A project that could not be read is read again at every refresh, changed or not: what
+    // failed may have been the disk or a lock, not the file.
+    bool legible = true;
+};
+
 // A project as the index keeps it.
 struct ProyectoIndexado {
     std::string ruta;  // drive-letter path, Windows-1252
@@ -50,7 +58,7 @@ public:
     // A refresh: empezar, then huellas, guardar and olvidar, then confirmar, or deshacer.
     // Each answers false when the database failed; the refresh is then given up.
     virtual bool empezar() = 0;
-    virtual bool huellas(std::unordered_map<std::string, HuellaProyecto>& destino) = 0;
+    virtual bool huellas(std::unordered_map<std::string, HuellaGuardada>& destino) = 0;
     virtual bool guardar(const ProyectoIndexado& proyecto) = 0;
     virtual bool olvidar(std::string_view ruta) = 0;
     virtual bool confirmar() = 0;

@@ -90,7 +90,8 @@ private:
     bool proyecto(std::string ruta, const Entrada& en) {
         const HuellaProyecto huella{en.tamano, en.modificado, en.volumen, en.indice};
         vistos_.insert(ruta);
-        if (const auto it = antes_.find(ruta); it != antes_.end() && it->second == huella) {
+        if (const auto it = antes_.find(ruta);
+            it != antes_.end() && it->second.legible && it->second.huella == huella) {
             return true;
         }
         pantalla_.Alerta(1, "Actualizando el \xEDndice de proyectos: " + ruta, true);
@@ -124,7 +125,7 @@ private:
     Estado borrador_;
     SoloCeder lector_;
     Contexto lectura_;
-    std::unordered_map<std::string, HuellaProyecto> antes_;
+    std::unordered_map<std::string, HuellaGuardada> antes_;
     std::unordered_set<std::string> vistos_;
     Lista ilegibles_;
     bool fallo_ = false;

@@ -255,6 +255,27 @@ TEST(Indice, ProjectsChangedAddedAndRemovedBetweenRefreshes) {
     EXPECT_TRUE(a.existe("Viejo\\b.wav"));
 }
 
+// A project that could not be read is read again by the next refresh, even when its size and
+// time are what they were: what failed may have been a lock, and meanwhile the index knows
+// none of its takes.
+TEST(Indice, AProjectUnreadableOnceIsReadAgainWhenItCanBe) {
+    Archivo a;
+    SesionVieja(a);
+    a.proyecto("Otra\\Usa.vip", {"D:\\Viejo\\b.wav"});
+    {
+        prueba::SinPrivilegios sin;
+        if (!sin.activo()) GTEST_SKIP() << "no se pudieron quitar los privilegios";
+        ::chmod(a.d.nativo("Otra\\Usa.vip").c_str(), 0);
+        ASSERT_TRUE(a.abrir("D:\\Viejo\\Tema.vip"));
+        ::chmod(a.d.nativo("Otra\\Usa.vip").c_str(), 0644);
+    }
+    ASSERT_TRUE(a.abrir("D:\\Viejo\\Tema.vip"));
+    EXPECT_EQ(a.estado.ListBorrar, Lista{"D:\\Viejo\\suelta.wav"});
+    a.borrarSinCopia();
+    EXPECT_TRUE(a.existe("Viejo\\b.wav"));
+    EXPECT_FALSE(a.existe("Viejo\\suelta.wav"));
+}
+
 // A refresh killed in the middle leaves the index the last refresh left, whole.
 TEST(Indice, AKillInTheMiddleOfARefreshLeavesTheOldIndex) {
     Archivo a;
