@@ -63,6 +63,7 @@
 namespace {
 
 using namespace tarvel;
+using enum tarvel::EstadoReproduccion;
 using tarvel::prueba::Control;
 namespace fs = std::filesystem;
 
@@ -180,8 +181,11 @@ public:
     std::optional<Medio> currentMedia() override {
         return medir("currentMedia", [&] { return motor_->currentMedia(); });
     }
-    int playState() override {
+    EstadoReproduccion playState() override {
         return medir("playState", [&] { return motor_->playState(); });
+    }
+    std::optional<int> bitRate() override {
+        return medir("bitRate", [&] { return motor_->bitRate(); });
     }
     std::string status() override {
         return medir("status", [&] { return motor_->status(); });

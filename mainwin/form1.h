@@ -28,6 +28,7 @@
 #include "mainwin/pantalla_form1.h"
 #include "shell/boton.h"
 #include "shell/controles.h"
+#include "shell/estado_reproduccion.h"
 #include "shell/modelo_lista.h"
 #include "shell/registro_ventanas.h"
 #include "shell/ventana_piel.h"
@@ -64,7 +65,7 @@ public:
     void OcultarRuta() override;
     // What the preview windows show here of the player: picture `k` of its state (0 playing,
     // 1 paused, 2 stopped), its volume in dB; and whether it opens by itself on a click.
-    void EstadoPlayer(int k);
+    void EstadoPlayer(EstadoReproduccion estado);
     void TextoVolumen(const QString& texto);
     bool PlayerAutomatico() const;
     void OcultarDescodificado() override;  // the decoding box TextDecode

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "engine/estado.h"
+#include "shell/estado_reproduccion.h"
 
 namespace tarvel {
 
@@ -30,8 +31,8 @@ public:
     virtual void OcultarInfoFile() {}
 
     // --- Keys pressed anywhere on the main window ---
-    // 1 stopped, 2 paused, 3 playing, 10 ready; 0 when there is no media player.
-    virtual int playState() const { return 0; }
+    // Nothing loaded (kIndefinido) when there is no media player.
+    virtual EstadoReproduccion playState() const { return EstadoReproduccion::kIndefinido; }
     virtual void Control_Click(int indice) { (void)indice; }  // 0 play, 1 pause, 2 stop
     // The Player's SliderVol moved by `paso`, then its volume operation Vol applied.
     virtual void CambiarVolumen(int paso) { (void)paso; }

@@ -203,15 +203,11 @@ void Player::Control_Click(int Index) {
 }
 
 void Player::Teclas(int KeyCode) {
-    const int estado = Motor(registro_).playState();
+    const EstadoReproduccion estado = Motor(registro_).playState();
     switch (KeyCode) {
         case kTeclaEspacio:
-            if (estado == 10 || estado == 2 || estado == 1) {
-                Control_Click(0);
-                return;
-            }
-            if (estado == 3) {
-                Control_Click(1);
+            if (const auto indice = TransporteDeEspacio(estado)) {
+                Control_Click(*indice);
                 return;
             }
             break;
@@ -248,9 +244,9 @@ void Player::TiempoAvanzado(const QString& tiempo, double posicion) {
     if (!wmp.Siguiendo()) return;
     const bool esMp3 = Terminacion(wmp.URL(), 3) == "mp3";
     if (mp3Baud->isHidden() && esMp3) {
-        const std::string kbaud = KbaudDeEstado(wmp.status());
-        if (!kbaud.empty()) {
-            mp3Baud->setText(aQString(kbaud));
+        const auto kbps = wmp.bitRate();
+        if (kbps && wmp.playState() == EstadoReproduccion::kReproduciendo) {
+            mp3Baud->setText(aQString(TextoKbaud(*kbps)));
             mp3Baud->show();
         }
     } else if (!mp3Baud->isHidden() && !esMp3) {
@@ -332,7 +328,7 @@ void Player::Open_Click() {
     Vol(kVolumenInicial);
     wmp.stop();
     // Loaded and waiting, as the play face says.
-    wmp.AnunciarEstado(2);
+    wmp.AnunciarEstado(EstadoReproduccion::kDetenido);
     if (QWidget& sa = CargarSA(registro_); sa.isVisible()) {
         AcoplarSA(registro_, *this);
         sa.activateWindow();

@@ -216,7 +216,7 @@ std::string PlayList::BuscarUnidad(const std::string& file, QListView& mlist, in
     const std::string& p = *hallada;
     Reproductor& wmp = Motor(registro_);
     wmp.setURL(p);
-    wmp.AnunciarEstado(0);
+    wmp.AnunciarEstado(EstadoReproduccion::kReproduciendo);
     const QString nombre = aQString(Obtener_Nombre_Archivo(p));
     QString carpeta = Seleccionada(mlist);
     carpeta.chop(nombre.size());

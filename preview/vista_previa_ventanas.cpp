@@ -46,7 +46,7 @@ void VistaPreviaVentanas::Vaciar() {
     Motor(registro_).close();
 }
 
-int VistaPreviaVentanas::playState() const {
+EstadoReproduccion VistaPreviaVentanas::playState() const {
     return Motor(registro_).playState();
 }
 

@@ -23,7 +23,7 @@ public:
 
     void Detener() override;
     void Vaciar() override;
-    int playState() const override;
+    EstadoReproduccion playState() const override;
     void Control_Click(int indice) override;
     void CambiarVolumen(int paso) override;
     void Cargar(const std::string& ruta) override;

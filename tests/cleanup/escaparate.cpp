@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
         Control<QFrame>(revision, "ShapeVol")->show();
         Control<QLabel>(revision, "LabelVol")->show();
         revision.VuMe(60);
-        revision.EstadoPlayer(0);
+        revision.EstadoPlayer(EstadoReproduccion::kReproduciendo);
         return Foto(salida) ? 0 : 1;
     }
 

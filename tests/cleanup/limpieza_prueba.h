@@ -35,7 +35,7 @@ class ReproductorGrabador : public VistaPrevia {
 public:
     void Descargar() override { llamadas.push_back("Descargar"); }
     void Vaciar() override { llamadas.push_back("Vaciar"); }
-    int playState() const override { return estadoJuego; }
+    EstadoReproduccion playState() const override { return estadoJuego; }
     void Control_Click(int i) override { llamadas.push_back("Control_Click " + std::to_string(i)); }
     void CambiarVolumen(int paso) override {
         llamadas.push_back("CambiarVolumen " + std::to_string(paso));
@@ -43,7 +43,7 @@ public:
     void Cargar(const std::string& ruta) override { llamadas.push_back("Cargar " + ruta); }
     int ValorVolumen() const override { return volumen; }
 
-    int estadoJuego = 0;
+    EstadoReproduccion estadoJuego = EstadoReproduccion::kIndefinido;
     int volumen = 40;
     std::vector<std::string> llamadas;
 };

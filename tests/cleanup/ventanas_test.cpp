@@ -16,6 +16,8 @@
 namespace tarvel::prueba {
 namespace {
 
+using enum EstadoReproduccion;
+
 class Ventanas : public LimpiezaPrueba {
 protected:
     int filaDe(const ParaBorrar& r, const QString& fin) {
@@ -287,7 +289,7 @@ TEST_F(Ventanas, APreviewPlaysAClickedFileOfAPlayableKindOnlyWhenAskedFor) {
     clicFila(Control<QListView>(r, "ListBorrar"), wav, Qt::RightButton);
     EXPECT_EQ(llamadasDesde(antes), (std::vector<std::string>{"Vaciar", "Control_Click 0"}));
 
-    r.EstadoPlayer(0);
+    r.EstadoPlayer(kReproduciendo);
     antes = reproductor->llamadas.size();
     marcar(Control<QCheckBox>(r, "CheckAudio"));
     EXPECT_EQ(llamadasDesde(antes), (std::vector<std::string>{"Control_Click 2", "Vaciar"}));
@@ -303,19 +305,19 @@ TEST_F(Ventanas, SpaceAndTheKeypadKeysDriveThePlayerFromAnywhereInTheReviewWindo
     analizar();
     ParaBorrar& r = abrirRevision();
     const struct {
-        int estadoJuego;
+        EstadoReproduccion estadoJuego;
         Qt::Key tecla;
         Qt::KeyboardModifiers mods;
         std::vector<std::string> llamadas;
     } casos[] = {
-        {10, Qt::Key_Space, {}, {"Control_Click 0"}},
-        {2, Qt::Key_Space, {}, {"Control_Click 0"}},
-        {1, Qt::Key_Space, {}, {"Control_Click 0"}},
-        {3, Qt::Key_Space, {}, {"Control_Click 1"}},
-        {0, Qt::Key_Space, {}, {}},
-        {3, Qt::Key_Plus, Qt::KeypadModifier, {"CambiarVolumen 1"}},
-        {3, Qt::Key_Minus, Qt::KeypadModifier, {"CambiarVolumen -1"}},
-        {3, Qt::Key_Plus, {}, {}},  // the plus of the main keyboard
+        {kListo, Qt::Key_Space, {}, {"Control_Click 0"}},
+        {kPausado, Qt::Key_Space, {}, {"Control_Click 0"}},
+        {kDetenido, Qt::Key_Space, {}, {"Control_Click 0"}},
+        {kReproduciendo, Qt::Key_Space, {}, {"Control_Click 1"}},
+        {kIndefinido, Qt::Key_Space, {}, {}},
+        {kReproduciendo, Qt::Key_Plus, Qt::KeypadModifier, {"CambiarVolumen 1"}},
+        {kReproduciendo, Qt::Key_Minus, Qt::KeypadModifier, {"CambiarVolumen -1"}},
+        {kReproduciendo, Qt::Key_Plus, {}, {}},  // the plus of the main keyboard
     };
     for (QWidget* foco : std::initializer_list<QWidget*>{
              Control<QListView>(r, "ListBorrar"), Control<QCheckBox>(r, "CheckBorrado"), &r}) {
@@ -324,7 +326,8 @@ TEST_F(Ventanas, SpaceAndTheKeypadKeysDriveThePlayerFromAnywhereInTheReviewWindo
             const std::size_t antes = reproductor->llamadas.size();
             QTest::keyClick(foco, c.tecla, c.mods);
             EXPECT_EQ(llamadasDesde(antes), c.llamadas)
-                << foco->metaObject()->className() << " " << c.estadoJuego << " " << c.tecla;
+                << foco->metaObject()->className() << " " << NombreEstado(c.estadoJuego) << " "
+                << c.tecla;
         }
     }
     // Space is the player's: it neither ticks a box nor moves the list.
@@ -339,13 +342,13 @@ TEST_F(Ventanas, TheMeterAndTheStatusPicturesFollowThePlayer) {
     emit VozDelReproductor().CambioVolumen(0, QStringLiteral("-90 dB"));
     EXPECT_EQ(Control<QFrame>(r, "ShapeVol")->geometry(), QRect(766, 460, 8, 0));
 
-    emit VozDelReproductor().CambioEstado(1);
+    emit VozDelReproductor().CambioEstado(kPausado);
     EXPECT_TRUE(Control<QLabel>(r, "ImagePlayPauSt(1)")->isVisible());
     EXPECT_FALSE(Control<QLabel>(r, "ImagePlayPauSt(0)")->isVisible());
     EXPECT_FALSE(Control<QLabel>(r, "ImagePlayPauSt(2)")->isVisible());
     // A hidden review window keeps the picture it had.
     r.hide();
-    emit VozDelReproductor().CambioEstado(2);
+    emit VozDelReproductor().CambioEstado(kDetenido);
     r.show();
     EXPECT_TRUE(Control<QLabel>(r, "ImagePlayPauSt(1)")->isVisible());
     EXPECT_FALSE(Control<QLabel>(r, "ImagePlayPauSt(2)")->isVisible());

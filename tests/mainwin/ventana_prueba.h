@@ -32,7 +32,7 @@ public:
     void Detener() override { llamadas.push_back("Detener"); }
     void Vaciar() override { llamadas.push_back("Vaciar"); }
     void OcultarInfoFile() override { llamadas.push_back("OcultarInfoFile"); }
-    int playState() const override { return estadoJuego; }
+    EstadoReproduccion playState() const override { return estadoJuego; }
     void Control_Click(int i) override { llamadas.push_back("Control_Click " + std::to_string(i)); }
     void CambiarVolumen(int paso) override {
         llamadas.push_back("CambiarVolumen " + std::to_string(paso));
@@ -57,7 +57,7 @@ public:
         return int(std::count(llamadas.begin(), llamadas.end(), llamada));
     }
 
-    int estadoJuego = 0;
+    EstadoReproduccion estadoJuego = EstadoReproduccion::kIndefinido;
     std::vector<std::string> llamadas;
 };
 

@@ -16,6 +16,8 @@
 namespace tarvel::prueba {
 namespace {
 
+using enum EstadoReproduccion;
+
 // Every wait in these tests is bounded; this catches the one thing a bounded wait cannot: an
 // engine call that never returns. The test then fails at once instead of sitting out ctest's
 // time-out.

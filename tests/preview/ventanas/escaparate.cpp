@@ -36,6 +36,7 @@
 namespace {
 
 using namespace tarvel;
+using enum tarvel::EstadoReproduccion;
 using tarvel::prueba::Control;
 
 using prueba::DialogoFijo;
@@ -134,8 +135,8 @@ int main(int argc, char** argv) {
         Reproductor& wmp = Motor(registro);
         Player& player = registro.Ventana<Player>();
         const auto decir = [&](const char* paso) {
-            std::printf("%s: posicion=%.3f estado=%d tiempo=%s titulo=%s\n", paso,
-                        wmp.currentPosition(), wmp.playState(),
+            std::printf("%s: posicion=%.3f estado=%s tiempo=%s titulo=%s\n", paso,
+                        wmp.currentPosition(), NombreEstado(wmp.playState()).data(),
                         qPrintable(player.LabelTime->text()),
                         qPrintable(player.LabelDisplay->text().simplified()));
             std::fflush(stdout);

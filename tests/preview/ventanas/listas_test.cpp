@@ -7,6 +7,8 @@
 namespace tarvel::prueba {
 namespace {
 
+using enum EstadoReproduccion;
+
 const QString kNoReproducible = " >>> AVISO <<<   Este archivo no es reproducible";
 
 class ListasTest : public EntornoPreview {

@@ -11,6 +11,8 @@
 namespace tarvel::prueba {
 namespace {
 
+using enum EstadoReproduccion;
+
 const QString kSeparador = QString(55, '-');
 
 class PlayListTest : public EntornoPreview {

@@ -6,6 +6,8 @@
 namespace tarvel::prueba {
 namespace {
 
+using enum EstadoReproduccion;
+
 class SATest : public EntornoPreview {
 protected:
     SATest() : EntornoPreview(true) {}

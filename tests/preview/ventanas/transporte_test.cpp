@@ -7,6 +7,8 @@
 namespace tarvel::prueba {
 namespace {
 
+using enum EstadoReproduccion;
+
 class TransporteTest : public EntornoPreview {
 protected:
     // A file loaded into the engine, as a list click does it.
@@ -29,7 +31,7 @@ TEST_F(TransporteTest, NothingLoadedTheTransportAndItsKeysChangeNothing) {
 TEST_F(TransporteTest, PlayPauseAndStopSetFacesTimersAndStatusPictures) {
     struct Caso {
         int indice;
-        int estadoMotor;
+        EstadoReproduccion estadoMotor;
         std::string cara;
         bool timerTime, timerDisplay;
         int imagen;
@@ -50,7 +52,7 @@ TEST_F(TransporteTest, PlayPauseAndStopSetFacesTimersAndStatusPictures) {
         EXPECT_EQ(motor().Siguiendo(), c.timerTime);
         EXPECT_EQ(p.TimerDisplay.isActive(), c.timerDisplay);
         EXPECT_EQ(imagenEstado(), c.imagen);
-        EXPECT_EQ(limpieza->imagenes.back(), c.imagen);  // the review window follows
+        EXPECT_EQ(limpieza->imagenes.back(), c.estadoMotor);  // the review window follows
     }
     p.Control_Click(7);
     EXPECT_EQ(cara(), "play");
@@ -58,8 +60,8 @@ TEST_F(TransporteTest, PlayPauseAndStopSetFacesTimersAndStatusPictures) {
 
 TEST_F(TransporteTest, SpacePlaysOrPausesByTheEngineStateAndEndStops) {
     struct Caso {
-        int estado;
-        int despues;
+        EstadoReproduccion estado;
+        EstadoReproduccion despues;
     };
     // Ready, stopped and paused play; playing pauses; on the way to playing nothing happens.
     const Caso casos[] = {{kListo, kReproduciendo},
@@ -69,7 +71,7 @@ TEST_F(TransporteTest, SpacePlaysOrPausesByTheEngineStateAndEndStops) {
                           {kTransicion, kTransicion}};
     cargar();
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.estado);
+        SCOPED_TRACE(NombreEstado(c.estado));
         guion().estado = c.estado;
         tecla(&player(), Qt::Key_Space);
         EXPECT_EQ(guion().estado, c.despues);
@@ -210,24 +212,25 @@ TEST_F(TransporteTest, ThePlayerAnnouncesTheEndOfAnItemOnceAndOnlyWhenItStopsByI
 
 TEST_F(TransporteTest, TheBitRateLabelReadsTheStatusOfAnMp3AndKeepsItsText) {
     struct Paso {
-        std::string archivo, estado;
+        std::string archivo;
+        std::optional<int> kbps;
         bool visible;
         QString texto;
     };
     const Paso pasos[] = {
-        {"D:\\A\\uno.MP3", "Abriendo...", false, ""},
-        {"D:\\A\\uno.MP3", "Reproduciendo: 192 kbps", true, " 192 Kbaud "},
+        {"D:\\A\\uno.MP3", std::nullopt, false, ""},  // still opening: no rate yet
+        {"D:\\A\\uno.MP3", 192, true, " 192 Kbaud "},
         // Loaded after it, another MP3 keeps the first text.
-        {"D:\\A\\dos.mp3", "Playing: 320 kbps", true, " 192 Kbaud "},
-        {"D:\\A\\tres.wav", "Reproduciendo: 1411 kbps", false, " 192 Kbaud "},
-        // The rate is read two places after the first colon, whatever stands there.
-        {"D:\\A\\cuatro.mp3", "Play:128k", true, " 28k Kbaud "},
+        {"D:\\A\\dos.mp3", 320, true, " 192 Kbaud "},
+        {"D:\\A\\tres.wav", 1411, false, " 192 Kbaud "},
+        // Three places, right-aligned, as the engine's status text gave them.
+        {"D:\\A\\cuatro.mp3", 64, true, "  64 Kbaud "},
     };
     for (const Paso& p : pasos) {
-        SCOPED_TRACE(p.estado);
+        SCOPED_TRACE(p.archivo + " " + std::to_string(p.kbps.value_or(0)));
         if (motor().URL() != p.archivo) cargar(p.archivo);
         player().Control_Click(0);
-        guion().estado_texto = p.estado;
+        guion().kbps = p.kbps;
         tic();
         EXPECT_EQ(!player().mp3Baud->isHidden(), p.visible);
         EXPECT_EQ(player().mp3Baud->text(), p.texto);
