@@ -63,6 +63,7 @@ Player::Player(RegistroVentanas& registro)
       registro_(registro) {
     setWindowTitle(QStringLiteral("Player"));
     CrearControles();
+    NombrarControles();
     Load();
 }
 
@@ -140,6 +141,30 @@ void Player::CrearControles() {
         return false;
     });
     EscucharReproductor();
+}
+
+void Player::NombrarControles() {
+    const std::pair<QObject*, const char*> nombres[] = {
+        {PictureLD, "PictureLD"},
+        {LabelDisplay, "LabelDisplay"},
+        {LabelTime, "LabelTime"},
+        {LabelVol, "LabelVol"},
+        {mp3Baud, "mp3Baud"},
+        {SliderTime, "SliderTime"},
+        {SliderVol, "SliderVol"},
+        {Open, "Open"},
+        {PL, "PL"},
+        {SAtoggle1, "SAtoggle1"},
+        {Info, "Info"},
+        {cmdMinimizar, "cmdMinimizar"},
+        {Close, "Close"},
+        {&TimerDisplay, "TimerDisplay"},
+        {&TimerTitulo, "TimerTitulo"},
+    };
+    for (const auto& [control, nombre] : nombres) control->setObjectName(QLatin1String(nombre));
+    for (std::size_t i = 0; i < Control.size(); ++i) {
+        Control[i]->setObjectName(QStringLiteral("Control(%1)").arg(i));
+    }
 }
 
 void Player::EscucharReproductor() {

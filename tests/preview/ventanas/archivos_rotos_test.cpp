@@ -58,8 +58,8 @@ protected:
         for (const auto& e : entradas) playList().Anadir(e);
         playList().AjustarAncho();
         player().show();
-        clic(player().PL);
-        clic(player().SAtoggle1);
+        clic(Control<Button>(player(), "PL"));
+        clic(Control<Button>(player(), "SAtoggle1"));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&sa()));
         ASSERT_TRUE(playList().isVisible());
     }
@@ -73,8 +73,9 @@ protected:
         EXPECT_TRUE(motor().status().starts_with("Error: ")) << motor().status();
         EXPECT_EQ(cara(), "play");
         EXPECT_EQ(imagenEstado(), 1);
-        EXPECT_EQ(player().LabelTime->text(), "00:00");
-        EXPECT_TRUE(player().mp3Baud->isHidden()) << "no bit rate for a file that never played";
+        EXPECT_EQ(Control<QLabel>(player(), "LabelTime")->text(), "00:00");
+        EXPECT_TRUE(Control<QLabel>(player(), "mp3Baud")->isHidden())
+            << "no bit rate for a file that never played";
     }
 
     // A good file plays: the pause face, the elapsed time and the spectrum moving.
@@ -85,9 +86,10 @@ protected:
         EXPECT_EQ(cara(), "pausa");
         EXPECT_EQ(imagenEstado(), 0);
         const int repintados = sa().Repintados();
-        EXPECT_TRUE(esperar([&] { return player().LabelTime->text() == "00:01"; }))
-            << player().LabelTime->text().toStdString();
-        EXPECT_EQ(sa().LabelTime->text(), player().LabelTime->text());
+        EXPECT_TRUE(esperar([&] {
+            return Control<QLabel>(player(), "LabelTime")->text() == "00:01";
+        })) << Control<QLabel>(player(), "LabelTime")->text().toStdString();
+        EXPECT_EQ(sa().LabelTime->text(), Control<QLabel>(player(), "LabelTime")->text());
         EXPECT_GT(sa().Repintados(), repintados);
         EXPECT_GT(barraMasAlta(), 0.3f);
     }
@@ -133,14 +135,14 @@ TEST_F(ArchivosRotosTest, APlayListWithBrokenFilesBetweenGoodOnesPlaysThrough) {
     tecla(&player(), Qt::Key_Space);
     EXPECT_EQ(cara(), "pausa");
     terminaEnError();
-    clic(player().Control[2]);
+    clic(Control<Button>(player(), "Control(2)"));
     EXPECT_EQ(imagenEstado(), 2);
     EXPECT_EQ(motor().playState(), kDetenido);
     // The volume keys answer as ever.
     teclado(&player(), Qt::Key_Plus);
-    EXPECT_EQ(player().LabelVol->text(), "-49 dB");
+    EXPECT_EQ(Control<QLabel>(player(), "LabelVol")->text(), "-49 dB");
     // The title names the broken file, with no length.
-    EXPECT_EQ(player().LabelDisplay->text(), "  >>>> ruido.mp3 -- 00:00 <<<< ");
+    EXPECT_EQ(Control<QLabel>(player(), "LabelDisplay")->text(), "  >>>> ruido.mp3 -- 00:00 <<<< ");
 
     clicEntrada(2);
     suena();
@@ -149,9 +151,9 @@ TEST_F(ArchivosRotosTest, APlayListWithBrokenFilesBetweenGoodOnesPlaysThrough) {
     // transport shows the stop.
     clicEntrada(3);
     terminaEnError();
-    clic(player().Info);
+    clic(Control<Button>(player(), "Info"));
     EXPECT_EQ(dialogos->errores, QStringList({"MP3: Error! en fichero"}));
-    clic(player().Info);
+    clic(Control<Button>(player(), "Info"));
 
     // A file cut in half plays its half and ends by itself, as a whole one does.
     clicEntrada(4);
@@ -197,7 +199,7 @@ TEST_F(ArchivosRotosTest, AWavHeaderWithoutSoundEndsAtOnceAndTheWindowsAnswer) {
     EXPECT_TRUE(registro.Ventana<InfoFile>().TextInfo->toPlainText().startsWith(
         " Tipo: Wav\n Canales: 2\n Frec: 44100\n Bits: 16"));
     teclado(&player(), Qt::Key_Minus);
-    EXPECT_EQ(player().LabelVol->text(), "-51 dB");
+    EXPECT_EQ(Control<QLabel>(player(), "LabelVol")->text(), "-51 dB");
     EXPECT_EQ(playList().ShapeVol->height(), 78);
     terminaEnError();
     EXPECT_EQ(motor().status(), "Error: el archivo no contiene sonido");

@@ -240,8 +240,8 @@ protected:
     // The face the transport shows: the play face, the pause face, or both (before the
     // first transport action).
     std::string cara() {
-        const bool play = !player().Control[0]->isHidden();
-        const bool pausa = !player().Control[1]->isHidden();
+        const bool play = !Control<Button>(player(), "Control(0)")->isHidden();
+        const bool pausa = !Control<Button>(player(), "Control(1)")->isHidden();
         return play && pausa ? "ambas" : play ? "play" : pausa ? "pausa" : "ninguna";
     }
     // The status picture shown on the main window, or -1 when none is.

@@ -164,12 +164,12 @@ TEST_F(ListasTest, KeypadPlusInList2Or4MovesTheVolumeTwoStepsElsewhereOne) {
     llenar(4, {"D:\\b.wav"});
     Control<QListView>(form(), "ListVip")->setFocus();
     teclado(&form(), Qt::Key_Plus);
-    EXPECT_EQ(player().SliderVol->Value(), 41);
+    EXPECT_EQ(Control<Slider>(player(), "SliderVol")->Value(), 41);
     Control<QListView>(form(), "ListBorrar")->setFocus();
     teclado(&form(), Qt::Key_Plus);
-    EXPECT_EQ(player().SliderVol->Value(), 43);
+    EXPECT_EQ(Control<Slider>(player(), "SliderVol")->Value(), 43);
     teclado(&form(), Qt::Key_Minus);
-    EXPECT_EQ(player().SliderVol->Value(), 41);
+    EXPECT_EQ(Control<Slider>(player(), "SliderVol")->Value(), 41);
     EXPECT_EQ(guion().volumen, 41);
     EXPECT_EQ(medida(Control<QFrame>(form(), "ShapeVol")).first, 131);
 }
@@ -195,7 +195,7 @@ TEST_F(ListasTest, PlayerOnOffShowsAndPlaysThenHidesEverythingAndStops) {
     EXPECT_EQ(player().pos(), form().pos() + QPoint(113, 120));
     EXPECT_EQ(guion().estado, kReproduciendo);
     EXPECT_EQ(cara(), "pausa");
-    EXPECT_EQ(player().LabelDisplay->text(), "  >>>> a -- 03:20 <<<< ");
+    EXPECT_EQ(Control<QLabel>(player(), "LabelDisplay")->text(), "  >>>> a -- 03:20 <<<< ");
     junto(sa());
 
     clic(Control<Button>(form(), "cmdPlayer"));
@@ -265,25 +265,28 @@ TEST_F(ClicRealTest, WithoutPlayerAutomaticAClickLoadsTheTakeStoppedAtItsStartAn
     EXPECT_EQ(motor().playState(), kDetenido);
     EXPECT_EQ(motor().currentPosition(), 0);
     // Its name and, once the engine has opened it, its length.
-    EXPECT_TRUE(player().LabelDisplay->text().contains(QStringLiteral("Larga -- 00:04")))
-        << player().LabelDisplay->text().toStdString();
-    EXPECT_EQ(player().LabelTime->text(), "00:00");
+    EXPECT_TRUE(Control<QLabel>(player(), "LabelDisplay")
+                    ->text()
+                    .contains(QStringLiteral("Larga -- 00:04")))
+        << Control<QLabel>(player(), "LabelDisplay")->text().toStdString();
+    EXPECT_EQ(Control<QLabel>(player(), "LabelTime")->text(), "00:00");
     EXPECT_EQ(cara(), "play");
     EXPECT_EQ(imagenEstado(), 2);
 
-    clic(player().Control[0]);
+    clic(Control<Button>(player(), "Control(0)"));
     ASSERT_TRUE(esperar([&] { return motor().playState() == kReproduciendo; })) << motor().status();
     EXPECT_LT(motor().currentPosition(), 1.0);
     EXPECT_EQ(cara(), "pausa");
     EXPECT_EQ(imagenEstado(), 0);
-    EXPECT_TRUE(esperar([&] { return player().LabelTime->text() != "00:00"; }));
+    EXPECT_TRUE(esperar([&] { return Control<QLabel>(player(), "LabelTime")->text() != "00:00"; }));
 
     // Another take chosen while one plays stops it and names the new one.
     clicFila(Control<QListView>(form(), "ListBorrar"), 1);
     EXPECT_EQ(motor().playState(), kDetenido);
-    EXPECT_TRUE(player().LabelDisplay->text().contains(QStringLiteral("Toma 3")))
-        << player().LabelDisplay->text().toStdString();
-    EXPECT_EQ(player().LabelTime->text(), "00:00");
+    EXPECT_TRUE(
+        Control<QLabel>(player(), "LabelDisplay")->text().contains(QStringLiteral("Toma 3")))
+        << Control<QLabel>(player(), "LabelDisplay")->text().toStdString();
+    EXPECT_EQ(Control<QLabel>(player(), "LabelTime")->text(), "00:00");
 }
 
 TEST_F(ClicRealTest, WithPlayerAutomaticAClickOnList4PlaysTheFileAndThePlayerFollowsItToItsEnd) {
@@ -301,7 +304,7 @@ TEST_F(ClicRealTest, WithPlayerAutomaticAClickOnList4PlaysTheFileAndThePlayerFol
     EXPECT_EQ(motor().playState(), kDetenido);
     EXPECT_EQ(cara(), "play");
     EXPECT_EQ(imagenEstado(), 1);
-    EXPECT_EQ(player().SliderTime->Max(), 1);
+    EXPECT_EQ(Control<Slider>(player(), "SliderTime")->Max(), 1);
 }
 
 }  // namespace

@@ -122,7 +122,7 @@ TEST_F(PlayListTest, AClickPlaysAWavWithItsFormatAnMp3WithoutAndAProjectNotAtAll
     EXPECT_EQ(motor().URL(), w);
     EXPECT_EQ(guion().estado, kReproduciendo);
     EXPECT_TRUE(motor().Siguiendo());
-    EXPECT_EQ(player().LabelDisplay->text(), "  >>>> toma -- 03:20 <<<< ");
+    EXPECT_EQ(Control<QLabel>(player(), "LabelDisplay")->text(), "  >>>> toma -- 03:20 <<<< ");
     ASSERT_TRUE(registro.Cargada<InfoFile>());
     EXPECT_TRUE(registro.Ventana<InfoFile>().isVisible());
     EXPECT_TRUE(registro.Ventana<InfoFile>().TextInfo->toPlainText().startsWith(" Tipo: Wav"));

@@ -23,7 +23,7 @@ TEST_F(TransporteTest, NothingLoadedTheTransportAndItsKeysChangeNothing) {
     for (Qt::Key k : {Qt::Key_Space, Qt::Key_End}) tecla(&p, k);
     EXPECT_EQ(cara(), "ambas");
     EXPECT_FALSE(motor().Siguiendo());
-    EXPECT_FALSE(p.TimerDisplay.isActive());
+    EXPECT_FALSE(Control<QTimer>(p, "TimerDisplay")->isActive());
     EXPECT_EQ(imagenEstado(), -1);
     EXPECT_TRUE(limpieza->imagenes.empty());
 }
@@ -50,7 +50,7 @@ TEST_F(TransporteTest, PlayPauseAndStopSetFacesTimersAndStatusPictures) {
         EXPECT_EQ(guion().estado, c.estadoMotor);
         EXPECT_EQ(cara(), c.cara);
         EXPECT_EQ(motor().Siguiendo(), c.timerTime);
-        EXPECT_EQ(p.TimerDisplay.isActive(), c.timerDisplay);
+        EXPECT_EQ(Control<QTimer>(p, "TimerDisplay")->isActive(), c.timerDisplay);
         EXPECT_EQ(imagenEstado(), c.imagen);
         EXPECT_EQ(limpieza->imagenes.back(), c.estadoMotor);  // the review window follows
     }
@@ -85,25 +85,25 @@ TEST_F(TransporteTest, SpacePlaysOrPausesByTheEngineStateAndEndStops) {
 
 TEST_F(TransporteTest, KeypadKeysStepTheVolumeAndStopAtItsEnds) {
     Player& p = player();
-    EXPECT_EQ(p.SliderVol->Value(), 40);
-    EXPECT_EQ(p.LabelVol->text(), "-50 dB");
+    EXPECT_EQ(Control<Slider>(p, "SliderVol")->Value(), 40);
+    EXPECT_EQ(Control<QLabel>(p, "LabelVol")->text(), "-50 dB");
     teclado(&p, Qt::Key_Plus);
     EXPECT_EQ(guion().volumen, 41);
-    EXPECT_EQ(p.LabelVol->text(), "-49 dB");
+    EXPECT_EQ(Control<QLabel>(p, "LabelVol")->text(), "-49 dB");
     teclado(&p, Qt::Key_Minus);
     teclado(&p, Qt::Key_Minus);
-    EXPECT_EQ(p.LabelVol->text(), "-51 dB");
+    EXPECT_EQ(Control<QLabel>(p, "LabelVol")->text(), "-51 dB");
 
-    p.SliderVol->SetValue(90);
+    Control<Slider>(p, "SliderVol")->SetValue(90);
     teclado(&p, Qt::Key_Plus);
-    EXPECT_EQ(p.SliderVol->Value(), 90);
+    EXPECT_EQ(Control<Slider>(p, "SliderVol")->Value(), 90);
     EXPECT_EQ(guion().volumen, 90);
-    EXPECT_EQ(p.LabelVol->text(), "0 dB");
+    EXPECT_EQ(Control<QLabel>(p, "LabelVol")->text(), "0 dB");
     EXPECT_EQ(Control<QLabel>(form(), "LabelVol")->text(), "0 dB");
-    p.SliderVol->SetValue(0);
+    Control<Slider>(p, "SliderVol")->SetValue(0);
     teclado(&p, Qt::Key_Minus);
     EXPECT_EQ(guion().volumen, 0);
-    EXPECT_EQ(p.LabelVol->text(), "-90 dB");
+    EXPECT_EQ(Control<QLabel>(p, "LabelVol")->text(), "-90 dB");
 }
 
 TEST_F(TransporteTest, VolumeSetsAllFourMetersOnTheirBaseLines) {
@@ -154,11 +154,11 @@ TEST_F(TransporteTest, TheTimeTickShowsElapsedTimeOnThePlayerAndTheShownSpectrum
         SCOPED_TRACE(texto);
         guion().posicion = segundos;
         tic();
-        EXPECT_EQ(player().LabelTime->text(), texto);
+        EXPECT_EQ(Control<QLabel>(player(), "LabelTime")->text(), texto);
         EXPECT_EQ(sa().LabelTime->text(), texto);
     }
-    EXPECT_EQ(player().SliderTime->Max(), 7000);
-    EXPECT_EQ(player().SliderTime->Value(), 6000);
+    EXPECT_EQ(Control<Slider>(player(), "SliderTime")->Max(), 7000);
+    EXPECT_EQ(Control<Slider>(player(), "SliderTime")->Value(), 6000);
 }
 
 TEST_F(TransporteTest, AnItemThatEndsByItselfBringsBackThePlayFaceAndThePausedPicture) {
@@ -171,7 +171,7 @@ TEST_F(TransporteTest, AnItemThatEndsByItselfBringsBackThePlayFaceAndThePausedPi
     guion().posicion = 0;
     tic();
     EXPECT_FALSE(motor().Siguiendo());
-    EXPECT_TRUE(player().TimerDisplay.isActive());
+    EXPECT_TRUE(Control<QTimer>(player(), "TimerDisplay")->isActive());
     EXPECT_EQ(cara(), "play");
     EXPECT_EQ(imagenEstado(), 1);
 }
@@ -182,7 +182,7 @@ TEST_F(TransporteTest, PausedUnderARunningTickTheFollowUpStops) {
     guion().estado = kPausado;  // paused by someone else while the tick runs
     tic();
     EXPECT_FALSE(motor().Siguiendo());
-    EXPECT_FALSE(player().TimerDisplay.isActive());
+    EXPECT_FALSE(Control<QTimer>(player(), "TimerDisplay")->isActive());
     EXPECT_EQ(imagenEstado(), 2);
 }
 
@@ -232,15 +232,15 @@ TEST_F(TransporteTest, TheBitRateLabelReadsTheStatusOfAnMp3AndKeepsItsText) {
         player().Control_Click(0);
         guion().kbps = p.kbps;
         tic();
-        EXPECT_EQ(!player().mp3Baud->isHidden(), p.visible);
-        EXPECT_EQ(player().mp3Baud->text(), p.texto);
+        EXPECT_EQ(!Control<QLabel>(player(), "mp3Baud")->isHidden(), p.visible);
+        EXPECT_EQ(Control<QLabel>(player(), "mp3Baud")->text(), p.texto);
     }
 }
 
 TEST_F(TransporteTest, APressOnTheTimeSliderSeeksOnlyOncePlaybackHasMoved) {
     cargar();
     guion().duracion = 100;
-    Slider* s = player().SliderTime;
+    Slider* s = Control<Slider>(player(), "SliderTime");
     const QPoint finDePista(s->width() - 1, s->height() / 2);
     QTest::mousePress(s, Qt::LeftButton, {}, finDePista);
     QTest::mouseRelease(s, Qt::LeftButton, {}, finDePista);
@@ -261,17 +261,17 @@ TEST_F(TransporteTest, TheTitleScrollsWhilePlayingOrPausedAndFreezesWhenStopped)
     Player& p = player();
     p.Control_Click(0);
     p.TimerDisplay_Timer();
-    EXPECT_EQ(p.LabelDisplay->text(), "  >>>> Toma larga.wav -- 03:20 <<<< ");
+    EXPECT_EQ(Control<QLabel>(p, "LabelDisplay")->text(), "  >>>> Toma larga.wav -- 03:20 <<<< ");
     EXPECT_EQ(p.IzquierdaDisplay(), 90);
     p.Control_Click(1);
     p.TimerDisplay_Timer();
     EXPECT_EQ(p.IzquierdaDisplay(), 80);
     // Once the label has left its box it comes back at 100 twips.
-    p.IzquierdaDisplay(-p.LabelDisplay->width() * 15 - 15);
+    p.IzquierdaDisplay(-Control<QLabel>(p, "LabelDisplay")->width() * 15 - 15);
     p.TimerDisplay_Timer();
     EXPECT_EQ(p.IzquierdaDisplay(), 100);
     p.Control_Click(2);
-    EXPECT_FALSE(p.TimerDisplay.isActive());
+    EXPECT_FALSE(Control<QTimer>(p, "TimerDisplay")->isActive());
     EXPECT_EQ(p.IzquierdaDisplay(), 100);
     EXPECT_EQ(p.TituloCorto(), "  >>>> Toma larga -- 03:20 <<<< ");
 }
@@ -280,7 +280,7 @@ TEST_F(TransporteTest, OpenFillsThePlayListInTheDialogsOrderAndLoadsTheFirstStop
     const std::string a = wav("Audio\\a.wav"), b = wav("Audio\\b.wav"), c = wav("Audio\\c.wav");
     dialogos->respuestas.push_back(
         {nativo("Audio/b.wav"), nativo("Audio/a.wav"), nativo("Audio/c.wav")});
-    clic(player().Open);
+    clic(Control<Button>(player(), "Open"));
     EXPECT_EQ(dialogos->filtros.back(),
               "Archivos (*.wav, *.aif, *.aiff, *.aifc, *.mp3, *.ogg, *.flac, *.wma, *.m4a)|"
               "*.wav;*.aif;*.aiff;*.aifc;*.mp3;*.ogg;*.flac;*.wma;*.m4a");
@@ -288,16 +288,17 @@ TEST_F(TransporteTest, OpenFillsThePlayListInTheDialogsOrderAndLoadsTheFirstStop
     EXPECT_EQ(motor().URL(), b);
     EXPECT_EQ(guion().estado, kDetenido);
     EXPECT_TRUE(player().isVisible());
-    EXPECT_TRUE(player().TimerDisplay.isActive());
-    EXPECT_FALSE(player().Control[0]->isHidden());  // the pause face keeps its state
-    EXPECT_EQ(player().SliderVol->Value(), 40);
+    EXPECT_TRUE(Control<QTimer>(player(), "TimerDisplay")->isActive());
+    EXPECT_FALSE(
+        Control<Button>(player(), "Control(0)")->isHidden());  // the pause face keeps its state
+    EXPECT_EQ(Control<Slider>(player(), "SliderVol")->Value(), 40);
 
     dialogos->respuestas.push_back({nativo("Audio/c.wav")});
-    clic(player().Open);
+    clic(Control<Button>(player(), "Open"));
     EXPECT_EQ(lineas(playList().Lineas()), QStringList({aQString(c)}));
 
     // A cancel: nothing chosen, the play list empty, the Player hidden.
-    clic(player().Open);
+    clic(Control<Button>(player(), "Open"));
     EXPECT_TRUE(playList().Lineas().empty());
     EXPECT_FALSE(player().isVisible());
     EXPECT_EQ(motor().URL(), "");
@@ -307,7 +308,7 @@ TEST_F(TransporteTest, OpenFillsThePlayListInTheDialogsOrderAndLoadsTheFirstStop
     EXPECT_EQ(dialogos->carpetas.front(), QString());  // a new installation, no project
     registro.DescargarTodas();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    clic(player().Open);
+    clic(Control<Button>(player(), "Open"));
     EXPECT_EQ(dialogos->carpetas.back(), nativo("Audio"));
 }
 
@@ -315,12 +316,12 @@ TEST_F(TransporteTest, ClosingThePlayerLeavesTheSoundAndTheNextUseResetsTheVolum
     cargar();
     player().Control_Click(0);
     player().Vol(70);
-    clic(player().Close);
+    clic(Control<Button>(player(), "Close"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(registro.Cargada<Player>());
     EXPECT_EQ(guion().estado, kReproduciendo);
     EXPECT_FALSE(motor().Siguiendo());  // nobody shows the time any more
-    EXPECT_EQ(player().SliderVol->Value(), 40);
+    EXPECT_EQ(Control<Slider>(player(), "SliderVol")->Value(), 40);
     EXPECT_EQ(guion().volumen, 40);
 }
 
@@ -329,13 +330,13 @@ TEST_F(TransporteTest, ClosingTheSpectrumWindowStopsTheSoundAndEmptiesTheEngine)
     player().Control_Click(0);
     guion().posicion = 30;
     tic();
-    EXPECT_EQ(player().LabelTime->text(), "00:30");
+    EXPECT_EQ(Control<QLabel>(player(), "LabelTime")->text(), "00:30");
     clic(sa().Close);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // The player outlives the window, emptied.
     tic();
     EXPECT_EQ(motor().URL(), "");
-    EXPECT_EQ(player().LabelTime->text(), "00:00");
+    EXPECT_EQ(Control<QLabel>(player(), "LabelTime")->text(), "00:00");
     EXPECT_EQ(cara(), "pausa");
     player().Control_Click(2);
     EXPECT_EQ(cara(), "pausa");  // nothing loaded: the transport does nothing
@@ -345,10 +346,10 @@ TEST_F(TransporteTest, ThePlayListAndSpectrumButtonsShowAndDockTheirWindows) {
     Player& p = player();
     p.show();
     p.Form_DblClick();  // at its place beside the main window
-    clic(p.PL);
+    clic(Control<Button>(p, "PL"));
     EXPECT_TRUE(playList().isVisible());
     EXPECT_EQ(playList().pos(), p.pos() + QPoint(-55, 96));
-    clic(p.SAtoggle1);
+    clic(Control<Button>(p, "SAtoggle1"));
     EXPECT_TRUE(sa().isVisible());
     junto(sa());
     const QPoint sitio = sa().pos();
@@ -360,8 +361,8 @@ TEST_F(TransporteTest, ThePlayListAndSpectrumButtonsShowAndDockTheirWindows) {
     EXPECT_EQ(sa().pos(), sitio);
     EXPECT_EQ(playList().pos(), p.pos() + QPoint(-55, 96));
 
-    clic(p.PL);
-    clic(p.SAtoggle1);
+    clic(Control<Button>(p, "PL"));
+    clic(Control<Button>(p, "SAtoggle1"));
     EXPECT_FALSE(playList().isVisible());
     EXPECT_FALSE(sa().isVisible());
 }
@@ -431,7 +432,7 @@ TEST_F(TransporteTest, KeysOnTheSpectrumAndPlayListWindowsWorkTheSameTransport) 
     tecla(&sa(), Qt::Key_Space);
     EXPECT_EQ(guion().estado, kReproduciendo);
     teclado(&sa(), Qt::Key_Plus);
-    EXPECT_EQ(player().SliderVol->Value(), 41);
+    EXPECT_EQ(Control<Slider>(player(), "SliderVol")->Value(), 41);
     EXPECT_EQ(medida(sa().ShapeVol), std::make_pair(123, 320));
     EXPECT_EQ(medida(Control<QFrame>(form(), "ShapeVol")).first, 131);
     playList().show();
