@@ -355,7 +355,8 @@ void Rafaga(Form1& form, PlayList& lista, Reproductor& motor,
         // A click on list 4 leaves only its own entry on the play list.
         lista.Vaciar();
         for (const auto& f : flac) lista.Anadir(f);
-        return {lista.ListFiles, int(std::find(flac.begin(), flac.end(), e.ruta) - flac.begin())};
+        return {Control<QListView>(lista, "ListFiles"),
+                int(std::find(flac.begin(), flac.end(), e.ruta) - flac.begin())};
     };
     vigilante = 0;
     MotorCronometrado::maxima = 0;

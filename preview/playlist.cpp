@@ -58,10 +58,27 @@ PlayList::PlayList(RegistroVentanas& registro)
       registro_(registro) {
     setWindowTitle(QStringLiteral("Play List"));
     CrearControles();
+    NombrarControles();
     // The meter follows the player's volume from the start, shown or not.
     Reproductor& wmp = Motor(registro_);
     VuPlayList(wmp.Volumen());
     connect(&wmp, &Reproductor::CambioVolumen, this, &PlayList::VuPlayList);
+}
+
+void PlayList::NombrarControles() {
+    const std::pair<QObject*, const char*> nombres[] = {
+        {ListFiles, "ListFiles"},
+        {Files, "Files"},
+        {LabelNvip, "LabelNvip"},
+        {Label1, "Label1"},
+        {CheckToolTips, "CheckToolTips"},
+        {Image, "Image"},
+        {TextInfo, "TextInfo"},
+        {ShapeVol, "ShapeVol"},
+        {Close, "Close"},
+        {cmdMinimizar, "cmdMinimizar"},
+    };
+    for (const auto& [control, nombre] : nombres) control->setObjectName(QLatin1String(nombre));
 }
 
 void PlayList::CrearControles() {

@@ -43,7 +43,13 @@ public:
     // Tells the view about the lines and fits its scroll width to them.
     void AjustarAncho();
 
-    // --- Controls (the program's names) ---
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    // --- Controls, found by these names (objectName) from outside ---
     QListView* ListFiles;
     QLabel* Files;
     QLabel* LabelNvip;
@@ -55,13 +61,8 @@ public:
     Button* Close;
     Button* cmdMinimizar;
 
-protected:
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseDoubleClickEvent(QMouseEvent* e) override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
-private:
     void CrearControles();
+    void NombrarControles();
     void Soltar(const QMimeData* datos);
     void Teclas(int codigo);
     void Sincronizar();

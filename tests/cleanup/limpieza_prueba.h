@@ -169,16 +169,17 @@ protected:
 
     // Checks or clears a drive of Carpeta by clicking its line.
     static void clicUnidad(Carpeta& c, const QString& raiz) {
-        const auto items = c.ListDrive->findItems(raiz, Qt::MatchExactly);
+        QListWidget* unidades = Control<QListWidget>(c, "ListDrive");
+        const auto items = unidades->findItems(raiz, Qt::MatchExactly);
         ASSERT_EQ(items.size(), 1) << raiz.toStdString();
-        QTest::mouseClick(c.ListDrive->viewport(), Qt::LeftButton, {},
-                          c.ListDrive->visualItemRect(items.front()).center());
+        QTest::mouseClick(unidades->viewport(), Qt::LeftButton, {},
+                          unidades->visualItemRect(items.front()).center());
     }
     static QStringList marcadas(const Carpeta& c) {
+        const QListWidget* unidades = Control<QListWidget>(c, "ListDrive");
         QStringList l;
-        for (int i = 0; i < c.ListDrive->count(); ++i) {
-            if (c.ListDrive->item(i)->checkState() == Qt::Checked)
-                l << c.ListDrive->item(i)->text();
+        for (int i = 0; i < unidades->count(); ++i) {
+            if (unidades->item(i)->checkState() == Qt::Checked) l << unidades->item(i)->text();
         }
         return l;
     }

@@ -63,7 +63,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&sa()));
         ASSERT_TRUE(playList().isVisible());
     }
-    void clicEntrada(int fila) { clicFila(playList().ListFiles, fila); }
+    void clicEntrada(int fila) { clicFila(Control<QListView>(playList(), "ListFiles"), fila); }
 
     // A broken file ended, as the Player shows it: the play face, the elapsed time stopped,
     // the paused picture, and the engine's error behind it.
@@ -89,14 +89,16 @@ protected:
         EXPECT_TRUE(esperar([&] {
             return Control<QLabel>(player(), "LabelTime")->text() == "00:01";
         })) << Control<QLabel>(player(), "LabelTime")->text().toStdString();
-        EXPECT_EQ(sa().LabelTime->text(), Control<QLabel>(player(), "LabelTime")->text());
+        EXPECT_EQ(Control<QLabel>(sa(), "LabelTime")->text(),
+                  Control<QLabel>(player(), "LabelTime")->text());
         EXPECT_GT(sa().Repintados(), repintados);
         EXPECT_GT(barraMasAlta(), 0.3f);
     }
 
     float barraMasAlta() {
         float h = 0;
-        for (int b = 0; b < sa().Pantalla->Barras(); ++b) h = std::max(h, sa().Pantalla->Altura(b));
+        for (int b = 0; b < Control<PantallaEspectro>(sa(), "Pantalla")->Barras(); ++b)
+            h = std::max(h, Control<PantallaEspectro>(sa(), "Pantalla")->Altura(b));
         return h;
     }
 
@@ -127,8 +129,9 @@ TEST_F(ArchivosRotosTest, APlayListWithBrokenFilesBetweenGoodOnesPlaysThrough) {
 
     clicEntrada(1);
     terminaEnError();
-    EXPECT_TRUE(sa().Pantalla->EnReposo() ||
-                esperar([&] { return sa().Pantalla->EnReposo(); }, 3000))
+    EXPECT_TRUE(
+        Control<PantallaEspectro>(sa(), "Pantalla")->EnReposo() ||
+        esperar([&] { return Control<PantallaEspectro>(sa(), "Pantalla")->EnReposo(); }, 3000))
         << "the bars fall when no sound comes";
     // The transport answers on the broken item: Space tries it again and it fails again;
     // stop shows the stopped picture.
@@ -200,7 +203,7 @@ TEST_F(ArchivosRotosTest, AWavHeaderWithoutSoundEndsAtOnceAndTheWindowsAnswer) {
         " Tipo: Wav\n Canales: 2\n Frec: 44100\n Bits: 16"));
     teclado(&player(), Qt::Key_Minus);
     EXPECT_EQ(Control<QLabel>(player(), "LabelVol")->text(), "-51 dB");
-    EXPECT_EQ(playList().ShapeVol->height(), 78);
+    EXPECT_EQ(Control<QFrame>(playList(), "ShapeVol")->height(), 78);
     terminaEnError();
     EXPECT_EQ(motor().status(), "Error: el archivo no contiene sonido");
     const int vistos = latidos;

@@ -170,7 +170,7 @@ int main(int argc, char** argv) {
     Clic(Control<QListView>(form, "ListBorrar"), 0, Qt::RightButton);
     Esperar(200);
     PlayList& playList = registro.Ventana<PlayList>();
-    Clic(playList.ListFiles, Fila(playList.Lineas(), "Mezcla_previa.wav"));
+    Clic(Control<QListView>(playList, "ListFiles"), Fila(playList.Lineas(), "Mezcla_previa.wav"));
     Player& player = registro.Ventana<Player>();
     emit Control<Button>(player, "SAtoggle1")->Click();
     if (escena == QStringLiteral("alto")) {

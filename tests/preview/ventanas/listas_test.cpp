@@ -127,7 +127,7 @@ TEST_F(ListasTest, TheRightButtonLoadsTheListsAudioEntriesIntoThePlayList) {
     EXPECT_TRUE(playList().Lineas().empty());
     clicFila(Control<QListView>(form(), "ListBorrar"), 0, Qt::RightButton);
     EXPECT_EQ(lineas(playList().Lineas()), QStringList({"D:\\A\\uno.flac", "D:\\A\\tres.WAV"}));
-    EXPECT_EQ(playList().Files->text(), "2 archivos de audio");
+    EXPECT_EQ(Control<QLabel>(playList(), "Files")->text(), "2 archivos de audio");
     EXPECT_TRUE(playList().isVisible());
     EXPECT_TRUE(player().isVisible());
     EXPECT_EQ(player().pos(), form().pos() + QPoint(113, 120));
@@ -147,7 +147,7 @@ TEST_F(ListasTest, ARightClickOnList1KeepsTheSoundAndOnList2StopsIt) {
     EXPECT_EQ(lineas(playList().Lineas()), QStringList({"D:\\A\\uno.wav"}));
     clicFila(Control<QListView>(form(), "ListUtilizados"), 0, Qt::RightButton);
     EXPECT_EQ(lineas(playList().Lineas()), QStringList({"1 --> D:\\P.vip", "D:\\A\\dos.wav"}));
-    EXPECT_EQ(playList().LabelNvip->text(), "1 Proyectos Vips");
+    EXPECT_EQ(Control<QLabel>(playList(), "LabelNvip")->text(), "1 Proyectos Vips");
     EXPECT_EQ(motor().URL(), "");  // and with the Player shown, nothing new starts
 }
 

@@ -115,8 +115,8 @@ TEST_F(TransporteTest, VolumeSetsAllFourMetersOnTheirBaseLines) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.volumen);
         player().Vol(c.volumen);
-        EXPECT_EQ(medida(playList().ShapeVol), std::make_pair(c.playList, 270));
-        EXPECT_EQ(medida(sa().ShapeVol), std::make_pair(c.sa, 320));
+        EXPECT_EQ(medida(Control<QFrame>(playList(), "ShapeVol")), std::make_pair(c.playList, 270));
+        EXPECT_EQ(medida(Control<QFrame>(sa(), "ShapeVol")), std::make_pair(c.sa, 320));
         EXPECT_EQ(limpieza->medidor * 3, c.paraBorrar);  // the review window's VuMe
         EXPECT_EQ(medida(Control<QFrame>(form(), "ShapeVol")), std::make_pair(c.form1, 695));
     }
@@ -128,11 +128,11 @@ TEST_F(TransporteTest, AMeterLoadedAfterTheVolumeChangedShowsThePlayersVolume) {
     registro.Descargar<SA>();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     player().Vol(60);  // heard by no meter window: none is loaded
-    EXPECT_EQ(medida(playList().ShapeVol), std::make_pair(120, 270));
-    EXPECT_EQ(medida(sa().ShapeVol), std::make_pair(180, 320));
+    EXPECT_EQ(medida(Control<QFrame>(playList(), "ShapeVol")), std::make_pair(120, 270));
+    EXPECT_EQ(medida(Control<QFrame>(sa(), "ShapeVol")), std::make_pair(180, 320));
     player().Vol(10);
-    EXPECT_EQ(medida(playList().ShapeVol), std::make_pair(20, 270));
-    EXPECT_EQ(medida(sa().ShapeVol), std::make_pair(30, 320));
+    EXPECT_EQ(medida(Control<QFrame>(playList(), "ShapeVol")), std::make_pair(20, 270));
+    EXPECT_EQ(medida(Control<QFrame>(sa(), "ShapeVol")), std::make_pair(30, 320));
 }
 
 TEST_F(TransporteTest, TheMainWindowsMeterShowsTheLoadVolumeOnceItHasLoaded) {
@@ -155,7 +155,7 @@ TEST_F(TransporteTest, TheTimeTickShowsElapsedTimeOnThePlayerAndTheShownSpectrum
         guion().posicion = segundos;
         tic();
         EXPECT_EQ(Control<QLabel>(player(), "LabelTime")->text(), texto);
-        EXPECT_EQ(sa().LabelTime->text(), texto);
+        EXPECT_EQ(Control<QLabel>(sa(), "LabelTime")->text(), texto);
     }
     EXPECT_EQ(Control<Slider>(player(), "SliderTime")->Max(), 7000);
     EXPECT_EQ(Control<Slider>(player(), "SliderTime")->Value(), 6000);
@@ -331,7 +331,7 @@ TEST_F(TransporteTest, ClosingTheSpectrumWindowStopsTheSoundAndEmptiesTheEngine)
     guion().posicion = 30;
     tic();
     EXPECT_EQ(Control<QLabel>(player(), "LabelTime")->text(), "00:30");
-    clic(sa().Close);
+    clic(Control<Button>(sa(), "Close"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // The player outlives the window, emptied.
     tic();
@@ -433,7 +433,7 @@ TEST_F(TransporteTest, KeysOnTheSpectrumAndPlayListWindowsWorkTheSameTransport) 
     EXPECT_EQ(guion().estado, kReproduciendo);
     teclado(&sa(), Qt::Key_Plus);
     EXPECT_EQ(Control<Slider>(player(), "SliderVol")->Value(), 41);
-    EXPECT_EQ(medida(sa().ShapeVol), std::make_pair(123, 320));
+    EXPECT_EQ(medida(Control<QFrame>(sa(), "ShapeVol")), std::make_pair(123, 320));
     EXPECT_EQ(medida(Control<QFrame>(form(), "ShapeVol")).first, 131);
     playList().show();
     tecla(&playList(), Qt::Key_End);
