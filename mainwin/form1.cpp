@@ -633,6 +633,10 @@ void Form1::ColocarRotulos() {
     }
 }
 
+void Form1::EnfocarLista(const Lista& lista) {
+    if (QListView* vista = VistaDe(lista)) vista->setFocus();
+}
+
 QListView* Form1::VistaDe(const Lista& lista) {
     QListView* listas[4] = {ListVip, ListUtilizados, ListProyectos, ListBorrar};
     for (int i = 0; i < 4; ++i) {

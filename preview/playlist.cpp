@@ -214,7 +214,7 @@ void PlayList::ListFiles_Click(int fila) {
     if (Archivos(registro_).existeArchivo(e)) {
         if (Terminacion(e, 3) == "wav") player.InfoWav(e);
         Motor(registro_).setURL(e);
-    } else if (BuscarUnidad(e, *ListFiles, fila).empty()) {
+    } else if (BuscarUnidad(e, Seleccionada(*ListFiles)).empty()) {
         ListFiles->setFocus();
         return;
     }
@@ -223,7 +223,7 @@ void PlayList::ListFiles_Click(int fila) {
     ListFiles->setFocus();
 }
 
-std::string PlayList::BuscarUnidad(const std::string& file, QListView& mlist, int) {
+std::string PlayList::BuscarUnidad(const std::string& file, const QString& figura) {
     InterfazPrincipal* form = Principal(registro_);
     const auto hallada = BuscarEnOtrasUnidades(Archivos(registro_), file);
     if (!hallada) {
@@ -235,7 +235,7 @@ std::string PlayList::BuscarUnidad(const std::string& file, QListView& mlist, in
     wmp.setURL(p);
     wmp.AnunciarEstado(EstadoReproduccion::kReproduciendo);
     const QString nombre = aQString(Obtener_Nombre_Archivo(p));
-    QString carpeta = Seleccionada(mlist);
+    QString carpeta = figura;
     carpeta.chop(nombre.size());
     const QString proyecto = form ? form->ProyectoSeleccionado() : QString();
     if (form) {
@@ -255,7 +255,6 @@ std::string PlayList::BuscarUnidad(const std::string& file, QListView& mlist, in
     } else if (tipo == "mp3") {
         player.InfoMp3(p);
     }
-    mlist.setFocus();
     return p;
 }
 

@@ -28,9 +28,9 @@ public:
 
     // Plays entry `fila` of the list.
     void ListFiles_Click(int fila);
-    // Looks for `file` on the other drives; the path it was found at, or "". `mlist` is the list
-    // of the clicked entry and `Item` its row.
-    std::string BuscarUnidad(const std::string& file, QListView& mlist, int Item);
+    // Looks for `file` on the other drives; the path it was found at, or "". `figura` is the
+    // clicked entry as its list shows it, for the message that says where it was found.
+    std::string BuscarUnidad(const std::string& file, const QString& figura);
     void ContarFiles();
     void Form_DblClick();
     void QuitarRepetidos();
