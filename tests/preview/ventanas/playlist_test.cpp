@@ -242,6 +242,24 @@ TEST_F(BuscarUnidadTest, AFileFoundOnAnotherDrivePlaysFromThereAndTheNoticeSaysW
     EXPECT_TRUE(motor().Siguiendo());  // the click goes on to the play action
 }
 
+// The same search from a click on list 4: the notice names the line as that list shows it.
+TEST_F(BuscarUnidadTest, AFileOfList4FoundOnAnotherDriveIsNamedAsList4ShowsIt) {
+    f.crear("Audio\\a.wav", wavPcm(16, 0.5));
+    Estado& estado = form().estado();
+    estado.ListProyectos = {"1 --> D:\\P\\Tema.vip"};
+    estado.ListBorrar = {"D:\\P\\otra.wav", "E:\\Audio\\a.wav"};
+    estado.visible.ListBorrar = true;
+    form().Reflejar();
+    Control<QListView>(form(), "ListProyectos")
+        ->setCurrentIndex(Control<QListView>(form(), "ListProyectos")->model()->index(0, 0));
+    clicFila(Control<QListView>(form(), "ListBorrar"), 1);
+    EXPECT_EQ(motor().URL(), "F:\\Audio\\a.wav");
+    EXPECT_EQ(aviso(),
+              "El archivo de audio: \na.wav\nque figura como: E:\\Audio\\\nEn el proyecto: 1 --> "
+              "D:\\P\\Tema.vip se encuentra en la ruta: \nF:\\Audio\\a.wav");
+    EXPECT_EQ(lineas(playList().Lineas()), QStringList({"E:\\Audio\\a.wav"}));
+}
+
 TEST_F(BuscarUnidadTest, OpticalDrivesAndLettersBeyondVAreNotSearched) {
     g.crear("Audio\\b.wav", wavPcm(16, 0.5));
     w.crear("Audio\\c.wav", wavPcm(16, 0.5));  // W: is there, but holds no b.wav
