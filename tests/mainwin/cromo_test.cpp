@@ -219,17 +219,19 @@ TEST_F(Cromo, AboutShowsHidesAndShowsAgainAndItsCloseButtonUnloadsIt) {
     EXPECT_TRUE(acerca->windowFlags() & Qt::WindowStaysOnTopHint);
     // The version the About window states is the one the caption, --version and the package
     // state: project() in CMakeLists.txt.
-    EXPECT_EQ(acerca->Etiquetas[0]->text(), QStringLiteral("Versión: " TARVEL_VERSION));
+    EXPECT_EQ(Control<QLabel>(*acerca, "Etiquetas(0)")->text(),
+              QStringLiteral("Versión: " TARVEL_VERSION));
     EXPECT_TRUE(f.windowTitle().endsWith(QStringLiteral(" v" TARVEL_VERSION)));
-    EXPECT_EQ(acerca->Etiquetas[1]->text(),
+    EXPECT_EQ(Control<QLabel>(*acerca, "Etiquetas(1)")->text(),
               QStringLiteral("Aplicación para la limpieza de proyectos"));
-    EXPECT_EQ(acerca->Etiquetas[2]->text(), QStringLiteral("Para Samplitude/Sequoia"));
+    EXPECT_EQ(Control<QLabel>(*acerca, "Etiquetas(2)")->text(),
+              QStringLiteral("Para Samplitude/Sequoia"));
     clic(Control<EtiquetaClic>(f, "About"));
     EXPECT_TRUE(registro.Cargada<Acerca>());
     EXPECT_FALSE(acerca->isVisible());
     clic(Control<EtiquetaClic>(f, "About"));
     EXPECT_TRUE(acerca->isVisible());
-    clic(acerca->cmdSalir);
+    clic(Control<Button>(*acerca, "cmdSalir"));
     EXPECT_FALSE(registro.Cargada<Acerca>());
 }
 

@@ -199,8 +199,9 @@ TEST_F(ArchivosRotosTest, AWavHeaderWithoutSoundEndsAtOnceAndTheWindowsAnswer) {
 
     clicEntrada(0);
     // Its format is read from the header alone.
-    EXPECT_TRUE(registro.Ventana<InfoFile>().TextInfo->toPlainText().startsWith(
-        " Tipo: Wav\n Canales: 2\n Frec: 44100\n Bits: 16"));
+    EXPECT_TRUE(Control<CajaTexto>(registro.Ventana<InfoFile>(), "TextInfo")
+                    ->toPlainText()
+                    .startsWith(" Tipo: Wav\n Canales: 2\n Frec: 44100\n Bits: 16"));
     teclado(&player(), Qt::Key_Minus);
     EXPECT_EQ(Control<QLabel>(player(), "LabelVol")->text(), "-51 dB");
     EXPECT_EQ(Control<QFrame>(playList(), "ShapeVol")->height(), 78);

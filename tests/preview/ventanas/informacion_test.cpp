@@ -13,10 +13,12 @@ protected:
     static void SetUpTestSuite() { VestirAplicacion(*qApp); }
     static void TearDownTestSuite() { qApp->setStyleSheet({}); }
 
-    QString texto() { return registro.Ventana<InfoFile>().TextInfo->toPlainText(); }
+    QString texto() {
+        return Control<CajaTexto>(registro.Ventana<InfoFile>(), "TextInfo")->toPlainText();
+    }
     // Each line of the text on a row of its own, none wrapped.
     void cadaLineaEntera() {
-        EXPECT_EQ(registro.Ventana<InfoFile>().TextInfo->LineasMostradas(),
+        EXPECT_EQ(Control<CajaTexto>(registro.Ventana<InfoFile>(), "TextInfo")->LineasMostradas(),
                   texto().count(QLatin1Char('\n')) + 1)
             << texto().toStdString();
     }

@@ -34,7 +34,9 @@ protected:
     bool infoVisible() {
         return registro.Cargada<InfoFile>() && registro.Ventana<InfoFile>().isVisible();
     }
-    QString info() { return registro.Ventana<InfoFile>().TextInfo->toPlainText(); }
+    QString info() {
+        return Control<CajaTexto>(registro.Ventana<InfoFile>(), "TextInfo")->toPlainText();
+    }
 };
 
 TEST_F(ListasTest, TheTypeTestDecidesWhatPlaysAndWhichInformationShows) {

@@ -126,7 +126,9 @@ TEST_F(PlayListTest, AClickPlaysAWavWithItsFormatAnMp3WithoutAndAProjectNotAtAll
     EXPECT_EQ(Control<QLabel>(player(), "LabelDisplay")->text(), "  >>>> toma -- 03:20 <<<< ");
     ASSERT_TRUE(registro.Cargada<InfoFile>());
     EXPECT_TRUE(registro.Ventana<InfoFile>().isVisible());
-    EXPECT_TRUE(registro.Ventana<InfoFile>().TextInfo->toPlainText().startsWith(" Tipo: Wav"));
+    EXPECT_TRUE(Control<CajaTexto>(registro.Ventana<InfoFile>(), "TextInfo")
+                    ->toPlainText()
+                    .startsWith(" Tipo: Wav"));
     clicFila(Control<QListView>(playList(), "ListFiles"), 2);
     EXPECT_EQ(motor().URL(), "D:\\Audio\\tema.mp3");
     EXPECT_FALSE(registro.Ventana<InfoFile>().isVisible());
