@@ -49,7 +49,8 @@ double arranque(tarvel::MotorMedia& motor, const fs::path& archivo) {
     const auto antes = Reloj::now();
     motor.setURL(archivo.string());
     while (Reloj::now() - antes < 10s) {
-        if (motor.playState() == tarvel::kReproduciendo) return ms(Reloj::now() - antes);
+        if (motor.playState() == tarvel::EstadoReproduccion::kReproduciendo)
+            return ms(Reloj::now() - antes);
         std::this_thread::sleep_for(200us);
     }
     return -1;
@@ -109,7 +110,8 @@ void informarEspectro(const fs::path& archivo) {
     auto motor = tarvel::crearMotorGStreamer(tarvel::SalidaAudio::silenciosa);
     motor->setVolume(90);
     motor->setURL(archivo.string());
-    while (motor->playState() != tarvel::kReproduciendo) std::this_thread::sleep_for(1ms);
+    while (motor->playState() != tarvel::EstadoReproduccion::kReproduciendo)
+        std::this_thread::sleep_for(1ms);
     const auto numero0 = motor->espectro().numero;
     const auto t0 = Reloj::now();
     std::size_t bandas = 0;

@@ -63,6 +63,7 @@
 namespace {
 
 using namespace tarvel;
+using enum tarvel::EstadoReproduccion;
 using tarvel::prueba::Control;
 namespace fs = std::filesystem;
 
@@ -180,8 +181,11 @@ public:
     std::optional<Medio> currentMedia() override {
         return medir("currentMedia", [&] { return motor_->currentMedia(); });
     }
-    int playState() override {
+    EstadoReproduccion playState() override {
         return medir("playState", [&] { return motor_->playState(); });
+    }
+    std::optional<int> bitRate() override {
+        return medir("bitRate", [&] { return motor_->bitRate(); });
     }
     std::string status() override {
         return medir("status", [&] { return motor_->status(); });
@@ -351,7 +355,8 @@ void Rafaga(Form1& form, PlayList& lista, Reproductor& motor,
         // A click on list 4 leaves only its own entry on the play list.
         lista.Vaciar();
         for (const auto& f : flac) lista.Anadir(f);
-        return {lista.ListFiles, int(std::find(flac.begin(), flac.end(), e.ruta) - flac.begin())};
+        return {Control<QListView>(lista, "ListFiles"),
+                int(std::find(flac.begin(), flac.end(), e.ruta) - flac.begin())};
     };
     vigilante = 0;
     MotorCronometrado::maxima = 0;

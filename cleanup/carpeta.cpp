@@ -46,6 +46,7 @@ Carpeta::Carpeta(RegistroVentanas& registro)
                    QStringLiteral("Pulsar para empezar proceso de borrado, según opciones"));
     AvisoBack = NuevaNota(this, regiones::carpeta::AvisoBack, kAvisoBack);
 
+    NombrarControles();
     connect(ListDrive, &QListWidget::itemClicked, this, &Carpeta::ListDrive_Click);
     connect(cmdCarpeta, &Button::Click, this, &Carpeta::cmdCarpeta_Click);
     connect(cmdSalir, &Button::Click, this, [this, &registro] {
@@ -162,6 +163,14 @@ void Carpeta::cmdCarpeta_Click() {
     back = true;
     Existe = false;
     emit Cambio();
+}
+
+void Carpeta::NombrarControles() {
+    const std::pair<QObject*, const char*> nombres[] = {
+        {ListDrive, "ListDrive"}, {TextCarpeta, "TextCarpeta"},   {Aviso, "Aviso"},
+        {AvisoBack, "AvisoBack"}, {ImageInfoVip, "ImageInfoVip"}, {cmdCarpeta, "cmdCarpeta"},
+        {cmdSalir, "cmdSalir"}};
+    for (const auto& [control, nombre] : nombres) control->setObjectName(QLatin1String(nombre));
 }
 
 }  // namespace tarvel

@@ -35,15 +35,6 @@ public:
     // it to BacUp's ruta.
     std::string ruta;
 
-    // --- Controls (the program's names) ---
-    QListWidget* ListDrive;
-    QLineEdit* TextCarpeta;
-    QLabel* Aviso;
-    CajaTexto* AvisoBack;
-    EtiquetaClic* ImageInfoVip;
-    Button* cmdCarpeta;
-    Button* cmdSalir;
-
 signals:
     // `back` was set, or the window was closed: what the waiting run listens for.
     void Cambio();
@@ -52,6 +43,16 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // --- Controls, found by these names (objectName) from outside ---
+    QListWidget* ListDrive;
+    QLineEdit* TextCarpeta;
+    QLabel* Aviso;
+    CajaTexto* AvisoBack;
+    EtiquetaClic* ImageInfoVip;
+    Button* cmdCarpeta;
+    Button* cmdSalir;
+
+    void NombrarControles();
     void LlenarUnidades();
     void ListDrive_Click(QListWidgetItem* item);
     void cmdCarpeta_Click();

@@ -74,8 +74,8 @@ ParaBorrar::ParaBorrar(RegistroVentanas& registro)
     // The player's state picture shows while the window is shown; a hidden window keeps the
     // one it had. The meter follows always.
     VozReproductor& voz = VozDelReproductor();
-    connect(&voz, &VozReproductor::CambioEstado, this, [this](int k) {
-        if (isVisible()) EstadoPlayer(k);
+    connect(&voz, &VozReproductor::CambioEstado, this, [this](EstadoReproduccion estado) {
+        if (isVisible()) EstadoPlayer(estado);
     });
     connect(&voz, &VozReproductor::CambioVolumen, this, [this](int valor) { VuMe(valor); });
     if (const InterfazOpciones* opciones = BuscarOpciones(registro_)) {
@@ -347,7 +347,8 @@ void ParaBorrar::VuMe(int valor) {
     ShapeVol->setGeometry(ShapeVol->x(), kBaseVolumen - alto, ShapeVol->width(), alto);
 }
 
-void ParaBorrar::EstadoPlayer(int k) {
+void ParaBorrar::EstadoPlayer(EstadoReproduccion estado) {
+    const int k = ImagenDeEstado(estado);
     for (int i = 0; i < 3; ++i) ImagePlayPauSt[i]->setVisible(i == k);
 }
 
@@ -410,11 +411,8 @@ bool ParaBorrar::Teclas(const QKeyEvent& tecla) {
     VistaPrevia& vista = VistaPreviaActual();
     switch (CodigoTecla(tecla)) {
         case kTeclaEspacio: {
-            const int estado = vista.playState();
-            if (estado == 10 || estado == 2 || estado == 1) {
-                vista.Control_Click(0);
-            } else if (estado == 3) {
-                vista.Control_Click(1);
+            if (const auto indice = TransporteDeEspacio(vista.playState())) {
+                vista.Control_Click(*indice);
             }
             return true;
         }

@@ -20,6 +20,7 @@
 #include "mainwin/form1_interfaz.h"
 #include "shell/boton.h"
 #include "shell/controles.h"
+#include "shell/estado_reproduccion.h"
 #include "shell/registro_ventanas.h"
 #include "shell/ventana_piel.h"
 
@@ -32,9 +33,8 @@ public:
 
     // The volume meter: 3 pixels a volume step, up from its base line.
     void VuMe(int valor);
-    // The player's status pictures: picture `k` shown (0 playing, 1 paused, 2 stopped), the
-    // other two hidden.
-    void EstadoPlayer(int k);
+    // The player's status pictures: the one of `estado` shown, the other two hidden.
+    void EstadoPlayer(EstadoReproduccion estado);
     // Shows the review list and its caption as the main window's state holds them now.
     void Refrescar();
 

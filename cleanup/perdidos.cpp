@@ -37,6 +37,7 @@ Perdidos::Perdidos(RegistroVentanas& registro)
     cmdSalir = NuevoBoton(this, regiones::perdidos::cmdSalir, "salir", TamanoBoton::Grande,
                           QStringLiteral("Salir de la aplicación"));
 
+    NombrarControles();
     connect(cmdLog, &Button::Click, this, &Perdidos::cmdLog_Click);
     connect(cmdSalir, &Button::Click, this, &QWidget::hide);
     connect(Salir, &Button::Click, this, &QWidget::hide);
@@ -88,6 +89,16 @@ void Perdidos::SalvarLog(const std::string& ruta) {
             this, QStringLiteral("Ficheros perdidos"),
             aQString("No se pudo guardar " + ruta + " (" + Motivo(error) + ")"));
     }
+}
+
+void Perdidos::NombrarControles() {
+    const std::pair<QObject*, const char*> nombres[] = {{TextEncontrados, "TextEncontrados"},
+                                                        {ListPerdidos, "ListPerdidos"},
+                                                        {cmdLog, "cmdLog"},
+                                                        {cmdSalir, "cmdSalir"},
+                                                        {Salir, "Salir"},
+                                                        {Button2, "Button2"}};
+    for (const auto& [control, nombre] : nombres) control->setObjectName(QLatin1String(nombre));
 }
 
 }  // namespace tarvel

@@ -25,7 +25,8 @@ public:
     // Shows the list and its count as the main window's state holds them now.
     void Refrescar();
 
-    // --- Controls (the program's names) ---
+private:
+    // --- Controls, found by these names (objectName) from outside ---
     QLabel* TextEncontrados;
     QListView* ListPerdidos;
     Button* cmdLog;
@@ -33,7 +34,7 @@ public:
     Button* Salir;
     Button* Button2;
 
-private:
+    void NombrarControles();
     void cmdLog_Click();
 
     InterfazPrincipal& form_;

@@ -42,6 +42,7 @@ Recuperar::Recuperar(RegistroVentanas& registro)
     Command1 = NuevoBoton(this, regiones::recuperar::Command1, "recuperar", TamanoBoton::Grande,
                           QStringLiteral("Recuperar archivos al origen"));
 
+    NombrarControles();
     connect(cmdOpen, &Button::Click, this, &Recuperar::cmdOpen_Click);
     connect(Command1, &Button::Click, this, &Recuperar::RecuperarArchivos);
     connect(Salir, &Button::Click, this, [this] { registro_.Descargar<Recuperar>(); });
@@ -137,6 +138,15 @@ void Recuperar::RecuperarArchivos() {
     cmdOpen->hide();
     // What came back is on the disk again: the lists show it.
     form_.RepetirAnalisis();
+}
+
+void Recuperar::NombrarControles() {
+    const std::pair<QObject*, const char*> nombres[] = {{ListRecuperar, "ListRecuperar"},
+                                                        {Label1, "Label1"},
+                                                        {cmdOpen, "cmdOpen"},
+                                                        {Command1, "Command1"},
+                                                        {Salir, "Salir"}};
+    for (const auto& [control, nombre] : nombres) control->setObjectName(QLatin1String(nombre));
 }
 
 }  // namespace tarvel

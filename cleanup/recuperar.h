@@ -20,18 +20,19 @@ class Recuperar : public VentanaPiel {
 public:
     explicit Recuperar(RegistroVentanas& registro);
 
-    // --- Controls (the program's names) ---
+protected:
+    // After a drag by the background the window takes the focus and comes to the front.
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    // --- Controls, found by these names (objectName) from outside ---
     QListView* ListRecuperar;
     QLabel* Label1;
     Button* cmdOpen;
     Button* Command1;
     Button* Salir;
 
-protected:
-    // After a drag by the background the window takes the focus and comes to the front.
-    void mousePressEvent(QMouseEvent* e) override;
-
-private:
+    void NombrarControles();
     void cmdOpen_Click();
     void RecuperarArchivos();
     void AvisoSinArchivos();

@@ -35,6 +35,10 @@ Acerca::Acerca(RegistroVentanas& registro)
     cmdSalir->move(regiones::acerca::cmdSalir.topLeft());
     VestirBoton(*cmdSalir, QStringLiteral("cerrar"), TamanoBoton::Pequeno);
     cmdSalir->setToolTip(QStringLiteral("Cerrar la aplicación"));
+    cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
+    for (std::size_t i = 0; i < Etiquetas.size(); ++i) {
+        Etiquetas[i]->setObjectName(QStringLiteral("Etiquetas(%1)").arg(i));
+    }
     connect(cmdSalir, &Button::Click, this, [this] { registro_.Descargar<Acerca>(); });
 }
 

@@ -16,12 +16,13 @@ class Acerca : public VentanaPiel {
 public:
     explicit Acerca(RegistroVentanas& registro);
 
+private:
+    // --- Controls, found by these names (objectName) from outside ---
     Button* cmdSalir;
     // "Versión: " and the version of project() in CMakeLists.txt, "Aplicación para la limpieza de
     // proyectos", "Para Samplitude/Sequoia".
     std::array<QLabel*, 3> Etiquetas;
 
-private:
     RegistroVentanas& registro_;
 };
 

@@ -522,7 +522,8 @@ void Form1::MostrarRuta(const QString& texto) {
     if (visible) ListPath->raise();
 }
 
-void Form1::EstadoPlayer(int k) {
+void Form1::EstadoPlayer(EstadoReproduccion estado) {
+    const int k = ImagenDeEstado(estado);
     for (int i = 0; i < 3; ++i) ImagePlayPauSt[std::size_t(i)]->setVisible(i == k);
 }
 
@@ -630,6 +631,10 @@ void Form1::ColocarRotulos() {
         const int xSegunda = conPrimera ? x + anchoPrimera + kSeparacion : x;
         segunda->setGeometry(xSegunda, segunda->y(), x + ancho - xSegunda, segunda->height());
     }
+}
+
+void Form1::EnfocarLista(const Lista& lista) {
+    if (QListView* vista = VistaDe(lista)) vista->setFocus();
 }
 
 QListView* Form1::VistaDe(const Lista& lista) {
@@ -889,18 +894,14 @@ void Form1::mouseDoubleClickEvent(QMouseEvent* e) {
 
 void Form1::TeclasVentana(const QKeyEvent& tecla) {
     VistaPrevia& vista = VistaPreviaActual();
-    const int playState = vista.playState();
+    const EstadoReproduccion playState = vista.playState();
     estado_.visible.ListPath = false;
     ListPath->hide();
     const int codigo = CodigoTecla(tecla);
     if (codigo == kTeclaEspacio) {
         EspacioPulsado = true;
-        if (playState == 10 || playState == 2 || playState == 1) {
-            vista.Control_Click(0);
-            return;
-        }
-        if (playState == 3) {
-            vista.Control_Click(1);
+        if (const auto indice = TransporteDeEspacio(playState)) {
+            vista.Control_Click(*indice);
             return;
         }
     } else if (codigo == kTeclaMasTeclado) {

@@ -28,6 +28,7 @@
 #include "mainwin/pantalla_form1.h"
 #include "shell/boton.h"
 #include "shell/controles.h"
+#include "shell/estado_reproduccion.h"
 #include "shell/modelo_lista.h"
 #include "shell/registro_ventanas.h"
 #include "shell/ventana_piel.h"
@@ -59,14 +60,16 @@ public:
     // The status box: kind 1 progress, 2 information, 3 warning, any other keeps the colour.
     void Alerta(int color, const QString& texto, bool visible) override;
     // The path strip: shows `texto`, or flips the strip when it already shows that text.
-    void MostrarRuta(const QString& texto);
+    void MostrarRuta(const QString& texto) override;
     // The path strip hidden; or shown with lines of its own (two fit), until it is clicked.
     void OcultarRuta() override;
     // What the preview windows show here of the player: picture `k` of its state (0 playing,
     // 1 paused, 2 stopped), its volume in dB; and whether it opens by itself on a click.
-    void EstadoPlayer(int k);
+    void EstadoPlayer(EstadoReproduccion estado);
     void TextoVolumen(const QString& texto);
-    bool PlayerAutomatico() const;
+    bool PlayerAutomatico() const override;
+    void EnfocarLista(const Lista& lista) override;
+    void EspacioAtendido() override { EspacioPulsado = false; }
     void OcultarDescodificado() override;  // the decoding box TextDecode
     void MostrarLineas(const QStringList& lineas) override;
     QString ProyectoSeleccionado() const override;

@@ -32,6 +32,14 @@ public:
     // The path strip hidden; or shown with lines of its own (two fit), until it is clicked.
     virtual void OcultarRuta() = 0;
     virtual void MostrarLineas(const QStringList& lineas) = 0;
+    // The path strip with one path: shown, or hidden when it showed that path already.
+    virtual void MostrarRuta(const QString& texto) = 0;
+    // "Player automático" ticked: a click on a take plays it.
+    virtual bool PlayerAutomatico() const = 0;
+    // The list that shows `lista` (1, 2 or 4) takes the focus back.
+    virtual void EnfocarLista(const Lista& lista) = 0;
+    // A list's own key handler has taken the Space the window's handler saw first.
+    virtual void EspacioAtendido() = 0;
     // The decoding box hidden.
     virtual void OcultarDescodificado() = 0;
     // Shows Estado in the controls now: after a window changed Estado outside a workflow.

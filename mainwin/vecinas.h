@@ -10,10 +10,10 @@
 #include <memory>
 
 #include "engine/estado.h"
+#include "shell/estado_reproduccion.h"
 
 namespace tarvel {
 
-class Form1;
 class InterfazPrincipal;
 
 class VistaPrevia {
@@ -30,8 +30,8 @@ public:
     virtual void OcultarInfoFile() {}
 
     // --- Keys pressed anywhere on the main window ---
-    // 1 stopped, 2 paused, 3 playing, 10 ready; 0 when there is no media player.
-    virtual int playState() const { return 0; }
+    // Nothing loaded (kIndefinido) when there is no media player.
+    virtual EstadoReproduccion playState() const { return EstadoReproduccion::kIndefinido; }
     virtual void Control_Click(int indice) { (void)indice; }  // 0 play, 1 pause, 2 stop
     // The Player's SliderVol moved by `paso`, then its volume operation Vol applied.
     virtual void CambiarVolumen(int paso) { (void)paso; }
@@ -44,25 +44,27 @@ public:
 
     // --- The main window was moved (dragged, or sent home by a double-click) ---
     // The shown preview windows follow it; after a drag a minimised Player is restored first.
-    virtual void ReAcoplar(Form1& form, bool trasArrastre) { (void)form, (void)trasArrastre; }
+    virtual void ReAcoplar(InterfazPrincipal& form, bool trasArrastre) {
+        (void)form, (void)trasArrastre;
+    }
 
     // --- Lists 1, 2 and 4 and the player's controls on the main window ---
     // `numero` is the list's number (1 ListVip, 2 ListUtilizados, 4 ListBorrar).
-    virtual void ClicLista(Form1& form, int numero, int fila) {
+    virtual void ClicLista(InterfazPrincipal& form, int numero, int fila) {
         (void)form, (void)numero, (void)fila;
     }
     // A mouse button pressed on the list: 1 left, 2 right, 4 middle.
-    virtual void PulsarLista(Form1& form, int numero, int boton) {
+    virtual void PulsarLista(InterfazPrincipal& form, int numero, int boton) {
         (void)form, (void)numero, (void)boton;
     }
     // A key pressed in the list, after the main window's own key handling saw it.
-    virtual void TeclaLista(Form1& form, int numero, const QKeyEvent& tecla) {
+    virtual void TeclaLista(InterfazPrincipal& form, int numero, const QKeyEvent& tecla) {
         (void)form, (void)numero, (void)tecla;
     }
-    virtual void DesplazarLista(Form1& form, int numero) { (void)form, (void)numero; }
-    virtual void cmdPlayer_Click(Form1& form) { (void)form; }
+    virtual void DesplazarLista(InterfazPrincipal& form, int numero) { (void)form, (void)numero; }
+    virtual void cmdPlayer_Click(InterfazPrincipal& form) { (void)form; }
     // After the check box "Player automático" changed its value.
-    virtual void CheckPlayer_Click(Form1& form) { (void)form; }
+    virtual void CheckPlayer_Click(InterfazPrincipal& form) { (void)form; }
 };
 
 class Limpieza {

@@ -41,6 +41,11 @@ InfoFile::InfoFile(RegistroVentanas& registro)
     TextInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     PonerRol(*TextInfo, "informacion");
     TextInfo->PonerTexto(QStringLiteral("TextInfo"));
+    TextInfo->setObjectName(QStringLiteral("TextInfo"));
+    cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
+    for (std::size_t i = 0; i < ImageInfo.size(); ++i) {
+        ImageInfo[i]->setObjectName(QStringLiteral("ImageInfo(%1)").arg(i));
+    }
     connect(cmdSalir, &Button::Click, this, [this] { registro_.Descargar<InfoFile>(); });
     // Moved by the person: it stays docked where they left it.
     connect(this, &VentanaPiel::movimientoTerminado, this, [this] {

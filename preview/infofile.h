@@ -27,15 +27,15 @@ public:
     // it covers none of the main window's controls, and follows the Player from there.
     void Acoplar();
 
-    // --- Controls (the program's names) ---
-    CajaTexto* TextInfo;
-    Button* cmdSalir;
-    std::array<QLabel*, 2> ImageInfo;
-
 protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
+    // --- Controls, found by these names (objectName) from outside ---
+    CajaTexto* TextInfo;
+    Button* cmdSalir;
+    std::array<QLabel*, 2> ImageInfo;
+
     RegistroVentanas& registro_;
 };
 

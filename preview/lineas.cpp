@@ -73,13 +73,10 @@ std::string TextoTiempo(double segundos) {
     return texto;
 }
 
-std::string KbaudDeEstado(std::string_view estado) {
-    const std::string_view inicio = estado.substr(0, 4);
-    if (inicio != "Play" && inicio != "Repr") return {};
-    // Two places after the first colon: "Reproduciendo: 192 kbps" gives "192".
-    const std::size_t dosPuntos = estado.find(':');
-    const std::size_t desde = dosPuntos == std::string_view::npos ? 1 : dosPuntos + 2;
-    return " " + std::string(estado.substr(std::min(desde, estado.size()), 3)) + " Kbaud ";
+std::string TextoKbaud(int kbps) {
+    char cifras[16];
+    std::snprintf(cifras, sizeof cifras, "%3d", kbps);
+    return " " + std::string(cifras).substr(0, 3) + " Kbaud ";
 }
 
 std::string NombreMedio(std::string_view ruta) {

@@ -40,9 +40,9 @@ CuentaPlayList ContarLineas(const Lista& lineas);
 // The elapsed time the Player shows: "00:59", "01:15", "100:00". Rounded to whole seconds.
 std::string TextoTiempo(double segundos);
 
-// The bit-rate caption (" 192 Kbaud ") from the engine's status while an MP3 plays; empty
-// when the status does not begin with "Play" or "Repr".
-std::string KbaudDeEstado(std::string_view estado);
+// The bit-rate caption of a rate in kilobits a second: its first three places, right-aligned
+// (" 192 Kbaud ", "  64 Kbaud ", " 141 Kbaud " for 1411).
+std::string TextoKbaud(int kbps);
 
 // The item's display name: the last path component without its extension.
 std::string NombreMedio(std::string_view ruta);

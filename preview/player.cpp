@@ -63,6 +63,7 @@ Player::Player(RegistroVentanas& registro)
       registro_(registro) {
     setWindowTitle(QStringLiteral("Player"));
     CrearControles();
+    NombrarControles();
     Load();
 }
 
@@ -142,6 +143,30 @@ void Player::CrearControles() {
     EscucharReproductor();
 }
 
+void Player::NombrarControles() {
+    const std::pair<QObject*, const char*> nombres[] = {
+        {PictureLD, "PictureLD"},
+        {LabelDisplay, "LabelDisplay"},
+        {LabelTime, "LabelTime"},
+        {LabelVol, "LabelVol"},
+        {mp3Baud, "mp3Baud"},
+        {SliderTime, "SliderTime"},
+        {SliderVol, "SliderVol"},
+        {Open, "Open"},
+        {PL, "PL"},
+        {SAtoggle1, "SAtoggle1"},
+        {Info, "Info"},
+        {cmdMinimizar, "cmdMinimizar"},
+        {Close, "Close"},
+        {&TimerDisplay, "TimerDisplay"},
+        {&TimerTitulo, "TimerTitulo"},
+    };
+    for (const auto& [control, nombre] : nombres) control->setObjectName(QLatin1String(nombre));
+    for (std::size_t i = 0; i < Control.size(); ++i) {
+        Control[i]->setObjectName(QStringLiteral("Control(%1)").arg(i));
+    }
+}
+
 void Player::EscucharReproductor() {
     Reproductor& wmp = Motor(registro_);
     connect(&wmp, &Reproductor::CambioTiempo, this, &Player::TiempoAvanzado);
@@ -203,15 +228,11 @@ void Player::Control_Click(int Index) {
 }
 
 void Player::Teclas(int KeyCode) {
-    const int estado = Motor(registro_).playState();
+    const EstadoReproduccion estado = Motor(registro_).playState();
     switch (KeyCode) {
         case kTeclaEspacio:
-            if (estado == 10 || estado == 2 || estado == 1) {
-                Control_Click(0);
-                return;
-            }
-            if (estado == 3) {
-                Control_Click(1);
+            if (const auto indice = TransporteDeEspacio(estado)) {
+                Control_Click(*indice);
                 return;
             }
             break;
@@ -248,9 +269,9 @@ void Player::TiempoAvanzado(const QString& tiempo, double posicion) {
     if (!wmp.Siguiendo()) return;
     const bool esMp3 = Terminacion(wmp.URL(), 3) == "mp3";
     if (mp3Baud->isHidden() && esMp3) {
-        const std::string kbaud = KbaudDeEstado(wmp.status());
-        if (!kbaud.empty()) {
-            mp3Baud->setText(aQString(kbaud));
+        const auto kbps = wmp.bitRate();
+        if (kbps && wmp.playState() == EstadoReproduccion::kReproduciendo) {
+            mp3Baud->setText(aQString(TextoKbaud(*kbps)));
             mp3Baud->show();
         }
     } else if (!mp3Baud->isHidden() && !esMp3) {
@@ -332,7 +353,7 @@ void Player::Open_Click() {
     Vol(kVolumenInicial);
     wmp.stop();
     // Loaded and waiting, as the play face says.
-    wmp.AnunciarEstado(2);
+    wmp.AnunciarEstado(EstadoReproduccion::kDetenido);
     if (QWidget& sa = CargarSA(registro_); sa.isVisible()) {
         AcoplarSA(registro_, *this);
         sa.activateWindow();

@@ -62,7 +62,12 @@ public:
     int PosX = 0;
     int PosY = 0;
 
-    // --- Controls (the program's names) ---
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    // --- Controls, found by these names (objectName) from outside ---
     QFrame* PictureLD;
     QLabel* LabelDisplay;
     QLabel* LabelTime;
@@ -77,16 +82,12 @@ public:
     Button* Info;
     Button* cmdMinimizar;
     Button* Close;
-    QTimer TimerDisplay;
+    QTimer TimerDisplay{this};
     // Writes the title again once the engine knows the duration of an item loaded stopped.
-    QTimer TimerTitulo;
+    QTimer TimerTitulo{this};
 
-protected:
-    void mouseDoubleClickEvent(QMouseEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-
-private:
     void CrearControles();
+    void NombrarControles();
     void Load();
     void Open_Click();
     void PL_Click();

@@ -58,10 +58,27 @@ PlayList::PlayList(RegistroVentanas& registro)
       registro_(registro) {
     setWindowTitle(QStringLiteral("Play List"));
     CrearControles();
+    NombrarControles();
     // The meter follows the player's volume from the start, shown or not.
     Reproductor& wmp = Motor(registro_);
     VuPlayList(wmp.Volumen());
     connect(&wmp, &Reproductor::CambioVolumen, this, &PlayList::VuPlayList);
+}
+
+void PlayList::NombrarControles() {
+    const std::pair<QObject*, const char*> nombres[] = {
+        {ListFiles, "ListFiles"},
+        {Files, "Files"},
+        {LabelNvip, "LabelNvip"},
+        {Label1, "Label1"},
+        {CheckToolTips, "CheckToolTips"},
+        {Image, "Image"},
+        {TextInfo, "TextInfo"},
+        {ShapeVol, "ShapeVol"},
+        {Close, "Close"},
+        {cmdMinimizar, "cmdMinimizar"},
+    };
+    for (const auto& [control, nombre] : nombres) control->setObjectName(QLatin1String(nombre));
 }
 
 void PlayList::CrearControles() {
@@ -197,7 +214,7 @@ void PlayList::ListFiles_Click(int fila) {
     if (Archivos(registro_).existeArchivo(e)) {
         if (Terminacion(e, 3) == "wav") player.InfoWav(e);
         Motor(registro_).setURL(e);
-    } else if (BuscarUnidad(e, *ListFiles, fila).empty()) {
+    } else if (BuscarUnidad(e, Seleccionada(*ListFiles)).empty()) {
         ListFiles->setFocus();
         return;
     }
@@ -206,7 +223,7 @@ void PlayList::ListFiles_Click(int fila) {
     ListFiles->setFocus();
 }
 
-std::string PlayList::BuscarUnidad(const std::string& file, QListView& mlist, int) {
+std::string PlayList::BuscarUnidad(const std::string& file, const QString& figura) {
     InterfazPrincipal* form = Principal(registro_);
     const auto hallada = BuscarEnOtrasUnidades(Archivos(registro_), file);
     if (!hallada) {
@@ -216,9 +233,9 @@ std::string PlayList::BuscarUnidad(const std::string& file, QListView& mlist, in
     const std::string& p = *hallada;
     Reproductor& wmp = Motor(registro_);
     wmp.setURL(p);
-    wmp.AnunciarEstado(0);
+    wmp.AnunciarEstado(EstadoReproduccion::kReproduciendo);
     const QString nombre = aQString(Obtener_Nombre_Archivo(p));
-    QString carpeta = Seleccionada(mlist);
+    QString carpeta = figura;
     carpeta.chop(nombre.size());
     const QString proyecto = form ? form->ProyectoSeleccionado() : QString();
     if (form) {
@@ -238,7 +255,6 @@ std::string PlayList::BuscarUnidad(const std::string& file, QListView& mlist, in
     } else if (tipo == "mp3") {
         player.InfoMp3(p);
     }
-    mlist.setFocus();
     return p;
 }
 

@@ -28,9 +28,9 @@ public:
 
     // Plays entry `fila` of the list.
     void ListFiles_Click(int fila);
-    // Looks for `file` on the other drives; the path it was found at, or "". `mlist` is the list
-    // of the clicked entry and `Item` its row.
-    std::string BuscarUnidad(const std::string& file, QListView& mlist, int Item);
+    // Looks for `file` on the other drives; the path it was found at, or "". `figura` is the
+    // clicked entry as its list shows it, for the message that says where it was found.
+    std::string BuscarUnidad(const std::string& file, const QString& figura);
     void ContarFiles();
     void Form_DblClick();
     void QuitarRepetidos();
@@ -43,7 +43,13 @@ public:
     // Tells the view about the lines and fits its scroll width to them.
     void AjustarAncho();
 
-    // --- Controls (the program's names) ---
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    // --- Controls, found by these names (objectName) from outside ---
     QListView* ListFiles;
     QLabel* Files;
     QLabel* LabelNvip;
@@ -55,13 +61,8 @@ public:
     Button* Close;
     Button* cmdMinimizar;
 
-protected:
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseDoubleClickEvent(QMouseEvent* e) override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
-private:
     void CrearControles();
+    void NombrarControles();
     void Soltar(const QMimeData* datos);
     void Teclas(int codigo);
     void Sincronizar();

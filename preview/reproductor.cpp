@@ -50,19 +50,19 @@ std::optional<Medio> Reproductor::currentMedia() {
 void Reproductor::Reproducir() {
     reloj_.start();
     motor_->play();
-    emit CambioEstado(0);
+    emit CambioEstado(EstadoReproduccion::kReproduciendo);
 }
 
 void Reproductor::Pausar() {
     motor_->pause();
     reloj_.stop();
-    emit CambioEstado(1);
+    emit CambioEstado(EstadoReproduccion::kPausado);
 }
 
 void Reproductor::Parar() {
     motor_->stop();
     reloj_.stop();
-    emit CambioEstado(2);
+    emit CambioEstado(EstadoReproduccion::kDetenido);
     // Back at the start: the time says so at once, with no tick left to say it.
     emit CambioTiempo(QString::fromStdString(TextoTiempo(0)), 0);
 }
@@ -81,11 +81,11 @@ void Reproductor::Tic() {
     const double posicion = motor_->currentPosition();
     // An item that played to its end reports stopped.
     switch (motor_->playState()) {
-        case kDetenido:
+        case EstadoReproduccion::kDetenido:
             reloj_.stop();
             emit FinDeElemento();
             break;
-        case kPausado:
+        case EstadoReproduccion::kPausado:
             reloj_.stop();
             emit PausadoFuera();
             break;

@@ -42,19 +42,20 @@ public:
     void setBalance(int balance) { motor_->setBalance(balance); }
     // sourceURL and name from the drive-letter path; nothing when no item is loaded.
     std::optional<Medio> currentMedia();
-    int playState() { return motor_->playState(); }
+    EstadoReproduccion playState() { return motor_->playState(); }
+    std::optional<int> bitRate() { return motor_->bitRate(); }
     std::string status() { return motor_->status(); }
     Espectro espectro() { return motor_->espectro(); }
     void procesarMensajes() { motor_->procesarMensajes(); }
 
-    // --- The transport: the engine's play, pause and stop, each announced with the state
-    // picture it leaves (0, 1, 2). Playing, the player follows its item.
+    // --- The transport: the engine's play, pause and stop, each announced with the state it
+    // leaves. Playing, the player follows its item.
     void Reproducir();
     void Pausar();
     void Parar();
-    // The picture for an item loaded outside the transport: a list click that starts it (0),
-    // a file opened and left waiting (2).
-    void AnunciarEstado(int k) { emit CambioEstado(k); }
+    // The state of an item loaded outside the transport: a list click that starts it
+    // (playing), a file opened and left waiting (stopped).
+    void AnunciarEstado(EstadoReproduccion estado) { emit CambioEstado(estado); }
 
     // 0 to 90 (-90 dB to 0 dB): the engine's volume, announced with its "-N dB" text.
     void setVolume(int volumen);

@@ -43,6 +43,7 @@ SA::SA(RegistroVentanas& registro)
     Pantalla->installEventFilter(this);
     ShapeVol = Medidor(this, regiones::sa::ShapeVol.x(), regiones::sa::ShapeVol.width());
     PonerMedidor(*ShapeVol, kBaseVolumen, 0);
+    NombrarControles();
 
     connect(cmdMinimizar, &Button::Click, this, &QWidget::showMinimized);
     connect(Close, &Button::Click, this, [this] { registro_.Descargar<SA>(); });
@@ -61,6 +62,14 @@ SA::SA(RegistroVentanas& registro)
 }
 
 SA::~SA() = default;
+
+void SA::NombrarControles() {
+    const std::pair<QObject*, const char*> nombres[] = {
+        {Pantalla, "Pantalla"}, {LabelTime, "LabelTime"},       {Label1, "Label1"},
+        {ShapeVol, "ShapeVol"}, {cmdMinimizar, "cmdMinimizar"}, {Close, "Close"},
+    };
+    for (const auto& [control, nombre] : nombres) control->setObjectName(QLatin1String(nombre));
+}
 
 void SA::VuSA(int valor) {
     PonerMedidor(*ShapeVol, kBaseVolumen, std::int16_t(valor * 3));

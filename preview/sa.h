@@ -32,7 +32,13 @@ public:
     // The display repaints when the engine has analysed new sound, and while its bars fall.
     int Repintados() const { return repintados_; }
 
-    // --- Controls (the program's names) ---
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    // --- Controls, found by these names (objectName) from outside ---
     PantallaEspectro* Pantalla;  // the engine's display area
     QLabel* LabelTime;
     QLabel* Label1;
@@ -40,12 +46,7 @@ public:
     Button* cmdMinimizar;
     Button* Close;
 
-protected:
-    void mouseDoubleClickEvent(QMouseEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
-private:
+    void NombrarControles();
     void EscucharReproductor();
     // The volume meter: 3 pixels a volume step, up from its base line.
     void VuSA(int valor);

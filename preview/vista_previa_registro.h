@@ -13,7 +13,7 @@
 
 #include <memory>
 
-#include "mainwin/form1.h"
+#include "mainwin/form1_interfaz.h"
 #include "mainwin/vecinas.h"
 #include "preview/acceso.h"
 #include "preview/audio/motor_gstreamer.h"
@@ -50,13 +50,13 @@ public:
     // The Player at its offset from the main window, the shown play list at its own from the
     // Player; the shown information and spectrum windows go just as far as the Player went,
     // each kept at the offset it had from it.
-    void ReAcoplar(Form1& form, bool trasArrastre) override {
+    void ReAcoplar(InterfazPrincipal& form, bool trasArrastre) override {
         Player* player = registro_.template Buscar<Player>();
         if (!player) return;
         if (trasArrastre && player->isMinimized()) player->showNormal();
         if (!player->isVisible()) return;
         const QPoint antes = player->pos();
-        player->move(form.pos() + PixelesDeTwips(player->PosX, player->PosY));
+        player->move(form.ventana().pos() + PixelesDeTwips(player->PosX, player->PosY));
         const auto seguir = [&](QWidget& w) {
             if (!w.isVisible() || SeguirAcople(w, *player)) return;
             w.move(w.pos() + player->pos() - antes);

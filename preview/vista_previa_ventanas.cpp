@@ -13,7 +13,7 @@
 namespace tarvel {
 namespace {
 
-const Lista* LineasDe(Form1& form, int numero) {
+const Lista* LineasDe(InterfazPrincipal& form, int numero) {
     Estado& e = form.estado();
     switch (numero) {
         case 1:
@@ -25,11 +25,6 @@ const Lista* LineasDe(Form1& form, int numero) {
         default:
             return nullptr;
     }
-}
-
-QListView* VistaDe(Form1& form, int numero) {
-    const Lista* lineas = LineasDe(form, numero);
-    return lineas ? form.VistaDe(*lineas) : nullptr;
 }
 
 }  // namespace
@@ -46,7 +41,7 @@ void VistaPreviaVentanas::Vaciar() {
     Motor(registro_).close();
 }
 
-int VistaPreviaVentanas::playState() const {
+EstadoReproduccion VistaPreviaVentanas::playState() const {
     return Motor(registro_).playState();
 }
 
@@ -72,10 +67,9 @@ int VistaPreviaVentanas::ValorVolumen() const {
 
 // --- The main window's lists ---
 
-void VistaPreviaVentanas::ClicLista(Form1& form, int numero, int fila) {
+void VistaPreviaVentanas::ClicLista(InterfazPrincipal& form, int numero, int fila) {
     const Lista* lineas = LineasDe(form, numero);
-    QListView* lista = VistaDe(form, numero);
-    if (form.estado().Decoding || !lineas || !lista) return;
+    if (form.estado().Decoding || !lineas) return;
     if (fila < 0 || std::size_t(fila) >= lineas->size()) return;
     const std::string entrada = (*lineas)[std::size_t(fila)];
     OcultarInfoFile();
@@ -87,7 +81,7 @@ void VistaPreviaVentanas::ClicLista(Form1& form, int numero, int fila) {
     if (!Reproducible(entrada)) {
         if (automatico) MostrarPlayer(form, false);
         form.Alerta(3, QStringLiteral(" >>> AVISO <<<   Este archivo no es reproducible"), true);
-        lista->setFocus();
+        form.EnfocarLista(*lineas);
         return;
     }
     Player& player = registro_.Ventana<Player>();
@@ -109,11 +103,11 @@ void VistaPreviaVentanas::ClicLista(Form1& form, int numero, int fila) {
     } else {
         playList.Vaciar();
         playList.Anadir(player.sFile);
-        playList.BuscarUnidad(player.sFile, *lista, fila);
+        playList.BuscarUnidad(player.sFile, aQString(entrada));
         if (automatico) MostrarPlayer(form, true);
     }
     if (!wmp.URL().empty()) Atender(player, automatico);
-    lista->setFocus();
+    form.EnfocarLista(*lineas);
 }
 
 void VistaPreviaVentanas::Atender(Player& player, bool reproducir) {
@@ -124,7 +118,7 @@ void VistaPreviaVentanas::Atender(Player& player, bool reproducir) {
     player.Control_Click(reproducir ? 0 : 2);
 }
 
-void VistaPreviaVentanas::PulsarLista(Form1& form, int numero, int boton) {
+void VistaPreviaVentanas::PulsarLista(InterfazPrincipal& form, int numero, int boton) {
     const Lista* lineas = LineasDe(form, numero);
     if (!lineas || (numero == 1 && form.estado().Decoding)) return;
     form.OcultarDescodificado();
@@ -142,7 +136,7 @@ void VistaPreviaVentanas::PulsarLista(Form1& form, int numero, int boton) {
     MostrarPlayer(form, true);
 }
 
-void VistaPreviaVentanas::MostrarPlayer(Form1& form, bool visible) {
+void VistaPreviaVentanas::MostrarPlayer(InterfazPrincipal& form, bool visible) {
     Player& player = registro_.Ventana<Player>();
     if (visible && player.isVisible()) return;
     PlayList& playList = registro_.Ventana<PlayList>();
@@ -152,7 +146,7 @@ void VistaPreviaVentanas::MostrarPlayer(Form1& form, bool visible) {
         player.MostrarTitulo();
         player.Control_Click(0);
     }
-    player.move(form.pos() + PixelesDeTwips(player.PosX, player.PosY));
+    player.move(form.ventana().pos() + PixelesDeTwips(player.PosX, player.PosY));
     player.setVisible(visible);
     playList.setVisible(visible);
     if (visible) {
@@ -165,17 +159,17 @@ void VistaPreviaVentanas::MostrarPlayer(Form1& form, bool visible) {
     }
 }
 
-void VistaPreviaVentanas::TeclaLista(Form1& form, int numero, const QKeyEvent& tecla) {
+void VistaPreviaVentanas::TeclaLista(InterfazPrincipal& form, int numero, const QKeyEvent& tecla) {
     if (numero == 4 || (numero == 2 && !form.estado().Decoding)) {
         TeclasLista(form, CodigoTecla(tecla));
     }
 }
 
-void VistaPreviaVentanas::TeclasLista(Form1& form, int KeyCode) {
+void VistaPreviaVentanas::TeclasLista(InterfazPrincipal& form, int KeyCode) {
     form.OcultarRuta();
     if (KeyCode == kTeclaEspacio) {
         // The main window's own key handler has already played or paused.
-        form.EspacioPulsado = false;
+        form.EspacioAtendido();
         return;
     }
     // The main window's handler has moved the volume a step too: here it moves a second.
@@ -183,12 +177,12 @@ void VistaPreviaVentanas::TeclasLista(Form1& form, int KeyCode) {
     if (KeyCode == kTeclaMenosTeclado) CambiarVolumen(-1);
     QCoreApplication::processEvents();
     // Back to the main window, whose list keeps the focus it had.
-    form.activateWindow();
+    form.ventana().activateWindow();
 }
 
 // --- The main window's player buttons ---
 
-void VistaPreviaVentanas::cmdPlayer_Click(Form1& form) {
+void VistaPreviaVentanas::cmdPlayer_Click(InterfazPrincipal& form) {
     if (form.estado().Decoding) return;
     Player& player = registro_.Ventana<Player>();
     if (player.isMinimized()) player.showNormal();
@@ -224,7 +218,7 @@ void VistaPreviaVentanas::cmdPlayer_Click(Form1& form) {
     }
 }
 
-void VistaPreviaVentanas::CheckPlayer_Click(Form1& form) {
+void VistaPreviaVentanas::CheckPlayer_Click(InterfazPrincipal& form) {
     Player* player = registro_.Buscar<Player>();
     if (!player || player->PosX == 0) {
         registro_.Ventana<Player>().move(PixelesDeTwips(1700, 1800));

@@ -23,23 +23,23 @@ public:
 
     void Detener() override;
     void Vaciar() override;
-    int playState() const override;
+    EstadoReproduccion playState() const override;
     void Control_Click(int indice) override;
     void CambiarVolumen(int paso) override;
     void Cargar(const std::string& ruta) override;
     int ValorVolumen() const override;
 
-    void ClicLista(Form1& form, int numero, int fila) override;
-    void PulsarLista(Form1& form, int numero, int boton) override;
-    void TeclaLista(Form1& form, int numero, const QKeyEvent& tecla) override;
-    void cmdPlayer_Click(Form1& form) override;
-    void CheckPlayer_Click(Form1& form) override;
+    void ClicLista(InterfazPrincipal& form, int numero, int fila) override;
+    void PulsarLista(InterfazPrincipal& form, int numero, int boton) override;
+    void TeclaLista(InterfazPrincipal& form, int numero, const QKeyEvent& tecla) override;
+    void cmdPlayer_Click(InterfazPrincipal& form) override;
+    void CheckPlayer_Click(InterfazPrincipal& form) override;
 
     // Shows the Player and the play list docked at the main window, and starts the play
     // list's first entry when nothing is loaded; or hides the preview windows.
-    void MostrarPlayer(Form1& form, bool visible);
+    void MostrarPlayer(InterfazPrincipal& form, bool visible);
     // A key pressed in list 2 or list 4.
-    void TeclasLista(Form1& form, int KeyCode);
+    void TeclasLista(InterfazPrincipal& form, int KeyCode);
 
 private:
     // A take a list click loaded: played from its start, or left stopped there.

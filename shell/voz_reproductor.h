@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QString>
 
+#include "shell/estado_reproduccion.h"
+
 namespace tarvel {
 
 class VozReproductor : public QObject {
@@ -18,7 +20,8 @@ public:
     ~VozReproductor() override;
 
 signals:
-    void CambioEstado(int k);                             // 0 playing, 1 paused, 2 stopped
+    // The state the transport left: playing, paused or stopped (ImagenDeEstado: its picture).
+    void CambioEstado(EstadoReproduccion estado);
     void CambioVolumen(int valor, const QString& texto);  // 0 to 90, and as "-N dB"
     // "mm:ss", and the seconds it stands for, while the player follows its item.
     void CambioTiempo(const QString& tiempo, double segundos);

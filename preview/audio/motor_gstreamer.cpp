@@ -179,38 +179,46 @@ public:
                      textoDuracion(duracion_)};
     }
 
-    int playState() override {
+    EstadoReproduccion playState() override {
         procesarMensajes();
-        if (url_.empty()) return kIndefinido;
+        if (url_.empty()) return EstadoReproduccion::kIndefinido;
         switch (objetivo_) {
             case Objetivo::detenido:
-                return kDetenido;
+                return EstadoReproduccion::kDetenido;
             case Objetivo::pausado:
-                return kPausado;
+                return EstadoReproduccion::kPausado;
             case Objetivo::reproduciendo:
-                return sonando_ ? kReproduciendo : kTransicion;
+                return sonando_ ? EstadoReproduccion::kReproduciendo
+                                : EstadoReproduccion::kTransicion;
         }
-        return kIndefinido;
+        return EstadoReproduccion::kIndefinido;
+    }
+
+    std::optional<int> bitRate() override {
+        procesarMensajes();
+        if (url_.empty()) return std::nullopt;
+        if (prerrodado_ && (duracion_ <= 0 || duracionEstimada_)) leerDuracion();
+        const unsigned kbps = kilobitsPorSegundo();
+        if (kbps == 0) return std::nullopt;
+        return int(kbps);
     }
 
     std::string status() override {
         if (!averia_.empty()) return "Error: " + averia_;
-        const int estado = playState();
+        const EstadoReproduccion estado = playState();
         if (url_.empty()) return "";
         if (!error_.empty()) return "Error: " + error_;
         switch (estado) {
-            case kReproduciendo: {
-                const unsigned kbps = kilobitsPorSegundo();
-                // Without a rate the text must not begin with "Repr": the Player reads the
-                // rate from the first text that does and keeps it.
-                if (kbps == 0) return "En reproducción";
+            case EstadoReproduccion::kReproduciendo: {
+                const auto kbps = bitRate();
+                if (!kbps) return "En reproducción";
                 char texto[48];
-                std::snprintf(texto, sizeof texto, "Reproduciendo: %3u kbps", kbps);
+                std::snprintf(texto, sizeof texto, "Reproduciendo: %3d kbps", *kbps);
                 return texto;
             }
-            case kPausado:
+            case EstadoReproduccion::kPausado:
                 return "En pausa";
-            case kTransicion:
+            case EstadoReproduccion::kTransicion:
                 return "Iniciando...";
             default:
                 return "Detenido";

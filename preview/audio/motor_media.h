@@ -13,17 +13,9 @@
 #include <string>
 #include <vector>
 
-namespace tarvel {
+#include "shell/estado_reproduccion.h"
 
-// The state numbers the windows test for.
-enum EstadoReproduccion : int {
-    kIndefinido = 0,  // nothing loaded
-    kDetenido = 1,    // loaded, at the start; also after an item ended by itself or failed
-    kPausado = 2,
-    kReproduciendo = 3,
-    kTransicion = 9,  // on its way to playing: opening the file or starting the sound
-    kListo = 10,
-};
+namespace tarvel {
 
 struct Medio {
     std::string sourceURL;       // the path as assigned
@@ -74,10 +66,14 @@ public:
 
     // currentMedia; nothing when no item is loaded.
     virtual std::optional<Medio> currentMedia() = 0;
-    virtual int playState() = 0;
-    // "Reproduciendo: 192 kbps" while playing (the rate in three places after ": "),
-    // "En pausa", "Detenido", "Abriendo..." while opening, "Error: ..." when the item
-    // could not be played, "" with nothing loaded.
+    virtual EstadoReproduccion playState() = 0;
+    // The loaded item's bit rate in kilobits a second, once the engine knows it: the stream's
+    // own figure where it gives one (MP3 frames do), else the file's average.
+    virtual std::optional<int> bitRate() = 0;
+    // What the engine is doing, in words, for the tests and benchmarks that report it:
+    // "Reproduciendo: 192 kbps" while playing (from bitRate()), "En pausa", "Detenido",
+    // "Iniciando..." on the way to playing, "Error: ..." when the item could not be played,
+    // "" with nothing loaded. No window shows it.
     virtual std::string status() = 0;
 
     virtual Espectro espectro() = 0;

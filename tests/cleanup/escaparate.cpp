@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
         emit Control<EtiquetaClic>(form, "RecuperaBorrados")->Click();
         Recuperar& recuperar = registro.Ventana<Recuperar>();
         recuperar.move(form.pos() + QPoint(160, 120));
-        Clic(recuperar.cmdOpen);
+        Clic(Control<Button>(recuperar, "cmdOpen"));
         return Foto(salida) ? 0 : 1;
     }
 
@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
         Control<QFrame>(revision, "ShapeVol")->show();
         Control<QLabel>(revision, "LabelVol")->show();
         revision.VuMe(60);
-        revision.EstadoPlayer(0);
+        revision.EstadoPlayer(EstadoReproduccion::kReproduciendo);
         return Foto(salida) ? 0 : 1;
     }
 
@@ -173,16 +173,17 @@ int main(int argc, char** argv) {
         if (!carpeta) return;
         carpeta->move(form.pos() + QPoint(300, 180));
         if (escena == QStringLiteral("carpeta") || escena == QStringLiteral("defecto")) {
-            carpeta->TextCarpeta->setText(QStringLiteral("Copia2"));
-            emit carpeta->AvisoBack->Click();
+            Control<QLineEdit>(*carpeta, "TextCarpeta")->setText(QStringLiteral("Copia2"));
+            emit Control<CajaTexto>(*carpeta, "AvisoBack")->Click();
             hecha = Foto(salida);
-            emit carpeta->cmdSalir->Click();
+            emit Control<Button>(*carpeta, "cmdSalir")->Click();
             return;
         }
-        carpeta->TextCarpeta->setText(
-            QStringLiteral("Copia_%1").arg(QDateTime::currentMSecsSinceEpoch()));
-        carpeta->ListDrive->setCurrentRow(0);
-        emit carpeta->ListDrive->itemClicked(carpeta->ListDrive->item(0));
+        Control<QLineEdit>(*carpeta, "TextCarpeta")
+            ->setText(QStringLiteral("Copia_%1").arg(QDateTime::currentMSecsSinceEpoch()));
+        Control<QListWidget>(*carpeta, "ListDrive")->setCurrentRow(0);
+        emit Control<QListWidget>(*carpeta, "ListDrive")
+            ->itemClicked(Control<QListWidget>(*carpeta, "ListDrive")->item(0));
     });
     Clic(Control<Button>(*enRevision, "cmdHecho"));
     Esperar(1500);
@@ -196,8 +197,8 @@ int main(int argc, char** argv) {
                        QStringLiteral("/Archivos_Borrados.log");
         emit Control<EtiquetaClic>(form, "RecuperaBorrados")->Click();
         Recuperar& recuperar = registro.Ventana<Recuperar>();
-        Clic(recuperar.cmdOpen);
-        Clic(recuperar.Command1);
+        Clic(Control<Button>(recuperar, "cmdOpen"));
+        Clic(Control<Button>(recuperar, "Command1"));
         Esperar(1000);
         decir("lista4 tras recuperar", form.estado().ListBorrar);
         decir("marcas tras recuperar", marcas());

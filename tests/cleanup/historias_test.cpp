@@ -119,22 +119,26 @@ TEST_F(Historias, BackUpIntoAChosenFolderRestoreFromItsLogAndSaveTheLostFiles) {
     marcar(Control<QCheckBox>(op, "CheckRuta"));
     e.crearCarpeta("Existente");
     correr([&](Carpeta& c) {
-        EXPECT_EQ(c.Aviso->text(), QStringLiteral("Escribir nombre de la carpeta de seguridad"));
-        EXPECT_EQ(lineas(c.ListDrive), (QStringList{"D:\\", "E:\\"}));
+        EXPECT_EQ(Control<QLabel>(c, "Aviso")->text(),
+                  QStringLiteral("Escribir nombre de la carpeta de seguridad"));
+        EXPECT_EQ(lineas(Control<QListWidget>(c, "ListDrive")), (QStringList{"D:\\", "E:\\"}));
         clicUnidad(c, "D:\\");
-        EXPECT_EQ(c.Aviso->text(), QStringLiteral("Hay que escribir un nombre de carpeta"));
+        EXPECT_EQ(Control<QLabel>(c, "Aviso")->text(),
+                  QStringLiteral("Hay que escribir un nombre de carpeta"));
         clicUnidad(c, "E:\\");
-        EXPECT_EQ(c.Aviso->text(), QStringLiteral("Solo se puede seleccionar una Unidad"));
+        EXPECT_EQ(Control<QLabel>(c, "Aviso")->text(),
+                  QStringLiteral("Solo se puede seleccionar una Unidad"));
         EXPECT_TRUE(marcadas(c).isEmpty());
         clicUnidad(c, "E:\\");
-        QTest::keyClicks(c.TextCarpeta, QStringLiteral("Existente"));
-        clic(c.cmdCarpeta);
-        EXPECT_EQ(c.Aviso->text(), QStringLiteral("La carpeta: E:\\Existente ya existe"));
-        EXPECT_TRUE(c.TextCarpeta->text().isEmpty());
+        QTest::keyClicks(Control<QLineEdit>(c, "TextCarpeta"), QStringLiteral("Existente"));
+        clic(Control<Button>(c, "cmdCarpeta"));
+        EXPECT_EQ(Control<QLabel>(c, "Aviso")->text(),
+                  QStringLiteral("La carpeta: E:\\Existente ya existe"));
+        EXPECT_TRUE(Control<QLineEdit>(c, "TextCarpeta")->text().isEmpty());
         EXPECT_TRUE(marcadas(c).isEmpty());
         EXPECT_FALSE(c.back);
         // The name first, then the drive: that finishes the choice.
-        QTest::keyClicks(c.TextCarpeta, QStringLiteral("Copia1"));
+        QTest::keyClicks(Control<QLineEdit>(c, "TextCarpeta"), QStringLiteral("Copia1"));
         clicUnidad(c, "E:\\");
         EXPECT_TRUE(c.back);
     });
@@ -197,17 +201,17 @@ TEST_F(Historias, BackUpIntoAChosenFolderRestoreFromItsLogAndSaveTheLostFiles) {
     ASSERT_TRUE(registro.Cargada<Recuperar>());
     Recuperar& rec = registro.Ventana<Recuperar>();
     EXPECT_TRUE(rec.isVisible());
-    EXPECT_FALSE(rec.Command1->isVisible());
-    clic(rec.cmdOpen);
+    EXPECT_FALSE(Control<Button>(rec, "Command1")->isVisible());
+    clic(Control<Button>(rec, "cmdOpen"));
     EXPECT_EQ(dialogos->filtros.back(), QStringLiteral("Archivos_Borrados (*.log)|*.log"));
     EXPECT_EQ(dialogos->carpetas.back(), nativo(e, "Copia1"));  // where the backup went
     EXPECT_EQ(dialogos->padres.back(), &rec);
-    EXPECT_EQ(lineas(rec.ListRecuperar),
+    EXPECT_EQ(lineas(Control<QListView>(rec, "ListRecuperar")),
               (QStringList{"D:\\Sesiones\\Audio\\viejo1.wav", "D:\\Sesiones\\Audio\\toma.wma"}));
-    EXPECT_EQ(rec.Label1->text(), QStringLiteral("Hay: 2 ") + cabecera);
-    EXPECT_TRUE(rec.Label1->isVisible());
-    ASSERT_TRUE(rec.Command1->isVisible());
-    clic(rec.Command1);
+    EXPECT_EQ(Control<QLabel>(rec, "Label1")->text(), QStringLiteral("Hay: 2 ") + cabecera);
+    EXPECT_TRUE(Control<QLabel>(rec, "Label1")->isVisible());
+    ASSERT_TRUE(Control<Button>(rec, "Command1")->isVisible());
+    clic(Control<Button>(rec, "Command1"));
     QTest::qWait(20);  // the analysis a restore repeats, from the event loop
     EXPECT_EQ(d.contenido("Sesiones\\Audio\\viejo1.wav"), bytes("viejo1.wav"));
     EXPECT_EQ(d.contenido("Sesiones\\Audio\\toma.wma"), bytes("toma.wma"));
@@ -216,10 +220,10 @@ TEST_F(Historias, BackUpIntoAChosenFolderRestoreFromItsLogAndSaveTheLostFiles) {
     EXPECT_EQ(eleccion(r), (std::map<QString, bool>{
                                {"viejo1.wav", true}, {"viejo2.wav", false}, {"toma.wma", true}}));
     EXPECT_EQ(e.contenido("Copia1\\viejo1.wav"), bytes("viejo1.wav"));
-    EXPECT_EQ(rec.Label1->text(), QStringLiteral("Operación terminada"));
-    EXPECT_FALSE(rec.Command1->isVisible());
-    EXPECT_FALSE(rec.cmdOpen->isVisible());
-    EXPECT_TRUE(rec.Salir->isVisible());
+    EXPECT_EQ(Control<QLabel>(rec, "Label1")->text(), QStringLiteral("Operación terminada"));
+    EXPECT_FALSE(Control<Button>(rec, "Command1")->isVisible());
+    EXPECT_FALSE(Control<Button>(rec, "cmdOpen")->isVisible());
+    EXPECT_TRUE(Control<Button>(rec, "Salir")->isVisible());
     EXPECT_TRUE(dialogos->errores.isEmpty()) << dialogos->errores.join('\n').toStdString();
 
     // The lost files, beside the main window, saved to a log of the person's choice.
@@ -230,11 +234,11 @@ TEST_F(Historias, BackUpIntoAChosenFolderRestoreFromItsLogAndSaveTheLostFiles) {
     EXPECT_EQ(p.pos(), f.pos() + kPerdidosDesdeForm1);
     const QStringList perdidas = {"1 --> D:\\Sesiones\\Otro.vip", "D:\\Sesiones\\Audio\\falta.wav",
                                   QString(100, '-'), "2 --> D:\\Sesiones\\Tema.vip"};
-    EXPECT_EQ(lineas(p.ListPerdidos), perdidas);
-    EXPECT_EQ(p.TextEncontrados->text(),
+    EXPECT_EQ(lineas(Control<QListView>(p, "ListPerdidos")), perdidas);
+    EXPECT_EQ(Control<QLabel>(p, "TextEncontrados")->text(),
               QStringLiteral("Encontrados: 1 archivos perdidos o desubicados"));
     dialogos->respuestas.push_back(nativo(d, "perdidos.log"));
-    clic(p.cmdLog);
+    clic(Control<Button>(p, "cmdLog"));
     EXPECT_EQ(dialogos->filtros.back(), QStringLiteral("Archivos log (*.log)|*.log"));
     EXPECT_EQ(d.contenido("perdidos.log"),
               "1 --> D:\\Sesiones\\Otro.vip\r\n"
@@ -532,9 +536,9 @@ TEST_F(Historias, ADefaultBackupFolderThatExistsSendsThePersonToChooseAnother) {
                   QStringLiteral("La carpeta por defecto : D:\\Back ya existe, elegir otra"));
         EXPECT_TRUE(Control<QCheckBox>(opciones(), "CheckRuta")->isChecked());
         clicUnidad(c, "D:\\");
-        QTest::keyClicks(c.TextCarpeta, QStringLiteral("Copia2"));
-        clic(c.cmdCarpeta);
-        EXPECT_EQ(c.Aviso->text(), QStringLiteral("Creada: D:\\Copia2"));
+        QTest::keyClicks(Control<QLineEdit>(c, "TextCarpeta"), QStringLiteral("Copia2"));
+        clic(Control<Button>(c, "cmdCarpeta"));
+        EXPECT_EQ(Control<QLabel>(c, "Aviso")->text(), QStringLiteral("Creada: D:\\Copia2"));
     });
     EXPECT_EQ(vecesCarpeta, 1);
     EXPECT_FALSE(Control<QLineEdit>(r, "TextSound")->isVisible());
@@ -556,7 +560,7 @@ TEST_F(Historias, AWindowClosedWhileTheRunWaitsForAFolderEndsTheRunWithNothingLo
         std::function<Button*(Carpeta&)> boton;  // the close button pressed
         bool quedaOpciones, quedaRevision;
     } casos[] = {
-        {"Carpeta", [](Carpeta& c) { return c.cmdSalir; }, true, true},
+        {"Carpeta", [](Carpeta& c) { return Control<Button>(c, "cmdSalir"); }, true, true},
         {"BacUp", [this](Carpeta&) { return Control<Button>(opciones(), "Salir"); }, false, false},
         {"ParaBorrar",
          [this](Carpeta&) { return Control<Button>(registro.Ventana<ParaBorrar>(), "cmdSalir"); },
@@ -613,9 +617,9 @@ TEST_F(Historias, RestoringAsksBeforeReplacingAndReportsMissingCopiesInItsOwnDia
     dialogos->si.push_back(false);
     clic(Control<EtiquetaClic>(form(), "RecuperaBorrados"));
     Recuperar& rec = registro.Ventana<Recuperar>();
-    clic(rec.cmdOpen);
-    ASSERT_EQ(lineas(rec.ListRecuperar).size(), 4);
-    clic(rec.Command1);
+    clic(Control<Button>(rec, "cmdOpen"));
+    ASSERT_EQ(lineas(Control<QListView>(rec, "ListRecuperar")).size(), 4);
+    clic(Control<Button>(rec, "Command1"));
 
     EXPECT_EQ(dialogos->preguntas,
               QStringList{"El archivo D:\\Sesiones\\Audio\\viejo1.wav ya existe. ¿Reemplazarlo?"});
@@ -629,7 +633,7 @@ TEST_F(Historias, RestoringAsksBeforeReplacingAndReportsMissingCopiesInItsOwnDia
     }
     EXPECT_EQ(d.contenido("Sesiones\\Audio\\viejo3.mp3"), bytes("viejo3.mp3"));
     EXPECT_EQ(d.contenido("Sesiones\\Audio\\toma.wma"), bytes("toma.wma"));
-    EXPECT_EQ(rec.Label1->text(), QStringLiteral("Operación terminada"));
+    EXPECT_EQ(Control<QLabel>(rec, "Label1")->text(), QStringLiteral("Operación terminada"));
 }
 
 }  // namespace

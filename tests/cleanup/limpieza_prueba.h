@@ -35,7 +35,7 @@ class ReproductorGrabador : public VistaPrevia {
 public:
     void Descargar() override { llamadas.push_back("Descargar"); }
     void Vaciar() override { llamadas.push_back("Vaciar"); }
-    int playState() const override { return estadoJuego; }
+    EstadoReproduccion playState() const override { return estadoJuego; }
     void Control_Click(int i) override { llamadas.push_back("Control_Click " + std::to_string(i)); }
     void CambiarVolumen(int paso) override {
         llamadas.push_back("CambiarVolumen " + std::to_string(paso));
@@ -43,7 +43,7 @@ public:
     void Cargar(const std::string& ruta) override { llamadas.push_back("Cargar " + ruta); }
     int ValorVolumen() const override { return volumen; }
 
-    int estadoJuego = 0;
+    EstadoReproduccion estadoJuego = EstadoReproduccion::kIndefinido;
     int volumen = 40;
     std::vector<std::string> llamadas;
 };
@@ -169,16 +169,17 @@ protected:
 
     // Checks or clears a drive of Carpeta by clicking its line.
     static void clicUnidad(Carpeta& c, const QString& raiz) {
-        const auto items = c.ListDrive->findItems(raiz, Qt::MatchExactly);
+        QListWidget* unidades = Control<QListWidget>(c, "ListDrive");
+        const auto items = unidades->findItems(raiz, Qt::MatchExactly);
         ASSERT_EQ(items.size(), 1) << raiz.toStdString();
-        QTest::mouseClick(c.ListDrive->viewport(), Qt::LeftButton, {},
-                          c.ListDrive->visualItemRect(items.front()).center());
+        QTest::mouseClick(unidades->viewport(), Qt::LeftButton, {},
+                          unidades->visualItemRect(items.front()).center());
     }
     static QStringList marcadas(const Carpeta& c) {
+        const QListWidget* unidades = Control<QListWidget>(c, "ListDrive");
         QStringList l;
-        for (int i = 0; i < c.ListDrive->count(); ++i) {
-            if (c.ListDrive->item(i)->checkState() == Qt::Checked)
-                l << c.ListDrive->item(i)->text();
+        for (int i = 0; i < unidades->count(); ++i) {
+            if (unidades->item(i)->checkState() == Qt::Checked) l << unidades->item(i)->text();
         }
         return l;
     }

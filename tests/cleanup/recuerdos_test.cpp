@@ -61,7 +61,7 @@ TEST_F(Recuerdos, TheRecoveryLooksFirstWhereTheLastBackupWentInALaterRun) {
     Form1& f = deNuevo();
     EXPECT_FALSE(registro.Cargada<BacUp>());
     clic(Control<EtiquetaClic>(f, "RecuperaBorrados"));
-    clic(registro.Ventana<Recuperar>().cmdOpen);  // cancelled
+    clic(Control<Button>(registro.Ventana<Recuperar>(), "cmdOpen"));  // cancelled
     EXPECT_EQ(dialogos->carpetas.back(), nativo(d, "Back"));
     // The options window knows it too.
     clic(Control<Button>(f, "CommandBorrado"));
@@ -70,27 +70,27 @@ TEST_F(Recuerdos, TheRecoveryLooksFirstWhereTheLastBackupWentInALaterRun) {
     // A log chosen elsewhere: that folder is where the dialog starts next time.
     e.crear("Viejas\\Archivos_Borrados.log", "no es un log");
     dialogos->respuestas.push_back(nativo(e, "Viejas\\Archivos_Borrados.log"));
-    clic(registro.Ventana<Recuperar>().cmdOpen);
+    clic(Control<Button>(registro.Ventana<Recuperar>(), "cmdOpen"));
     deNuevo();
     clic(Control<EtiquetaClic>(form(), "RecuperaBorrados"));
-    clic(registro.Ventana<Recuperar>().cmdOpen);
+    clic(Control<Button>(registro.Ventana<Recuperar>(), "cmdOpen"));
     EXPECT_EQ(dialogos->carpetas.back(), nativo(e, "Viejas"));
 }
 
 TEST_F(Recuerdos, TheLostFilesAreSavedWhereTheyWereSavedLastTime) {
     analizar();
     clic(Control<Button>(form(), "cmdPerdidos"));
-    clic(registro.Ventana<Perdidos>().cmdLog);                    // cancelled
-    EXPECT_EQ(dialogos->carpetas.back(), nativo(d, "Sesiones"));  // the project's folder
+    clic(Control<Button>(registro.Ventana<Perdidos>(), "cmdLog"));  // cancelled
+    EXPECT_EQ(dialogos->carpetas.back(), nativo(d, "Sesiones"));    // the project's folder
     e.crearCarpeta("Listas");
     dialogos->respuestas.push_back(nativo(e, "Listas\\perdidos.log"));
-    clic(registro.Ventana<Perdidos>().cmdLog);
+    clic(Control<Button>(registro.Ventana<Perdidos>(), "cmdLog"));
     ASSERT_TRUE(e.existe("Listas\\perdidos.log"));
 
     deNuevo();
     analizar();
     clic(Control<Button>(form(), "cmdPerdidos"));
-    clic(registro.Ventana<Perdidos>().cmdLog);
+    clic(Control<Button>(registro.Ventana<Perdidos>(), "cmdLog"));
     EXPECT_EQ(dialogos->carpetas.back(), nativo(e, "Listas"));
 }
 

@@ -16,6 +16,8 @@
 namespace tarvel::prueba {
 namespace {
 
+using enum EstadoReproduccion;
+
 class Ventanas : public LimpiezaPrueba {
 protected:
     int filaDe(const ParaBorrar& r, const QString& fin) {
@@ -287,7 +289,7 @@ TEST_F(Ventanas, APreviewPlaysAClickedFileOfAPlayableKindOnlyWhenAskedFor) {
     clicFila(Control<QListView>(r, "ListBorrar"), wav, Qt::RightButton);
     EXPECT_EQ(llamadasDesde(antes), (std::vector<std::string>{"Vaciar", "Control_Click 0"}));
 
-    r.EstadoPlayer(0);
+    r.EstadoPlayer(kReproduciendo);
     antes = reproductor->llamadas.size();
     marcar(Control<QCheckBox>(r, "CheckAudio"));
     EXPECT_EQ(llamadasDesde(antes), (std::vector<std::string>{"Control_Click 2", "Vaciar"}));
@@ -303,19 +305,19 @@ TEST_F(Ventanas, SpaceAndTheKeypadKeysDriveThePlayerFromAnywhereInTheReviewWindo
     analizar();
     ParaBorrar& r = abrirRevision();
     const struct {
-        int estadoJuego;
+        EstadoReproduccion estadoJuego;
         Qt::Key tecla;
         Qt::KeyboardModifiers mods;
         std::vector<std::string> llamadas;
     } casos[] = {
-        {10, Qt::Key_Space, {}, {"Control_Click 0"}},
-        {2, Qt::Key_Space, {}, {"Control_Click 0"}},
-        {1, Qt::Key_Space, {}, {"Control_Click 0"}},
-        {3, Qt::Key_Space, {}, {"Control_Click 1"}},
-        {0, Qt::Key_Space, {}, {}},
-        {3, Qt::Key_Plus, Qt::KeypadModifier, {"CambiarVolumen 1"}},
-        {3, Qt::Key_Minus, Qt::KeypadModifier, {"CambiarVolumen -1"}},
-        {3, Qt::Key_Plus, {}, {}},  // the plus of the main keyboard
+        {kListo, Qt::Key_Space, {}, {"Control_Click 0"}},
+        {kPausado, Qt::Key_Space, {}, {"Control_Click 0"}},
+        {kDetenido, Qt::Key_Space, {}, {"Control_Click 0"}},
+        {kReproduciendo, Qt::Key_Space, {}, {"Control_Click 1"}},
+        {kIndefinido, Qt::Key_Space, {}, {}},
+        {kReproduciendo, Qt::Key_Plus, Qt::KeypadModifier, {"CambiarVolumen 1"}},
+        {kReproduciendo, Qt::Key_Minus, Qt::KeypadModifier, {"CambiarVolumen -1"}},
+        {kReproduciendo, Qt::Key_Plus, {}, {}},  // the plus of the main keyboard
     };
     for (QWidget* foco : std::initializer_list<QWidget*>{
              Control<QListView>(r, "ListBorrar"), Control<QCheckBox>(r, "CheckBorrado"), &r}) {
@@ -324,7 +326,8 @@ TEST_F(Ventanas, SpaceAndTheKeypadKeysDriveThePlayerFromAnywhereInTheReviewWindo
             const std::size_t antes = reproductor->llamadas.size();
             QTest::keyClick(foco, c.tecla, c.mods);
             EXPECT_EQ(llamadasDesde(antes), c.llamadas)
-                << foco->metaObject()->className() << " " << c.estadoJuego << " " << c.tecla;
+                << foco->metaObject()->className() << " " << NombreEstado(c.estadoJuego) << " "
+                << c.tecla;
         }
     }
     // Space is the player's: it neither ticks a box nor moves the list.
@@ -339,13 +342,13 @@ TEST_F(Ventanas, TheMeterAndTheStatusPicturesFollowThePlayer) {
     emit VozDelReproductor().CambioVolumen(0, QStringLiteral("-90 dB"));
     EXPECT_EQ(Control<QFrame>(r, "ShapeVol")->geometry(), QRect(766, 460, 8, 0));
 
-    emit VozDelReproductor().CambioEstado(1);
+    emit VozDelReproductor().CambioEstado(kPausado);
     EXPECT_TRUE(Control<QLabel>(r, "ImagePlayPauSt(1)")->isVisible());
     EXPECT_FALSE(Control<QLabel>(r, "ImagePlayPauSt(0)")->isVisible());
     EXPECT_FALSE(Control<QLabel>(r, "ImagePlayPauSt(2)")->isVisible());
     // A hidden review window keeps the picture it had.
     r.hide();
-    emit VozDelReproductor().CambioEstado(2);
+    emit VozDelReproductor().CambioEstado(kDetenido);
     r.show();
     EXPECT_TRUE(Control<QLabel>(r, "ImagePlayPauSt(1)")->isVisible());
     EXPECT_FALSE(Control<QLabel>(r, "ImagePlayPauSt(2)")->isVisible());
@@ -366,44 +369,48 @@ TEST_F(Ventanas, TheFolderWindowOffersLocalDisksAndRamDisksFromCToVOnly) {
     Carpeta& c = registro.Ventana<Carpeta>();
     EXPECT_TRUE(c.isVisible());
     EXPECT_EQ(c.size(), QSize(400, 300));
-    EXPECT_EQ(lineas(c.ListDrive), (QStringList{"C:\\", "D:\\", "V:\\"}));
-    EXPECT_EQ(c.Aviso->text(), QStringLiteral("Escribir nombre de la carpeta de seguridad"));
-    EXPECT_TRUE(c.AvisoBack->isVisible());
-    EXPECT_EQ(c.AvisoBack->pos(), QPoint(39, 93));
-    EXPECT_EQ(c.AvisoBack->toPlainText(),
+    EXPECT_EQ(lineas(Control<QListWidget>(c, "ListDrive")), (QStringList{"C:\\", "D:\\", "V:\\"}));
+    EXPECT_EQ(Control<QLabel>(c, "Aviso")->text(),
+              QStringLiteral("Escribir nombre de la carpeta de seguridad"));
+    EXPECT_TRUE(Control<CajaTexto>(c, "AvisoBack")->isVisible());
+    EXPECT_EQ(Control<CajaTexto>(c, "AvisoBack")->pos(), QPoint(39, 93));
+    EXPECT_EQ(Control<CajaTexto>(c, "AvisoBack")->toPlainText(),
               QStringLiteral("Pasos a seguir\n\n1 - Seleccionar letra unidad\n2 - Escribir nombre "
                              "de carpeta de seguridad.\n\nAl pulsar la tecla empezará el "
                              "proceso.\n\nClick para ocultar.\n"));
-    EXPECT_EQ(c.ListDrive->toolTip(),
+    EXPECT_EQ(Control<QListWidget>(c, "ListDrive")->toolTip(),
               QStringLiteral("Seleccionar solo una Unidad de disco, para copia de seguridad"));
-    EXPECT_EQ(c.TextCarpeta->toolTip(), QStringLiteral("Escribir nombre de carpeta de seguridad"));
-    EXPECT_EQ(c.cmdCarpeta->toolTip(),
+    EXPECT_EQ(Control<QLineEdit>(c, "TextCarpeta")->toolTip(),
+              QStringLiteral("Escribir nombre de carpeta de seguridad"));
+    EXPECT_EQ(Control<Button>(c, "cmdCarpeta")->toolTip(),
               QStringLiteral("Pulsar para empezar proceso de borrado, según opciones"));
-    clic(c.AvisoBack->viewport());
-    EXPECT_FALSE(c.AvisoBack->isVisible());
-    clic(c.ImageInfoVip);
-    EXPECT_TRUE(c.AvisoBack->isVisible());
+    clic(Control<CajaTexto>(c, "AvisoBack")->viewport());
+    EXPECT_FALSE(Control<CajaTexto>(c, "AvisoBack")->isVisible());
+    clic(Control<EtiquetaClic>(c, "ImageInfoVip"));
+    EXPECT_TRUE(Control<CajaTexto>(c, "AvisoBack")->isVisible());
 
     // cmdCarpeta with nothing chosen says what is missing and chooses nothing.
-    clic(c.cmdCarpeta);
-    EXPECT_EQ(c.Aviso->text(), QStringLiteral("Solo se puede seleccionar una Unidad"));
+    clic(Control<Button>(c, "cmdCarpeta"));
+    EXPECT_EQ(Control<QLabel>(c, "Aviso")->text(),
+              QStringLiteral("Solo se puede seleccionar una Unidad"));
     clicUnidad(c, "D:\\");
-    clic(c.cmdCarpeta);
-    EXPECT_EQ(c.Aviso->text(), QStringLiteral("Hay que escribir un nombre de carpeta"));
+    clic(Control<Button>(c, "cmdCarpeta"));
+    EXPECT_EQ(Control<QLabel>(c, "Aviso")->text(),
+              QStringLiteral("Hay que escribir un nombre de carpeta"));
     EXPECT_FALSE(c.back);
     // After an existing folder, clearing the drive again says nothing.
     d.crearCarpeta("Ya");
-    QTest::keyClicks(c.TextCarpeta, QStringLiteral("Ya"));
-    clic(c.cmdCarpeta);
+    QTest::keyClicks(Control<QLineEdit>(c, "TextCarpeta"), QStringLiteral("Ya"));
+    clic(Control<Button>(c, "cmdCarpeta"));
     EXPECT_TRUE(c.Existe);
-    clic(c.cmdCarpeta);
-    EXPECT_EQ(c.Aviso->text(), QStringLiteral("La carpeta: D:\\Ya ya existe"));
+    clic(Control<Button>(c, "cmdCarpeta"));
+    EXPECT_EQ(Control<QLabel>(c, "Aviso")->text(), QStringLiteral("La carpeta: D:\\Ya ya existe"));
     // A name no Windows path can hold is refused.
     clicUnidad(c, "D:\\");
-    c.TextCarpeta->setText(QStringLiteral("Copia ✓"));
-    clic(c.cmdCarpeta);
+    Control<QLineEdit>(c, "TextCarpeta")->setText(QStringLiteral("Copia ✓"));
+    clic(Control<Button>(c, "cmdCarpeta"));
     EXPECT_FALSE(c.back);
-    EXPECT_EQ(c.Aviso->text(),
+    EXPECT_EQ(Control<QLabel>(c, "Aviso")->text(),
               QStringLiteral("El nombre de la carpeta lleva caracteres no válidos"));
 }
 
@@ -418,19 +425,20 @@ TEST_F(Ventanas, TheRecoveryWindowRefusesAnotherFileAndSendsAnEmptyLogToThePathS
     clic(Control<EtiquetaClic>(form(), "RecuperaBorrados"));
     Recuperar& rec = registro.Ventana<Recuperar>();
     EXPECT_EQ(rec.size(), QSize(680, 440));
-    EXPECT_EQ(rec.ListRecuperar->toolTip(),
+    EXPECT_EQ(Control<QListView>(rec, "ListRecuperar")->toolTip(),
               QStringLiteral("Esta lista presenta los archivos que se han borrado"));
-    EXPECT_EQ(rec.cmdOpen->toolTip(), QStringLiteral("Abrir archivo log"));
-    EXPECT_EQ(rec.Command1->toolTip(), QStringLiteral("Recuperar archivos al origen"));
+    EXPECT_EQ(Control<Button>(rec, "cmdOpen")->toolTip(), QStringLiteral("Abrir archivo log"));
+    EXPECT_EQ(Control<Button>(rec, "Command1")->toolTip(),
+              QStringLiteral("Recuperar archivos al origen"));
     EXPECT_EQ(reproductor->llamadas, std::vector<std::string>{"Descargar"});
 
     // A cancelled dialog: nothing.
-    clic(rec.cmdOpen);
+    clic(Control<Button>(rec, "cmdOpen"));
     EXPECT_TRUE(rec.isVisible());
-    EXPECT_TRUE(lineas(rec.ListRecuperar).isEmpty());
+    EXPECT_TRUE(lineas(Control<QListView>(rec, "ListRecuperar")).isEmpty());
     // A path no drive letter reaches.
     dialogos->respuestas.push_back(QStringLiteral("/nonexistent/Archivos_Borrados.log"));
-    clic(rec.cmdOpen);
+    clic(Control<Button>(rec, "cmdOpen"));
     ASSERT_EQ(dialogos->errores.size(), 1);
     EXPECT_EQ(
         dialogos->errores.front(),
@@ -438,15 +446,15 @@ TEST_F(Ventanas, TheRecoveryWindowRefusesAnotherFileAndSendsAnEmptyLogToThePathS
     EXPECT_EQ(dialogos->padres.back(), &rec);
     // Another name, in other letters: the window hides, the label says why but stays hidden.
     dialogos->respuestas.push_back(nativo(d, "Copia\\archivos_borrados.log"));
-    clic(rec.cmdOpen);
+    clic(Control<Button>(rec, "cmdOpen"));
     EXPECT_TRUE(registro.Cargada<Recuperar>());
     EXPECT_FALSE(rec.isVisible());
-    EXPECT_EQ(rec.Label1->text(), QStringLiteral("Este archivo no es válido"));
-    EXPECT_FALSE(rec.Label1->isVisible());
+    EXPECT_EQ(Control<QLabel>(rec, "Label1")->text(), QStringLiteral("Este archivo no es válido"));
+    EXPECT_FALSE(Control<QLabel>(rec, "Label1")->isVisible());
     // A log that names no file: the warning in the main window's path strip; the window goes.
     rec.show();
     dialogos->respuestas.push_back(nativo(d, "Vacia\\Archivos_Borrados.log"));
-    clic(rec.cmdOpen);
+    clic(Control<Button>(rec, "cmdOpen"));
     EXPECT_FALSE(registro.Cargada<Recuperar>());
     EXPECT_TRUE(Control<QListView>(form(), "ListPath")->isVisible());
     EXPECT_EQ(lineas(Control<QListView>(form(), "ListPath")),
@@ -464,17 +472,18 @@ TEST_F(Ventanas, TheRecoveryWindowLeavesOutAndNamesALineThatNamesNoFile) {
     clic(Control<EtiquetaClic>(form(), "RecuperaBorrados"));
     Recuperar& rec = registro.Ventana<Recuperar>();
     dialogos->respuestas.push_back(nativo(d, "Copia\\Archivos_Borrados.log"));
-    clic(rec.cmdOpen);
+    clic(Control<Button>(rec, "cmdOpen"));
 
-    EXPECT_EQ(lineas(rec.ListRecuperar), QStringList{"D:\\Sesiones\\Audio\\viejo1.wav"});
-    EXPECT_EQ(rec.Label1->text(),
+    EXPECT_EQ(lineas(Control<QListView>(rec, "ListRecuperar")),
+              QStringList{"D:\\Sesiones\\Audio\\viejo1.wav"});
+    EXPECT_EQ(Control<QLabel>(rec, "Label1")->text(),
               QStringLiteral("Hay: 1 Archivos borrados  03/11/2009 a las 21:07:45"));
     ASSERT_EQ(dialogos->errores.size(), 1);
     EXPECT_EQ(
         dialogos->errores.front(),
         QStringLiteral("Estas líneas del log no nombran un archivo y no se recuperarán:\n\nD:\\"));
     EXPECT_EQ(dialogos->padres.back(), &rec);
-    EXPECT_TRUE(rec.Command1->isVisible());
+    EXPECT_TRUE(Control<Button>(rec, "Command1")->isVisible());
 }
 
 TEST_F(Ventanas, TheLostFilesWindowHidesComesBackWithItsListAndSavesAsAsked) {
@@ -483,21 +492,24 @@ TEST_F(Ventanas, TheLostFilesWindowHidesComesBackWithItsListAndSavesAsAsked) {
     clic(Control<Button>(f, "cmdPerdidos"));
     Perdidos& p = registro.Ventana<Perdidos>();
     EXPECT_EQ(p.size(), QSize(720, 460));
-    EXPECT_EQ(p.ListPerdidos->toolTip(), QStringLiteral("Lista de archivos perdidos"));
-    EXPECT_EQ(p.cmdLog->toolTip(), QStringLiteral("Salvar este listado en un fichero tipo log "));
-    EXPECT_EQ(p.cmdSalir->toolTip(), QStringLiteral("Salir de la aplicación"));
-    EXPECT_EQ(p.Salir->toolTip(), QStringLiteral("Cerrar la aplicación"));
-    EXPECT_EQ(p.Button2->toolTip(), QStringLiteral("Minimizar a barra de tareas"));
-    const QStringList lista = lineas(p.ListPerdidos);
+    EXPECT_EQ(Control<QListView>(p, "ListPerdidos")->toolTip(),
+              QStringLiteral("Lista de archivos perdidos"));
+    EXPECT_EQ(Control<Button>(p, "cmdLog")->toolTip(),
+              QStringLiteral("Salvar este listado en un fichero tipo log "));
+    EXPECT_EQ(Control<Button>(p, "cmdSalir")->toolTip(), QStringLiteral("Salir de la aplicación"));
+    EXPECT_EQ(Control<Button>(p, "Salir")->toolTip(), QStringLiteral("Cerrar la aplicación"));
+    EXPECT_EQ(Control<Button>(p, "Button2")->toolTip(),
+              QStringLiteral("Minimizar a barra de tareas"));
+    const QStringList lista = lineas(Control<QListView>(p, "ListPerdidos"));
     ASSERT_EQ(lista.size(), 4);
-    for (Button* cerrar : {p.cmdSalir, p.Salir}) {
+    for (Button* cerrar : {Control<Button>(p, "cmdSalir"), Control<Button>(p, "Salir")}) {
         clic(cerrar);
         EXPECT_FALSE(p.isVisible());
         f.move(f.pos() + QPoint(7, 5));
         clic(Control<Button>(f, "cmdPerdidos"));
         EXPECT_TRUE(p.isVisible());
         EXPECT_EQ(p.pos(), f.pos() + kPerdidosDesdeForm1);
-        EXPECT_EQ(lineas(p.ListPerdidos), lista);
+        EXPECT_EQ(lineas(Control<QListView>(p, "ListPerdidos")), lista);
     }
     clic(Control<Button>(f, "cmdPerdidos"));
     EXPECT_FALSE(p.isVisible());
@@ -505,7 +517,7 @@ TEST_F(Ventanas, TheLostFilesWindowHidesComesBackWithItsListAndSavesAsAsked) {
 
     // Cancelled: nothing written. A name without extension gets ".log"; a file of that name
     // is replaced only after a yes.
-    clic(p.cmdLog);
+    clic(Control<Button>(p, "cmdLog"));
     EXPECT_TRUE(std::filesystem::is_empty(e.raiz()));
     e.crear("lista.log", "anterior");
     const struct {
@@ -515,7 +527,7 @@ TEST_F(Ventanas, TheLostFilesWindowHidesComesBackWithItsListAndSavesAsAsked) {
     for (const auto& c : casos) {
         dialogos->respuestas.push_back(nativo(e, "lista"));
         dialogos->si.push_back(c.si);
-        clic(p.cmdLog);
+        clic(Control<Button>(p, "cmdLog"));
         EXPECT_EQ(dialogos->preguntas.back(),
                   QStringLiteral("lista.log ya existe.\n¿Desea reemplazarlo?"));
         if (!c.queda.empty()) {
@@ -526,7 +538,7 @@ TEST_F(Ventanas, TheLostFilesWindowHidesComesBackWithItsListAndSavesAsAsked) {
     EXPECT_FALSE(e.existe("lista"));
     // A save that cannot be written is said, never lost quietly.
     dialogos->respuestas.push_back(nativo(e, "NoHay\\lista.log"));
-    clic(p.cmdLog);
+    clic(Control<Button>(p, "cmdLog"));
     ASSERT_FALSE(dialogos->errores.isEmpty());
     EXPECT_TRUE(dialogos->errores.back().startsWith(
         QStringLiteral("No se pudo guardar E:\\NoHay\\lista.log")));
@@ -552,8 +564,9 @@ TEST_F(Ventanas, ANewAnalysisRefreshesTheOpenReviewAndLostFilesWindows) {
     EXPECT_EQ(lineas(Control<QListView>(r, "ListBorrar")).size(), 5);
     EXPECT_EQ(Control<EtiquetaClic>(r, "LabelErase")->text(),
               QStringLiteral("Archivos no utilizados: 5"));
-    EXPECT_TRUE(lineas(p.ListPerdidos).contains(QStringLiteral("D:\\Sesiones\\Audio\\voz.wav")));
-    EXPECT_EQ(p.TextEncontrados->text(),
+    EXPECT_TRUE(lineas(Control<QListView>(p, "ListPerdidos"))
+                    .contains(QStringLiteral("D:\\Sesiones\\Audio\\voz.wav")));
+    EXPECT_EQ(Control<QLabel>(p, "TextEncontrados")->text(),
               QStringLiteral("Encontrados: 2 archivos perdidos o desubicados"));
 }
 

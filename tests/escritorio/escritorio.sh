@@ -288,13 +288,13 @@ campo() { tr ' ' '\n' <<<"$1" | sed -n "s/^$2=//p"; }
 comprobar_elegida() {
     local elegida play sonando
     elegida="$(paso "$1" elegida)" play="$(paso "$1" play)" sonando="$(paso "$1" sonando)"
-    [ "$(campo "$elegida" estado)" = 1 ] && [ "$(campo "$elegida" posicion)" = 0.000 ] ||
+    [ "$(campo "$elegida" estado)" = Detenido ] && [ "$(campo "$elegida" posicion)" = 0.000 ] ||
         fallo "una toma elegida sin Player automático no espera al principio: $elegida"
     [ "$(campo "$elegida" tiempo)" = 00:00 ] && [[ "$elegida" == *"Mezcla_previa -- 00:20"* ]] ||
         fallo "el Player no muestra la toma elegida: $elegida"
     awk -v p="$(campo "$play" posicion)" 'BEGIN {exit !(p != "" && p < 2.0)}' ||
         fallo "Play no empieza la toma elegida desde el principio: $play"
-    [ "$(campo "$sonando" estado)" = 3 ] &&
+    [ "$(campo "$sonando" estado)" = Reproduciendo ] &&
         awk -v p="$(campo "$sonando" posicion)" 'BEGIN {exit !(p > 0)}' ||
         fallo "la toma no suena tras Play: $sonando"
 }

@@ -15,6 +15,8 @@
 namespace tarvel::prueba {
 namespace {
 
+using enum EstadoReproduccion;
+
 class LimpiezaGrabadora : public Limpieza {
 public:
     void cmdPerdidos_Click(InterfazPrincipal&) override { llamadas.push_back("cmdPerdidos"); }
@@ -135,26 +137,26 @@ TEST_F(Cromo, ThePathStripShowsAClickedCaptionAndFlipsOnTheSameOne) {
 TEST_F(Cromo, SpaceAndTheKeypadKeysReachThePlayerFromAnywhereInTheWindow) {
     Form1& f = form();
     const struct {
-        int estadoJuego;
+        EstadoReproduccion estadoJuego;
         Qt::Key tecla;
         Qt::KeyboardModifiers modificadores;
         std::vector<std::string> llamadas;
     } casos[] = {
-        {3, Qt::Key_Space, {}, {"Control_Click 1"}},
-        {10, Qt::Key_Space, {}, {"Control_Click 0"}},
-        {2, Qt::Key_Space, {}, {"Control_Click 0"}},
-        {1, Qt::Key_Space, {}, {"Control_Click 0"}},
-        {0, Qt::Key_Space, {}, {}},
-        {3, Qt::Key_Plus, Qt::KeypadModifier, {"CambiarVolumen 1"}},
-        {3, Qt::Key_Minus, Qt::KeypadModifier, {"CambiarVolumen -1"}},
-        {3, Qt::Key_Plus, {}, {}},  // the + of the main keyboard is not the keypad's
+        {kReproduciendo, Qt::Key_Space, {}, {"Control_Click 1"}},
+        {kListo, Qt::Key_Space, {}, {"Control_Click 0"}},
+        {kPausado, Qt::Key_Space, {}, {"Control_Click 0"}},
+        {kDetenido, Qt::Key_Space, {}, {"Control_Click 0"}},
+        {kIndefinido, Qt::Key_Space, {}, {}},
+        {kReproduciendo, Qt::Key_Plus, Qt::KeypadModifier, {"CambiarVolumen 1"}},
+        {kReproduciendo, Qt::Key_Minus, Qt::KeypadModifier, {"CambiarVolumen -1"}},
+        {kReproduciendo, Qt::Key_Plus, {}, {}},  // the + of the main keyboard is not the keypad's
     };
     for (const auto& c : casos) {
         vista->llamadas.clear();
         vista->estadoJuego = c.estadoJuego;
         f.EspacioPulsado = false;
         QTest::keyClick(Control<QCheckBox>(f, "CheckSubPath"), c.tecla, c.modificadores);
-        EXPECT_EQ(vista->llamadas, c.llamadas) << c.estadoJuego << " " << c.tecla;
+        EXPECT_EQ(vista->llamadas, c.llamadas) << NombreEstado(c.estadoJuego) << " " << c.tecla;
         EXPECT_EQ(f.EspacioPulsado, c.tecla == Qt::Key_Space);
     }
 }
@@ -164,7 +166,7 @@ TEST_F(Cromo, AKeyInList2IsSeenOnceByTheWindowAndThenByTheList) {
     Form1& f = form();
     f.MostrarRuta(QStringLiteral("D:\\P\\Tema.vip"));
     vista->llamadas.clear();
-    vista->estadoJuego = 3;
+    vista->estadoJuego = kReproduciendo;
     QTest::keyClick(Control<QListView>(f, "ListUtilizados"), Qt::Key_Space);
     EXPECT_EQ(vista->llamadas,
               (std::vector<std::string>{"Control_Click 1",
@@ -217,17 +219,19 @@ TEST_F(Cromo, AboutShowsHidesAndShowsAgainAndItsCloseButtonUnloadsIt) {
     EXPECT_TRUE(acerca->windowFlags() & Qt::WindowStaysOnTopHint);
     // The version the About window states is the one the caption, --version and the package
     // state: project() in CMakeLists.txt.
-    EXPECT_EQ(acerca->Etiquetas[0]->text(), QStringLiteral("Versión: " TARVEL_VERSION));
+    EXPECT_EQ(Control<QLabel>(*acerca, "Etiquetas(0)")->text(),
+              QStringLiteral("Versión: " TARVEL_VERSION));
     EXPECT_TRUE(f.windowTitle().endsWith(QStringLiteral(" v" TARVEL_VERSION)));
-    EXPECT_EQ(acerca->Etiquetas[1]->text(),
+    EXPECT_EQ(Control<QLabel>(*acerca, "Etiquetas(1)")->text(),
               QStringLiteral("Aplicación para la limpieza de proyectos"));
-    EXPECT_EQ(acerca->Etiquetas[2]->text(), QStringLiteral("Para Samplitude/Sequoia"));
+    EXPECT_EQ(Control<QLabel>(*acerca, "Etiquetas(2)")->text(),
+              QStringLiteral("Para Samplitude/Sequoia"));
     clic(Control<EtiquetaClic>(f, "About"));
     EXPECT_TRUE(registro.Cargada<Acerca>());
     EXPECT_FALSE(acerca->isVisible());
     clic(Control<EtiquetaClic>(f, "About"));
     EXPECT_TRUE(acerca->isVisible());
-    clic(acerca->cmdSalir);
+    clic(Control<Button>(*acerca, "cmdSalir"));
     EXPECT_FALSE(registro.Cargada<Acerca>());
 }
 

@@ -32,24 +32,24 @@ public:
     void Detener() override { llamadas.push_back("Detener"); }
     void Vaciar() override { llamadas.push_back("Vaciar"); }
     void OcultarInfoFile() override { llamadas.push_back("OcultarInfoFile"); }
-    int playState() const override { return estadoJuego; }
+    EstadoReproduccion playState() const override { return estadoJuego; }
     void Control_Click(int i) override { llamadas.push_back("Control_Click " + std::to_string(i)); }
     void CambiarVolumen(int paso) override {
         llamadas.push_back("CambiarVolumen " + std::to_string(paso));
     }
-    void ReAcoplar(Form1&, bool trasArrastre) override {
+    void ReAcoplar(InterfazPrincipal&, bool trasArrastre) override {
         llamadas.push_back(trasArrastre ? "ReAcoplar arrastre" : "ReAcoplar inicio");
     }
-    void ClicLista(Form1&, int numero, int fila) override {
+    void ClicLista(InterfazPrincipal&, int numero, int fila) override {
         llamadas.push_back("ClicLista " + std::to_string(numero) + " " + std::to_string(fila));
     }
-    void PulsarLista(Form1&, int numero, int boton) override {
+    void PulsarLista(InterfazPrincipal&, int numero, int boton) override {
         llamadas.push_back("PulsarLista " + std::to_string(numero) + " " + std::to_string(boton));
     }
-    void DesplazarLista(Form1&, int numero) override {
+    void DesplazarLista(InterfazPrincipal&, int numero) override {
         llamadas.push_back("DesplazarLista " + std::to_string(numero));
     }
-    void TeclaLista(Form1&, int numero, const QKeyEvent& t) override {
+    void TeclaLista(InterfazPrincipal&, int numero, const QKeyEvent& t) override {
         llamadas.push_back("TeclaLista " + std::to_string(numero) + " " + std::to_string(t.key()));
     }
 
@@ -57,7 +57,7 @@ public:
         return int(std::count(llamadas.begin(), llamadas.end(), llamada));
     }
 
-    int estadoJuego = 0;
+    EstadoReproduccion estadoJuego = EstadoReproduccion::kIndefinido;
     std::vector<std::string> llamadas;
 };
 

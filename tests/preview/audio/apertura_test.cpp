@@ -21,9 +21,12 @@
 #include "preview/audio/motor_gstreamer.h"
 #include "tests/preview/audio/clips_rotos.h"
 #include "tests/support/carpeta_temporal.h"
+#include "tests/support/estado_reproduccion.h"
 
 namespace tarvel::prueba {
 namespace {
+
+using enum EstadoReproduccion;
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;

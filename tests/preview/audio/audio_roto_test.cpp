@@ -16,9 +16,12 @@
 #include "preview/audio/motor_gstreamer.h"
 #include "tests/preview/audio/clips_rotos.h"
 #include "tests/support/carpeta_temporal.h"
+#include "tests/support/estado_reproduccion.h"
 
 namespace tarvel::prueba {
 namespace {
+
+using enum EstadoReproduccion;
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
@@ -168,7 +171,7 @@ Visto recorrer(MotorMedia& motor, const fs::path& ruta) {
     };
     auto sonando = [&] { return motor.playState() == kReproduciendo; };
     auto quieto = [&] {
-        const int e = motor.playState();
+        const EstadoReproduccion e = motor.playState();
         return e != kReproduciendo && e != kTransicion;
     };
 

@@ -11,9 +11,12 @@
 
 #include "tests/preview/audio/clips.h"
 #include "tests/support/carpeta_temporal.h"
+#include "tests/support/estado_reproduccion.h"
 
 namespace tarvel {
 namespace {
+
+using enum EstadoReproduccion;
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
@@ -32,7 +35,7 @@ bool esperar(MotorMedia& motor, const std::function<bool()>& cumple,
     return cumple();
 }
 
-bool llega(MotorMedia& motor, int estado, std::chrono::milliseconds tope = 5s) {
+bool llega(MotorMedia& motor, EstadoReproduccion estado, std::chrono::milliseconds tope = 5s) {
     return esperar(
         motor, [&] { return motor.playState() == estado; }, tope);
 }
@@ -449,7 +452,8 @@ TEST(MotorGStreamerTest, TheAutomaticOutputPlaysWithOrWithoutADevice) {
     ASSERT_TRUE(llega(*motor, kReproduciendo)) << motor->status();
     ASSERT_TRUE(esperar(*motor, [&] { return motor->currentPosition() > 0.2; }));
     EXPECT_TRUE(llega(*motor, kDetenido))
-        << motor->status() << " " << motor->playState() << " " << motor->currentPosition();
+        << motor->status() << " " << NombreEstado(motor->playState()) << " "
+        << motor->currentPosition();
 }
 
 // Without a sound card the choice of output is made once and quietly: the sound libraries

@@ -16,6 +16,8 @@
 namespace tarvel::prueba {
 namespace {
 
+using enum EstadoReproduccion;
+
 // Every wait in these tests is bounded; this catches the one thing a bounded wait cannot: an
 // engine call that never returns. The test then fails at once instead of sitting out ctest's
 // time-out.
@@ -56,12 +58,12 @@ protected:
         for (const auto& e : entradas) playList().Anadir(e);
         playList().AjustarAncho();
         player().show();
-        clic(player().PL);
-        clic(player().SAtoggle1);
+        clic(Control<Button>(player(), "PL"));
+        clic(Control<Button>(player(), "SAtoggle1"));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&sa()));
         ASSERT_TRUE(playList().isVisible());
     }
-    void clicEntrada(int fila) { clicFila(playList().ListFiles, fila); }
+    void clicEntrada(int fila) { clicFila(Control<QListView>(playList(), "ListFiles"), fila); }
 
     // A broken file ended, as the Player shows it: the play face, the elapsed time stopped,
     // the paused picture, and the engine's error behind it.
@@ -71,8 +73,9 @@ protected:
         EXPECT_TRUE(motor().status().starts_with("Error: ")) << motor().status();
         EXPECT_EQ(cara(), "play");
         EXPECT_EQ(imagenEstado(), 1);
-        EXPECT_EQ(player().LabelTime->text(), "00:00");
-        EXPECT_TRUE(player().mp3Baud->isHidden()) << "no bit rate for a file that never played";
+        EXPECT_EQ(Control<QLabel>(player(), "LabelTime")->text(), "00:00");
+        EXPECT_TRUE(Control<QLabel>(player(), "mp3Baud")->isHidden())
+            << "no bit rate for a file that never played";
     }
 
     // A good file plays: the pause face, the elapsed time and the spectrum moving.
@@ -83,16 +86,19 @@ protected:
         EXPECT_EQ(cara(), "pausa");
         EXPECT_EQ(imagenEstado(), 0);
         const int repintados = sa().Repintados();
-        EXPECT_TRUE(esperar([&] { return player().LabelTime->text() == "00:01"; }))
-            << player().LabelTime->text().toStdString();
-        EXPECT_EQ(sa().LabelTime->text(), player().LabelTime->text());
+        EXPECT_TRUE(esperar([&] {
+            return Control<QLabel>(player(), "LabelTime")->text() == "00:01";
+        })) << Control<QLabel>(player(), "LabelTime")->text().toStdString();
+        EXPECT_EQ(Control<QLabel>(sa(), "LabelTime")->text(),
+                  Control<QLabel>(player(), "LabelTime")->text());
         EXPECT_GT(sa().Repintados(), repintados);
         EXPECT_GT(barraMasAlta(), 0.3f);
     }
 
     float barraMasAlta() {
         float h = 0;
-        for (int b = 0; b < sa().Pantalla->Barras(); ++b) h = std::max(h, sa().Pantalla->Altura(b));
+        for (int b = 0; b < Control<PantallaEspectro>(sa(), "Pantalla")->Barras(); ++b)
+            h = std::max(h, Control<PantallaEspectro>(sa(), "Pantalla")->Altura(b));
         return h;
     }
 
@@ -123,22 +129,23 @@ TEST_F(ArchivosRotosTest, APlayListWithBrokenFilesBetweenGoodOnesPlaysThrough) {
 
     clicEntrada(1);
     terminaEnError();
-    EXPECT_TRUE(sa().Pantalla->EnReposo() ||
-                esperar([&] { return sa().Pantalla->EnReposo(); }, 3000))
+    EXPECT_TRUE(
+        Control<PantallaEspectro>(sa(), "Pantalla")->EnReposo() ||
+        esperar([&] { return Control<PantallaEspectro>(sa(), "Pantalla")->EnReposo(); }, 3000))
         << "the bars fall when no sound comes";
     // The transport answers on the broken item: Space tries it again and it fails again;
     // stop shows the stopped picture.
     tecla(&player(), Qt::Key_Space);
     EXPECT_EQ(cara(), "pausa");
     terminaEnError();
-    clic(player().Control[2]);
+    clic(Control<Button>(player(), "Control(2)"));
     EXPECT_EQ(imagenEstado(), 2);
     EXPECT_EQ(motor().playState(), kDetenido);
     // The volume keys answer as ever.
     teclado(&player(), Qt::Key_Plus);
-    EXPECT_EQ(player().LabelVol->text(), "-49 dB");
+    EXPECT_EQ(Control<QLabel>(player(), "LabelVol")->text(), "-49 dB");
     // The title names the broken file, with no length.
-    EXPECT_EQ(player().LabelDisplay->text(), "  >>>> ruido.mp3 -- 00:00 <<<< ");
+    EXPECT_EQ(Control<QLabel>(player(), "LabelDisplay")->text(), "  >>>> ruido.mp3 -- 00:00 <<<< ");
 
     clicEntrada(2);
     suena();
@@ -147,9 +154,9 @@ TEST_F(ArchivosRotosTest, APlayListWithBrokenFilesBetweenGoodOnesPlaysThrough) {
     // transport shows the stop.
     clicEntrada(3);
     terminaEnError();
-    clic(player().Info);
+    clic(Control<Button>(player(), "Info"));
     EXPECT_EQ(dialogos->errores, QStringList({"MP3: Error! en fichero"}));
-    clic(player().Info);
+    clic(Control<Button>(player(), "Info"));
 
     // A file cut in half plays its half and ends by itself, as a whole one does.
     clicEntrada(4);
@@ -192,11 +199,12 @@ TEST_F(ArchivosRotosTest, AWavHeaderWithoutSoundEndsAtOnceAndTheWindowsAnswer) {
 
     clicEntrada(0);
     // Its format is read from the header alone.
-    EXPECT_TRUE(registro.Ventana<InfoFile>().TextInfo->toPlainText().startsWith(
-        " Tipo: Wav\n Canales: 2\n Frec: 44100\n Bits: 16"));
+    EXPECT_TRUE(Control<CajaTexto>(registro.Ventana<InfoFile>(), "TextInfo")
+                    ->toPlainText()
+                    .startsWith(" Tipo: Wav\n Canales: 2\n Frec: 44100\n Bits: 16"));
     teclado(&player(), Qt::Key_Minus);
-    EXPECT_EQ(player().LabelVol->text(), "-51 dB");
-    EXPECT_EQ(playList().ShapeVol->height(), 78);
+    EXPECT_EQ(Control<QLabel>(player(), "LabelVol")->text(), "-51 dB");
+    EXPECT_EQ(Control<QFrame>(playList(), "ShapeVol")->height(), 78);
     terminaEnError();
     EXPECT_EQ(motor().status(), "Error: el archivo no contiene sonido");
     const int vistos = latidos;

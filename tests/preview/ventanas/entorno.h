@@ -23,8 +23,11 @@
 #include "tests/preview/audio/clips.h"
 #include "tests/support/carpeta_temporal.h"
 #include "tests/support/control.h"
+#include "tests/support/estado_reproduccion.h"
 
 namespace tarvel::prueba {
+
+using enum EstadoReproduccion;
 
 // An engine that does what it is told and remembers what it was asked.
 class MotorGuion : public MotorMedia {
@@ -59,18 +62,19 @@ public:
         if (url.empty()) return std::nullopt;
         return Medio{url, "nombre", duracion, "03:20"};
     }
-    int playState() override { return url.empty() ? kIndefinido : estado; }
-    std::string status() override { return estado_texto; }
+    EstadoReproduccion playState() override { return url.empty() ? kIndefinido : estado; }
+    std::optional<int> bitRate() override { return url.empty() ? std::nullopt : kbps; }
+    std::string status() override { return {}; }
     Espectro espectro() override { return espectro_; }
     void procesarMensajes() override {}
 
     std::string url;
-    int estado = kIndefinido;
+    EstadoReproduccion estado = kIndefinido;
     double posicion = 0;
     double duracion = 200;
     int volumen = -1;
     int balance = -1;
-    std::string estado_texto;
+    std::optional<int> kbps;
     Espectro espectro_;
     std::vector<std::string> asignadas;
     std::vector<double> busquedas;
@@ -115,11 +119,11 @@ public:
     LimpiezaGrabadora() {
         VozReproductor& voz = VozDelReproductor();
         QObject::connect(&voz, &VozReproductor::CambioEstado, &receptor_,
-                         [this](int k) { imagenes.push_back(k); });
+                         [this](EstadoReproduccion e) { imagenes.push_back(e); });
         QObject::connect(&voz, &VozReproductor::CambioVolumen, &receptor_,
                          [this](int valor) { medidor = valor; });
     }
-    std::vector<int> imagenes;
+    std::vector<EstadoReproduccion> imagenes;
     int medidor = -1;
 
 private:
@@ -236,8 +240,8 @@ protected:
     // The face the transport shows: the play face, the pause face, or both (before the
     // first transport action).
     std::string cara() {
-        const bool play = !player().Control[0]->isHidden();
-        const bool pausa = !player().Control[1]->isHidden();
+        const bool play = !Control<Button>(player(), "Control(0)")->isHidden();
+        const bool pausa = !Control<Button>(player(), "Control(1)")->isHidden();
         return play && pausa ? "ambas" : play ? "play" : pausa ? "pausa" : "ninguna";
     }
     // The status picture shown on the main window, or -1 when none is.

@@ -36,6 +36,7 @@
 namespace {
 
 using namespace tarvel;
+using enum tarvel::EstadoReproduccion;
 using tarvel::prueba::Control;
 
 using prueba::DialogoFijo;
@@ -134,10 +135,10 @@ int main(int argc, char** argv) {
         Reproductor& wmp = Motor(registro);
         Player& player = registro.Ventana<Player>();
         const auto decir = [&](const char* paso) {
-            std::printf("%s: posicion=%.3f estado=%d tiempo=%s titulo=%s\n", paso,
-                        wmp.currentPosition(), wmp.playState(),
-                        qPrintable(player.LabelTime->text()),
-                        qPrintable(player.LabelDisplay->text().simplified()));
+            std::printf("%s: posicion=%.3f estado=%s tiempo=%s titulo=%s\n", paso,
+                        wmp.currentPosition(), NombreEstado(wmp.playState()).data(),
+                        qPrintable(Control<QLabel>(player, "LabelTime")->text()),
+                        qPrintable(Control<QLabel>(player, "LabelDisplay")->text().simplified()));
             std::fflush(stdout);
         };
         Control<QCheckBox>(form, "CheckPlayer")->click();  // clear again
@@ -148,7 +149,7 @@ int main(int argc, char** argv) {
         Esperar(3000);
         decir("elegida");
         // Half a second after Play: a take that had been running unseen would be seconds in.
-        emit player.Control[0]->Click();
+        emit Control<Button>(player, "Control(0)")->Click();
         Esperar(500);
         decir("play");
         QElapsedTimer t;
@@ -169,11 +170,11 @@ int main(int argc, char** argv) {
     Clic(Control<QListView>(form, "ListBorrar"), 0, Qt::RightButton);
     Esperar(200);
     PlayList& playList = registro.Ventana<PlayList>();
-    Clic(playList.ListFiles, Fila(playList.Lineas(), "Mezcla_previa.wav"));
+    Clic(Control<QListView>(playList, "ListFiles"), Fila(playList.Lineas(), "Mezcla_previa.wav"));
     Player& player = registro.Ventana<Player>();
-    emit player.SAtoggle1->Click();
+    emit Control<Button>(player, "SAtoggle1")->Click();
     if (escena == QStringLiteral("alto")) {
-        player.SliderVol->SetValue(80);
+        Control<Slider>(player, "SliderVol")->SetValue(80);
         player.Vol(80);
     }
     if (escena == QStringLiteral("lista4")) {
@@ -181,7 +182,7 @@ int main(int argc, char** argv) {
     }
     Esperar(2500);
     if (escena == QStringLiteral("pausa")) {
-        emit player.Control[1]->Click();
+        emit Control<Button>(player, "Control(1)")->Click();
         Esperar(400);
     }
     return Foto(salida, 0) ? 0 : 1;

@@ -13,10 +13,12 @@ protected:
     static void SetUpTestSuite() { VestirAplicacion(*qApp); }
     static void TearDownTestSuite() { qApp->setStyleSheet({}); }
 
-    QString texto() { return registro.Ventana<InfoFile>().TextInfo->toPlainText(); }
+    QString texto() {
+        return Control<CajaTexto>(registro.Ventana<InfoFile>(), "TextInfo")->toPlainText();
+    }
     // Each line of the text on a row of its own, none wrapped.
     void cadaLineaEntera() {
-        EXPECT_EQ(registro.Ventana<InfoFile>().TextInfo->LineasMostradas(),
+        EXPECT_EQ(Control<CajaTexto>(registro.Ventana<InfoFile>(), "TextInfo")->LineasMostradas(),
                   texto().count(QLatin1Char('\n')) + 1)
             << texto().toStdString();
     }
@@ -95,29 +97,29 @@ TEST_F(InformacionTest, AWavWhoseFormatStartsBeyondByte255ShowsZeros) {
 
 TEST_F(InformacionTest, TheInfoButtonTellsWhatIsLoadedAndASecondPressHidesIt) {
     player().show();
-    clic(player().Info);
+    clic(Control<Button>(player(), "Info"));
     EXPECT_TRUE(visible());
     EXPECT_EQ(texto(), "No hay nada a reproducir");
     junto(registro.Ventana<InfoFile>());
-    clic(player().Info);
+    clic(Control<Button>(player(), "Info"));
     EXPECT_FALSE(visible());
 
     motor().setURL("D:\\A\\borrado.wav");
-    clic(player().Info);
+    clic(Control<Button>(player(), "Info"));
     const QString linea(50, '-');
     EXPECT_EQ(texto(), "Información de este archivo: \n" + linea +
                            "\nEste archivo no existe en la ruta: \n" + linea +
                            "\nD:\\A\\borrado.wav");
-    clic(player().Info);
+    clic(Control<Button>(player(), "Info"));
 
     // Another type that exists: nothing to show.
     dir.crear("A\\pad.aif", "FORM");
     motor().setURL("D:\\A\\pad.aif");
-    clic(player().Info);
+    clic(Control<Button>(player(), "Info"));
     EXPECT_FALSE(visible());
     const std::string w = wav("A\\voz.wav", 16, 0.1);
     motor().setURL(w);
-    clic(player().Info);
+    clic(Control<Button>(player(), "Info"));
     EXPECT_TRUE(texto().startsWith(" Tipo: Wav"));
 }
 

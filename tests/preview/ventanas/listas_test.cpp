@@ -7,6 +7,8 @@
 namespace tarvel::prueba {
 namespace {
 
+using enum EstadoReproduccion;
+
 const QString kNoReproducible = " >>> AVISO <<<   Este archivo no es reproducible";
 
 class ListasTest : public EntornoPreview {
@@ -32,7 +34,9 @@ protected:
     bool infoVisible() {
         return registro.Cargada<InfoFile>() && registro.Ventana<InfoFile>().isVisible();
     }
-    QString info() { return registro.Ventana<InfoFile>().TextInfo->toPlainText(); }
+    QString info() {
+        return Control<CajaTexto>(registro.Ventana<InfoFile>(), "TextInfo")->toPlainText();
+    }
 };
 
 TEST_F(ListasTest, TheTypeTestDecidesWhatPlaysAndWhichInformationShows) {
@@ -125,7 +129,7 @@ TEST_F(ListasTest, TheRightButtonLoadsTheListsAudioEntriesIntoThePlayList) {
     EXPECT_TRUE(playList().Lineas().empty());
     clicFila(Control<QListView>(form(), "ListBorrar"), 0, Qt::RightButton);
     EXPECT_EQ(lineas(playList().Lineas()), QStringList({"D:\\A\\uno.flac", "D:\\A\\tres.WAV"}));
-    EXPECT_EQ(playList().Files->text(), "2 archivos de audio");
+    EXPECT_EQ(Control<QLabel>(playList(), "Files")->text(), "2 archivos de audio");
     EXPECT_TRUE(playList().isVisible());
     EXPECT_TRUE(player().isVisible());
     EXPECT_EQ(player().pos(), form().pos() + QPoint(113, 120));
@@ -145,7 +149,7 @@ TEST_F(ListasTest, ARightClickOnList1KeepsTheSoundAndOnList2StopsIt) {
     EXPECT_EQ(lineas(playList().Lineas()), QStringList({"D:\\A\\uno.wav"}));
     clicFila(Control<QListView>(form(), "ListUtilizados"), 0, Qt::RightButton);
     EXPECT_EQ(lineas(playList().Lineas()), QStringList({"1 --> D:\\P.vip", "D:\\A\\dos.wav"}));
-    EXPECT_EQ(playList().LabelNvip->text(), "1 Proyectos Vips");
+    EXPECT_EQ(Control<QLabel>(playList(), "LabelNvip")->text(), "1 Proyectos Vips");
     EXPECT_EQ(motor().URL(), "");  // and with the Player shown, nothing new starts
 }
 
@@ -162,12 +166,12 @@ TEST_F(ListasTest, KeypadPlusInList2Or4MovesTheVolumeTwoStepsElsewhereOne) {
     llenar(4, {"D:\\b.wav"});
     Control<QListView>(form(), "ListVip")->setFocus();
     teclado(&form(), Qt::Key_Plus);
-    EXPECT_EQ(player().SliderVol->Value(), 41);
+    EXPECT_EQ(Control<Slider>(player(), "SliderVol")->Value(), 41);
     Control<QListView>(form(), "ListBorrar")->setFocus();
     teclado(&form(), Qt::Key_Plus);
-    EXPECT_EQ(player().SliderVol->Value(), 43);
+    EXPECT_EQ(Control<Slider>(player(), "SliderVol")->Value(), 43);
     teclado(&form(), Qt::Key_Minus);
-    EXPECT_EQ(player().SliderVol->Value(), 41);
+    EXPECT_EQ(Control<Slider>(player(), "SliderVol")->Value(), 41);
     EXPECT_EQ(guion().volumen, 41);
     EXPECT_EQ(medida(Control<QFrame>(form(), "ShapeVol")).first, 131);
 }
@@ -193,7 +197,7 @@ TEST_F(ListasTest, PlayerOnOffShowsAndPlaysThenHidesEverythingAndStops) {
     EXPECT_EQ(player().pos(), form().pos() + QPoint(113, 120));
     EXPECT_EQ(guion().estado, kReproduciendo);
     EXPECT_EQ(cara(), "pausa");
-    EXPECT_EQ(player().LabelDisplay->text(), "  >>>> a -- 03:20 <<<< ");
+    EXPECT_EQ(Control<QLabel>(player(), "LabelDisplay")->text(), "  >>>> a -- 03:20 <<<< ");
     junto(sa());
 
     clic(Control<Button>(form(), "cmdPlayer"));
@@ -263,25 +267,28 @@ TEST_F(ClicRealTest, WithoutPlayerAutomaticAClickLoadsTheTakeStoppedAtItsStartAn
     EXPECT_EQ(motor().playState(), kDetenido);
     EXPECT_EQ(motor().currentPosition(), 0);
     // Its name and, once the engine has opened it, its length.
-    EXPECT_TRUE(player().LabelDisplay->text().contains(QStringLiteral("Larga -- 00:04")))
-        << player().LabelDisplay->text().toStdString();
-    EXPECT_EQ(player().LabelTime->text(), "00:00");
+    EXPECT_TRUE(Control<QLabel>(player(), "LabelDisplay")
+                    ->text()
+                    .contains(QStringLiteral("Larga -- 00:04")))
+        << Control<QLabel>(player(), "LabelDisplay")->text().toStdString();
+    EXPECT_EQ(Control<QLabel>(player(), "LabelTime")->text(), "00:00");
     EXPECT_EQ(cara(), "play");
     EXPECT_EQ(imagenEstado(), 2);
 
-    clic(player().Control[0]);
+    clic(Control<Button>(player(), "Control(0)"));
     ASSERT_TRUE(esperar([&] { return motor().playState() == kReproduciendo; })) << motor().status();
     EXPECT_LT(motor().currentPosition(), 1.0);
     EXPECT_EQ(cara(), "pausa");
     EXPECT_EQ(imagenEstado(), 0);
-    EXPECT_TRUE(esperar([&] { return player().LabelTime->text() != "00:00"; }));
+    EXPECT_TRUE(esperar([&] { return Control<QLabel>(player(), "LabelTime")->text() != "00:00"; }));
 
     // Another take chosen while one plays stops it and names the new one.
     clicFila(Control<QListView>(form(), "ListBorrar"), 1);
     EXPECT_EQ(motor().playState(), kDetenido);
-    EXPECT_TRUE(player().LabelDisplay->text().contains(QStringLiteral("Toma 3")))
-        << player().LabelDisplay->text().toStdString();
-    EXPECT_EQ(player().LabelTime->text(), "00:00");
+    EXPECT_TRUE(
+        Control<QLabel>(player(), "LabelDisplay")->text().contains(QStringLiteral("Toma 3")))
+        << Control<QLabel>(player(), "LabelDisplay")->text().toStdString();
+    EXPECT_EQ(Control<QLabel>(player(), "LabelTime")->text(), "00:00");
 }
 
 TEST_F(ClicRealTest, WithPlayerAutomaticAClickOnList4PlaysTheFileAndThePlayerFollowsItToItsEnd) {
@@ -299,7 +306,7 @@ TEST_F(ClicRealTest, WithPlayerAutomaticAClickOnList4PlaysTheFileAndThePlayerFol
     EXPECT_EQ(motor().playState(), kDetenido);
     EXPECT_EQ(cara(), "play");
     EXPECT_EQ(imagenEstado(), 1);
-    EXPECT_EQ(player().SliderTime->Max(), 1);
+    EXPECT_EQ(Control<Slider>(player(), "SliderTime")->Max(), 1);
 }
 
 }  // namespace

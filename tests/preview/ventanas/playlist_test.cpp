@@ -11,6 +11,8 @@
 namespace tarvel::prueba {
 namespace {
 
+using enum EstadoReproduccion;
+
 const QString kSeparador = QString(55, '-');
 
 class PlayListTest : public EntornoPreview {
@@ -20,7 +22,7 @@ protected:
         QList<QUrl> urls;
         for (const QString& n : nativos) urls << QUrl::fromLocalFile(n);
         datos.setUrls(urls);
-        QWidget* destino = playList().ListFiles->viewport();
+        QWidget* destino = Control<QListView>(playList(), "ListFiles")->viewport();
         const QPointF en = QRectF(destino->rect()).center();
         QDragEnterEvent entrar(en.toPoint(), Qt::CopyAction, &datos, Qt::LeftButton, {});
         QApplication::sendEvent(destino, &entrar);
@@ -48,9 +50,9 @@ TEST_F(PlayListTest, ADropAddsPlayableFilesAndASeparatorAndARepeatedDropOnlyRepe
     soltar(soltados);
     const QStringList esperada = {"D:\\Audio\\uno.MP3", "D:\\Audio\\dos.Wav", kSeparador};
     EXPECT_EQ(lista(), esperada);
-    EXPECT_EQ(playList().Files->text(), "2 archivos de audio");
-    EXPECT_FALSE(playList().Files->isHidden());
-    EXPECT_TRUE(playList().LabelNvip->isHidden());
+    EXPECT_EQ(Control<QLabel>(playList(), "Files")->text(), "2 archivos de audio");
+    EXPECT_FALSE(Control<QLabel>(playList(), "Files")->isHidden());
+    EXPECT_TRUE(Control<QLabel>(playList(), "LabelNvip")->isHidden());
     soltar(soltados);
     EXPECT_EQ(lista(), esperada);
 }
@@ -89,8 +91,8 @@ TEST_F(PlayListTest, CountsGoByTheLinesCharactersAndACountOfNothingLeavesItsLabe
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         poner(c.lineas);
         playList().ContarFiles();
-        EXPECT_EQ(playList().Files->text(), c.files);
-        EXPECT_EQ(playList().LabelNvip->text(), c.nvip);
+        EXPECT_EQ(Control<QLabel>(playList(), "Files")->text(), c.files);
+        EXPECT_EQ(Control<QLabel>(playList(), "LabelNvip")->text(), c.nvip);
     }
 }
 
@@ -100,13 +102,14 @@ TEST_F(PlayListTest, CountsOfManyStayWholeOnTheirDisplays) {
     for (int i = 0; i < 1234; ++i) lineas.push_back("D:\\a.wav");
     poner(lineas);
     playList().ContarFiles();
-    for (QLabel* cuenta : {playList().Files, playList().LabelNvip}) {
+    for (QLabel* cuenta :
+         {Control<QLabel>(playList(), "Files"), Control<QLabel>(playList(), "LabelNvip")}) {
         cuenta->ensurePolished();
         EXPECT_LE(cuenta->fontMetrics().horizontalAdvance(cuenta->text()),
                   cuenta->contentsRect().width())
             << cuenta->text().toStdString();
     }
-    EXPECT_EQ(playList().LabelNvip->text(), "12 Proyectos Vips");
+    EXPECT_EQ(Control<QLabel>(playList(), "LabelNvip")->text(), "12 Proyectos Vips");
 }
 
 TEST_F(PlayListTest, AClickPlaysAWavWithItsFormatAnMp3WithoutAndAProjectNotAtAll) {
@@ -114,17 +117,19 @@ TEST_F(PlayListTest, AClickPlaysAWavWithItsFormatAnMp3WithoutAndAProjectNotAtAll
     dir.crear("Audio\\tema.mp3", std::string(400, 'x'));
     poner({"1 --> D:\\P\\Tema.vip", w, "D:\\Audio\\tema.mp3"});
     playList().show();
-    clicFila(playList().ListFiles, 0);
+    clicFila(Control<QListView>(playList(), "ListFiles"), 0);
     EXPECT_EQ(motor().URL(), "");
-    clicFila(playList().ListFiles, 1);
+    clicFila(Control<QListView>(playList(), "ListFiles"), 1);
     EXPECT_EQ(motor().URL(), w);
     EXPECT_EQ(guion().estado, kReproduciendo);
     EXPECT_TRUE(motor().Siguiendo());
-    EXPECT_EQ(player().LabelDisplay->text(), "  >>>> toma -- 03:20 <<<< ");
+    EXPECT_EQ(Control<QLabel>(player(), "LabelDisplay")->text(), "  >>>> toma -- 03:20 <<<< ");
     ASSERT_TRUE(registro.Cargada<InfoFile>());
     EXPECT_TRUE(registro.Ventana<InfoFile>().isVisible());
-    EXPECT_TRUE(registro.Ventana<InfoFile>().TextInfo->toPlainText().startsWith(" Tipo: Wav"));
-    clicFila(playList().ListFiles, 2);
+    EXPECT_TRUE(Control<CajaTexto>(registro.Ventana<InfoFile>(), "TextInfo")
+                    ->toPlainText()
+                    .startsWith(" Tipo: Wav"));
+    clicFila(Control<QListView>(playList(), "ListFiles"), 2);
     EXPECT_EQ(motor().URL(), "D:\\Audio\\tema.mp3");
     EXPECT_FALSE(registro.Ventana<InfoFile>().isVisible());
 }
@@ -133,10 +138,12 @@ TEST_F(PlayListTest, DeleteRemovesTheSelectedEntryAndThenHasNothingToRemove) {
     poner({"D:\\a.wav", "D:\\b.wav", "D:\\c.wav"});
     playList().ContarFiles();
     playList().show();
-    playList().ListFiles->setCurrentIndex(playList().ListFiles->model()->index(1, 0));
+    Control<QListView>(playList(), "ListFiles")
+        ->setCurrentIndex(Control<QListView>(playList(), "ListFiles")->model()->index(1, 0));
     tecla(&playList(), Qt::Key_Delete);
     EXPECT_EQ(lista(), QStringList({"D:\\a.wav", "D:\\c.wav"}));
-    EXPECT_EQ(playList().Files->text(), "3 archivos de audio");  // counts keep their texts
+    EXPECT_EQ(Control<QLabel>(playList(), "Files")->text(),
+              "3 archivos de audio");  // counts keep their texts
     tecla(&playList(), Qt::Key_Delete);
     EXPECT_EQ(lista(), QStringList({"D:\\a.wav", "D:\\c.wav"}));
 }
@@ -144,24 +151,26 @@ TEST_F(PlayListTest, DeleteRemovesTheSelectedEntryAndThenHasNothingToRemove) {
 TEST_F(PlayListTest, TheTooltipSwitchTheHelpTextAndTheTitleClick) {
     PlayList& p = playList();
     p.show();
-    EXPECT_EQ(p.ListFiles->toolTip(),
+    EXPECT_EQ(Control<QListView>(p, "ListFiles")->toolTip(),
               "Clic reproduce archivo clicado. tecla <Espacio> Play/Pausa,teclas <+> <-> "
               "Volumen, tecla <Supr> borra el item");
-    clic(p.CheckToolTips);
-    EXPECT_EQ(p.ListFiles->toolTip(), "");
-    clic(p.CheckToolTips);
-    EXPECT_EQ(p.ListFiles->toolTip(),
+    clic(Control<QCheckBox>(p, "CheckToolTips"));
+    EXPECT_EQ(Control<QListView>(p, "ListFiles")->toolTip(), "");
+    clic(Control<QCheckBox>(p, "CheckToolTips"));
+    EXPECT_EQ(Control<QListView>(p, "ListFiles")->toolTip(),
               "Clic reproduce archivo clicado. tecla <Espacio> Play/Pausa,teclas <+> <-> Volumen");
 
-    EXPECT_FALSE(p.TextInfo->isVisible());
-    clic(p.Image);
-    EXPECT_TRUE(p.TextInfo->isVisible());
-    EXPECT_TRUE(p.TextInfo->toPlainText().startsWith("Se puede arrastrar uno o varios \n"));
-    clic(p.Image);
-    EXPECT_FALSE(p.TextInfo->isVisible());
+    EXPECT_FALSE(Control<CajaTexto>(p, "TextInfo")->isVisible());
+    clic(Control<EtiquetaClic>(p, "Image"));
+    EXPECT_TRUE(Control<CajaTexto>(p, "TextInfo")->isVisible());
+    EXPECT_TRUE(Control<CajaTexto>(p, "TextInfo")
+                    ->toPlainText()
+                    .startsWith("Se puede arrastrar uno o varios \n"));
+    clic(Control<EtiquetaClic>(p, "Image"));
+    EXPECT_FALSE(Control<CajaTexto>(p, "TextInfo")->isVisible());
 
     poner({"D:\\a.wav"});
-    clic(p.Label1);
+    clic(Control<EtiquetaClic>(p, "Label1"));
     EXPECT_TRUE(p.Lineas().empty());
 }
 
@@ -223,7 +232,7 @@ TEST_F(BuscarUnidadTest, AFileFoundOnAnotherDrivePlaysFromThereAndTheNoticeSaysW
         ->setCurrentIndex(Control<QListView>(form(), "ListProyectos")->model()->index(0, 0));
     poner({"E:\\Audio\\a.wav"});
     playList().show();
-    clicFila(playList().ListFiles, 0);
+    clicFila(Control<QListView>(playList(), "ListFiles"), 0);
     EXPECT_EQ(motor().URL(), "F:\\Audio\\a.wav");
     EXPECT_EQ(guion().estado, kReproduciendo);
     EXPECT_EQ(imagenEstado(), 0);
@@ -235,26 +244,44 @@ TEST_F(BuscarUnidadTest, AFileFoundOnAnotherDrivePlaysFromThereAndTheNoticeSaysW
     EXPECT_TRUE(motor().Siguiendo());  // the click goes on to the play action
 }
 
+// The same search from a click on list 4: the notice names the line as that list shows it.
+TEST_F(BuscarUnidadTest, AFileOfList4FoundOnAnotherDriveIsNamedAsList4ShowsIt) {
+    f.crear("Audio\\a.wav", wavPcm(16, 0.5));
+    Estado& estado = form().estado();
+    estado.ListProyectos = {"1 --> D:\\P\\Tema.vip"};
+    estado.ListBorrar = {"D:\\P\\otra.wav", "E:\\Audio\\a.wav"};
+    estado.visible.ListBorrar = true;
+    form().Reflejar();
+    Control<QListView>(form(), "ListProyectos")
+        ->setCurrentIndex(Control<QListView>(form(), "ListProyectos")->model()->index(0, 0));
+    clicFila(Control<QListView>(form(), "ListBorrar"), 1);
+    EXPECT_EQ(motor().URL(), "F:\\Audio\\a.wav");
+    EXPECT_EQ(aviso(),
+              "El archivo de audio: \na.wav\nque figura como: E:\\Audio\\\nEn el proyecto: 1 --> "
+              "D:\\P\\Tema.vip se encuentra en la ruta: \nF:\\Audio\\a.wav");
+    EXPECT_EQ(lineas(playList().Lineas()), QStringList({"E:\\Audio\\a.wav"}));
+}
+
 TEST_F(BuscarUnidadTest, OpticalDrivesAndLettersBeyondVAreNotSearched) {
     g.crear("Audio\\b.wav", wavPcm(16, 0.5));
     w.crear("Audio\\c.wav", wavPcm(16, 0.5));  // W: is there, but holds no b.wav
     poner({"W:\\Audio\\b.wav"});
     playList().show();
-    clicFila(playList().ListFiles, 0);
+    clicFila(Control<QListView>(playList(), "ListFiles"), 0);
     EXPECT_EQ(motor().URL(), "");
     EXPECT_EQ(aviso(), "El archivo: \nW:\\Audio\\b.wav\nNo existe");
     EXPECT_FALSE(motor().Siguiendo());
 
     // The path is searched with its own first three characters replaced.
     r.crear("Audio\\b.wav", wavPcm(16, 0.5));
-    clicFila(playList().ListFiles, 0);
+    clicFila(Control<QListView>(playList(), "ListFiles"), 0);
     EXPECT_EQ(motor().URL(), "R:\\Audio\\b.wav");
 }
 
 TEST_F(BuscarUnidadTest, TheSeparatorIsAMissingFileToo) {
     poner({"D:\\a.wav", std::string(kSeparadorPlayList)});
     playList().show();
-    clicFila(playList().ListFiles, 1);
+    clicFila(Control<QListView>(playList(), "ListFiles"), 1);
     EXPECT_EQ(aviso(), "El archivo: \n" + kSeparador + "\nNo existe");
 }
 

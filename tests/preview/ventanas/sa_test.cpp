@@ -6,13 +6,16 @@
 namespace tarvel::prueba {
 namespace {
 
+using enum EstadoReproduccion;
+
 class SATest : public EntornoPreview {
 protected:
     SATest() : EntornoPreview(true) {}
 
     float barraMasAlta() {
         float h = 0;
-        for (int b = 0; b < sa().Pantalla->Barras(); ++b) h = std::max(h, sa().Pantalla->Altura(b));
+        for (int b = 0; b < Control<PantallaEspectro>(sa(), "Pantalla")->Barras(); ++b)
+            h = std::max(h, Control<PantallaEspectro>(sa(), "Pantalla")->Altura(b));
         return h;
     }
 };
@@ -39,7 +42,8 @@ TEST_F(SATest, TheDisplayDrawsTheSoundWhileItPlaysAndComesToRestAfter) {
 
     // Paused, the sound stops coming and the bars fall.
     motor().pause();
-    EXPECT_TRUE(esperar([&] { return sa().Pantalla->EnReposo(); }, 3000));
+    EXPECT_TRUE(
+        esperar([&] { return Control<PantallaEspectro>(sa(), "Pantalla")->EnReposo(); }, 3000));
     const int quieta = sa().Repintados();
     QTest::qWait(200);
     EXPECT_EQ(sa().Repintados(), quieta);  // nothing to draw, nothing drawn
@@ -60,7 +64,7 @@ TEST_F(SATest, ClosingTheWindowStopsTheSoundButThePlayerOutlivesIt) {
     motor().setURL(ruta);
     ASSERT_TRUE(esperar([&] { return motor().playState() == kReproduciendo; }));
     Reproductor* antes = &motor();
-    clic(sa().Close);
+    clic(Control<Button>(sa(), "Close"));
     EXPECT_EQ(motor().playState(), kIndefinido);  // at once, before the window is destroyed
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(registro.Cargada<SA>());

@@ -7,6 +7,8 @@
 namespace tarvel::prueba {
 namespace {
 
+using enum EstadoReproduccion;
+
 class TransporteTest : public EntornoPreview {
 protected:
     // A file loaded into the engine, as a list click does it.
@@ -21,7 +23,7 @@ TEST_F(TransporteTest, NothingLoadedTheTransportAndItsKeysChangeNothing) {
     for (Qt::Key k : {Qt::Key_Space, Qt::Key_End}) tecla(&p, k);
     EXPECT_EQ(cara(), "ambas");
     EXPECT_FALSE(motor().Siguiendo());
-    EXPECT_FALSE(p.TimerDisplay.isActive());
+    EXPECT_FALSE(Control<QTimer>(p, "TimerDisplay")->isActive());
     EXPECT_EQ(imagenEstado(), -1);
     EXPECT_TRUE(limpieza->imagenes.empty());
 }
@@ -29,7 +31,7 @@ TEST_F(TransporteTest, NothingLoadedTheTransportAndItsKeysChangeNothing) {
 TEST_F(TransporteTest, PlayPauseAndStopSetFacesTimersAndStatusPictures) {
     struct Caso {
         int indice;
-        int estadoMotor;
+        EstadoReproduccion estadoMotor;
         std::string cara;
         bool timerTime, timerDisplay;
         int imagen;
@@ -48,9 +50,9 @@ TEST_F(TransporteTest, PlayPauseAndStopSetFacesTimersAndStatusPictures) {
         EXPECT_EQ(guion().estado, c.estadoMotor);
         EXPECT_EQ(cara(), c.cara);
         EXPECT_EQ(motor().Siguiendo(), c.timerTime);
-        EXPECT_EQ(p.TimerDisplay.isActive(), c.timerDisplay);
+        EXPECT_EQ(Control<QTimer>(p, "TimerDisplay")->isActive(), c.timerDisplay);
         EXPECT_EQ(imagenEstado(), c.imagen);
-        EXPECT_EQ(limpieza->imagenes.back(), c.imagen);  // the review window follows
+        EXPECT_EQ(limpieza->imagenes.back(), c.estadoMotor);  // the review window follows
     }
     p.Control_Click(7);
     EXPECT_EQ(cara(), "play");
@@ -58,8 +60,8 @@ TEST_F(TransporteTest, PlayPauseAndStopSetFacesTimersAndStatusPictures) {
 
 TEST_F(TransporteTest, SpacePlaysOrPausesByTheEngineStateAndEndStops) {
     struct Caso {
-        int estado;
-        int despues;
+        EstadoReproduccion estado;
+        EstadoReproduccion despues;
     };
     // Ready, stopped and paused play; playing pauses; on the way to playing nothing happens.
     const Caso casos[] = {{kListo, kReproduciendo},
@@ -69,7 +71,7 @@ TEST_F(TransporteTest, SpacePlaysOrPausesByTheEngineStateAndEndStops) {
                           {kTransicion, kTransicion}};
     cargar();
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.estado);
+        SCOPED_TRACE(NombreEstado(c.estado));
         guion().estado = c.estado;
         tecla(&player(), Qt::Key_Space);
         EXPECT_EQ(guion().estado, c.despues);
@@ -83,25 +85,25 @@ TEST_F(TransporteTest, SpacePlaysOrPausesByTheEngineStateAndEndStops) {
 
 TEST_F(TransporteTest, KeypadKeysStepTheVolumeAndStopAtItsEnds) {
     Player& p = player();
-    EXPECT_EQ(p.SliderVol->Value(), 40);
-    EXPECT_EQ(p.LabelVol->text(), "-50 dB");
+    EXPECT_EQ(Control<Slider>(p, "SliderVol")->Value(), 40);
+    EXPECT_EQ(Control<QLabel>(p, "LabelVol")->text(), "-50 dB");
     teclado(&p, Qt::Key_Plus);
     EXPECT_EQ(guion().volumen, 41);
-    EXPECT_EQ(p.LabelVol->text(), "-49 dB");
+    EXPECT_EQ(Control<QLabel>(p, "LabelVol")->text(), "-49 dB");
     teclado(&p, Qt::Key_Minus);
     teclado(&p, Qt::Key_Minus);
-    EXPECT_EQ(p.LabelVol->text(), "-51 dB");
+    EXPECT_EQ(Control<QLabel>(p, "LabelVol")->text(), "-51 dB");
 
-    p.SliderVol->SetValue(90);
+    Control<Slider>(p, "SliderVol")->SetValue(90);
     teclado(&p, Qt::Key_Plus);
-    EXPECT_EQ(p.SliderVol->Value(), 90);
+    EXPECT_EQ(Control<Slider>(p, "SliderVol")->Value(), 90);
     EXPECT_EQ(guion().volumen, 90);
-    EXPECT_EQ(p.LabelVol->text(), "0 dB");
+    EXPECT_EQ(Control<QLabel>(p, "LabelVol")->text(), "0 dB");
     EXPECT_EQ(Control<QLabel>(form(), "LabelVol")->text(), "0 dB");
-    p.SliderVol->SetValue(0);
+    Control<Slider>(p, "SliderVol")->SetValue(0);
     teclado(&p, Qt::Key_Minus);
     EXPECT_EQ(guion().volumen, 0);
-    EXPECT_EQ(p.LabelVol->text(), "-90 dB");
+    EXPECT_EQ(Control<QLabel>(p, "LabelVol")->text(), "-90 dB");
 }
 
 TEST_F(TransporteTest, VolumeSetsAllFourMetersOnTheirBaseLines) {
@@ -113,8 +115,8 @@ TEST_F(TransporteTest, VolumeSetsAllFourMetersOnTheirBaseLines) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.volumen);
         player().Vol(c.volumen);
-        EXPECT_EQ(medida(playList().ShapeVol), std::make_pair(c.playList, 270));
-        EXPECT_EQ(medida(sa().ShapeVol), std::make_pair(c.sa, 320));
+        EXPECT_EQ(medida(Control<QFrame>(playList(), "ShapeVol")), std::make_pair(c.playList, 270));
+        EXPECT_EQ(medida(Control<QFrame>(sa(), "ShapeVol")), std::make_pair(c.sa, 320));
         EXPECT_EQ(limpieza->medidor * 3, c.paraBorrar);  // the review window's VuMe
         EXPECT_EQ(medida(Control<QFrame>(form(), "ShapeVol")), std::make_pair(c.form1, 695));
     }
@@ -126,11 +128,11 @@ TEST_F(TransporteTest, AMeterLoadedAfterTheVolumeChangedShowsThePlayersVolume) {
     registro.Descargar<SA>();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     player().Vol(60);  // heard by no meter window: none is loaded
-    EXPECT_EQ(medida(playList().ShapeVol), std::make_pair(120, 270));
-    EXPECT_EQ(medida(sa().ShapeVol), std::make_pair(180, 320));
+    EXPECT_EQ(medida(Control<QFrame>(playList(), "ShapeVol")), std::make_pair(120, 270));
+    EXPECT_EQ(medida(Control<QFrame>(sa(), "ShapeVol")), std::make_pair(180, 320));
     player().Vol(10);
-    EXPECT_EQ(medida(playList().ShapeVol), std::make_pair(20, 270));
-    EXPECT_EQ(medida(sa().ShapeVol), std::make_pair(30, 320));
+    EXPECT_EQ(medida(Control<QFrame>(playList(), "ShapeVol")), std::make_pair(20, 270));
+    EXPECT_EQ(medida(Control<QFrame>(sa(), "ShapeVol")), std::make_pair(30, 320));
 }
 
 TEST_F(TransporteTest, TheMainWindowsMeterShowsTheLoadVolumeOnceItHasLoaded) {
@@ -152,11 +154,11 @@ TEST_F(TransporteTest, TheTimeTickShowsElapsedTimeOnThePlayerAndTheShownSpectrum
         SCOPED_TRACE(texto);
         guion().posicion = segundos;
         tic();
-        EXPECT_EQ(player().LabelTime->text(), texto);
-        EXPECT_EQ(sa().LabelTime->text(), texto);
+        EXPECT_EQ(Control<QLabel>(player(), "LabelTime")->text(), texto);
+        EXPECT_EQ(Control<QLabel>(sa(), "LabelTime")->text(), texto);
     }
-    EXPECT_EQ(player().SliderTime->Max(), 7000);
-    EXPECT_EQ(player().SliderTime->Value(), 6000);
+    EXPECT_EQ(Control<Slider>(player(), "SliderTime")->Max(), 7000);
+    EXPECT_EQ(Control<Slider>(player(), "SliderTime")->Value(), 6000);
 }
 
 TEST_F(TransporteTest, AnItemThatEndsByItselfBringsBackThePlayFaceAndThePausedPicture) {
@@ -169,7 +171,7 @@ TEST_F(TransporteTest, AnItemThatEndsByItselfBringsBackThePlayFaceAndThePausedPi
     guion().posicion = 0;
     tic();
     EXPECT_FALSE(motor().Siguiendo());
-    EXPECT_TRUE(player().TimerDisplay.isActive());
+    EXPECT_TRUE(Control<QTimer>(player(), "TimerDisplay")->isActive());
     EXPECT_EQ(cara(), "play");
     EXPECT_EQ(imagenEstado(), 1);
 }
@@ -180,7 +182,7 @@ TEST_F(TransporteTest, PausedUnderARunningTickTheFollowUpStops) {
     guion().estado = kPausado;  // paused by someone else while the tick runs
     tic();
     EXPECT_FALSE(motor().Siguiendo());
-    EXPECT_FALSE(player().TimerDisplay.isActive());
+    EXPECT_FALSE(Control<QTimer>(player(), "TimerDisplay")->isActive());
     EXPECT_EQ(imagenEstado(), 2);
 }
 
@@ -210,34 +212,35 @@ TEST_F(TransporteTest, ThePlayerAnnouncesTheEndOfAnItemOnceAndOnlyWhenItStopsByI
 
 TEST_F(TransporteTest, TheBitRateLabelReadsTheStatusOfAnMp3AndKeepsItsText) {
     struct Paso {
-        std::string archivo, estado;
+        std::string archivo;
+        std::optional<int> kbps;
         bool visible;
         QString texto;
     };
     const Paso pasos[] = {
-        {"D:\\A\\uno.MP3", "Abriendo...", false, ""},
-        {"D:\\A\\uno.MP3", "Reproduciendo: 192 kbps", true, " 192 Kbaud "},
+        {"D:\\A\\uno.MP3", std::nullopt, false, ""},  // still opening: no rate yet
+        {"D:\\A\\uno.MP3", 192, true, " 192 Kbaud "},
         // Loaded after it, another MP3 keeps the first text.
-        {"D:\\A\\dos.mp3", "Playing: 320 kbps", true, " 192 Kbaud "},
-        {"D:\\A\\tres.wav", "Reproduciendo: 1411 kbps", false, " 192 Kbaud "},
-        // The rate is read two places after the first colon, whatever stands there.
-        {"D:\\A\\cuatro.mp3", "Play:128k", true, " 28k Kbaud "},
+        {"D:\\A\\dos.mp3", 320, true, " 192 Kbaud "},
+        {"D:\\A\\tres.wav", 1411, false, " 192 Kbaud "},
+        // Three places, right-aligned, as the engine's status text gave them.
+        {"D:\\A\\cuatro.mp3", 64, true, "  64 Kbaud "},
     };
     for (const Paso& p : pasos) {
-        SCOPED_TRACE(p.estado);
+        SCOPED_TRACE(p.archivo + " " + std::to_string(p.kbps.value_or(0)));
         if (motor().URL() != p.archivo) cargar(p.archivo);
         player().Control_Click(0);
-        guion().estado_texto = p.estado;
+        guion().kbps = p.kbps;
         tic();
-        EXPECT_EQ(!player().mp3Baud->isHidden(), p.visible);
-        EXPECT_EQ(player().mp3Baud->text(), p.texto);
+        EXPECT_EQ(!Control<QLabel>(player(), "mp3Baud")->isHidden(), p.visible);
+        EXPECT_EQ(Control<QLabel>(player(), "mp3Baud")->text(), p.texto);
     }
 }
 
 TEST_F(TransporteTest, APressOnTheTimeSliderSeeksOnlyOncePlaybackHasMoved) {
     cargar();
     guion().duracion = 100;
-    Slider* s = player().SliderTime;
+    Slider* s = Control<Slider>(player(), "SliderTime");
     const QPoint finDePista(s->width() - 1, s->height() / 2);
     QTest::mousePress(s, Qt::LeftButton, {}, finDePista);
     QTest::mouseRelease(s, Qt::LeftButton, {}, finDePista);
@@ -258,17 +261,17 @@ TEST_F(TransporteTest, TheTitleScrollsWhilePlayingOrPausedAndFreezesWhenStopped)
     Player& p = player();
     p.Control_Click(0);
     p.TimerDisplay_Timer();
-    EXPECT_EQ(p.LabelDisplay->text(), "  >>>> Toma larga.wav -- 03:20 <<<< ");
+    EXPECT_EQ(Control<QLabel>(p, "LabelDisplay")->text(), "  >>>> Toma larga.wav -- 03:20 <<<< ");
     EXPECT_EQ(p.IzquierdaDisplay(), 90);
     p.Control_Click(1);
     p.TimerDisplay_Timer();
     EXPECT_EQ(p.IzquierdaDisplay(), 80);
     // Once the label has left its box it comes back at 100 twips.
-    p.IzquierdaDisplay(-p.LabelDisplay->width() * 15 - 15);
+    p.IzquierdaDisplay(-Control<QLabel>(p, "LabelDisplay")->width() * 15 - 15);
     p.TimerDisplay_Timer();
     EXPECT_EQ(p.IzquierdaDisplay(), 100);
     p.Control_Click(2);
-    EXPECT_FALSE(p.TimerDisplay.isActive());
+    EXPECT_FALSE(Control<QTimer>(p, "TimerDisplay")->isActive());
     EXPECT_EQ(p.IzquierdaDisplay(), 100);
     EXPECT_EQ(p.TituloCorto(), "  >>>> Toma larga -- 03:20 <<<< ");
 }
@@ -277,7 +280,7 @@ TEST_F(TransporteTest, OpenFillsThePlayListInTheDialogsOrderAndLoadsTheFirstStop
     const std::string a = wav("Audio\\a.wav"), b = wav("Audio\\b.wav"), c = wav("Audio\\c.wav");
     dialogos->respuestas.push_back(
         {nativo("Audio/b.wav"), nativo("Audio/a.wav"), nativo("Audio/c.wav")});
-    clic(player().Open);
+    clic(Control<Button>(player(), "Open"));
     EXPECT_EQ(dialogos->filtros.back(),
               "Archivos (*.wav, *.aif, *.aiff, *.aifc, *.mp3, *.ogg, *.flac, *.wma, *.m4a)|"
               "*.wav;*.aif;*.aiff;*.aifc;*.mp3;*.ogg;*.flac;*.wma;*.m4a");
@@ -285,16 +288,17 @@ TEST_F(TransporteTest, OpenFillsThePlayListInTheDialogsOrderAndLoadsTheFirstStop
     EXPECT_EQ(motor().URL(), b);
     EXPECT_EQ(guion().estado, kDetenido);
     EXPECT_TRUE(player().isVisible());
-    EXPECT_TRUE(player().TimerDisplay.isActive());
-    EXPECT_FALSE(player().Control[0]->isHidden());  // the pause face keeps its state
-    EXPECT_EQ(player().SliderVol->Value(), 40);
+    EXPECT_TRUE(Control<QTimer>(player(), "TimerDisplay")->isActive());
+    EXPECT_FALSE(
+        Control<Button>(player(), "Control(0)")->isHidden());  // the pause face keeps its state
+    EXPECT_EQ(Control<Slider>(player(), "SliderVol")->Value(), 40);
 
     dialogos->respuestas.push_back({nativo("Audio/c.wav")});
-    clic(player().Open);
+    clic(Control<Button>(player(), "Open"));
     EXPECT_EQ(lineas(playList().Lineas()), QStringList({aQString(c)}));
 
     // A cancel: nothing chosen, the play list empty, the Player hidden.
-    clic(player().Open);
+    clic(Control<Button>(player(), "Open"));
     EXPECT_TRUE(playList().Lineas().empty());
     EXPECT_FALSE(player().isVisible());
     EXPECT_EQ(motor().URL(), "");
@@ -304,7 +308,7 @@ TEST_F(TransporteTest, OpenFillsThePlayListInTheDialogsOrderAndLoadsTheFirstStop
     EXPECT_EQ(dialogos->carpetas.front(), QString());  // a new installation, no project
     registro.DescargarTodas();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    clic(player().Open);
+    clic(Control<Button>(player(), "Open"));
     EXPECT_EQ(dialogos->carpetas.back(), nativo("Audio"));
 }
 
@@ -312,12 +316,12 @@ TEST_F(TransporteTest, ClosingThePlayerLeavesTheSoundAndTheNextUseResetsTheVolum
     cargar();
     player().Control_Click(0);
     player().Vol(70);
-    clic(player().Close);
+    clic(Control<Button>(player(), "Close"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(registro.Cargada<Player>());
     EXPECT_EQ(guion().estado, kReproduciendo);
     EXPECT_FALSE(motor().Siguiendo());  // nobody shows the time any more
-    EXPECT_EQ(player().SliderVol->Value(), 40);
+    EXPECT_EQ(Control<Slider>(player(), "SliderVol")->Value(), 40);
     EXPECT_EQ(guion().volumen, 40);
 }
 
@@ -326,13 +330,13 @@ TEST_F(TransporteTest, ClosingTheSpectrumWindowStopsTheSoundAndEmptiesTheEngine)
     player().Control_Click(0);
     guion().posicion = 30;
     tic();
-    EXPECT_EQ(player().LabelTime->text(), "00:30");
-    clic(sa().Close);
+    EXPECT_EQ(Control<QLabel>(player(), "LabelTime")->text(), "00:30");
+    clic(Control<Button>(sa(), "Close"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // The player outlives the window, emptied.
     tic();
     EXPECT_EQ(motor().URL(), "");
-    EXPECT_EQ(player().LabelTime->text(), "00:00");
+    EXPECT_EQ(Control<QLabel>(player(), "LabelTime")->text(), "00:00");
     EXPECT_EQ(cara(), "pausa");
     player().Control_Click(2);
     EXPECT_EQ(cara(), "pausa");  // nothing loaded: the transport does nothing
@@ -342,10 +346,10 @@ TEST_F(TransporteTest, ThePlayListAndSpectrumButtonsShowAndDockTheirWindows) {
     Player& p = player();
     p.show();
     p.Form_DblClick();  // at its place beside the main window
-    clic(p.PL);
+    clic(Control<Button>(p, "PL"));
     EXPECT_TRUE(playList().isVisible());
     EXPECT_EQ(playList().pos(), p.pos() + QPoint(-55, 96));
-    clic(p.SAtoggle1);
+    clic(Control<Button>(p, "SAtoggle1"));
     EXPECT_TRUE(sa().isVisible());
     junto(sa());
     const QPoint sitio = sa().pos();
@@ -357,8 +361,8 @@ TEST_F(TransporteTest, ThePlayListAndSpectrumButtonsShowAndDockTheirWindows) {
     EXPECT_EQ(sa().pos(), sitio);
     EXPECT_EQ(playList().pos(), p.pos() + QPoint(-55, 96));
 
-    clic(p.PL);
-    clic(p.SAtoggle1);
+    clic(Control<Button>(p, "PL"));
+    clic(Control<Button>(p, "SAtoggle1"));
     EXPECT_FALSE(playList().isVisible());
     EXPECT_FALSE(sa().isVisible());
 }
@@ -428,8 +432,8 @@ TEST_F(TransporteTest, KeysOnTheSpectrumAndPlayListWindowsWorkTheSameTransport) 
     tecla(&sa(), Qt::Key_Space);
     EXPECT_EQ(guion().estado, kReproduciendo);
     teclado(&sa(), Qt::Key_Plus);
-    EXPECT_EQ(player().SliderVol->Value(), 41);
-    EXPECT_EQ(medida(sa().ShapeVol), std::make_pair(123, 320));
+    EXPECT_EQ(Control<Slider>(player(), "SliderVol")->Value(), 41);
+    EXPECT_EQ(medida(Control<QFrame>(sa(), "ShapeVol")), std::make_pair(123, 320));
     EXPECT_EQ(medida(Control<QFrame>(form(), "ShapeVol")).first, 131);
     playList().show();
     tecla(&playList(), Qt::Key_End);
