@@ -6,7 +6,9 @@
 #include <unordered_set>
 #include <utility>
 
+#include "engine/identidad.h"
 #include "engine/inventario.h"
+#include "engine/normalizar_ruta.h"
 #include "engine/plegado.h"
 #include "engine/sistema_archivos_cacheado.h"
 #include "engine/texto.h"
@@ -62,47 +64,10 @@ std::vector<char> RaicesPorDefecto(const MapaUnidades& mapa) {
 
 namespace {
 
-// A path with its "." steps, doubled separators and ".." steps taken out (never above its
-// drive), letters as stored: the form that reaches the file where the stored one cannot.
-std::string SinPasos(std::string_view ruta) {
-    std::vector<std::string_view> partes;
-    for (bool primera = true;; primera = false) {
-        const auto corte = ruta.find('\\');
-        const std::string_view parte = ruta.substr(0, corte);
-        if (primera) {
-            partes.push_back(parte);
-        } else if (parte == "..") {
-            if (partes.size() > 1) partes.pop_back();
-        } else if (!parte.empty() && parte != ".") {
-            partes.push_back(parte);
-        }
-        if (corte == std::string_view::npos) break;
-        ruta.remove_prefix(corte + 1);
-    }
-    std::string r;
-    for (const std::string_view parte : partes) {
-        if (!r.empty()) r += '\\';
-        r += parte;
-    }
-    return r;
-}
-
-// The same, as a comparison sees it: letters in one case.
-std::string Normalizada(std::string_view ruta) {
-    return plegar(SinPasos(ruta));
-}
-
-std::string NombreFinal(std::string_view ruta) {
+// The last name of a path.
+std::string_view NombreFinal(std::string_view ruta) {
     const auto corte = ruta.rfind('\\');
-    return plegar(corte == std::string_view::npos ? ruta : ruta.substr(corte + 1));
-}
-
-using Identidad = std::pair<std::uint64_t, std::uint64_t>;
-
-std::optional<Identidad> IdentidadDe(SistemaArchivos& fs, std::string_view ruta) {
-    const auto en = fs.examinar(ruta);
-    if (!en || en->carpeta || (en->volumen == 0 && en->indice == 0)) return std::nullopt;
-    return Identidad{en->volumen, en->indice};
+    return corte == std::string_view::npos ? ruta : ruta.substr(corte + 1);
 }
 
 // Which of a list of files a project's references reach: the same path once folded and
@@ -112,9 +77,11 @@ std::optional<Identidad> IdentidadDe(SistemaArchivos& fs, std::string_view ruta)
 class Alcance {
 public:
     Alcance(const Lista& archivos, SistemaArchivos& fs) : archivos_(archivos), fs_(fs) {
+        std::string normal;
         for (std::size_t i = 0; i < archivos.size(); ++i) {
-            porRuta_[Normalizada(archivos[i])].push_back(i);
-            porNombre_[NombreFinal(archivos[i])].push_back(i);
+            NormalizarRuta(archivos[i], normal);
+            porRuta_[plegar(normal)].push_back(i);
+            porNombre_[plegar(NombreFinal(normal))].push_back(i);
         }
     }
 
@@ -124,13 +91,16 @@ public:
         const auto una = [&](std::size_t i) {
             if (hechos.insert(i).second) alcanzado(i);
         };
+        std::string normal;
         for (const std::string& r : referencias) {
-            if (const auto it = porRuta_.find(Normalizada(r)); it != porRuta_.end()) {
+            // Read as Windows opens it, the one form every comparison below starts from.
+            NormalizarRuta(r, normal);
+            if (const auto it = porRuta_.find(plegar(normal)); it != porRuta_.end()) {
                 for (const std::size_t i : it->second) una(i);
             }
-            const auto nombre = porNombre_.find(NombreFinal(r));
+            const auto nombre = porNombre_.find(plegar(NombreFinal(normal)));
             if (nombre == porNombre_.end()) continue;
-            const auto id = identidadReferencia(r);
+            const auto id = identidadReferencia(normal);
             if (!id) continue;
             for (const std::size_t i : nombre->second) {
                 if (identidadArchivo(i) == id) una(i);
@@ -139,10 +109,9 @@ public:
     }
 
 private:
-    std::optional<Identidad> identidadReferencia(const std::string& r) {
-        std::string limpia = SinPasos(r);
-        const auto [it, nueva] = referencias_.try_emplace(limpia);
-        if (nueva) it->second = IdentidadDe(fs_, limpia);
+    std::optional<Identidad> identidadReferencia(const std::string& normal) {
+        const auto [it, nueva] = referencias_.try_emplace(normal);
+        if (nueva) it->second = IdentidadDe(fs_, normal);
         return it->second;
     }
     std::optional<Identidad> identidadArchivo(std::size_t i) {

@@ -7,6 +7,7 @@
 
 #include "engine/conjunto_lineas.h"
 #include "engine/descubrimiento.h"
+#include "engine/identidad.h"
 #include "engine/indice_proyectos.h"
 #include "engine/lector_vip.h"
 #include "engine/normalizar_ruta.h"
@@ -27,20 +28,6 @@ constexpr std::string_view kFreezeData = "FreezeData";
 
 bool esCabecera(const std::string& linea) {
     return contiene(linea, ">");
-}
-
-using Identidad = std::pair<std::uint64_t, std::uint64_t>;
-struct HashIdentidad {
-    std::size_t operator()(const Identidad& id) const {
-        return std::hash<std::uint64_t>{}(id.first * 0x9E3779B97F4A7C15ull ^ id.second);
-    }
-};
-
-// The file a path reaches, when it is a file and the file system can tell.
-std::optional<Identidad> IdentidadDe(SistemaArchivos& fs, const std::string& ruta) {
-    const auto en = fs.examinar(ruta);
-    if (!en || en->carpeta || (en->volumen == 0 && en->indice == 0)) return std::nullopt;
-    return Identidad{en->volumen, en->indice};
 }
 
 }  // namespace

@@ -129,6 +129,14 @@ const std::vector<Caso>& Casos() {
          {"Viejo\\a.wav", "Viejo\\b.wav"},
          {"Viejo\\suelta.wav"}},
 
+        {"a project on another drive names the take with trailing dots and forward slashes",
+         [](Archivo& a) { a.proyecto("Proy\\Otro.vip", {"D:\\Viejo. /b.wav"}, &a.e); },
+         [](Archivo& a) { ASSERT_TRUE(a.abrir("D:\\Viejo\\Tema.vip")); },
+         {"D:\\Viejo\\suelta.wav"},
+         {"E:\\Proy\\Otro.vip"},
+         {"Viejo\\a.wav", "Viejo\\b.wav"},
+         {"Viejo\\suelta.wav"}},
+
         {"a project on another drive reaches the take through a letter that is no root",
          [](Archivo& a) { a.proyecto("Proy\\Otro.vip", {"F:\\Viejo\\b.wav"}, &a.e); },
          [](Archivo& a) { ASSERT_TRUE(a.abrir("D:\\Viejo\\Tema.vip")); },
