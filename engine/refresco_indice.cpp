@@ -10,13 +10,10 @@
 #include "engine/descubrimiento.h"
 #include "engine/lector_vip.h"
 #include "engine/plegado.h"
+#include "engine/tipos_archivo.h"
 
 namespace tarvel {
 namespace {
-
-bool EsArchivoVip(std::string_view nombre) {
-    return nombre.size() > 4 && igualesSinCaso(nombre.substr(nombre.size() - 4), ".vip");
-}
 
 // The screen of a project read for the index: it keeps the window answering and nothing else
 // (the reader's progress is about one file, the refresh's about thousands).
@@ -78,7 +75,7 @@ private:
             return true;
         }
         for (const Entrada& en : *entradas) {
-            if (en.carpeta || en.oculto || !EsArchivoVip(en.nombre)) continue;
+            if (en.carpeta || en.oculto || TipoDe(en.nombre) != TipoArchivo::proyecto) continue;
             if (!proyecto(carpeta + en.nombre, en)) return false;
         }
         for (const Entrada& en : *entradas) {

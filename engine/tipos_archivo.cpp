@@ -1,23 +1,15 @@
 #include "engine/tipos_archivo.h"
 
+#include "engine/plegado.h"
+
 namespace tarvel {
 namespace {
-
-bool igualSinCaso(std::string_view extension, std::string_view minuscula) {
-    if (extension.size() != minuscula.size()) return false;
-    for (std::size_t i = 0; i < extension.size(); ++i) {
-        char c = extension[i];
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-        if (c != minuscula[i]) return false;
-    }
-    return true;
-}
 
 // Asked for every file of an archive: no allocation, no library search per character.
 template <std::size_t N>
 bool esUnaDe(std::string_view extension, const std::array<std::string_view, N>& lista) {
     for (const std::string_view e : lista) {
-        if (igualSinCaso(extension, e)) return true;
+        if (igualesSinCaso(extension, e)) return true;
     }
     return false;
 }
@@ -36,7 +28,7 @@ TipoArchivo TipoDe(std::string_view ruta) {
     const std::string_view extension = ruta.substr(i);
     if (esUnaDe(extension, kExtensionesAudio)) return TipoArchivo::audio;
     if (esUnaDe(extension, kExtensionesLaterales)) return TipoArchivo::lateral;
-    if (igualSinCaso(extension, "vip")) return TipoArchivo::proyecto;
+    if (igualesSinCaso(extension, "vip")) return TipoArchivo::proyecto;
     return TipoArchivo::otro;
 }
 
