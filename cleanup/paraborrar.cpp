@@ -271,10 +271,15 @@ void ParaBorrar::ActualizarAsociados() {
         LabelAsociados->clear();
         return;
     }
-    const Asociados asociados = BuscarAsociados(form_.ArchivosDeRevision(), e.List1);
-    LabelAsociados->setText(QStringLiteral("Asociados a borrar: %1 archivos (%2)")
-                                .arg(asociados.archivos.size())
-                                .arg(aQString(TextoTamano(asociados.bytes))));
+    // Each side file is looked up on the disk: once an analysis, not at every toggle.
+    if (analisisAsociados_ != e.AnalisisRevision) {
+        const Asociados asociados = BuscarAsociados(form_.ArchivosDeRevision(), e.List1);
+        textoAsociados_ = QStringLiteral("Asociados a borrar: %1 archivos (%2)")
+                              .arg(asociados.archivos.size())
+                              .arg(aQString(TextoTamano(asociados.bytes)));
+        analisisAsociados_ = e.AnalisisRevision;
+    }
+    LabelAsociados->setText(textoAsociados_);
 }
 
 void ParaBorrar::ColocarListStatus() {

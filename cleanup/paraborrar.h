@@ -11,6 +11,7 @@
 #include <QListView>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -102,8 +103,11 @@ private:
     // Each line's size, looked up once: a mark set or cleared only adds again.
     std::unordered_map<std::string, std::uint64_t> tamanos_;
     std::uint64_t analisisTamanos_ = 0;  // the analysis they were looked up for
-    bool asociadosVan_ = false;          // "Borrar todos los asociados" is set
-    bool rotuloDeCorrida_ = false;       // the caption is the run's, not the review's count
+    // The side files' caption, and the analysis it counts.
+    QString textoAsociados_;
+    std::optional<std::uint64_t> analisisAsociados_;
+    bool asociadosVan_ = false;     // "Borrar todos los asociados" is set
+    bool rotuloDeCorrida_ = false;  // the caption is the run's, not the review's count
 };
 
 }  // namespace tarvel
