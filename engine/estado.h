@@ -65,9 +65,6 @@ struct Estado {
     // Counters are wide: an archive may hold far more than 32,767 lines.
     std::int64_t nArchivos = 0;
     std::int64_t nNoUtilizados = 0;
-    // The project reader's positions (1-based), kept from one read to the next.
-    std::int64_t InicioDatos = 0;
-    std::int64_t FinDatos = 0;
 
     // Check boxes "Incluir subcarpetas" and "Incluir Vip_BAK".
     bool CheckSubPath = false;

@@ -214,9 +214,8 @@ Lista LeerProyectosFueraDeLista(Contexto& c, const Lista& proyectos) {
     Estado& e = c.estado;
     std::unordered_set<std::string> enLista3;
     for (const std::string& linea : e.ListProyectos) enLista3.insert(plegar(RutaTrasFlecha(linea)));
-    // Reading a project moves the reader's counters; these reads are no part of list 2.
+    // Reading a project counts its files; these reads are no part of list 2.
     const auto nArchivos = e.nArchivos;
-    const auto inicio = e.InicioDatos, fin = e.FinDatos;
     Lista referencias;
     for (const std::string& ruta : proyectos) {
         if (e.Cancelado) break;
@@ -231,8 +230,6 @@ Lista LeerProyectosFueraDeLista(Contexto& c, const Lista& proyectos) {
         ++e.ProyectosFueraDeLista;
     }
     e.nArchivos = nArchivos;
-    e.InicioDatos = inicio;
-    e.FinDatos = fin;
     // Cut short, the projects not read may use any file of the folders.
     if (e.Cancelado) e.ListUtilizadosIncompleta = true;
     return referencias;

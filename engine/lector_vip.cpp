@@ -123,21 +123,21 @@ private:
 // The header text starts at byte 97 and ends at the first zero byte.
 constexpr std::int64_t kInicioCabecera = 97;
 
-std::string leerCabecera(Contexto& c, BytesVip& f) {
+CabeceraVip leerCabecera(Contexto& c, BytesVip& f) {
     Cesiones cesiones(c.pantalla);
-    std::string texto;
+    CabeceraVip cabecera;
     for (std::int64_t pos = kInicioCabecera; pos < f.largo();) {
         const int b = f.leer(pos);
         if (b == 0 || b == BytesVip::kIlegible) {  // a byte that cannot be read ends the text
-            c.estado.InicioDatos = pos + 1;
+            cabecera.inicioDatos = pos + 1;
             break;
         }
-        texto += static_cast<char>(b);
+        cabecera.texto += static_cast<char>(b);
         ++pos;
         cesiones.pasar();
         if (c.estado.Cancelado) break;
     }
-    return texto;
+    return cabecera;
 }
 
 bool esMarcadorFin(BytesVip& f, std::int64_t posL) {
@@ -179,12 +179,12 @@ std::int64_t buscarFin(Contexto& c, BytesVip& f, std::int64_t desde) {
     return 0;
 }
 
-// Walks the data region [InicioDatos, FinDatos] for drive-letter paths ending in an audio
-// extension. The path positions follow the workstation's own layout byte for byte.
-bool recorrerDatos(Contexto& c, BytesVip& f, Lista& destino, bool anadir) {
+// Walks the data region [inicio, fin] for drive-letter paths ending in an audio extension.
+// The path positions follow the workstation's own layout byte for byte.
+bool recorrerDatos(Contexto& c, BytesVip& f, std::int64_t inicioDatos, std::int64_t fin,
+                   Lista& destino, bool anadir) {
     Estado& e = c.estado;
-    const std::int64_t fin = e.FinDatos;
-    std::int64_t pos = e.InicioDatos;
+    std::int64_t pos = inicioDatos;
     Cesiones cesiones(c.pantalla);
     bool hallado = false;
     constexpr int kIlegible = BytesVip::kIlegible;
@@ -275,11 +275,13 @@ bool LeerRutasVip(Contexto& c, std::string_view ruta, Lista& destino, std::strin
     if (!entrada || entrada->carpeta || entrada->oculto || entrada->tamano == 0) return false;
 
     BytesVip bytes(c.fs, ruta, entrada->tamano);
-    leerCabecera(c, bytes);
-    c.estado.FinDatos = buscarFin(c, bytes, c.estado.InicioDatos);
-    c.pantalla.barraRango(0, c.estado.FinDatos);
+    // Each read finds its own region: a header that never ends leaves none to walk, whatever
+    // project was read before.
+    const std::int64_t inicio = leerCabecera(c, bytes).inicioDatos;
+    const std::int64_t fin = buscarFin(c, bytes, inicio);
+    c.pantalla.barraRango(0, fin);
     if (!cabecera.empty()) destino.emplace_back(cabecera);
-    const bool hallado = recorrerDatos(c, bytes, destino, anadir);
+    const bool hallado = recorrerDatos(c, bytes, inicio, fin, destino, anadir);
     if (bytes.fallo()) {
         Lista& ilegibles = c.estado.ProyectosIlegibles;
         if (std::find(ilegibles.begin(), ilegibles.end(), ruta) == ilegibles.end()) {
@@ -289,7 +291,7 @@ bool LeerRutasVip(Contexto& c, std::string_view ruta, Lista& destino, std::strin
     return hallado;
 }
 
-std::string LeerPathVip(Contexto& c, std::string_view ruta) {
+CabeceraVip LeerPathVip(Contexto& c, std::string_view ruta) {
     if (ruta.empty()) return {};
     const auto largo = c.fs.longitud(ruta);
     if (!largo || *largo == 0) return {};

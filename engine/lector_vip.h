@@ -16,8 +16,13 @@ namespace tarvel {
 bool LeerRutasVip(Contexto& c, std::string_view ruta, Lista& destino, std::string_view cabecera,
                   bool anadir);
 
-// The header text from byte 97; sets InicioDatos when it finds the text's end.
-std::string LeerPathVip(Contexto& c, std::string_view ruta);
+// The header text from byte 97, and where the data region begins: the byte after the text's
+// end, 0 when the text never ends (no region then).
+struct CabeceraVip {
+    std::string texto;
+    std::int64_t inicioDatos = 0;
+};
+CabeceraVip LeerPathVip(Contexto& c, std::string_view ruta);
 
 // The end of the data region (the "LIST....mdrl" marker's L minus 5), or 0.
 std::int64_t BuscarFinDatos(Contexto& c, std::string_view ruta, std::int64_t desde);

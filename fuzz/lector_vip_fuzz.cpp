@@ -5,13 +5,13 @@
 // shortcuts (whole-file reads, runs scanned at once, yields once per block).
 //
 // The reader never looks at the first 96 bytes of a project unless a read starts before the
-// header (an open header, a data start kept from another project), so they steer the run:
+// header (a lone end-marker search), so they steer the run:
 //   byte 0     the file system: %8 < 5 as it is; 5 a lookup that reports fewer bytes than
 //              the file holds, 6 more (a file cut while it is read), by byte 0 / 8 + 1;
 //              7 a file that cannot be read at all. Exactly 4: a sparse project of 68 MiB,
 //              read in pieces; bytes 1 to 3 then place the input in it, and may make one
 //              piece unreadable (see probarEnorme)
-//   bytes 1-2  the data start a previous read left (InicioDatos before this read)
+//   bytes 1-2  unused (they once gave the data start a previous read left)
 //   bytes 3-4  where a lone BuscarFinDatos starts
 //   byte 5     %6: the yield at which the user cancels a further read (0: none)
 //   byte 6     >= 0xC0: that read's file gets a block of 64 KiB inserted (byte 7 is its
@@ -255,10 +255,8 @@ struct Modelo {
         std::vector<std::int64_t> valores;
     };
 
-    SIN_COBERTURA Lectura leer(std::int64_t inicioPrevio, bool anadir,
-                               std::string_view cabeceraLinea) const {
+    SIN_COBERTURA Lectura leer(bool anadir, std::string_view cabeceraLinea) const {
         Lectura r;
-        r.inicio = inicioPrevio;
         cabecera(r.inicio);
         r.fin = fin(r.inicio);
         if (!cabeceraLinea.empty()) r.lineas.emplace_back(cabeceraLinea);
@@ -352,16 +350,16 @@ void comprobarLecturas(Proyecto& p, std::int64_t cesiones, std::size_t rutas = 0
     p.fs.olvidarLecturas();
 }
 
-// The positions a read leaves: the data start where a header text ended, or as it was; the
-// data end on a marker that lies wholly within the readable file, or 0.
-void comprobarPosiciones(const Proyecto& p, const Estado& e, std::int64_t inicioPrevio,
+// The positions a read finds: the data start where a header text ended, or 0; the data end
+// on a marker that lies wholly within the readable file, or 0.
+void comprobarPosiciones(const Proyecto& p, std::int64_t inicio, std::int64_t fin,
                          std::int64_t desde) {
-    if (e.InicioDatos != inicioPrevio) {
-        COMPROBAR(e.InicioDatos >= 98 && e.InicioDatos <= p.largo());
-        COMPROBAR(p.modelo.byte(e.InicioDatos - 1) <= 0);
+    if (inicio != 0) {
+        COMPROBAR(inicio >= 98 && inicio <= p.largo());
+        COMPROBAR(p.modelo.byte(inicio - 1) <= 0);
     }
-    if (e.FinDatos != 0) {
-        const std::int64_t l = e.FinDatos + 5;
+    if (fin != 0) {
+        const std::int64_t l = fin + 5;
         COMPROBAR(l >= 1 && l >= desde && l + 11 <= p.largo());
         for (int d = 0; d < 12; ++d) {
             const int b = p.modelo.byte(l + d);
@@ -404,14 +402,14 @@ struct Lectura {
     bool hallado;
     Lista lineas;
     Estado estado;
+    std::int64_t fin;  // the data end, as the progress bar's range shows it
     std::vector<std::int64_t> valores;
     std::int64_t cesiones;
 };
 
-Lectura leerRutas(Proyecto& p, std::int64_t inicioPrevio, bool anadir, std::string_view cabecera,
+Lectura leerRutas(Proyecto& p, bool anadir, std::string_view cabecera,
                   std::int64_t cancelarEn = 0) {
-    Lectura r{false, {}, {}, {}, 0};
-    r.estado.InicioDatos = inicioPrevio;
+    Lectura r{false, {}, {}, 0, {}, 0};
     PantallaFuzz pantalla(r.estado, cancelarEn);
     Contexto c{r.estado, p.fs, pantalla};
     r.hallado = LeerRutasVip(c, kRuta, r.lineas, cabecera, anadir);
@@ -420,24 +418,23 @@ Lectura leerRutas(Proyecto& p, std::int64_t inicioPrevio, bool anadir, std::stri
     if (p.largo() == 0) {
         COMPROBAR(pantalla.rangos == 0);  // refused before the progress bar is touched
     } else {
-        COMPROBAR(pantalla.rangos == 1 && pantalla.rango.first == 0 &&
-                  pantalla.rango.second == r.estado.FinDatos);
+        COMPROBAR(pantalla.rangos == 1 && pantalla.rango.first == 0);
+        r.fin = pantalla.rango.second;
     }
     comprobarLecturas(p, pantalla.cesiones, r.lineas.size());
-    comprobarPosiciones(p, r.estado, inicioPrevio, r.estado.InicioDatos);
     const std::size_t rutas = r.lineas.empty() ? 0 : r.lineas.size() - (cabecera.empty() ? 0 : 1);
     COMPROBAR(r.estado.nArchivos == static_cast<std::int64_t>(rutas));
     return r;
 }
 
 // A read against the model, with the add flag set.
-Lectura comprobarLectura(Proyecto& p, std::int64_t inicioPrevio, std::string_view cabecera) {
-    Lectura r = leerRutas(p, inicioPrevio, true, cabecera);
-    const auto m = p.modelo.leer(inicioPrevio, true, cabecera);
+Lectura comprobarLectura(Proyecto& p, std::string_view cabecera) {
+    Lectura r = leerRutas(p, true, cabecera);
+    const auto m = p.modelo.leer(true, cabecera);
     COMPROBAR(r.hallado == m.hallado);
     COMPROBAR(r.lineas == m.lineas);
-    COMPROBAR(r.estado.InicioDatos == m.inicio);
-    COMPROBAR(r.estado.FinDatos == m.fin);
+    COMPROBAR(r.fin == m.fin);
+    comprobarPosiciones(p, m.inicio, r.fin, m.inicio);
     COMPROBAR(r.valores == m.valores);
     COMPROBAR(r.hallado == (r.lineas.size() > (cabecera.empty() ? 0u : 1u)));
     comprobarRutas(p, r.lineas, cabecera.empty() ? 0 : 1);
@@ -446,14 +443,14 @@ Lectura comprobarLectura(Proyecto& p, std::int64_t inicioPrevio, std::string_vie
 
 // A first read, and the test mode that project discovery uses.
 void comprobarPrimeraLectura(Proyecto& p) {
-    comprobarLectura(p, 0, kCabecera);
-    const auto m = p.modelo.leer(0, false, {});
+    comprobarLectura(p, kCabecera);
+    const auto m = p.modelo.leer(false, {});
     Estado estado;
     PantallaFuzz pantalla(estado);
     Contexto c{estado, p.fs, pantalla};
     COMPROBAR(Valido(c, kRuta) == m.hallado);
     COMPROBAR(estado.List1.empty() && estado.nArchivos == 0 && pantalla.valores == m.valores);
-    COMPROBAR(estado.InicioDatos == m.inicio && estado.FinDatos == m.fin);
+    COMPROBAR(pantalla.rango.second == m.fin);
     comprobarLecturas(p, pantalla.cesiones);
 }
 
@@ -471,7 +468,7 @@ void probarEnorme(std::string_view entrada) {
     Proyecto p(std::string(entrada), corte, frontera - control(entrada, 2), largo, ilegibleDesde,
                ilegibleHasta);
     // One read only: each costs some 16 MiB pieces, and Valido walks the same way.
-    comprobarLectura(p, 0, kCabecera);
+    comprobarLectura(p, kCabecera);
 }
 
 void probar(std::string_view entrada) {
@@ -483,37 +480,31 @@ void probar(std::string_view entrada) {
     Proyecto p(std::string(entrada), variante);
     const std::int64_t largo = p.largo();
     if (largo == 0) {  // refused before any read: nothing changes
-        Lectura r = leerRutas(p, 555, true, kCabecera);
-        COMPROBAR(!r.hallado && r.lineas.empty() && r.estado.InicioDatos == 555);
+        Lectura r = leerRutas(p, true, kCabecera);
+        COMPROBAR(!r.hallado && r.lineas.empty());
         return;
     }
     comprobarPrimeraLectura(p);
-    const auto m = p.modelo.leer(0, false, {});
-    const Lectura prueba = leerRutas(p, 0, false, {});
+    const auto m = p.modelo.leer(false, {});
+    const Lectura prueba = leerRutas(p, false, {});
     COMPROBAR(prueba.hallado == m.hallado && prueba.lineas.empty() && prueba.valores == m.valores);
-
-    // A read that starts from the data start another project left.
-    const std::int64_t inicioPrevio =
-        (control(entrada, 1) | control(entrada, 2) << 8) % (largo + 3);
-    comprobarLectura(p, inicioPrevio, {});
 
     // The helpers on their own.
     {
         Estado estado;
-        estado.InicioDatos = inicioPrevio;
         PantallaFuzz pantalla(estado);
         Contexto c{estado, p.fs, pantalla};
-        std::int64_t inicio = inicioPrevio;
-        COMPROBAR(LeerPathVip(c, kRuta) == p.modelo.cabecera(inicio));
-        COMPROBAR(estado.InicioDatos == inicio);
+        std::int64_t inicio = 0;
+        const CabeceraVip cabecera = LeerPathVip(c, kRuta);
+        COMPROBAR(cabecera.texto == p.modelo.cabecera(inicio));
+        COMPROBAR(cabecera.inicioDatos == inicio);
         comprobarLecturas(p, pantalla.cesiones);
 
         const std::int64_t desde =
             (control(entrada, 3) | control(entrada, 4) << 8) % (largo + 20) - 8;
         const std::int64_t fin = BuscarFinDatos(c, kRuta, desde);
         COMPROBAR(fin == p.modelo.fin(desde));
-        estado.FinDatos = fin;
-        comprobarPosiciones(p, estado, estado.InicioDatos, desde);
+        comprobarPosiciones(p, cabecera.inicioDatos, fin, desde);
         comprobarLecturas(p, pantalla.cesiones);
     }
 
@@ -533,18 +524,16 @@ void probar(std::string_view entrada) {
         *v2.largoAnunciado = *v2.largoAnunciado + larga.size() - entrada.size();
     }
     Proyecto q(std::move(larga), v2);
-    const Lectura completa = comprobarLectura(q, 0, {});
+    const Lectura completa = comprobarLectura(q, {});
     if (cancelarEn == 0) return;
-    const Lectura cancelada = leerRutas(q, 0, true, {}, cancelarEn);
+    const Lectura cancelada = leerRutas(q, true, {}, cancelarEn);
     COMPROBAR(cancelada.lineas.size() <= completa.lineas.size());
     COMPROBAR(
         std::equal(cancelada.lineas.begin(), cancelada.lineas.end(), completa.lineas.begin()));
     COMPROBAR(cancelada.hallado == !cancelada.lineas.empty());
-    if (cancelada.estado.InicioDatos == completa.estado.InicioDatos) {
-        COMPROBAR(cancelada.estado.FinDatos == completa.estado.FinDatos);  // the search never stops
-    } else {
-        COMPROBAR(cancelada.estado.InicioDatos == 0 && cancelada.lineas.empty());
-    }
+    // The marker search never stops early: only a cancel inside the header text, which then
+    // finds no data start, gives another end, and no line.
+    COMPROBAR(cancelada.fin == completa.fin || cancelada.lineas.empty());
 }
 
 }  // namespace

@@ -127,8 +127,6 @@ TEST_F(LectorVipTest, WorkedExampleSetsPositionsProgressAndCounter) {
 
     EXPECT_EQ(leer(vip.construir()), (Lineas{"C:\\Audio\\Toma1.WAV"}));
     EXPECT_TRUE(resultado);
-    EXPECT_EQ(estado.InicioDatos, 97 + 4 + 1);
-    EXPECT_EQ(estado.FinDatos, posL - 5);
     EXPECT_EQ(estado.nArchivos, 8);
     EXPECT_EQ(pantalla.rango, std::make_pair(std::int64_t{0}, posL - 5));
     EXPECT_EQ(pantalla.valores, (std::vector<std::int64_t>{5019}));
@@ -163,7 +161,7 @@ TEST_F(LectorVipTest, HugeFileIsReadInBoundedPiecesWithTheSameResult) {
     Lineas lineas;
     EXPECT_TRUE(LeerRutasVip(c, "D:\\P\\Enorme.vip", lineas, {}, true));
     EXPECT_EQ(lineas, (Lineas{"C:\\cruza.wav"}));
-    EXPECT_EQ(estado.FinDatos, std::int64_t(32 * MiB - 2 + 1 - 5));
+    EXPECT_EQ(pantalla.rango.second, std::int64_t(32 * MiB - 2 + 1 - 5));
     EXPECT_LE(fs.mayorLectura, 64 * MiB);
 }
 
@@ -176,7 +174,7 @@ TEST_F(LectorVipTest, HeaderLineIsAddedEvenWithoutPaths) {
     const ConstructorVip base = ConstructorVip().cabecera("T");  // data from position 99
     const std::vector<Caso> casos = {
         {"no end marker", ConstructorVip(base).ruta("C:\\a.wav").construir(), 0},
-        // A marker right after the header: FinDatos falls before InicioDatos.
+        // A marker right after the header: the data end falls before the data start.
         {"marker right after header", ConstructorVip(base).fin().ruta("C:\\a.wav").construir(), 94},
         {"only MIDI", ConstructorVip(base).ruta("C:\\a.mid").fin().construir(), 108 - 5},
     };
@@ -185,7 +183,7 @@ TEST_F(LectorVipTest, HeaderLineIsAddedEvenWithoutPaths) {
         EXPECT_EQ(leer(caso.bytes, "Tema.vip", "1 --> D:\\P\\Tema.vip"),
                   (Lineas{"1 --> D:\\P\\Tema.vip"}));
         EXPECT_FALSE(resultado);
-        EXPECT_EQ(estado.FinDatos, caso.finDatos);
+        EXPECT_EQ(pantalla.rango.second, caso.finDatos);
     }
 }
 
@@ -198,18 +196,14 @@ TEST_F(LectorVipTest, RefusedFilesLeaveEverythingAsItWas) {
     for (const char* ruta : {"D:\\P\\Tema.txt", "D:\\P\\.Oculto.vip", "D:\\P\\Vacio.vip",
                              "D:\\P\\Carpeta.vip", "D:\\P\\Falta.vip", "E:\\Tema.vip"}) {
         SCOPED_TRACE(ruta);
-        estado.InicioDatos = 555;
-        estado.FinDatos = 777;
         Lineas lineas;
         EXPECT_FALSE(LeerRutasVip(c, ruta, lineas, "cabecera", true));
         EXPECT_TRUE(lineas.empty());
-        EXPECT_EQ(estado.InicioDatos, 555);
-        EXPECT_EQ(estado.FinDatos, 777);
         EXPECT_EQ(pantalla.rango.second, -1);
     }
 }
 
-TEST_F(LectorVipTest, OpenHeaderKeepsThePreviousDataStart) {
+TEST_F(LectorVipTest, AHeaderThatNeverEndsLeavesNoDataWhateverWasReadBefore) {
     // No zero byte anywhere (the marker's size bytes included): the header never ends.
     const auto abierto = ConstructorVip()
                              .bytes("HDRAB")
@@ -220,28 +214,27 @@ TEST_F(LectorVipTest, OpenHeaderKeepsThePreviousDataStart) {
                              .construir();
     const auto normal = ConstructorVip().cabecera("Tema").ruta("C:\\a.wav").fin().construir();
 
-    // Before any read InicioDatos is 0, and a read at position 0 ends the read.
     EXPECT_EQ(leer(abierto, "Abierto.vip"), Lineas{});
     EXPECT_FALSE(resultado);
-    EXPECT_EQ(estado.InicioDatos, 0);
 
+    // A project read before leaves nothing behind: its data start, 102, is where the open
+    // header's path happens to start.
     EXPECT_EQ(leer(normal), (Lineas{"C:\\a.wav"}));
-    EXPECT_EQ(estado.InicioDatos, 102);
-    // The open header's file is walked from position 102, where its path happens to start.
-    EXPECT_EQ(leer(abierto, "Abierto.vip"), (Lineas{"C:\\b.wav"}));
-    EXPECT_EQ(estado.InicioDatos, 102);
+    EXPECT_EQ(leer(abierto, "Abierto.vip"), Lineas{});
+    EXPECT_FALSE(resultado);
 }
 
 TEST_F(LectorVipTest, HeaderTextStopsBeforeTheLastByte) {
     dir.crear("P\\Corto.vip", ConstructorVip().bytes("ABC").construir());
-    estado.InicioDatos = 9;
-    EXPECT_EQ(LeerPathVip(c, "D:\\P\\Corto.vip"), "AB");
-    EXPECT_EQ(estado.InicioDatos, 9);
+    const CabeceraVip corta = LeerPathVip(c, "D:\\P\\Corto.vip");
+    EXPECT_EQ(corta.texto, "AB");
+    EXPECT_EQ(corta.inicioDatos, 0);  // the text never ended: no data region
 
     dir.crear("P\\Tema.vip", ConstructorVip().cabecera("Mi tema").bytes("x").construir());
-    EXPECT_EQ(LeerPathVip(c, "D:\\P\\Tema.vip"), "Mi tema");
-    EXPECT_EQ(estado.InicioDatos, 97 + 7 + 1);
-    EXPECT_EQ(LeerPathVip(c, ""), "");
+    const CabeceraVip tema = LeerPathVip(c, "D:\\P\\Tema.vip");
+    EXPECT_EQ(tema.texto, "Mi tema");
+    EXPECT_EQ(tema.inicioDatos, 97 + 7 + 1);
+    EXPECT_EQ(LeerPathVip(c, "").texto, "");
 }
 
 TEST_F(LectorVipTest, EndMarkerSearch) {
@@ -295,7 +288,7 @@ TEST_F(LectorVipTest, CancelTakesEffectOnlyAtASearchStep) {
         Lineas esperadas;
     };
     const std::vector<Caso> casos = {
-        {1, {}},                // during the header: InicioDatos stays 0, nothing is read
+        {1, {}},                // during the header: no data start, nothing is read
         {2, {}},                // during the marker search: ends at the first search step, before z
         {4, {}},                // the same at its last yield
         {5, {"C:\\z.wav"}},     // at a search step
@@ -309,7 +302,7 @@ TEST_F(LectorVipTest, CancelTakesEffectOnlyAtASearchStep) {
         pantalla.cesiones = 0;
         pantalla.cancelarEn = caso.cesion;
         EXPECT_EQ(leer(bytes), caso.esperadas);
-        EXPECT_EQ(estado.FinDatos, posL - 5);  // the marker search never stops early
+        EXPECT_EQ(pantalla.rango.second, posL - 5);  // the marker search never stops early
     }
     EXPECT_EQ(pantalla.cesiones, 7);
 }
