@@ -1,11 +1,20 @@
 // The refresh of the project index: one walk of the roots, the projects read again only
-// where they changed, all of it one transaction of the database.
+// where they changed, all of it one transaction of the database. The walk and the database's
+// work run on a thread of their own: a refresh of whole drives reads thousands of projects, and
+// the thread that asked for it (the window's) only passes on what it says and whether to stop.
 
 #include "engine/indice_proyectos.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "engine/descubrimiento.h"
 #include "engine/lector_vip.h"
@@ -15,39 +24,40 @@
 namespace tarvel {
 namespace {
 
-// The screen of a project read for the index: it keeps the window answering and nothing else
-// (the reader's progress is about one file, the refresh's about thousands).
-class SoloCeder : public Pantalla {
+// What the refresh's thread says, kept for the thread that waits on it: only the last status
+// text counts, as the status box shows one at a time.
+class VozDelRefresco : public Pantalla {
 public:
-    explicit SoloCeder(Pantalla& p) : p_(p) {}
-    void ceder() override { p_.ceder(); }
+    struct Aviso {
+        int color;
+        std::string texto;
+        bool visible;
+    };
+
+    void Alerta(int color, const std::string& texto, bool visible) override {
+        const std::lock_guard cerrojo(m_);
+        aviso_ = Aviso{color, texto, visible};
+    }
+    std::optional<Aviso> tomar() {
+        const std::lock_guard cerrojo(m_);
+        return std::exchange(aviso_, std::nullopt);
+    }
 
 private:
-    Pantalla& p_;
+    std::mutex m_;
+    std::optional<Aviso> aviso_;
 };
 
 class Refrescador {
 public:
     Refrescador(AlmacenIndice& almacen, SistemaArchivos& fs, Pantalla& pantalla,
-                const bool& cancelado)
+                const std::atomic<bool>& cancelado)
         : almacen_(almacen),
           fs_(fs),
           pantalla_(pantalla),
           cancelado_(cancelado),
-          lector_(pantalla),
           lectura_{borrador_, fs, lector_} {}
 
-    Refresco refrescar(const std::vector<char>& raices) {
-        if (!almacen_.empezar()) return Refresco::fallido;
-        const Refresco r = recorrerRaices(raices);
-        if (r != Refresco::hecho) {
-            almacen_.deshacer();
-            return r;
-        }
-        return almacen_.confirmar() ? Refresco::hecho : Refresco::fallido;
-    }
-
-private:
     Refresco recorrerRaices(const std::vector<char>& raices) {
         if (!almacen_.huellas(antes_)) return Refresco::fallido;
         for (const char letra : raices) {
@@ -67,7 +77,6 @@ private:
     // False when the walk must end: a cancel or a failure of the database.
     bool recorrer(const std::string& carpeta) {
         const auto entradas = fs_.listar(carpeta);
-        pantalla_.ceder();
         if (cancelado_) return false;
         if (!entradas) {
             // What lies below cannot be seen: whatever the index knew there stays.
@@ -116,11 +125,12 @@ private:
     AlmacenIndice& almacen_;
     SistemaArchivos& fs_;
     Pantalla& pantalla_;
-    const bool& cancelado_;
+    const std::atomic<bool>& cancelado_;
     // The reader works on a state of its own: its counters and lists are no part of the
-    // analysis that runs around the refresh.
+    // analysis that runs around the refresh. It never yields: the stop is looked at between
+    // projects, and one project is read in a moment.
     Estado borrador_;
-    SoloCeder lector_;
+    Pantalla lector_;
     Contexto lectura_;
     std::unordered_map<std::string, HuellaGuardada> antes_;
     std::unordered_set<std::string> vistos_;
@@ -133,8 +143,59 @@ private:
 Refresco RefrescarIndice(AlmacenIndice& almacen, SistemaArchivos& fs,
                          const std::vector<char>& raices, Pantalla& pantalla,
                          const bool& cancelado) {
-    Refrescador r(almacen, fs, pantalla, cancelado);
-    return r.refrescar(raices);
+    if (!almacen.empezar()) return Refresco::fallido;
+    VozDelRefresco voz;
+    std::atomic<bool> parar = false;
+    std::mutex m;
+    std::condition_variable cambio;
+    // The walk's outcome, then whether to keep it, then the end of the database's work; the
+    // waiting thread decides, after one last look at the person's cancel, so that a cancel
+    // made while the walk ended still leaves the index as it was.
+    std::optional<Refresco> recorrido;
+    std::optional<bool> guardar;
+    std::optional<Refresco> fin;
+
+    std::thread trabajo([&] {
+        Refresco r = Refresco::fallido;
+        try {
+            Refrescador refrescador(almacen, fs, voz, parar);
+            r = refrescador.recorrerRaices(raices);
+        } catch (...) {  // out of memory, say: the index stays as it was
+        }
+        std::unique_lock cerrojo(m);
+        recorrido = r;
+        cambio.notify_all();
+        cambio.wait(cerrojo, [&] { return guardar.has_value(); });
+        cerrojo.unlock();
+        Refresco f = r;
+        if (*guardar) {
+            f = almacen.confirmar() ? Refresco::hecho : Refresco::fallido;
+        } else {
+            almacen.deshacer();
+        }
+        cerrojo.lock();
+        fin = f;
+        cambio.notify_all();
+    });
+
+    std::unique_lock cerrojo(m);
+    while (!fin) {
+        cambio.wait_for(cerrojo, std::chrono::milliseconds(10));
+        const bool decidir = recorrido && !guardar;
+        cerrojo.unlock();
+        if (auto aviso = voz.tomar()) pantalla.Alerta(aviso->color, aviso->texto, aviso->visible);
+        pantalla.ceder();
+        if (cancelado) parar = true;
+        cerrojo.lock();
+        if (decidir) {
+            if (cancelado) recorrido = Refresco::cancelado;
+            guardar = *recorrido == Refresco::hecho;
+            cambio.notify_all();
+        }
+    }
+    cerrojo.unlock();
+    trabajo.join();
+    return *recorrido == Refresco::hecho ? *fin : *recorrido;
 }
 
 }  // namespace tarvel

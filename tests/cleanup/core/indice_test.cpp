@@ -10,8 +10,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <fstream>
 #include <functional>
+#include <thread>
 
 #include "cleanup/core/borrado.h"
 #include "engine/flujos.h"
@@ -302,11 +305,11 @@ TEST(Indice, AKillInTheMiddleOfARefreshLeavesTheOldIndex) {
     const pid_t hijo = ::fork();
     ASSERT_GE(hijo, 0);
     if (hijo == 0) {
-        // The child refreshes and is killed once thirty projects are written.
+        // The child refreshes and is killed as soon as it is told of a project being written:
+        // the refresh's thread is then somewhere among the sixty, nothing kept yet.
         struct Matar : Pantalla {
-            int leidos = 0;
             void Alerta(int, const std::string& t, bool) override {
-                if (t.find(".vip") != std::string::npos && ++leidos == 30) ::raise(SIGKILL);
+                if (t.find(".vip") != std::string::npos) ::raise(SIGKILL);
             }
         } pantalla;
         SistemaArchivosNativo nativo(a.mapa);
@@ -433,6 +436,45 @@ TEST(Indice, AnIndexThatCannotBeKeptOffersNothing) {
     a.borrarSinCopia();
     EXPECT_TRUE(a.existe("Viejo\\b.wav"));
     EXPECT_TRUE(a.existe("Viejo\\suelta.wav"));
+}
+
+// A refresh reads on a thread of its own: the thread that asked for it (the window's) keeps
+// answering while one project takes its time to come off the disk.
+TEST(Indice, TheAskingThreadKeepsAnsweringWhileAProjectIsRead) {
+    Archivo a;
+    SesionVieja(a);
+    a.proyecto("Otra\\Lento.vip", {"D:\\Viejo\\b.wav"});
+    std::atomic<int> cesiones = 0;
+    // The slow project comes off the disk once the asking thread has yielded five times, or
+    // after two seconds when nothing yields meanwhile.
+    struct DiscoLento : SistemaArchivosNativo {
+        DiscoLento(const MapaUnidades& m, std::atomic<int>& n)
+            : SistemaArchivosNativo(m), cesiones(n) {}
+        std::optional<std::string> leer(std::string_view ruta, std::uint64_t desde,
+                                        std::size_t maximo) override {
+            if (ruta.ends_with("Lento.vip")) {
+                for (int i = 0; i < 2000 && cesiones < 5; ++i) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                }
+                respondio = cesiones >= 5;
+            }
+            return SistemaArchivosNativo::leer(ruta, desde, maximo);
+        }
+        std::atomic<int>& cesiones;
+        std::atomic<bool> respondio = false;
+    } disco(a.mapa, cesiones);
+    struct Contadora : Pantalla {
+        explicit Contadora(std::atomic<int>& n) : cesiones(n) {}
+        void ceder() override { ++cesiones; }
+        std::atomic<int>& cesiones;
+    } pantalla(cesiones);
+
+    auto almacen = AlmacenIndice::Abrir(a.indice->archivo);
+    ASSERT_TRUE(almacen);
+    const bool nunca = false;
+    EXPECT_EQ(RefrescarIndice(*almacen, disco, {'D'}, pantalla, nunca), Refresco::hecho);
+    EXPECT_TRUE(disco.respondio);
+    EXPECT_EQ(a.indexados(), (Lista{"D:\\Otra\\Lento.vip", "D:\\Viejo\\Tema.vip"}));
 }
 
 // A cancel during the refresh leaves list 4 shown and not offered, as a cancelled analysis.
