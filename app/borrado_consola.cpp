@@ -4,6 +4,7 @@
 
 #include "app/ventanas_consola.h"
 #include "cleanup/core/borrado.h"
+#include "cleanup/plan/plan_de_estado.h"
 #include "engine/texto.h"
 
 namespace tarvel {
@@ -20,7 +21,7 @@ std::string ProblemaCarpetaCopia(SistemaArchivos& fs, const std::string& carpeta
     return {};
 }
 
-int BorrarSinVentana(Estado& estado, SistemaArchivos& fs, const PedidoBorrado& pedido,
+int BorrarSinVentana(const Estado& estado, SistemaArchivos& fs, const PedidoBorrado& pedido,
                      std::ostream& salida, std::ostream& errores, Reloj reloj) {
     // A list 2 cut short, or an index that could not be brought up to date: list 4 may name
     // files in use, and the window would not offer it.
@@ -44,19 +45,19 @@ int BorrarSinVentana(Estado& estado, SistemaArchivos& fs, const PedidoBorrado& p
         salida << " >> No hay archivos marcados para borrar << \n";
     } else {
         OpcionesBorrado opciones;
-        opciones.CheckBorrar = true;
-        opciones.CheckBackup = !pedido.sinCopia;
-        opciones.CheckRuta = pedido.copia.has_value();
-        opciones.CheckBorraAsociados = pedido.asociados;
-        opciones.CheckBorrado = pedido.simular;
-        std::string ruta;
+        opciones.borrarMarcados = true;
+        opciones.copia = !pedido.sinCopia;
+        opciones.elegirCarpeta = pedido.copia.has_value();
+        opciones.borrarAsociados = pedido.asociados;
+        opciones.simular = pedido.simular;
         VentanasConsola ventanas(pedido.copia, pedido.si, errores);
-        ContextoBorrado c{estado, fs, ventanas, opciones, ruta, std::move(reloj)};
-        const ResultadoBorrado r = BorrarSeleccionados(c, std::move(lineas));
+        ContextoBorrado c{fs, ventanas, std::move(reloj)};
+        const ResultadoBorrado r =
+            BorrarSegunPlan(c, PlanDeAnalisis(estado, std::move(lineas), opciones));
 
-        if (const auto aviso = ventanas.textSound()) errores << cp1252AUtf8(*aviso) << '\n';
-        if (const auto& rotulo = ventanas.labelErase()) salida << cp1252AUtf8(*rotulo) << '\n';
-        if (const auto info = ventanas.labelInfo()) salida << cp1252AUtf8(*info) << '\n';
+        if (const auto aviso = ventanas.aviso()) errores << cp1252AUtf8(*aviso) << '\n';
+        if (const auto& rotulo = ventanas.rotulo()) salida << cp1252AUtf8(*rotulo) << '\n';
+        if (const auto info = ventanas.resultado()) salida << cp1252AUtf8(*info) << '\n';
         if (!ventanas.terminada()) {
             if (ventanas.carpetaRechazada()) {
                 errores << "Sin ventana no se puede elegir otra carpeta: --copia CARPETA nombra "

@@ -19,14 +19,14 @@ bool VentanasConsola::confirmar(const std::string& pregunta) {
     return si_;
 }
 
-std::optional<std::string> VentanasConsola::labelInfo() const {
-    if (!verLabelInfo_) return std::nullopt;
-    return labelInfo_;
+std::optional<std::string> VentanasConsola::resultado() const {
+    if (!verResultado_) return std::nullopt;
+    return resultado_;
 }
 
-std::optional<std::string> VentanasConsola::textSound() const {
-    if (!verTextSound_) return std::nullopt;
-    return textSound_;
+std::optional<std::string> VentanasConsola::aviso() const {
+    if (!verAviso_) return std::nullopt;
+    return aviso_;
 }
 
 }  // namespace tarvel

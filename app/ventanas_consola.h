@@ -24,22 +24,22 @@ public:
     std::optional<std::string> elegirCarpeta() override;
     bool confirmar(const std::string& pregunta) override;
 
-    void TextSound(const std::string& texto) override { textSound_ = texto; }
-    void verTextSound(bool visible) override { verTextSound_ = visible; }
-    void LabelInfo(const std::string& texto) override { labelInfo_ = texto; }
-    void verLabelInfo(bool visible) override { verLabelInfo_ = visible; }
-    void LabelErase(const std::string& texto) override { labelErase_ = texto; }
-    void verSalir(bool visible) override { terminada_ = visible; }
+    void avisar(const std::string& texto) override { aviso_ = texto; }
+    void verAviso(bool visible) override { verAviso_ = visible; }
+    void mostrarResultado(const std::string& texto) override { resultado_ = texto; }
+    void verResultado(bool visible) override { verResultado_ = visible; }
+    void rotuloRevision(const std::string& texto) override { rotuloRevision_ = texto; }
+    void verCerrar(bool visible) override { terminada_ = visible; }
 
     // The run went to its end: the review would offer only "Cerrar ventana". A run that
     // stopped before deleting anything (projects changed, no folder, the answer no) leaves
-    // cmdHecho shown.
+    // the button that starts a run shown.
     bool terminada() const { return terminada_; }
-    // The result label of BacUp, when shown; the review's label, when the run set it; the
-    // review's message box, when shown.
-    std::optional<std::string> labelInfo() const;
-    const std::optional<std::string>& labelErase() const { return labelErase_; }
-    std::optional<std::string> textSound() const;
+    // The options window's result line, when shown; the review's caption, when the run set
+    // it; the review's notice, when shown.
+    std::optional<std::string> resultado() const;
+    const std::optional<std::string>& rotulo() const { return rotuloRevision_; }
+    std::optional<std::string> aviso() const;
     // A folder was asked for again: the one offered could not be used.
     bool carpetaRechazada() const { return carpetaRechazada_; }
     // The question before deleting without a backup was answered no.
@@ -53,9 +53,9 @@ private:
     bool si_;
     std::ostream& errores_;
 
-    std::string textSound_, labelInfo_;
-    std::optional<std::string> labelErase_;
-    bool verTextSound_ = false, verLabelInfo_ = false, terminada_ = false;
+    std::string aviso_, resultado_;
+    std::optional<std::string> rotuloRevision_;
+    bool verAviso_ = false, verResultado_ = false, terminada_ = false;
 };
 
 }  // namespace tarvel

@@ -104,23 +104,23 @@ bool BacUp::BorraAsociados() const {
 
 void BacUp::BorrarSeleccionados(LineasRevision lineas, bool simulado) {
     OpcionesBorrado opciones = Opciones();
-    opciones.CheckBorrado = simulado;
+    opciones.simular = simulado;
     std::string carpeta = ruta;
     // The run may outlive this window (its close button works while the run waits): it
     // reaches the windows through the registry, and nothing here is touched after it.
     RegistroVentanas& registro = registro_;
     InterfazPrincipal& principal = form_;
     const QPointer<QWidget> vive(&principal.ventana());
-    const auto resultado = CorrerBorrado(registro, principal, opciones, std::move(lineas), carpeta);
-    if (resultado && vive) AplicarBorrado(registro, principal, *resultado, opciones, carpeta);
+    const auto resultado = CorrerBorrado(registro, principal, opciones, std::move(lineas));
+    if (resultado && vive) AplicarBorrado(registro, principal, *resultado, std::move(carpeta));
 }
 
 OpcionesBorrado BacUp::Opciones() const {
     OpcionesBorrado op;
-    op.CheckBorraAsociados = CheckBorraAsociados->isChecked();
-    op.CheckBorrar = CheckBorrar->isChecked();
-    op.CheckBackup = CheckBackup->isChecked();
-    op.CheckRuta = CheckRuta->isChecked();
+    op.borrarAsociados = CheckBorraAsociados->isChecked();
+    op.borrarMarcados = CheckBorrar->isChecked();
+    op.copia = CheckBackup->isChecked();
+    op.elegirCarpeta = CheckRuta->isChecked();
     return op;
 }
 

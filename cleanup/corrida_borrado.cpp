@@ -13,6 +13,7 @@
 #include "cleanup/carpeta.h"
 #include "cleanup/core/borrado.h"
 #include "cleanup/paraborrar.h"
+#include "cleanup/plan/plan_de_estado.h"
 #include "engine/flujos.h"
 #include "shell/ajustes.h"
 #include "shell/dialogos.h"
@@ -43,30 +44,30 @@ public:
         return DialogosActuales().preguntar(padre, QStringLiteral("Borrar"), aQString(pregunta));
     }
 
-    void TextSound(const std::string& texto) override {
+    void avisar(const std::string& texto) override {
         // A long folder name may not fit the box: the whole message is also its tooltip.
         registro_.SiCargada<ParaBorrar>([&](ParaBorrar& w) { w.MostrarAviso(aQString(texto)); });
     }
-    void verTextSound(bool visible) override {
+    void verAviso(bool visible) override {
         registro_.SiCargada<ParaBorrar>([&](ParaBorrar& w) { w.VerAviso(visible); });
     }
-    void LabelErase(const std::string& texto) override {
+    void rotuloRevision(const std::string& texto) override {
         registro_.SiCargada<ParaBorrar>([&](ParaBorrar& w) { w.PonerRotulo(aQString(texto)); });
     }
-    void verCmdHecho(bool visible) override {
+    void verIniciarBorrado(bool visible) override {
         registro_.SiCargada<ParaBorrar>([&](ParaBorrar& w) { w.VerHecho(visible); });
     }
-    void verSalir(bool visible) override {
+    void verCerrar(bool visible) override {
         registro_.SiCargada<ParaBorrar>([&](ParaBorrar& w) { w.VerSalir(visible); });
     }
 
-    void LabelInfo(const std::string& texto) override {
+    void mostrarResultado(const std::string& texto) override {
         registro_.SiCargada<BacUp>([&](BacUp& w) { w.MostrarInfo(aQString(texto)); });
     }
-    void verLabelInfo(bool visible) override {
+    void verResultado(bool visible) override {
         registro_.SiCargada<BacUp>([&](BacUp& w) { w.VerInfo(visible); });
     }
-    void verCmdBorrar(bool visible) override {
+    void verRevisar(bool visible) override {
         registro_.SiCargada<BacUp>([&](BacUp& w) { w.VerRevisar(visible); });
     }
     void barraRango(std::int64_t maximo) override {
@@ -154,24 +155,27 @@ bool BorradoEnCurso() {
 }
 
 std::optional<ResultadoBorrado> CorrerBorrado(RegistroVentanas& registro, InterfazPrincipal& form,
-                                              OpcionesBorrado& opciones, LineasRevision lineas,
-                                              std::string& ruta) {
+                                              const OpcionesBorrado& opciones,
+                                              LineasRevision lineas) {
     // While an analysis runs, the inventory the side files are taken from is half built.
     if (enCurso || Ocupado(form.estado())) return std::nullopt;
     const QScopedValueRollback<bool> marca(enCurso, true);
     VentanasDeLaCorrida ventanas(registro, form);
     // The review's lines resolve through the map of the analysis that made them: the main
     // window may have read another since, in which their letter leads to another folder.
-    ContextoBorrado c{form.estado(), form.ArchivosDeRevision(), ventanas, opciones, ruta};
-    return BorrarSeleccionados(c, std::move(lineas));
+    ContextoBorrado c{form.ArchivosDeRevision(), ventanas};
+    ResultadoBorrado resultado =
+        BorrarSegunPlan(c, PlanDeAnalisis(form.estado(), std::move(lineas), opciones));
+    // The review shows the run's caption again when it is opened anew.
+    if (resultado.rotuloRevision) form.estado().revisionLabelErase = *resultado.rotuloRevision;
+    return resultado;
 }
 
 void AplicarBorrado(RegistroVentanas& registro, InterfazPrincipal& form,
-                    const ResultadoBorrado& resultado, const OpcionesBorrado& opciones,
-                    const std::string& ruta) {
+                    const ResultadoBorrado& resultado, std::string carpetaAnterior) {
     const QScopedValueRollback<bool> marca(enCurso, true);  // the run ends once applied
     registro.SiCargada<BacUp>([&](BacUp& w) {
-        w.FijarRuta(ruta, opciones.CheckRuta);
+        w.FijarRuta(resultado.carpetaFijada.value_or(carpetaAnterior), resultado.elegirCarpeta);
         w.MostrarCopia(aQString(resultado.carpetaCopia));
     });
     if (!resultado.carpetaCopia.empty()) RecordarUltimaCopia(resultado.carpetaCopia);

@@ -1,7 +1,8 @@
 #pragma once
-// The deletion run as the windows start it: the core's BorrarSeleccionados with the options
-// they give, its progress shown on BacUp and ParaBorrar, and the folder window Carpeta when
-// the run needs a backup folder; then its outcome applied to the windows.
+// The deletion run as the windows start it: a plan of the review's lines, the analysis and
+// the options they give, run by the core with its progress shown on BacUp and ParaBorrar and
+// the folder window Carpeta when the run needs a backup folder; then its outcome applied to
+// the windows.
 
 #include <optional>
 #include <string>
@@ -13,19 +14,19 @@
 namespace tarvel {
 
 // Runs once; a run asked for while one is under way (it waits for Carpeta, say) or while an
-// analysis runs starts nothing. Every window may be closed while the run waits: it then ends as the
-// core ends a run whose folder window was closed.
+// analysis runs starts nothing. Every window may be closed while the run waits: it then ends
+// as the core ends a run whose folder window was closed.
 // It deletes the marked files of `lineas`, the review's lines as they stood when the run was
-// asked for, and no other listed file. `ruta` is the backup folder of the last run, and of
-// this one afterwards; the run may set opciones.CheckRuta. Nothing when no run started.
+// asked for, and no other listed file, on a plan made of them, the analysis and `opciones`.
+// Nothing when no run started.
 std::optional<ResultadoBorrado> CorrerBorrado(RegistroVentanas& registro, InterfazPrincipal& form,
-                                              OpcionesBorrado& opciones, LineasRevision lineas,
-                                              std::string& ruta);
-// What a run did, on the windows: the folder it used, remembered for the next run and for
-// "Recuperar"; its deleted files out of the lists; the files it kept, in a message.
+                                              const OpcionesBorrado& opciones,
+                                              LineasRevision lineas);
+// What a run did, on the windows: the folder it used (`carpetaAnterior`, the last run's, when
+// it fixed none), remembered for the next run and for "Recuperar"; its deleted files out of the
+// lists; the files it kept, in a message.
 void AplicarBorrado(RegistroVentanas& registro, InterfazPrincipal& form,
-                    const ResultadoBorrado& resultado, const OpcionesBorrado& opciones,
-                    const std::string& ruta);
+                    const ResultadoBorrado& resultado, std::string carpetaAnterior);
 
 bool BorradoEnCurso();
 

@@ -9,6 +9,7 @@
 
 #include "cleanup/bacup_interfaz.h"
 #include "cleanup/piezas.h"
+#include "cleanup/plan/plan_de_estado.h"
 #include "engine/flujos.h"
 #include "engine/inventario.h"
 #include "engine/texto.h"

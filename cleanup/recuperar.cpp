@@ -97,7 +97,7 @@ void Recuperar::cmdOpen_Click() {
     };
     const LecturaLog lectura =
         LeerLogBorrados(fs, *ruta, deQString(Label1->text()).value_or(""), ceder);
-    Label1->setText(aQString(lectura.Label1));
+    Label1->setText(aQString(lectura.rotulo));
     switch (lectura.resultado) {
         case LecturaLog::Resultado::noValido:
             hide();
@@ -110,7 +110,7 @@ void Recuperar::cmdOpen_Click() {
             break;
     }
     rutaLog_ = *ruta;
-    lineas_ = lectura.ListRecuperar;
+    lineas_ = lectura.archivos;
     modelo_->Sincronizar(true);
     if (!lectura.ilegibles.empty()) {
         DialogosActuales().error(this, QStringLiteral("Recuperar"),

@@ -8,28 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/instantanea.h"
+#include "engine/lista.h"
 #include "engine/unidades.h"
 
 namespace tarvel {
 
 struct IndiceProyectos;
-
-using Lista = std::vector<std::string>;
-
-// A project file as an analysis saw it.
-struct ProyectoVisto {
-    std::string nombre;
-    std::uint64_t tamano = 0;
-    std::int64_t modificado = 0;
-    bool operator==(const ProyectoVisto&) const = default;
-};
-// Each folder an analysis listed, with the project files and the subfolders in it.
-struct CarpetaVista {
-    std::string carpeta;
-    std::vector<ProyectoVisto> proyectos;
-    std::vector<std::string> subcarpetas;
-};
-using Instantanea = std::vector<CarpetaVista>;
 
 // A caption: its text and whether it is shown.
 struct Rotulo {

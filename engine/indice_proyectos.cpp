@@ -229,10 +229,10 @@ void ProtegerConIndice(Contexto& c) {
     CopiarListBorrados(c);
 }
 
-bool IndiceSinCambios(SistemaArchivos& fs, const Estado& e, const Lista& archivos,
+bool IndiceSinCambios(SistemaArchivos& fs, const IndiceProyectos* indice, const Lista& archivos,
                       const std::vector<bool>& marcas, const std::function<void()>& ceder) {
-    if (!e.Indice) return true;
-    const IndiceProyectos& ix = *e.Indice;
+    if (!indice) return true;
+    const IndiceProyectos& ix = *indice;
     Lista marcados;
     for (std::size_t i = 0; i < archivos.size() && i < marcas.size(); ++i) {
         if (marcas[i]) marcados.push_back(archivos[i]);

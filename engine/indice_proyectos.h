@@ -65,8 +65,9 @@ void ProtegerConIndice(Contexto& c);
 
 // The deletion run's part: refreshes the index through `fs` and answers whether no project
 // that reaches one of the marked files (or, unreadable, lies above one) appeared or changed
-// since the analysis. False also when the refresh fails. True when Estado::Indice is not set.
-bool IndiceSinCambios(SistemaArchivos& fs, const Estado& e, const Lista& archivos,
+// since the analysis that filled `indice`. False also when the refresh fails. True when there
+// is no index.
+bool IndiceSinCambios(SistemaArchivos& fs, const IndiceProyectos* indice, const Lista& archivos,
                       const std::vector<bool>& marcas, const std::function<void()>& ceder = {});
 
 }  // namespace tarvel

@@ -2,7 +2,7 @@
 // What an analysis' lists rest on: the project files of the folders it looked into. A
 // project saved, added or removed since then may use a file that list 4 offers.
 
-#include "engine/estado.h"
+#include "engine/instantanea.h"
 #include "engine/sistema_archivos.h"
 
 namespace tarvel {

@@ -93,28 +93,28 @@ void probar(std::string_view entrada) {
     using R = LecturaLog::Resultado;
 
     // Consistent whatever the bytes: a listing is a non-empty list and nothing else is.
-    COMPROBAR((lectura.resultado == R::listado) == !lectura.ListRecuperar.empty());
+    COMPROBAR((lectura.resultado == R::listado) == !lectura.archivos.empty());
     COMPROBAR(cesiones <= lineas.size());
     COMPROBAR(fs.lecturas().size() <= 1);
     for (const auto& l : fs.lecturas()) COMPROBAR(l.desde == 0 && l.maximo == entrada.size());
 
     if (entrada.size() <= kLargoLogVacio) {
-        COMPROBAR(lectura.resultado == R::sinArchivos && lectura.Label1 == kAntes);
+        COMPROBAR(lectura.resultado == R::sinArchivos && lectura.rotulo == kAntes);
         COMPROBAR(cesiones == 0 && fs.lecturas().empty());
     } else {
         const Esperado e = esperado(lineas);
-        COMPROBAR(lectura.ListRecuperar == e.lista);
+        COMPROBAR(lectura.archivos == e.lista);
         COMPROBAR(lectura.ilegibles == e.ilegibles);
         COMPROBAR(cesiones == e.pasos);
         if (e.lista.empty()) {
-            COMPROBAR(lectura.resultado == R::vacio && lectura.Label1 == e.cabecera);
+            COMPROBAR(lectura.resultado == R::vacio && lectura.rotulo == e.cabecera);
         } else {
-            COMPROBAR(lectura.Label1 ==
+            COMPROBAR(lectura.rotulo ==
                       "Hay: " + std::to_string(e.lista.size()) + " " + e.cabecera);
         }
         // Each listed path is one whole line of the file, neither cut nor joined.
         std::size_t siguiente = 0;
-        for (const auto& ruta : lectura.ListRecuperar) {
+        for (const auto& ruta : lectura.archivos) {
             COMPROBAR(!ruta.empty() && ruta.find_first_of("\r\n") == std::string::npos);
             while (siguiente < lineas.size() && lineas[siguiente] != ruta) ++siguiente;
             COMPROBAR(siguiente < lineas.size());
@@ -126,12 +126,12 @@ void probar(std::string_view entrada) {
     SistemaArchivosMemoria otro;
     otro.crear("X:\\Copia\\archivos_borrados.log", std::string(entrada));
     const auto rechazo = LeerLogBorrados(otro, "X:\\Copia\\archivos_borrados.log", kAntes);
-    COMPROBAR(rechazo.resultado == R::noValido && rechazo.ListRecuperar.empty());
-    COMPROBAR(rechazo.Label1 == "Este archivo no es v\xE1lido" && otro.lecturas().empty());
+    COMPROBAR(rechazo.resultado == R::noValido && rechazo.archivos.empty());
+    COMPROBAR(rechazo.rotulo == "Este archivo no es v\xE1lido" && otro.lecturas().empty());
 
     fs.archivo(kRuta)->ilegible = true;
     const auto bloqueado = LeerLogBorrados(fs, kRuta, kAntes);
-    COMPROBAR(bloqueado.ListRecuperar.empty() && bloqueado.Label1 == kAntes);
+    COMPROBAR(bloqueado.archivos.empty() && bloqueado.rotulo == kAntes);
     COMPROBAR(bloqueado.resultado ==
               (entrada.size() <= kLargoLogVacio ? R::sinArchivos : R::vacio));
 }

@@ -5,11 +5,10 @@
 
 #include "cleanup/core/copia.h"
 #include "cleanup/core/motivo.h"
-#include "engine/conjunto_lineas.h"
 #include "engine/indice_proyectos.h"
-#include "engine/inventario.h"
 #include "engine/proyectos_vistos.h"
 #include "engine/texto.h"
+#include "engine/tipos_archivo.h"
 
 namespace tarvel {
 namespace {
@@ -21,35 +20,32 @@ std::string Informe(const std::string& texto) {
 // At most this many kept files are named in the closing message.
 constexpr std::size_t kConservadosNombrados = 5;
 
-// Fixes BacUp.ruta to a folder that does not exist yet: the default one on the project's
-// drive, or the person's choice once the default exists. False when Carpeta was closed.
-bool FijarCarpeta(ContextoBorrado& c) {
+// Fixes the backup folder to one that does not exist yet: the default one on the projects'
+// drive, or the person's choice once the default exists. Empty when the folder window was
+// closed.
+std::string FijarCarpeta(ContextoBorrado& c, const PlanBorrado& plan, ResultadoBorrado& r) {
     for (;;) {
-        if (c.opciones.CheckRuta) {
-            c.ruta.clear();
-            c.ruta = c.ventanas.elegirCarpeta().value_or("");
-        } else {
-            c.ruta = c.estado.DirVip.substr(0, 2) + "\\Back";
-        }
-        if (c.ruta.empty()) return false;
-        if (c.ruta.find(":\\") == std::string::npos) c.ventanas.cerrarCarpeta();
-        if (!c.fs.esCarpeta(c.ruta)) return true;
-        c.ventanas.TextSound("La carpeta por defecto : " + c.ruta + " ya existe, elegir otra");
-        c.ventanas.verTextSound(true);
-        c.opciones.CheckRuta = true;
+        const std::string ruta = r.elegirCarpeta ? c.ventanas.elegirCarpeta().value_or("")
+                                                 : plan.carpetaProyectos.substr(0, 2) + "\\Back";
+        if (ruta.empty()) return ruta;
+        if (ruta.find(":\\") == std::string::npos) c.ventanas.cerrarCarpeta();
+        if (!c.fs.esCarpeta(ruta)) return ruta;
+        c.ventanas.avisar("La carpeta por defecto : " + ruta + " ya existe, elegir otra");
+        c.ventanas.verAviso(true);
+        r.elegirCarpeta = true;
     }
 }
 
 // Why the folder or its log could not be made; empty when both are there.
-std::string CrearCarpetaYLog(ContextoBorrado& c, LogBorrados& log) {
-    if (const auto error = c.fs.crearCarpeta(c.ruta)) {
+std::string CrearCarpetaYLog(ContextoBorrado& c, const std::string& ruta, LogBorrados& log) {
+    if (const auto error = c.fs.crearCarpeta(ruta)) {
         std::string motivo = Motivo(error);
-        const auto corte = c.ruta.rfind('\\');
+        const auto corte = ruta.rfind('\\');
         if (error == std::errc::no_such_file_or_directory && corte != std::string::npos &&
             corte > 0) {
-            motivo = "no existe " + c.ruta.substr(0, corte + 1);
+            motivo = "no existe " + ruta.substr(0, corte + 1);
         }
-        return "No se pudo crear la carpeta " + c.ruta + " (" + motivo + ")";
+        return "No se pudo crear la carpeta " + ruta + " (" + motivo + ")";
     }
     if (const auto error = log.crear()) {
         return "No se pudo crear " + log.ruta() + " (" + Motivo(error) + ")";
@@ -59,13 +55,13 @@ std::string CrearCarpetaYLog(ContextoBorrado& c, LogBorrados& log) {
 
 // The marked lines a run is to delete: those on the disk and, with a backup, of an audio
 // type the inventory knows (the review holds nothing else, unless it was changed since).
-std::vector<bool> QueVan(ContextoBorrado& c, const LineasRevision& lineas) {
+std::vector<bool> QueVan(ContextoBorrado& c, const LineasRevision& lineas,
+                         const OpcionesBorrado& op) {
     std::vector<bool> van(lineas.archivos.size(), false);
-    if (!c.opciones.CheckBorrar) return van;
+    if (!op.borrarMarcados) return van;
     for (std::size_t i = 0; i < van.size(); ++i) {
         const std::string& archivo = lineas.archivos[i];
-        van[i] = lineas.marcas[i] && (!c.opciones.CheckBackup || EsAudio(archivo)) &&
-                 c.fs.existeArchivo(archivo);
+        van[i] = lineas.marcas[i] && (!op.copia || EsAudio(archivo)) && c.fs.existeArchivo(archivo);
     }
     return van;
 }
@@ -73,8 +69,10 @@ std::vector<bool> QueVan(ContextoBorrado& c, const LineasRevision& lineas) {
 // What a run that keeps a backup and its log does, or a run that deletes directly.
 struct Corrida {
     ContextoBorrado& c;
+    const OpcionesBorrado& op;
     ResultadoBorrado& r;
     LogBorrados* log = nullptr;  // none: no backup
+    std::string carpeta;         // the backup folder, with a backup
     std::int64_t paso = 0;       // of the progress bar
 
     void avanzar() {
@@ -111,7 +109,7 @@ struct Corrida {
 
     CopiaVerificada copiar(const std::string& archivo) {
         if (!log) return {true, {}};
-        return CopiarSinReemplazar(c.fs, archivo, c.ruta + "\\" + std::string(NombreDe(archivo)));
+        return CopiarSinReemplazar(c.fs, archivo, carpeta + "\\" + std::string(NombreDe(archivo)));
     }
 
     // The review's lines, then the side files. With a backup every line is copied, marked or
@@ -122,7 +120,7 @@ struct Corrida {
         std::size_t i = 0;
         bool seguir = true;
         for (; seguir && i < archivos.size(); ++i) {
-            if (van[i] || (log && c.opciones.CheckBorrar)) {
+            if (van[i] || (log && op.borrarMarcados)) {
                 const CopiaVerificada copia = copiar(archivos[i]);
                 if (van[i]) seguir = borrar(archivos[i], copia);
             }
@@ -209,48 +207,53 @@ std::string TextoConservados(const ResultadoBorrado& r) {
     return texto;
 }
 
-ResultadoBorrado BorrarSeleccionados(ContextoBorrado& c, LineasRevision lineas) {
-    const Lista& archivos = lineas.archivos;
-    lineas.marcas.resize(archivos.size(), false);
-    const auto& op = c.opciones;
+ResultadoBorrado BorrarSegunPlan(ContextoBorrado& c, PlanBorrado plan) {
+    const Lista& archivos = plan.lineas.archivos;
+    plan.lineas.marcas.resize(archivos.size(), false);
+    const OpcionesBorrado& op = plan.opciones;
     auto& v = c.ventanas;
     ResultadoBorrado r;
+    r.elegirCarpeta = op.elegirCarpeta;
 
     // A project saved since the analysis may use a file the lists offer. What the projects
     // looked like is only worth comparing through the map the review's lines came through.
-    const auto& vistos = c.estado.MapaVistos;
-    const auto& revision = c.estado.MapaRevision;
+    const auto& vistos = plan.mapaVistos;
+    const auto& revision = plan.mapaLineas;
     const bool mismoMapa = vistos == revision || (vistos && revision && *vistos == *revision);
-    if (!mismoMapa || !ProyectosSinCambios(c.fs, c.estado.ProyectosVistos) ||
-        !IndiceSinCambios(c.fs, c.estado, archivos, lineas.marcas, [&v] { v.ceder(); })) {
-        v.LabelInfo(Informe("Proyectos cambiados, nada borrado: vuelva a analizar"));
-        v.verLabelInfo(true);
+    if (!mismoMapa || !ProyectosSinCambios(c.fs, plan.proyectosVistos) ||
+        !IndiceSinCambios(c.fs, plan.indice.get(), archivos, plan.lineas.marcas,
+                          [&v] { v.ceder(); })) {
+        v.mostrarResultado(Informe("Proyectos cambiados, nada borrado: vuelva a analizar"));
+        v.verResultado(true);
         return r;
     }
 
-    const std::vector<bool> van = QueVan(c, lineas);
+    const std::vector<bool> van = QueVan(c, plan.lineas, op);
     const Asociados asociados =
-        op.CheckBorraAsociados ? BuscarAsociados(c.fs, c.estado.List1) : Asociados{};
-    if (!op.CheckBorrado && !op.CheckBackup && !ConfirmarSinCopia(c, archivos, van, asociados)) {
+        op.borrarAsociados ? BuscarAsociados(c.fs, plan.inventario) : Asociados{};
+    if (!op.simular && !op.copia && !ConfirmarSinCopia(c, archivos, van, asociados)) {
         return r;
     }
 
-    v.verLabelInfo(false);
-    v.verCmdBorrar(false);
+    v.verResultado(false);
+    v.verRevisar(false);
     std::optional<LogBorrados> log;
     std::size_t asociadosIdos = 0;
-    if (op.CheckBorrado) {
+    if (op.simular) {
         Simular(c, archivos, van, asociados, r);
     } else {
+        std::string carpeta;
         bool hecha = true;  // the backup folder and its log, when asked for
-        if (op.CheckBackup) {
-            if (!FijarCarpeta(c)) return r;
+        if (op.copia) {
+            carpeta = FijarCarpeta(c, plan, r);
+            r.carpetaFijada = carpeta;
+            if (carpeta.empty()) return r;
             v.cerrarCarpeta();
-            v.verTextSound(false);
-            log.emplace(c.fs, c.ruta + "\\" + std::string(kNombreLog));
-            r.motivo = CrearCarpetaYLog(c, *log);
-            if (r.motivo.empty()) r.carpetaCopia = c.ruta;
-            const bool escribe = op.CheckBorrar || !asociados.archivos.empty();
+            v.verAviso(false);
+            log.emplace(c.fs, carpeta + "\\" + std::string(kNombreLog));
+            r.motivo = CrearCarpetaYLog(c, carpeta, *log);
+            if (r.motivo.empty()) r.carpetaCopia = carpeta;
+            const bool escribe = op.borrarMarcados || !asociados.archivos.empty();
             if (r.motivo.empty() && escribe) {
                 if (const auto error = log->cabecera(c.reloj())) {
                     r.motivo = "No se pudo escribir en " + log->ruta() + " (" + Motivo(error) + ")";
@@ -260,7 +263,7 @@ ResultadoBorrado BorrarSeleccionados(ContextoBorrado& c, LineasRevision lineas) 
         }
         v.barraRango(std::int64_t(archivos.size() + asociados.archivos.size()) - 1);
         if (hecha) {
-            Corrida corrida{c, r, log ? &*log : nullptr};
+            Corrida corrida{c, op, r, log ? &*log : nullptr, carpeta};
             asociadosIdos = corrida.correr(archivos, van, asociados.archivos);
         } else {
             for (std::size_t i = 0; i < archivos.size(); ++i) {
@@ -273,13 +276,13 @@ ResultadoBorrado BorrarSeleccionados(ContextoBorrado& c, LineasRevision lineas) 
     }
 
     if (asociadosIdos > 0) {
-        c.estado.revisionLabelErase =
+        r.rotuloRevision =
             "Se han borrado: " + std::to_string(asociadosIdos) + " archivos asociados";
-        v.LabelErase(c.estado.revisionLabelErase);
+        v.rotuloRevision(*r.rotuloRevision);
     }
 
     std::string aviso;
-    if (op.CheckBorrado) {
+    if (op.simular) {
         aviso = "Simulaci\xF3n: " + std::to_string(r.simulados) +
                 " archivos se habr\xED"
                 "an borrado (" +
@@ -290,55 +293,18 @@ ResultadoBorrado BorrarSeleccionados(ContextoBorrado& c, LineasRevision lineas) 
     } else if (!r.motivo.empty()) {
         // Nothing was to go; the message says why there is no backup.
         aviso = "No se pudo crear la copia de seguridad";
-    } else if (op.CheckBorrar || op.CheckBorraAsociados) {
+    } else if (op.borrarMarcados || op.borrarAsociados) {
         aviso = "Se han efectuado todas las operaciones";
     }
     if (!aviso.empty()) {
-        v.LabelInfo(Informe(aviso));
-        v.verLabelInfo(true);
+        v.mostrarResultado(Informe(aviso));
+        v.verResultado(true);
     }
 
     v.verBarra(false);
-    v.verCmdHecho(false);
-    v.verSalir(true);
+    v.verIniciarBorrado(false);
+    v.verCerrar(true);
     return r;
-}
-
-LineasRevision LineasDeRevision(const Estado& e) {
-    return {e.revisionBorrar, e.revisionMarcas};
-}
-
-void QuitarBorrados(Estado& e, const Lista& borrados) {
-    if (borrados.empty()) return;
-    ConjuntoLineasDe<> idos(borrados, borrados.size());
-    for (std::size_t i = 0; i < borrados.size(); ++i) idos.insertar(i);
-    const auto ido = [&](const std::string& linea) { return idos.contiene(linea); };
-
-    const auto antes = std::int64_t(e.ListBorrar.size());
-    std::erase_if(e.ListBorrar, ido);
-    std::erase_if(e.List1, ido);
-    // List 4's caption counts its files before and after their repeats were taken out.
-    const std::int64_t quitados = antes - std::int64_t(e.ListBorrar.size());
-    if (quitados > 0) {
-        const std::int64_t duplicados = e.nNoUtilizados - antes;
-        e.nNoUtilizados -= quitados;
-        e.LabelErase[1].texto = "Archivos no utilizados: " + std::to_string(e.nNoUtilizados) +
-                                "     Duplicados: " + std::to_string(duplicados) +
-                                "    Total: " + std::to_string(e.ListBorrar.size());
-    }
-
-    Lista lineas;
-    std::vector<bool> marcas;
-    for (std::size_t i = 0; i < e.revisionBorrar.size(); ++i) {
-        if (ido(e.revisionBorrar[i])) continue;
-        lineas.push_back(std::move(e.revisionBorrar[i]));
-        marcas.push_back(i < e.revisionMarcas.size() && e.revisionMarcas[i]);
-    }
-    if (lineas.size() != e.revisionBorrar.size()) {
-        e.revisionLabelErase = "Archivos a borrar: " + std::to_string(lineas.size());
-    }
-    e.revisionBorrar = std::move(lineas);
-    e.revisionMarcas = std::move(marcas);
 }
 
 }  // namespace tarvel

@@ -1,41 +1,23 @@
 #pragma once
-// The deletion run of the options window BacUp, started by the review window's cmdHecho:
-// deletes the marked files of the review list, directly or after a copy into a new backup
-// folder with a log, and on request every side file of the inventory List1.
+// The deletion run: deletes the marked files of a plan's review lines, directly or after a
+// copy into a new backup folder with a log, and on request every side file of the plan's
+// inventory. It tells the windows (or tarvel-scan) what to show as it goes and returns what
+// it did.
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cleanup/core/log_borrados.h"
+#include "cleanup/core/plan_borrado.h"
 #include "cleanup/core/ventanas_borrado.h"
-#include "engine/estado.h"
 #include "engine/sistema_archivos.h"
 
 namespace tarvel {
 
-struct OpcionesBorrado {
-    // BacUp
-    bool CheckBorraAsociados = false;
-    bool CheckBorrar = false;
-    bool CheckBackup = false;
-    bool CheckRuta = false;  // the run sets it when the default backup folder exists
-    // ParaBorrar: the dry run
-    bool CheckBorrado = false;
-};
-
-// The review's lines, each beside its deletion mark: what a run is asked to delete. A line
-// without a mark is kept.
-struct LineasRevision {
-    Lista archivos;
-    std::vector<bool> marcas;
-};
-
 struct ContextoBorrado {
-    Estado& estado;  // List1, DirVip, the projects seen, the review's caption
-    SistemaArchivos& fs;
+    SistemaArchivos& fs;  // resolves through the map of the plan's lines
     VentanasBorrado& ventanas;
-    OpcionesBorrado& opciones;
-    std::string& ruta;  // BacUp.ruta: the backup folder, left set after the run
     Reloj reloj = AhoraLocal;
 };
 
@@ -60,18 +42,24 @@ struct ResultadoBorrado {
     std::uint64_t bytesSimulados = 0;
     // The backup folder the run made; empty when it made none.
     std::string carpetaCopia;
+    // The backup folder the run fixed, made or not; empty when the folder window was closed.
+    // Nothing when the run fixed none: the last run's stays.
+    std::optional<std::string> carpetaFijada;
+    // Whether the next run is to have the person choose the folder: the plan's option, turned
+    // on when the default folder was found to exist.
+    bool elegirCarpeta = false;
+    // The review's caption as the run left it, when it wrote one.
+    std::optional<std::string> rotuloRevision;
 };
 
-// The run deletes the marked files of `lineas` and no other listed file; it keeps its own copy,
-// so a change to the review while it yields does not reach it. Nothing is deleted, side files
-// included, until the backup folder is fixed and its log made, or the question of a run
-// without backup is answered yes; a dry run writes nothing at all.
-ResultadoBorrado BorrarSeleccionados(ContextoBorrado& c, LineasRevision lineas);
+// Runs `plan`: deletes the marked files of its lines and no other listed file. It holds its
+// own plan, so a change to the review while it yields does not reach it. Nothing is deleted,
+// side files included, until the projects are found as the analysis saw them and the backup
+// folder is fixed and its log made, or the question of a run without backup is answered yes;
+// a dry run writes nothing at all.
+ResultadoBorrado BorrarSegunPlan(ContextoBorrado& c, PlanBorrado plan);
 
-// The review's lines and marks as the shared state holds them now.
-LineasRevision LineasDeRevision(const Estado& e);
-
-// The side files of the inventory List1 that are on the disk: every file that is not audio
+// The side files of an analysis' inventory that are on the disk: every file that is not audio
 // (peak, cache and cue files the workstation rebuilds), and what they take.
 struct Asociados {
     Lista archivos;
@@ -82,9 +70,5 @@ Asociados BuscarAsociados(SistemaArchivos& fs, const Lista& inventario);
 // The message for the files a run left: why it stopped, how many stayed, the first few by name
 // with their reason. Empty when the run went to its end and none stayed.
 std::string TextoConservados(const ResultadoBorrado& r);
-
-// The files a run deleted leave list 4, the inventory List1 and the review (with their
-// marks); list 4's caption and the review's count again.
-void QuitarBorrados(Estado& e, const Lista& borrados);
 
 }  // namespace tarvel

@@ -2,10 +2,10 @@
 
 namespace tarvel {
 
-std::error_code SalvarLog(SistemaArchivos& fs, std::string_view ruta, const Lista& ListPerdidos) {
+std::error_code SalvarLog(SistemaArchivos& fs, std::string_view ruta, const Lista& perdidos) {
     if (ruta.empty()) return {};
     std::string texto;
-    for (const auto& linea : ListPerdidos) texto += linea + "\r\n";
+    for (const auto& linea : perdidos) texto += linea + "\r\n";
     return fs.escribir(ruta, texto);
 }
 

@@ -50,13 +50,13 @@ std::string TextoIlegibles(const Lista& ilegibles) {
     return texto;
 }
 
-LecturaLog LeerLogBorrados(SistemaArchivos& fs, std::string_view ruta, std::string Label1,
+LecturaLog LeerLogBorrados(SistemaArchivos& fs, std::string_view ruta, std::string rotulo,
                            const std::function<void()>& ceder) {
     LecturaLog lectura;
-    lectura.Label1 = std::move(Label1);
+    lectura.rotulo = std::move(rotulo);
     if (NombreDe(ruta) != kNombreLog) {
         lectura.resultado = LecturaLog::Resultado::noValido;
-        lectura.Label1 = "Este archivo no es v\xE1lido";
+        lectura.rotulo = "Este archivo no es v\xE1lido";
         return lectura;
     }
     const auto largo = fs.longitud(ruta);
@@ -69,7 +69,7 @@ LecturaLog LeerLogBorrados(SistemaArchivos& fs, std::string_view ruta, std::stri
     for (std::size_t k = 0; k < lineas.size();) {
         const std::string* linea = &lineas[k++];
         if (linea->starts_with("Archivos borrados")) {
-            lectura.Label1 = *linea;
+            lectura.rotulo = *linea;
             // A header and separator with nothing after them name no file.
             if (k == lineas.size()) break;
             linea = &lineas[k++];
@@ -79,23 +79,23 @@ LecturaLog LeerLogBorrados(SistemaArchivos& fs, std::string_view ruta, std::stri
             }
         }
         if (RutaLegible(*linea)) {
-            lectura.ListRecuperar.push_back(*linea);
+            lectura.archivos.push_back(*linea);
         } else if (!linea->empty()) {
             lectura.ilegibles.push_back(*linea);
         }
         if (ceder) ceder();
     }
-    if (lectura.ListRecuperar.empty()) return lectura;
+    if (lectura.archivos.empty()) return lectura;
     lectura.resultado = LecturaLog::Resultado::listado;
-    lectura.Label1 = "Hay: " + std::to_string(lectura.ListRecuperar.size()) + " " + lectura.Label1;
+    lectura.rotulo = "Hay: " + std::to_string(lectura.archivos.size()) + " " + lectura.rotulo;
     return lectura;
 }
 
 std::string RecuperarArchivos(SistemaArchivos& fs, DialogosCopia& dialogos,
-                              std::string_view rutaLog, const Lista& ListRecuperar) {
+                              std::string_view rutaLog, const Lista& archivos) {
     const std::string_view carpetaLog =
         rutaLog.substr(0, rutaLog.size() - NombreDe(rutaLog).size());
-    for (const std::string& linea : ListRecuperar) {
+    for (const std::string& linea : archivos) {
         const std::string_view nombre = NombreDe(linea);
         const std::string_view carpeta =
             std::string_view(linea).substr(0, linea.size() - nombre.size());

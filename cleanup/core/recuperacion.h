@@ -1,27 +1,27 @@
 #pragma once
-// The recovery window Recuperar: reading a deletion log the way its cmdOpen does, and
-// copying the files it names back from the backup folder.
+// The recovery: reading a deletion log the way the recovery window opens one, and copying the
+// files it names back from the backup folder.
 
 #include <functional>
 #include <string>
 #include <string_view>
 
 #include "cleanup/core/copia.h"
-#include "engine/estado.h"
+#include "engine/lista.h"
 #include "engine/sistema_archivos.h"
 
 namespace tarvel {
 
 struct LecturaLog {
     enum class Resultado {
-        noValido,     // not named Archivos_Borrados.log: the window hides, Label1 stays hidden
+        noValido,     // not named Archivos_Borrados.log: the window hides, its caption too
         sinArchivos,  // no file to restore: kAvisoSinArchivos in the path strip, window closed
         vacio,        // no path line read: nothing more happens
-        listado,      // Label1 and Command1 shown
+        listado,      // the caption and the button that restores shown
     };
     Resultado resultado = Resultado::vacio;
-    Lista ListRecuperar;
-    std::string Label1;  // the label's caption afterwards
+    Lista archivos;      // the files to restore
+    std::string rotulo;  // the window's caption afterwards
     // Lines that name no file the recovery could put back (a path cut short, a folder): left
     // out of the list and of its count.
     Lista ilegibles;
@@ -34,15 +34,15 @@ std::string TextoIlegibles(const Lista& ilegibles);
 inline const Lista kAvisoSinArchivos = {" >>> AVISO <<< ",
                                         "   Este archivo no tiene archivos para recuperar"};
 
-// Reads the chosen file (a drive-letter path). `Label1` is the label's caption before, which
+// Reads the chosen file (a drive-letter path). `rotulo` is the window's caption before, which
 // "Hay: " keeps when the file holds no header line. `ceder` runs after every line.
-LecturaLog LeerLogBorrados(SistemaArchivos& fs, std::string_view ruta, std::string Label1,
+LecturaLog LeerLogBorrados(SistemaArchivos& fs, std::string_view ruta, std::string rotulo,
                            const std::function<void()>& ceder = {});
 
 // Copies each file of the list from the folder that holds the log `rutaLog` back into the
 // folder of its line, asking before replacing and telling every failure through `dialogos`.
-// Returns Label1's caption when done.
+// Returns the window's caption when done.
 std::string RecuperarArchivos(SistemaArchivos& fs, DialogosCopia& dialogos,
-                              std::string_view rutaLog, const Lista& ListRecuperar);
+                              std::string_view rutaLog, const Lista& archivos);
 
 }  // namespace tarvel

@@ -332,7 +332,7 @@ TEST_F(ScanTest, DeletionWithBackupLeavesTheFilesAndALogRecuperarReads) {
         SistemaArchivosNativo fs(dir.mapa());
         const LecturaLog log = LeerLogBorrados(fs, ruta + "\\Archivos_Borrados.log", "");
         EXPECT_EQ(log.resultado, LecturaLog::Resultado::listado);
-        EXPECT_EQ(log.ListRecuperar, (Lista{"D:\\P\\Audio\\old.wav", "D:\\P\\Audio\\t1.h2"}));
+        EXPECT_EQ(log.archivos, (Lista{"D:\\P\\Audio\\old.wav", "D:\\P\\Audio\\t1.h2"}));
         EXPECT_EQ(log.ilegibles, Lista{});
     }
 }

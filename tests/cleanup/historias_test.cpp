@@ -290,10 +290,9 @@ TEST_F(Historias, TheRunDeletesTheMarkedLinesItIsHandedAndNoOtherListedFile) {
     ASSERT_EQ(estado().revisionBorrar.size(), 4u);
     ASSERT_EQ(estado().revisionMarcas, std::vector<bool>(4, true));
     const Lista dadas = {"D:\\Sesiones\\Audio\\viejo2.wav", "D:\\Sesiones\\Audio\\viejo1.wav"};
-    OpcionesBorrado op{.CheckBorrar = true, .CheckBackup = true};
-    std::string ruta;
+    const OpcionesBorrado op{.borrarMarcados = true, .copia = true};
 
-    const auto r = CorrerBorrado(registro, form(), op, {dadas, {true, false}}, ruta);
+    const auto r = CorrerBorrado(registro, form(), op, {dadas, {true, false}});
 
     ASSERT_TRUE(r);
     EXPECT_EQ(r->borrados, Lista{dadas[0]});
@@ -302,7 +301,7 @@ TEST_F(Historias, TheRunDeletesTheMarkedLinesItIsHandedAndNoOtherListedFile) {
     for (const char* sigue : {"viejo1.wav", "viejo3.mp3", "toma.wma", "voz.wav", "bajo.wav"}) {
         EXPECT_TRUE(existe(sigue)) << sigue;
     }
-    EXPECT_EQ(ruta, "D:\\Back");
+    EXPECT_EQ(r->carpetaFijada, "D:\\Back");
     EXPECT_EQ(contenido(d, "Back"),
               (std::vector<std::string>{"Archivos_Borrados.log", "viejo1.wav", "viejo2.wav"}));
     EXPECT_EQ(partirLog(d.contenido("Back\\Archivos_Borrados.log")).second, separadorY({dadas[0]}));

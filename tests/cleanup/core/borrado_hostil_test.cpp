@@ -48,7 +48,7 @@ struct Banco {
     // The run, as the review window's cmdHecho starts it; the paths it kept.
     std::vector<std::string> borrar() {
         std::vector<std::string> conservados;
-        for (const auto& c : BorrarSeleccionados(contexto, LineasDeRevision(estado)).conservados)
+        for (const auto& c : prueba::Correr(contexto, estado, opciones, ruta).conservados)
             conservados.push_back(c.ruta + ": " + c.motivo);
         return conservados;
     }
@@ -56,8 +56,8 @@ struct Banco {
     Lista recuperar() {
         const std::string log = ruta + "\\Archivos_Borrados.log";
         const auto lectura = LeerLogBorrados(fs, log, "");
-        RecuperarArchivos(fs, dialogos, log, lectura.ListRecuperar);
-        return lectura.ListRecuperar;
+        RecuperarArchivos(fs, dialogos, log, lectura.archivos);
+        return lectura.archivos;
     }
 
     prueba::CarpetaTemporal dir, fuera;
@@ -69,7 +69,7 @@ struct Banco {
     prueba::DialogosDePrueba dialogos;
     OpcionesBorrado opciones;
     std::string ruta;
-    ContextoBorrado contexto{estado, fs, ventanas, opciones, ruta, [] { return kMomento; }};
+    ContextoBorrado contexto{fs, ventanas, [] { return kMomento; }};
 };
 
 // What the picture `antes` becomes once the entries `idos` are gone, against `despues` without
@@ -106,7 +106,7 @@ TEST(BorradoHostilTest, ALinkIsDeletedItselfAndNothingOutsideTheTreeIsEverTouche
         ASSERT_EQ(b.estado.revisionBorrar,
                   (Lista{"D:\\P\\Audio\\Enlace.wav", "D:\\P\\Audio\\viejo.wav"}));
         const FotoArbol antes = b.foto();
-        b.opciones = {.CheckBorraAsociados = true, .CheckBorrar = true, .CheckBackup = copia};
+        b.opciones = {.borrarAsociados = true, .borrarMarcados = true, .copia = copia};
 
         EXPECT_THAT(b.borrar(), IsEmpty());
 
@@ -115,12 +115,12 @@ TEST(BorradoHostilTest, ALinkIsDeletedItselfAndNothingOutsideTheTreeIsEverTouche
                                {"D/P/Audio/Enlace.wav", "D/P/Audio/Enlace.h2",
                                 "D/P/Audio/viejo.wav", "D/P/Audio/viejo.h2"}),
                   "");
-        EXPECT_EQ(b.ventanas.labelErase, "Se han borrado: 2 archivos asociados");
+        EXPECT_EQ(b.ventanas.rotulo, "Se han borrado: 2 archivos asociados");
         if (!copia) {
             EXPECT_FALSE(b.dir.existe("Back"));
             continue;
         }
-        EXPECT_EQ(b.ventanas.labelInfo, kExito);
+        EXPECT_EQ(b.ventanas.resultado, kExito);
         // The backup holds what the link showed, as a file of its own.
         EXPECT_EQ(b.dir.contenido("Back\\Enlace.wav"), "real");
         EXPECT_FALSE(fs::is_symlink(b.dir.nativo("Back\\Enlace.wav")));
@@ -226,7 +226,7 @@ TEST(BorradoHostilTest, WhatTheRightsForbidStaysAndIsToldNothingElseChanges) {
         b.dir.crear("P\\viejo.wav", "viejo");
         caso.preparar(b);
         const FotoArbol antes = b.foto();
-        b.opciones = {.CheckBorrar = true, .CheckBackup = caso.copia};
+        b.opciones = {.borrarMarcados = true, .copia = caso.copia};
         std::vector<std::string> conservados;
         {
             SinPrivilegios sin;
@@ -235,8 +235,8 @@ TEST(BorradoHostilTest, WhatTheRightsForbidStaysAndIsToldNothingElseChanges) {
             conservados = b.borrar();
         }
         EXPECT_EQ(conservados, caso.conservados);
-        EXPECT_EQ(b.ventanas.labelInfo, caso.labelInfo);
-        EXPECT_EQ(b.ventanas.labelInfoVisible, !caso.labelInfo.empty());
+        EXPECT_EQ(b.ventanas.resultado, caso.labelInfo);
+        EXPECT_EQ(b.ventanas.resultadoVisible, !caso.labelInfo.empty());
         EXPECT_EQ(SoloSeFueron(antes, b.foto(), caso.idos), "");
         if (caso.copia && caso.idos.empty()) {
             EXPECT_FALSE(b.dir.existe("Back"));
@@ -255,7 +255,7 @@ TEST(BorradoHostilTest, ARestoreIntoAFolderThatLostItsWriteRightsIsToldAndKeepsT
     b.dir.crear("P\\a.wav", "a");
     b.dir.crear("P\\Audio\\viejo.wav", "viejo");
     b.analizar();
-    b.opciones = {.CheckBorrar = true, .CheckBackup = true};
+    b.opciones = {.borrarMarcados = true, .copia = true};
     ASSERT_THAT(b.borrar(), IsEmpty());
     ::chmod(b.dir.nativo("P\\Audio").c_str(), 0555);
     const FotoArbol antes = b.foto();
@@ -295,7 +295,7 @@ TEST(BorradoHostilTest, OnlyTheFileTheListNamesGoesWhateverBytesOtherNamesHold) 
         b.analizar();
         ASSERT_EQ(b.estado.revisionBorrar, Lista{"D:\\P\\Audio\\\xFF.wav"});
         const FotoArbol antes = b.foto();
-        b.opciones = {.CheckBorraAsociados = true, .CheckBorrar = true, .CheckBackup = copia};
+        b.opciones = {.borrarAsociados = true, .borrarMarcados = true, .copia = copia};
 
         EXPECT_THAT(b.borrar(), IsEmpty());
 
@@ -331,7 +331,7 @@ TEST(BorradoHostilTest, AFileGoneSinceTheAnalysisIsNeverStoodInForByOneOfOtherLe
             b.estado.revisionMarcas = {true};  // the person marks it for deletion
             fs::remove(b.dir.nativo(std::string("P\\") + caso.listado));  // gone meanwhile
             const FotoArbol antes = b.foto();
-            b.opciones = {.CheckBorrar = true, .CheckBackup = copia};
+            b.opciones = {.borrarMarcados = true, .copia = copia};
 
             const auto conservados = b.borrar();
 
@@ -339,7 +339,7 @@ TEST(BorradoHostilTest, AFileGoneSinceTheAnalysisIsNeverStoodInForByOneOfOtherLe
             EXPECT_EQ(SoloSeFueron(antes, b.foto(), {}), "");
             EXPECT_EQ(conservados,
                       std::vector<std::string>{listado + ": no se pudo borrar (no existe)"});
-            EXPECT_EQ(b.ventanas.labelInfo, " >> Terminado: 1 archivos no se han borrado << ");
+            EXPECT_EQ(b.ventanas.resultado, " >> Terminado: 1 archivos no se han borrado << ");
             if (copia) {
                 EXPECT_TRUE(b.dir.contenido("Back\\Archivos_Borrados.log").ends_with("-\r\n"));
             }
@@ -370,11 +370,11 @@ TEST(BorradoHostilTest, FilesDeepInTheTreeGoAndComeBackAndWhatNoPathNamesIsLeftA
     ASSERT_THAT(antes.errores, IsEmpty());
     std::string clave = "D/P";
     for (std::size_t i = 0; i < cerca; ++i) clave += "/" + std::string(200, 'n');
-    b.opciones = {.CheckBorraAsociados = true, .CheckBorrar = true, .CheckBackup = true};
+    b.opciones = {.borrarAsociados = true, .borrarMarcados = true, .copia = true};
 
     EXPECT_THAT(b.borrar(), IsEmpty());
 
-    EXPECT_EQ(b.ventanas.labelInfo, kExito);
+    EXPECT_EQ(b.ventanas.resultado, kExito);
     EXPECT_EQ(SoloSeFueron(antes, b.foto(), {clave + "/cerca.wav", clave + "/cerca.h2"}), "");
     EXPECT_EQ(b.dir.contenido("Back\\cerca.wav"), "cerca");
     EXPECT_EQ(b.dir.contenido("Back\\cerca.h2"), "picos");

@@ -72,8 +72,8 @@ struct Corrida {
 
     FotoArbol foto() const { return FotoArbol::de({{"D", dir.raiz()}}); }
     ResultadoBorrado borrar(SistemaArchivos& sobre) {
-        ContextoBorrado c{estado, sobre, ventanas, opciones, ruta, [] { return kMomento; }};
-        return BorrarSeleccionados(c, LineasDeRevision(estado));
+        ContextoBorrado c{sobre, ventanas, [] { return kMomento; }};
+        return prueba::Correr(c, estado, opciones, ruta);
     }
     ResultadoBorrado borrar() { return borrar(fs); }
 
@@ -136,8 +136,8 @@ TEST_P(CorridaTest, ExactlyTheFilesAskedForGoAndABackupBringsThemAllBack) {
     }
     EXPECT_EQ(r.borrados, rutasIdas);
     EXPECT_THAT(r.conservados, IsEmpty());
-    EXPECT_EQ(c.ventanas.labelInfo, caso.labelInfo);
-    if (caso.opciones.CheckBorrado || caso.idos.empty()) {
+    EXPECT_EQ(c.ventanas.resultado, caso.labelInfo);
+    if (caso.opciones.simular || caso.idos.empty()) {
         // Not a byte, not a folder, not even a folder's time.
         EXPECT_EQ(antes.diferencias(despues), "");
         EXPECT_EQ(r.carpetaCopia, "");
@@ -153,17 +153,17 @@ TEST_P(CorridaTest, ExactlyTheFilesAskedForGoAndABackupBringsThemAllBack) {
     // window puts each back, bytes, rights and time.
     const std::string log = "D:\\Back\\Archivos_Borrados.log";
     const LecturaLog lectura = LeerLogBorrados(c.fs, log, "");
-    EXPECT_EQ(lectura.ListRecuperar, rutasIdas);
+    EXPECT_EQ(lectura.archivos, rutasIdas);
     EXPECT_THAT(lectura.ilegibles, IsEmpty());
     prueba::DialogosDePrueba dialogos;
-    RecuperarArchivos(c.fs, dialogos, log, lectura.ListRecuperar);
+    RecuperarArchivos(c.fs, dialogos, log, lectura.archivos);
     EXPECT_THAT(dialogos.avisos, IsEmpty());
     EXPECT_THAT(dialogos.preguntas, IsEmpty());
     EXPECT_EQ(SinInodos(antes).diferencias(SinInodos(c.foto().sin("D/Back")), false), "");
 }
 
-const OpcionesBorrado kTodo{.CheckBorraAsociados = true, .CheckBorrar = true, .CheckBackup = true};
-const OpcionesBorrado kDirecto{.CheckBorraAsociados = true, .CheckBorrar = true};
+const OpcionesBorrado kTodo{.borrarAsociados = true, .borrarMarcados = true, .copia = true};
+const OpcionesBorrado kDirecto{.borrarAsociados = true, .borrarMarcados = true};
 const std::vector<std::string> kTomas = {"Sesiones\\Toma1.wav", "Sesiones\\Sub\\Toma2.wma",
                                          "Sesiones\\Toma3.m4a"};
 const std::vector<std::string> kAsociados = {"Sesiones\\Toma1.H2", "Sesiones\\Sub\\Toma2.hdp",
@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasoCorrida{"ConCopiaTodoVaYVuelve", kTodo, {}, true, TomasYAsociados(), kExito, true},
         CasoCorrida{"LosAsociadosSolosConCopiaVuelvenTambien",
-                    {.CheckBorraAsociados = true, .CheckBackup = true},
+                    {.borrarAsociados = true, .copia = true},
                     {},
                     true,
                     kAsociados,
@@ -191,28 +191,24 @@ INSTANTIATE_TEST_SUITE_P(
                     true},
         CasoCorrida{"SinCopiaTrasElSi", kDirecto, {}, true, TomasYAsociados(), kExito},
         CasoCorrida{"SinCopiaElNoDejaLosAsociados", kDirecto, {}, false, {}, ""},
-        CasoCorrida{"CarpetaCerradaDejaLosAsociados",
-                    {.CheckBorraAsociados = true,
-                     .CheckBorrar = true,
-                     .CheckBackup = true,
-                     .CheckRuta = true},
-                    {},
-                    true,
-                    {},
-                    ""},
+        CasoCorrida{
+            "CarpetaCerradaDejaLosAsociados",
+            {.borrarAsociados = true, .borrarMarcados = true, .copia = true, .elegirCarpeta = true},
+            {},
+            true,
+            {},
+            ""},
         CasoCorrida{
             "LaCarpetaPorDefectoExisteYLaOtraNoSeElige", kTodo, {}, true, {}, "", false, true},
-        CasoCorrida{"SimulacionConCopiaNoEscribeNada",
-                    {.CheckBorraAsociados = true,
-                     .CheckBorrar = true,
-                     .CheckBackup = true,
-                     .CheckBorrado = true},
-                    {},
-                    true,
-                    {},
-                    kSimulacion},
+        CasoCorrida{
+            "SimulacionConCopiaNoEscribeNada",
+            {.borrarAsociados = true, .borrarMarcados = true, .copia = true, .simular = true},
+            {},
+            true,
+            {},
+            kSimulacion},
         CasoCorrida{"SimulacionSinCopiaNiPregunta",
-                    {.CheckBorraAsociados = true, .CheckBorrar = true, .CheckBorrado = true},
+                    {.borrarAsociados = true, .borrarMarcados = true, .simular = true},
                     {},
                     false,
                     {},
@@ -230,10 +226,10 @@ TEST(CorridaCanceladaTest, ACancelLeavesTheRunToBeStartedAgain) {
                 ElementsAre("Se borrar\xE1n definitivamente 6 archivos (176 bytes) sin copia de "
                             "seguridad. \xBF"
                             "Continuar?"));
-    EXPECT_TRUE(c.ventanas.cmdHechoVisible);
-    EXPECT_FALSE(c.ventanas.salirVisible);
+    EXPECT_TRUE(c.ventanas.iniciarVisible);
+    EXPECT_FALSE(c.ventanas.cerrarVisible);
 
-    c.opciones.CheckBorrado = true;
+    c.opciones.simular = true;
     c.borrar();
     EXPECT_EQ(c.ventanas.confirmaciones.size(), 1u);
 }
@@ -260,7 +256,7 @@ void ComprobarNadaEngana(const Corrida& c, SistemaArchivos& fs) {
     }
     const std::string texto = c.dir.contenido("Back\\Archivos_Borrados.log");
     EXPECT_TRUE(texto.empty() || texto.ends_with("\r\n")) << texto;
-    const Lista anotados = LeerLogBorrados(fs, "D:\\Back\\Archivos_Borrados.log", "").ListRecuperar;
+    const Lista anotados = LeerLogBorrados(fs, "D:\\Back\\Archivos_Borrados.log", "").archivos;
     Lista idos;
     for (const auto& [rel, bytes] : c.originales) {
         if (c.dir.existe(rel)) {
@@ -347,7 +343,7 @@ TEST(CorridaMuertaTest, KilledBySigkillAnywhereTheBackupAndTheLogStillTellTheTru
 // The part is taken back, the log ends with the last whole line, and the run stops there.
 TEST(LogLlenoTest, ALineCutByAFullDiskIsTakenBackAndTheRunStops) {
     Corrida c;
-    c.opciones = {.CheckBorrar = true, .CheckBackup = true};
+    c.opciones = {.borrarMarcados = true, .copia = true};
     const std::uint64_t cabecera = CabeceraLog(kMomento).size();
     const std::uint64_t lineas = std::string("D:\\Sesiones\\Toma1.wav\r\n").size() +
                                  std::string("D:\\Sesiones\\Sub\\Toma2.wma\r\n").size();
@@ -394,7 +390,7 @@ TEST(LogLlenoTest, TheMessageCountsEveryFileLeftAndNamesTheFirstFive) {
     // marked takes and the three side files.
     EXPECT_EQ(r.borrados, Lista{"D:\\Sesiones\\Toma1.wav"});
     ASSERT_EQ(r.conservados.size(), 11u);
-    EXPECT_EQ(c.ventanas.labelInfo, " >> Terminado: 11 archivos no se han borrado << ");
+    EXPECT_EQ(c.ventanas.resultado, " >> Terminado: 11 archivos no se han borrado << ");
     EXPECT_EQ(TextoConservados(r),
               "No se pudo escribir en D:\\Back\\Archivos_Borrados.log (disco lleno). Borrado "
               "detenido.\n\n11 archivos no se han borrado:\n\n"

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <filesystem>
+#include <optional>
 
 #include "engine/sistema_archivos_nativo.h"
 #include "tests/cleanup/core/dobles.h"
@@ -40,10 +42,10 @@ struct Banco {
         if (enDisco) dir.crear(rel, "picos");
         estado.List1.push_back("D:\\" + rel);
     }
+    ResultadoBorrado correr() { return prueba::Correr(contexto, estado, opciones, ruta); }
     std::vector<std::string> borrar() {
         std::vector<std::string> rutas;
-        for (const auto& c : BorrarSeleccionados(contexto, LineasDeRevision(estado)).conservados)
-            rutas.push_back(c.ruta);
+        for (const auto& c : correr().conservados) rutas.push_back(c.ruta);
         return rutas;
     }
 
@@ -99,7 +101,7 @@ struct Banco {
     prueba::VentanasDePrueba ventanas;
     OpcionesBorrado opciones;
     std::string ruta;
-    ContextoBorrado contexto{estado, fs, ventanas, opciones, ruta, [] { return kMomento; }};
+    ContextoBorrado contexto{fs, ventanas, [] { return kMomento; }};
     std::vector<std::pair<std::string, std::string>> originales;
 };
 
@@ -114,7 +116,7 @@ TEST_F(BorradoTest, BackupRunCopiesEveryLineAndDeletesTheMarkedAudioOfEveryType)
     revisar("Sesiones\\Pista.m4a");
     revisar("Sesiones\\Falta.ogg", true, false);
     revisar("Sesiones\\Coro.aif");
-    opciones.CheckBorrar = opciones.CheckBackup = true;
+    opciones.borrarMarcados = opciones.copia = true;
 
     EXPECT_THAT(borrar(), IsEmpty());
 
@@ -127,13 +129,13 @@ TEST_F(BorradoTest, BackupRunCopiesEveryLineAndDeletesTheMarkedAudioOfEveryType)
     EXPECT_TRUE(dir.existe("Sesiones\\Guardar.wav"));
     EXPECT_TRUE(dir.existe("Back\\Guardar.wav"));
     comprobarNadaPerdido();
-    EXPECT_EQ(ventanas.labelInfo, kExito);
-    EXPECT_TRUE(ventanas.labelInfoVisible);
+    EXPECT_EQ(ventanas.resultado, kExito);
+    EXPECT_TRUE(ventanas.resultadoVisible);
     EXPECT_THAT(std::vector(ventanas.eventos.begin(), ventanas.eventos.begin() + 2),
-                ElementsAre("verLabelInfo 0", "verCmdBorrar 0"));
+                ElementsAre("verResultado 0", "verRevisar 0"));
     EXPECT_THAT(std::vector(ventanas.eventos.end() - 5, ventanas.eventos.end()),
-                ElementsAre("LabelInfo " + kExito, "verLabelInfo 1", "verBarra 0", "verCmdHecho 0",
-                            "verSalir 1"));
+                ElementsAre("mostrarResultado " + kExito, "verResultado 1", "verBarra 0",
+                            "verIniciarBorrado 0", "verCerrar 1"));
 }
 
 TEST(BorradoDirectoTest, DeletesEveryMarkedFileThatExistsWhateverItsType) {
@@ -146,10 +148,9 @@ TEST(BorradoDirectoTest, DeletesEveryMarkedFileThatExistsWhateverItsType) {
         b.revisar("S\\Guardar.wav", false);
         b.revisar("S\\Falta.wav", true, false);
         b.fs.fallar({Operacion::borrar}, "Bloqueada", std::errc::permission_denied);
-        b.opciones = {.CheckBorrar = true, .CheckBorrado = simulado};
+        b.opciones = {.borrarMarcados = true, .simular = simulado};
 
-        const auto conservados =
-            BorrarSeleccionados(b.contexto, LineasDeRevision(b.estado)).conservados;
+        const auto conservados = b.correr().conservados;
 
         for (const char* n : {"Toma1.wav", "Pista.wma", "Raro.h2"}) {
             EXPECT_EQ(b.dir.existe(std::string("S\\") + n), simulado) << n;
@@ -158,11 +159,11 @@ TEST(BorradoDirectoTest, DeletesEveryMarkedFileThatExistsWhateverItsType) {
         EXPECT_TRUE(b.dir.existe("S\\Bloqueada.wav"));
         EXPECT_FALSE(b.dir.existe("Back"));
         EXPECT_EQ(b.ruta, "");
-        EXPECT_TRUE(b.ventanas.salirVisible);
+        EXPECT_TRUE(b.ventanas.cerrarVisible);
         if (simulado) {
             EXPECT_THAT(conservados, IsEmpty());
-            EXPECT_TRUE(b.ventanas.labelInfoVisible);
-            EXPECT_THAT(b.ventanas.labelInfo,
+            EXPECT_TRUE(b.ventanas.resultadoVisible);
+            EXPECT_THAT(b.ventanas.resultado,
                         ::testing::StartsWith(" >> Simulaci\xF3n: 4 archivos se "
                                               "habr\xED"
                                               "an borrado ("));
@@ -170,7 +171,7 @@ TEST(BorradoDirectoTest, DeletesEveryMarkedFileThatExistsWhateverItsType) {
             ASSERT_EQ(conservados.size(), 1u);
             EXPECT_EQ(conservados[0].ruta, "D:\\S\\Bloqueada.wav");
             EXPECT_EQ(conservados[0].motivo, "no se pudo borrar (acceso denegado)");
-            EXPECT_EQ(b.ventanas.labelInfo, " >> Terminado: 1 archivos no se han borrado << ");
+            EXPECT_EQ(b.ventanas.resultado, " >> Terminado: 1 archivos no se han borrado << ");
         }
     }
 }
@@ -186,9 +187,9 @@ TEST_F(BorradoTest, SideFilesGoWithoutTouchingAudioOrMakingABackup) {
     inventariar("Sesiones\\Falta.cue", false);
     inventariar("Sesiones\\Bloqueado.hm2");
     fs.fallar({Operacion::borrar}, "Bloqueado", std::errc::permission_denied);
-    opciones.CheckBorraAsociados = true;
+    opciones.borrarAsociados = true;
 
-    borrar();
+    const ResultadoBorrado r = correr();
 
     for (const char* ido : {"Toma1.h2", "Toma1.hdp", "Sub\\Old.HZ", "FreezeData\\F.hgp"}) {
         EXPECT_FALSE(dir.existe(std::string("Sesiones\\") + ido)) << ido;
@@ -196,21 +197,21 @@ TEST_F(BorradoTest, SideFilesGoWithoutTouchingAudioOrMakingABackup) {
     for (const char* queda : {"Old.wav", "Voz.m4a", "Bloqueado.hm2"}) {
         EXPECT_TRUE(dir.existe(std::string("Sesiones\\") + queda)) << queda;
     }
-    EXPECT_EQ(ventanas.labelErase, "Se han borrado: 4 archivos asociados");
-    EXPECT_EQ(estado.revisionLabelErase, ventanas.labelErase);
+    EXPECT_EQ(ventanas.rotulo, "Se han borrado: 4 archivos asociados");
+    EXPECT_EQ(r.rotuloRevision, ventanas.rotulo);
     EXPECT_FALSE(dir.existe("Back"));
     // The side file that would not go is told like any other file.
-    EXPECT_EQ(ventanas.labelInfo, " >> Terminado: 1 archivos no se han borrado << ");
-    EXPECT_TRUE(ventanas.salirVisible);
+    EXPECT_EQ(ventanas.resultado, " >> Terminado: 1 archivos no se han borrado << ");
+    EXPECT_TRUE(ventanas.cerrarVisible);
 
     // With no side file left the label keeps what it had.
-    borrar();
+    EXPECT_EQ(correr().rotuloRevision, std::nullopt);
     EXPECT_EQ(std::count_if(ventanas.eventos.begin(), ventanas.eventos.end(),
-                            [](const auto& e) { return e.starts_with("LabelErase"); }),
+                            [](const auto& e) { return e.starts_with("rotuloRevision"); }),
               1);
 }
 
-TEST(QuitarBorradosTest, WhatARunDeletedLeavesEveryListAndTheCaptionsCountAgain) {
+TEST(BorradoResultadoTest, TheResultNamesEveryFileTheRunDeletedAndADryRunNone) {
     for (const bool simulado : {false, true}) {
         SCOPED_TRACE(simulado ? "simulado" : "real");
         Banco b;
@@ -219,45 +220,76 @@ TEST(QuitarBorradosTest, WhatARunDeletedLeavesEveryListAndTheCaptionsCountAgain)
         b.revisar("S\\Bloqueada.wav");
         for (const char* rel : {"S\\Viejo.wav", "S\\Guardar.wav", "S\\Bloqueada.wav"}) {
             b.inventariar(rel, false);
-            b.estado.ListBorrar.push_back(std::string("D:\\") + rel);
         }
         b.inventariar("S\\Viejo.h2");
-        b.inventariar("S\\Voz.wav");  // used: in List1, not in list 4
-        b.estado.nNoUtilizados = 4;   // one line was a repeat of another
-        b.estado.LabelErase[1] = {"antes", true};
-        b.estado.revisionLabelErase = "Archivos no utilizados: 3";
+        b.inventariar("S\\Voz.wav");  // used: in the inventory, not in the review
         b.fs.fallar({Operacion::borrar}, "Bloqueada", std::errc::permission_denied);
-        b.opciones = {.CheckBorraAsociados = true, .CheckBorrar = true, .CheckBorrado = simulado};
+        b.opciones = {.borrarAsociados = true, .borrarMarcados = true, .simular = simulado};
 
-        const ResultadoBorrado r = BorrarSeleccionados(b.contexto, LineasDeRevision(b.estado));
-        QuitarBorrados(b.estado, r.borrados);
+        const ResultadoBorrado r = b.correr();
 
-        const Estado& e = b.estado;
         if (simulado) {
-            // A dry run deletes nothing, side files included.
+            // A dry run deletes nothing, side files included, and counts them.
             EXPECT_EQ(r.borrados, Lista{});
-            EXPECT_EQ(e.ListBorrar.size(), 3u);
-            EXPECT_EQ(e.revisionBorrar.size(), 3u);
-            EXPECT_EQ(e.revisionLabelErase, "Archivos no utilizados: 3");
-            EXPECT_EQ(e.LabelErase[1].texto, "antes");
-            EXPECT_EQ(r.simulados, 3);  // the side file too
+            EXPECT_EQ(r.simulados, 3);
             continue;
         }
         EXPECT_EQ(r.borrados, (Lista{"D:\\S\\Viejo.wav", "D:\\S\\Viejo.h2"}));
-        EXPECT_EQ(e.ListBorrar, (Lista{"D:\\S\\Guardar.wav", "D:\\S\\Bloqueada.wav"}));
-        EXPECT_EQ(e.List1, (Lista{"D:\\S\\Guardar.wav", "D:\\S\\Bloqueada.wav", "D:\\S\\Voz.wav"}));
-        // The marks stay with their lines.
-        EXPECT_EQ(e.revisionBorrar, e.ListBorrar);
-        EXPECT_EQ(e.revisionMarcas, (std::vector<bool>{false, true}));
-        EXPECT_EQ(e.revisionLabelErase, "Archivos a borrar: 2");
-        EXPECT_EQ(e.LabelErase[1].texto, "Archivos no utilizados: 3     Duplicados: 1    Total: 2");
-        EXPECT_TRUE(e.LabelErase[1].visible);
+    }
+}
+
+// What a run leaves for the next one: the backup folder it fixed, or the last run's when it
+// fixed none, and whether the person is to choose the next folder.
+TEST(BorradoResultadoTest, TheFolderARunFixedIsKeptAndNoOtherRunForgetsTheLastOne) {
+    const struct {
+        const char* nombre;
+        OpcionesBorrado opciones;
+        std::deque<std::optional<std::string>> elecciones;
+        std::optional<std::string> fijada;
+        std::string queda;
+    } casos[] = {
+        {"sin copia", {.borrarMarcados = true}, {}, std::nullopt, "D:\\Anterior"},
+        {"simulada",
+         {.borrarMarcados = true, .copia = true, .simular = true},
+         {},
+         std::nullopt,
+         "D:\\Anterior"},
+        {"carpeta por defecto",
+         {.borrarMarcados = true, .copia = true},
+         {},
+         "D:\\Back",
+         "D:\\Back"},
+        {"carpeta elegida",
+         {.borrarMarcados = true, .copia = true, .elegirCarpeta = true},
+         {"D:\\Copia2"},
+         "D:\\Copia2",
+         "D:\\Copia2"},
+        // The folder window closed: no folder, and the last one is not offered again.
+        {"ventana cerrada",
+         {.borrarMarcados = true, .copia = true, .elegirCarpeta = true},
+         {},
+         "",
+         ""},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        Banco b;
+        b.revisar("Sesiones\\Toma.wav");
+        b.opciones = caso.opciones;
+        b.ruta = "D:\\Anterior";
+        b.ventanas.carpetasElegidas = caso.elecciones;
+
+        const ResultadoBorrado r = b.correr();
+
+        EXPECT_EQ(r.carpetaFijada, caso.fijada);
+        EXPECT_EQ(b.ruta, caso.queda);
+        EXPECT_EQ(r.elegirCarpeta, caso.opciones.elegirCarpeta);
     }
 }
 
 TEST_F(BorradoTest, ADefaultFolderThatExistsSendsThePersonToChooseAnother) {
     revisar("Sesiones\\Primera.wav");
-    opciones.CheckBorrar = opciones.CheckBackup = true;
+    opciones.borrarMarcados = opciones.copia = true;
     borrar();
     ASSERT_TRUE(dir.existe("Back\\Archivos_Borrados.log"));
     EXPECT_EQ(ventanas.vecesCarpeta, 0);
@@ -269,28 +301,28 @@ TEST_F(BorradoTest, ADefaultFolderThatExistsSendsThePersonToChooseAnother) {
     ventanas.carpetasElegidas = {"D:\\Back", "D:\\Copia2"};  // the first exists as well
     borrar();
 
-    EXPECT_TRUE(opciones.CheckRuta);
+    EXPECT_TRUE(opciones.elegirCarpeta);
     EXPECT_EQ(ventanas.vecesCarpeta, 2);
     EXPECT_EQ(ruta, "D:\\Copia2");
     EXPECT_EQ(lineasLog("Copia2"), Lista{"D:\\Sesiones\\Segunda.wav"});
     EXPECT_EQ(lineasLog("Back"), Lista{"D:\\Sesiones\\Primera.wav"});
-    const std::string aviso = "TextSound La carpeta por defecto : D:\\Back ya existe, elegir otra";
+    const std::string aviso = "avisar La carpeta por defecto : D:\\Back ya existe, elegir otra";
     EXPECT_THAT(std::vector(ventanas.eventos.begin() + 2, ventanas.eventos.begin() + 10),
-                ElementsAre(aviso, "verTextSound 1", "elegirCarpeta", aviso, "verTextSound 1",
-                            "elegirCarpeta", "cerrarCarpeta", "verTextSound 0"));
-    EXPECT_FALSE(ventanas.textSoundVisible);
+                ElementsAre(aviso, "verAviso 1", "elegirCarpeta", aviso, "verAviso 1",
+                            "elegirCarpeta", "cerrarCarpeta", "verAviso 0"));
+    EXPECT_FALSE(ventanas.avisoVisible);
 }
 
 TEST_F(BorradoTest, BackupWithoutDeletionLeavesAnEmptyLog) {
     revisar("Sesiones\\Toma1.wav");
-    opciones.CheckBackup = true;
+    opciones.copia = true;
 
     borrar();
 
     EXPECT_TRUE(dir.existe("Sesiones\\Toma1.wav"));
     EXPECT_TRUE(dir.existe("Back\\Archivos_Borrados.log"));
     EXPECT_EQ(dir.contenido("Back\\Archivos_Borrados.log"), "");
-    EXPECT_FALSE(ventanas.labelInfoVisible);
+    EXPECT_FALSE(ventanas.resultadoVisible);
 }
 
 TEST(BorradoMismoNombreTest, ASecondFileOfTheSameNameNeverReplacesTheFirstCopy) {
@@ -299,10 +331,9 @@ TEST(BorradoMismoNombreTest, ASecondFileOfTheSameNameNeverReplacesTheFirstCopy) 
         Banco caso;
         caso.revisar("Sesiones\\A\\Toma.wav", primeraMarcada);
         caso.revisar("Sesiones\\B\\Toma.wav");
-        caso.opciones.CheckBorrar = caso.opciones.CheckBackup = true;
+        caso.opciones.borrarMarcados = caso.opciones.copia = true;
 
-        const auto conservados =
-            BorrarSeleccionados(caso.contexto, LineasDeRevision(caso.estado)).conservados;
+        const auto conservados = caso.correr().conservados;
 
         EXPECT_EQ(caso.dir.existe("Sesiones\\A\\Toma.wav"), !primeraMarcada);
         EXPECT_TRUE(caso.dir.existe("Sesiones\\B\\Toma.wav"));
@@ -310,7 +341,7 @@ TEST(BorradoMismoNombreTest, ASecondFileOfTheSameNameNeverReplacesTheFirstCopy) 
         ASSERT_EQ(conservados.size(), 1u);
         EXPECT_EQ(conservados[0].ruta, "D:\\Sesiones\\B\\Toma.wav");
         EXPECT_EQ(conservados[0].motivo, "no se pudo copiar (ya existe un archivo con ese nombre)");
-        EXPECT_EQ(caso.ventanas.labelInfo, " >> Terminado: 1 archivos no se han borrado << ");
+        EXPECT_EQ(caso.ventanas.resultado, " >> Terminado: 1 archivos no se han borrado << ");
         caso.comprobarNadaPerdido();
     }
 }
@@ -319,7 +350,7 @@ TEST_F(BorradoTest, TheRunWorksOnTheListsAsTheyStoodWhenItStarted) {
     revisar("Sesiones\\Toma1.wav");
     revisar("Sesiones\\Guardar.wav", false);
     revisar("Sesiones\\Toma3.wav");
-    opciones.CheckBorrar = opciones.CheckBackup = true;
+    opciones.borrarMarcados = opciones.copia = true;
     ventanas.alCeder = [this] {
         // The review window's Delete key, pressed while the run yields.
         if (estado.revisionBorrar.empty()) return;
@@ -359,7 +390,7 @@ TEST_P(FalloBorradoTest, NothingIsLostAndTheLogNamesExactlyWhatWent) {
     for (const char* n : {"Toma1.wav", "Toma2.wav", "Toma3.wav"})
         revisar(std::string("Sesiones\\") + n);
     revisar("Sesiones\\Guardar.wav", false);
-    opciones.CheckBorrar = opciones.CheckBackup = true;
+    opciones.borrarMarcados = opciones.copia = true;
     caso.preparar(fs, opciones, ventanas);
 
     const auto conservados = borrar();
@@ -374,9 +405,9 @@ TEST_P(FalloBorradoTest, NothingIsLostAndTheLogNamesExactlyWhatWent) {
     std::vector<std::string> esperados;
     for (const auto& n : caso.conservados) esperados.push_back("D:\\Sesiones\\" + n);
     EXPECT_EQ(conservados, esperados);
-    EXPECT_EQ(ventanas.labelInfo, caso.labelInfo);
-    EXPECT_TRUE(ventanas.labelInfoVisible);
-    EXPECT_TRUE(ventanas.salirVisible);
+    EXPECT_EQ(ventanas.resultado, caso.labelInfo);
+    EXPECT_TRUE(ventanas.resultadoVisible);
+    EXPECT_TRUE(ventanas.cerrarVisible);
 }
 
 // Whatever stopped the run before its first file, every marked file stays and is counted.
@@ -423,7 +454,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 kTres},
                       CasoFallo{"LaCarpetaDeSeguridadNoTienePadre",
                                 [](auto&, auto& op, auto& v) {
-                                    op.CheckRuta = true;
+                                    op.elegirCarpeta = true;
                                     v.carpetasElegidas = {"D:\\NoHay\\Back"};
                                 },
                                 {"Toma1.wav", "Toma2.wav", "Toma3.wav"},

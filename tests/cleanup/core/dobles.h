@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "cleanup/core/borrado.h"
 #include "cleanup/core/copia.h"
 #include "cleanup/core/ventanas_borrado.h"
+#include "cleanup/plan/plan_de_estado.h"
 
 namespace tarvel::prueba {
 
@@ -20,11 +22,11 @@ public:
     int vecesCarpeta = 0;
     std::function<void()> alCeder;
 
-    // Everything shown, in order: "LabelInfo <text>", "verSalir 1", ...
+    // Everything shown, in order: "mostrarResultado <text>", "verCerrar 1", ...
     std::vector<std::string> eventos;
-    std::string labelInfo, textSound, labelErase;
-    bool labelInfoVisible = false, textSoundVisible = false, barraVisible = true;
-    bool cmdHechoVisible = true, salirVisible = false;
+    std::string resultado, aviso, rotulo;
+    bool resultadoVisible = false, avisoVisible = false, barraVisible = true;
+    bool iniciarVisible = true, cerrarVisible = false;
 
     std::optional<std::string> elegirCarpeta() override {
         ++vecesCarpeta;
@@ -43,15 +45,17 @@ public:
         eventos.push_back("confirmar");
         return respuestaConfirmar;
     }
-    void TextSound(const std::string& t) override { anotar("TextSound ", textSound = t); }
-    void verTextSound(bool v) override { anotar("verTextSound ", textSoundVisible = v); }
-    void LabelInfo(const std::string& t) override { anotar("LabelInfo ", labelInfo = t); }
-    void verLabelInfo(bool v) override { anotar("verLabelInfo ", labelInfoVisible = v); }
-    void LabelErase(const std::string& t) override { anotar("LabelErase ", labelErase = t); }
+    void avisar(const std::string& t) override { anotar("avisar ", aviso = t); }
+    void verAviso(bool v) override { anotar("verAviso ", avisoVisible = v); }
+    void mostrarResultado(const std::string& t) override {
+        anotar("mostrarResultado ", resultado = t);
+    }
+    void verResultado(bool v) override { anotar("verResultado ", resultadoVisible = v); }
+    void rotuloRevision(const std::string& t) override { anotar("rotuloRevision ", rotulo = t); }
     void verBarra(bool v) override { anotar("verBarra ", barraVisible = v); }
-    void verCmdBorrar(bool v) override { anotar("verCmdBorrar ", v); }
-    void verCmdHecho(bool v) override { anotar("verCmdHecho ", cmdHechoVisible = v); }
-    void verSalir(bool v) override { anotar("verSalir ", salirVisible = v); }
+    void verRevisar(bool v) override { anotar("verRevisar ", v); }
+    void verIniciarBorrado(bool v) override { anotar("verIniciarBorrado ", iniciarVisible = v); }
+    void verCerrar(bool v) override { anotar("verCerrar ", cerrarVisible = v); }
     void ceder() override {
         if (alCeder) alCeder();
     }
@@ -60,6 +64,18 @@ private:
     void anotar(const char* que, const std::string& t) { eventos.push_back(que + t); }
     void anotar(const char* que, bool v) { eventos.push_back(que + std::string(v ? "1" : "0")); }
 };
+
+// A run as the windows start it: a plan of the review and the analysis in `estado` with
+// `opciones`. What the run leaves for the next one (the backup folder, whether the person is
+// to choose it) goes back into `ruta` and `opciones`, as the options window keeps them.
+inline ResultadoBorrado Correr(ContextoBorrado& c, const Estado& estado, OpcionesBorrado& opciones,
+                               std::string& ruta) {
+    ResultadoBorrado r =
+        BorrarSegunPlan(c, PlanDeAnalisis(estado, LineasDeRevision(estado), opciones));
+    if (r.carpetaFijada) ruta = *r.carpetaFijada;
+    opciones.elegirCarpeta = r.elegirCarpeta;
+    return r;
+}
 
 class DialogosDePrueba : public DialogosCopia {
 public:

@@ -59,8 +59,8 @@ public:
 
     // Every marked file of the review deleted, with no backup: what a careless person does.
     void borrarSinCopia() {
-        opciones.CheckBorrar = true;
-        BorrarSeleccionados(contexto, LineasDeRevision(estado));
+        opciones.borrarMarcados = true;
+        prueba::Correr(contexto, estado, opciones, ruta);
     }
 
     // The projects the index holds now, as a program started later would find them.
@@ -88,7 +88,7 @@ public:
     prueba::VentanasDePrueba ventanas;
     OpcionesBorrado opciones;
     std::string ruta;
-    ContextoBorrado contexto{estado, nativo, ventanas, opciones, ruta};
+    ContextoBorrado contexto{nativo, ventanas};
 };
 
 // The old session: its project uses a.wav; b.wav is a take only later projects use.
@@ -248,7 +248,7 @@ TEST(Indice, ProjectsChangedAddedAndRemovedBetweenRefreshes) {
         a.d.nativo("Otra\\Cambia.vip"),
         fs::last_write_time(a.d.nativo("Otra\\Cambia.vip")) + std::chrono::hours(1));
     a.borrarSinCopia();
-    EXPECT_EQ(a.ventanas.labelInfo, kCambiados);
+    EXPECT_EQ(a.ventanas.resultado, kCambiados);
     EXPECT_TRUE(a.existe("Viejo\\b.wav"));
 
     // Analysed again, b.wav is kept; a project that appears meanwhile and uses nothing

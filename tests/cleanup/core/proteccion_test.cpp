@@ -39,8 +39,8 @@ public:
 
     // Every marked file of the review deleted, with no backup: what a careless person does.
     void borrarSinCopia() {
-        opciones.CheckBorrar = true;
-        BorrarSeleccionados(contexto, LineasDeRevision(estado));
+        opciones.borrarMarcados = true;
+        prueba::Correr(contexto, estado, opciones, ruta);
     }
 
     prueba::CarpetaTemporal dir, fuera;
@@ -58,7 +58,7 @@ public:
     prueba::VentanasDePrueba ventanas;
     OpcionesBorrado opciones;
     std::string ruta;
-    ContextoBorrado contexto{estado, nativo, ventanas, opciones, ruta};
+    ContextoBorrado contexto{nativo, ventanas};
 };
 
 struct Caso {
@@ -302,7 +302,7 @@ TEST(Proteccion, NoFileAProjectUsesIsOfferedOrDeleted) {
         for (const auto& usado : caso.usados) EXPECT_TRUE(a.existe(usado)) << usado;
         for (const auto& suelto : caso.sueltos) EXPECT_FALSE(a.existe(suelto)) << suelto;
         if (caso.sueltos.empty()) {
-            EXPECT_EQ(a.ventanas.labelInfo,
+            EXPECT_EQ(a.ventanas.resultado,
                       " >> Proyectos cambiados, nada borrado: vuelva a analizar << ");
             EXPECT_TRUE(a.ventanas.confirmaciones.empty());
         }

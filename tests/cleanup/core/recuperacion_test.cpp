@@ -35,8 +35,8 @@ TEST_F(RecuperacionTest, RefusesAnyOtherFileName) {
     for (const char* nombre : {"archivos_borrados.log", "Archivos_Borrados.LOG", "Otro.log"}) {
         const auto lectura = leer(kCabecera + "D:\\S\\a.wav\r\n", nombre);
         EXPECT_EQ(lectura.resultado, Resultado::noValido) << nombre;
-        EXPECT_EQ(lectura.Label1, "Este archivo no es v\xE1lido");
-        EXPECT_THAT(lectura.ListRecuperar, IsEmpty());
+        EXPECT_EQ(lectura.rotulo, "Este archivo no es v\xE1lido");
+        EXPECT_THAT(lectura.archivos, IsEmpty());
     }
 }
 
@@ -82,8 +82,8 @@ TEST_F(RecuperacionTest, ListsThePathLinesUnderTheHeader) {
         SCOPED_TRACE(caso.nombre);
         const auto lectura = leer(caso.contenido);
         EXPECT_EQ(lectura.resultado, Resultado::listado);
-        EXPECT_EQ(lectura.ListRecuperar, caso.lista);
-        EXPECT_EQ(lectura.Label1, caso.label1);
+        EXPECT_EQ(lectura.archivos, caso.lista);
+        EXPECT_EQ(lectura.rotulo, caso.label1);
     }
 }
 
@@ -110,14 +110,14 @@ TEST_F(RecuperacionTest, ALineThatNamesNoFileIsLeftOutAndNamed) {
 
     const auto lectura = leer(contenido);
 
-    EXPECT_EQ(lectura.ListRecuperar, buenas);
+    EXPECT_EQ(lectura.archivos, buenas);
     EXPECT_EQ(lectura.ilegibles, malas);
-    EXPECT_EQ(lectura.Label1, "Hay: 6 " + kLineaCabecera);
+    EXPECT_EQ(lectura.rotulo, "Hay: 6 " + kLineaCabecera);
     EXPECT_EQ(TextoIlegibles(lectura.ilegibles),
               "Estas l\xEDneas del log no nombran un archivo y no se recuperar\xE1n:\n\nD:\\\n"
               "D:\\Sesiones\\\nSesiones\\Toma.wav\nD:\nD:\\Sesiones\\..\n\n... y 2 m\xE1s");
     EXPECT_EQ(TextoIlegibles({}), "");
-    RecuperarArchivos(fs, dialogos, "D:\\Back\\Archivos_Borrados.log", lectura.ListRecuperar);
+    RecuperarArchivos(fs, dialogos, "D:\\Back\\Archivos_Borrados.log", lectura.archivos);
     EXPECT_THAT(dialogos.avisos, IsEmpty());
     for (const auto& b : buenas) EXPECT_EQ(dir.contenido(b.substr(3)), "toma");
 }
@@ -127,7 +127,7 @@ TEST_F(RecuperacionTest, ALongHeaderWithNoPathListsNothing) {
     const auto lectura = leer("Archivos borrados  3 de noviembre de 2009 a las 21:07:45\r\n" +
                               std::string(61, '-') + "\r\n");
     EXPECT_EQ(lectura.resultado, Resultado::vacio);
-    EXPECT_THAT(lectura.ListRecuperar, IsEmpty());
+    EXPECT_THAT(lectura.archivos, IsEmpty());
 }
 
 TEST_F(RecuperacionTest, ReadsALogOfAnySizeYieldingAfterEveryLine) {
@@ -139,8 +139,8 @@ TEST_F(RecuperacionTest, ReadsALogOfAnySizeYieldingAfterEveryLine) {
     int cesiones = 0;
     const auto lectura =
         LeerLogBorrados(fs, "D:\\Back\\Archivos_Borrados.log", "", [&] { ++cesiones; });
-    EXPECT_EQ(lectura.ListRecuperar.size(), 2000u);
-    EXPECT_EQ(lectura.ListRecuperar.back(), "D:\\Sesiones\\Toma1999.wav");
+    EXPECT_EQ(lectura.archivos.size(), 2000u);
+    EXPECT_EQ(lectura.archivos.back(), "D:\\Sesiones\\Toma1999.wav");
     EXPECT_EQ(cesiones, 2000);
 }
 
@@ -155,17 +155,16 @@ TEST_F(RecuperacionTest, PutsTheFilesOfABackupRunBackWhereTheyWere) {
         estado.revisionMarcas.push_back(true);
     }
     prueba::VentanasDePrueba ventanas;
-    OpcionesBorrado opciones{.CheckBorrar = true, .CheckBackup = true};
+    OpcionesBorrado opciones{.borrarMarcados = true, .copia = true};
     std::string ruta;
-    ContextoBorrado contexto{estado, fs, ventanas, opciones, ruta};
-    ASSERT_THAT(BorrarSeleccionados(contexto, LineasDeRevision(estado)).conservados, IsEmpty());
+    ContextoBorrado contexto{fs, ventanas};
+    ASSERT_THAT(prueba::Correr(contexto, estado, opciones, ruta).conservados, IsEmpty());
     for (const auto& r : rutas) ASSERT_FALSE(dir.existe(r.substr(3)));
 
     const auto lectura = LeerLogBorrados(fs, "D:\\Back\\Archivos_Borrados.log", "");
-    ASSERT_EQ(lectura.ListRecuperar, rutas);
-    EXPECT_EQ(
-        RecuperarArchivos(fs, dialogos, "D:\\Back\\Archivos_Borrados.log", lectura.ListRecuperar),
-        "Operaci\xF3n terminada");
+    ASSERT_EQ(lectura.archivos, rutas);
+    EXPECT_EQ(RecuperarArchivos(fs, dialogos, "D:\\Back\\Archivos_Borrados.log", lectura.archivos),
+              "Operaci\xF3n terminada");
 
     for (const auto& r : rutas) EXPECT_EQ(dir.contenido(r.substr(3)), "bytes de " + r);
     EXPECT_TRUE(dir.existe("Back\\Toma1.wav"));  // nothing leaves the backup folder
