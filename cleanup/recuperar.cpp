@@ -1,10 +1,8 @@
 #include "cleanup/recuperar.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include "cleanup/bacup_interfaz.h"
-#include "cleanup/core/recuperacion.h"
 #include "cleanup/dialogos_copia.h"
 #include "cleanup/piezas.h"
 #include "mainwin/vecinas.h"
@@ -61,6 +59,18 @@ void Recuperar::mousePressEvent(QMouseEvent* e) {
     raise();
 }
 
+void Recuperar::closeEvent(QCloseEvent* e) {
+    OlvidarLectura();
+    VentanaPiel::closeEvent(e);
+}
+
+void Recuperar::OlvidarLectura() {
+    // Its thread reads on to the end of the file; what it finds goes nowhere.
+    delete lectura_;
+    lectura_ = nullptr;
+    aplazada_.reset();
+}
+
 void Recuperar::cmdOpen_Click() {
     VistaPreviaActual().Descargar();
     form_.OcultarRuta();
@@ -76,9 +86,23 @@ void Recuperar::cmdOpen_Click() {
     if (carpeta.isEmpty()) carpeta = CarpetaDialogo(kDialogoLog);
     if (carpeta.isEmpty()) carpeta = CarpetaDeDialogo(fs, UltimaCopia());
     if (carpeta.isEmpty()) carpeta = CarpetaDeDialogo(fs, form_.estado().DirVip);
+    // A log still being read waits for the dialog: shown under it, a log naming no file
+    // would close this window while its dialog is open.
+    eligiendo_ = true;
     const QString elegido = DialogosActuales().abrirArchivo(
         this, QStringLiteral("Abrir"), QStringLiteral("Archivos_Borrados (*.log)|*.log"), carpeta);
-    if (elegido.isEmpty()) return;
+    eligiendo_ = false;
+    if (elegido.isEmpty()) {
+        // Nothing else chosen: the log being read is still the one wanted.
+        if (aplazada_) {
+            const LecturaTerminada terminada = std::move(*aplazada_);
+            aplazada_.reset();
+            MostrarLectura(terminada.lectura, terminada.ruta);
+        }
+        return;
+    }
+    // Another log chosen: the one still being read is not shown.
+    OlvidarLectura();
     RecordarCarpetaDialogo(kDialogoLog, elegido);
     const auto ruta = RutaDos(fs, elegido);
     if (!ruta) {
@@ -86,17 +110,28 @@ void Recuperar::cmdOpen_Click() {
         return;
     }
 
-    QElapsedTimer reloj;
-    reloj.start();
-    // Lines are read from memory: the yield only lets the windows repaint, so nothing can
-    // close this window halfway through.
-    const auto ceder = [&reloj] {
-        if (reloj.elapsed() < 15) return;
-        reloj.start();
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    };
-    const LecturaLog lectura =
-        LeerLogBorrados(fs, *ruta, deQString(Label1->text()).value_or(""), ceder);
+    // The file is read on another thread, with a file system of its own: the window may
+    // close, and the program end, before the reading does.
+    lectura_ = new QFutureWatcher<LecturaLog>(this);
+    connect(lectura_, &QFutureWatcher<LecturaLog>::finished, this,
+            [this, vigia = lectura_, ruta = *ruta] {
+                LecturaLog lectura = vigia->result();
+                vigia->deleteLater();
+                lectura_ = nullptr;
+                if (eligiendo_) {
+                    aplazada_ = LecturaTerminada{std::move(lectura), ruta};
+                } else {
+                    MostrarLectura(lectura, ruta);
+                }
+            });
+    lectura_->setFuture(
+        QtConcurrent::run([fs = SistemaArchivosNativo(fs.mapa()), ruta = *ruta,
+                           antes = deQString(Label1->text()).value_or("")]() mutable {
+            return LeerLogBorrados(fs, ruta, antes);
+        }));
+}
+
+void Recuperar::MostrarLectura(const LecturaLog& lectura, const std::string& ruta) {
     Label1->setText(aQString(lectura.rotulo));
     switch (lectura.resultado) {
         case LecturaLog::Resultado::noValido:
@@ -109,7 +144,7 @@ void Recuperar::cmdOpen_Click() {
         case LecturaLog::Resultado::listado:
             break;
     }
-    rutaLog_ = *ruta;
+    rutaLog_ = ruta;
     lineas_ = lectura.archivos;
     modelo_->Sincronizar(true);
     if (!lectura.ilegibles.empty()) {
@@ -131,6 +166,8 @@ void Recuperar::AvisoSinArchivos() {
 }
 
 void Recuperar::RecuperarArchivos() {
+    // The list shown is about to give way to the log being read.
+    if (lectura_) return;
     DialogosCopiaVentana dialogos(this);
     const std::string fin = tarvel::RecuperarArchivos(form_.fs(), dialogos, rutaLog_, lineas_);
     Command1->hide();

@@ -909,7 +909,6 @@ void Form1::TeclasVentana(const QKeyEvent& tecla) {
     } else if (codigo == kTeclaMenosTeclado) {
         vista.CambiarVolumen(-1);
     }
-    QCoreApplication::processEvents();
 }
 
 bool Form1::eventFilter(QObject* objeto, QEvent* evento) {

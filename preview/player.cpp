@@ -1,7 +1,6 @@
 #include "preview/player.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <cmath>
 
 #include "engine/tipos_archivo.h"
@@ -248,7 +247,6 @@ void Player::Teclas(int KeyCode) {
         default:
             break;
     }
-    QCoreApplication::processEvents();
 }
 
 void Player::Vol(int valor) {

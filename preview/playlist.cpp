@@ -1,6 +1,5 @@
 #include "preview/playlist.h"
 
-#include <QCoreApplication>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -309,7 +308,6 @@ void PlayList::Teclas(int codigo) {
             Sincronizar();
             ListFiles->setCurrentIndex({});
         }
-        QCoreApplication::processEvents();
         return;
     }
     Transporte(registro_).Teclas(codigo);

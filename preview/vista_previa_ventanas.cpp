@@ -1,7 +1,5 @@
 #include "preview/vista_previa_ventanas.h"
 
-#include <QCoreApplication>
-
 #include "preview/acceso.h"
 #include "preview/lineas.h"
 #include "preview/reproductor.h"
@@ -175,7 +173,6 @@ void VistaPreviaVentanas::TeclasLista(InterfazPrincipal& form, int KeyCode) {
     // The main window's handler has moved the volume a step too: here it moves a second.
     if (KeyCode == kTeclaMasTeclado) CambiarVolumen(1);
     if (KeyCode == kTeclaMenosTeclado) CambiarVolumen(-1);
-    QCoreApplication::processEvents();
     // Back to the main window, whose list keeps the focus it had.
     form.ventana().activateWindow();
 }

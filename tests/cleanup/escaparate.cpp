@@ -30,6 +30,7 @@
 #include "shell/vestuario.h"
 #include "tests/support/control.h"
 #include "tests/support/escena.h"
+#include "tests/support/trabajos.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ using tarvel::prueba::Control;
 
 using prueba::DialogoFijo;
 using prueba::Esperar;
+using prueba::EsperarTrabajos;
 using prueba::Foto;
 
 void Clic(QWidget* w) {
@@ -198,6 +200,7 @@ int main(int argc, char** argv) {
         emit Control<EtiquetaClic>(form, "RecuperaBorrados")->Click();
         Recuperar& recuperar = registro.Ventana<Recuperar>();
         Clic(Control<Button>(recuperar, "cmdOpen"));
+        if (!EsperarTrabajos()) return 1;
         Clic(Control<Button>(recuperar, "Command1"));
         Esperar(1000);
         decir("lista4 tras recuperar", form.estado().ListBorrar);

@@ -203,6 +203,7 @@ TEST_F(Historias, BackUpIntoAChosenFolderRestoreFromItsLogAndSaveTheLostFiles) {
     EXPECT_TRUE(rec.isVisible());
     EXPECT_FALSE(Control<Button>(rec, "Command1")->isVisible());
     clic(Control<Button>(rec, "cmdOpen"));
+    ASSERT_TRUE(EsperarTrabajos());
     EXPECT_EQ(dialogos->filtros.back(), QStringLiteral("Archivos_Borrados (*.log)|*.log"));
     EXPECT_EQ(dialogos->carpetas.back(), nativo(e, "Copia1"));  // where the backup went
     EXPECT_EQ(dialogos->padres.back(), &rec);
@@ -617,6 +618,7 @@ TEST_F(Historias, RestoringAsksBeforeReplacingAndReportsMissingCopiesInItsOwnDia
     clic(Control<EtiquetaClic>(form(), "RecuperaBorrados"));
     Recuperar& rec = registro.Ventana<Recuperar>();
     clic(Control<Button>(rec, "cmdOpen"));
+    ASSERT_TRUE(EsperarTrabajos());
     ASSERT_EQ(lineas(Control<QListView>(rec, "ListRecuperar")).size(), 4);
     clic(Control<Button>(rec, "Command1"));
 

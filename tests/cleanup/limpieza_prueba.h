@@ -27,6 +27,7 @@
 #include "tests/support/constructor_vip.h"
 #include "tests/support/control.h"
 #include "tests/support/dialogos_guion.h"
+#include "tests/support/trabajos.h"
 
 namespace tarvel::prueba {
 

@@ -71,6 +71,7 @@ TEST_F(Recuerdos, TheRecoveryLooksFirstWhereTheLastBackupWentInALaterRun) {
     e.crear("Viejas\\Archivos_Borrados.log", "no es un log");
     dialogos->respuestas.push_back(nativo(e, "Viejas\\Archivos_Borrados.log"));
     clic(Control<Button>(registro.Ventana<Recuperar>(), "cmdOpen"));
+    ASSERT_TRUE(EsperarTrabajos());
     deNuevo();
     clic(Control<EtiquetaClic>(form(), "RecuperaBorrados"));
     clic(Control<Button>(registro.Ventana<Recuperar>(), "cmdOpen"));

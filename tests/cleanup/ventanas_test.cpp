@@ -447,6 +447,7 @@ TEST_F(Ventanas, TheRecoveryWindowRefusesAnotherFileAndSendsAnEmptyLogToThePathS
     // Another name, in other letters: the window hides, the label says why but stays hidden.
     dialogos->respuestas.push_back(nativo(d, "Copia\\archivos_borrados.log"));
     clic(Control<Button>(rec, "cmdOpen"));
+    ASSERT_TRUE(EsperarTrabajos());
     EXPECT_TRUE(registro.Cargada<Recuperar>());
     EXPECT_FALSE(rec.isVisible());
     EXPECT_EQ(Control<QLabel>(rec, "Label1")->text(), QStringLiteral("Este archivo no es válido"));
@@ -455,6 +456,7 @@ TEST_F(Ventanas, TheRecoveryWindowRefusesAnotherFileAndSendsAnEmptyLogToThePathS
     rec.show();
     dialogos->respuestas.push_back(nativo(d, "Vacia\\Archivos_Borrados.log"));
     clic(Control<Button>(rec, "cmdOpen"));
+    ASSERT_TRUE(EsperarTrabajos());
     EXPECT_FALSE(registro.Cargada<Recuperar>());
     EXPECT_TRUE(Control<QListView>(form(), "ListPath")->isVisible());
     EXPECT_EQ(lineas(Control<QListView>(form(), "ListPath")),
@@ -473,6 +475,7 @@ TEST_F(Ventanas, TheRecoveryWindowLeavesOutAndNamesALineThatNamesNoFile) {
     Recuperar& rec = registro.Ventana<Recuperar>();
     dialogos->respuestas.push_back(nativo(d, "Copia\\Archivos_Borrados.log"));
     clic(Control<Button>(rec, "cmdOpen"));
+    ASSERT_TRUE(EsperarTrabajos());
 
     EXPECT_EQ(lineas(Control<QListView>(rec, "ListRecuperar")),
               QStringList{"D:\\Sesiones\\Audio\\viejo1.wav"});

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "shell/dialogos.h"
@@ -19,6 +20,7 @@ public:
         padres.push_back(padre);
         filtros.push_back(filtro);
         carpetas.push_back(carpeta);
+        if (mientrasAbierto) mientrasAbierto();
         if (respuestas.empty()) return {};
         QString r = respuestas.front();
         respuestas.pop_front();
@@ -51,6 +53,8 @@ public:
 
     std::deque<QString> respuestas;
     std::deque<bool> si;
+    // Runs while a file dialog is open, as the events a real one's own loop delivers.
+    std::function<void()> mientrasAbierto;
     QStringList filtros, carpetas, preguntas, errores;
     std::vector<QWidget*> padres;
 };
