@@ -29,6 +29,12 @@ grep -q '^application/x-samplitude-project=.*org\.tarvel\.Tarvel\.desktop' \
     /usr/share/applications/mimeinfo.cache
 test -f /usr/share/icons/hicolor/scalable/apps/org.tarvel.Tarvel.svg
 man -w tarvel tarvel-scan >/dev/null
+# A reader whose language has a translation gets it; any other reader gets the Spanish pages.
+for idioma in en de; do
+    test "$(man -L "$idioma" -w tarvel tarvel-scan)" = \
+        "$(printf '/usr/share/man/%s/man1/%s.1.gz\n' "$idioma" tarvel "$idioma" tarvel-scan)"
+done
+test "$(man -L fr -w tarvel)" = /usr/share/man/man1/tarvel.1.gz
 
 echo "=== The installed programs"
 test "$(/usr/bin/tarvel-scan --version)" = "tarvel-scan ${version%-*}"
