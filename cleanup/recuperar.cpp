@@ -59,13 +59,18 @@ void Recuperar::mousePressEvent(QMouseEvent* e) {
     raise();
 }
 
+Recuperar::~Recuperar() {
+    parada_.request_stop();
+}
+
 void Recuperar::closeEvent(QCloseEvent* e) {
     OlvidarLectura();
     VentanaPiel::closeEvent(e);
 }
 
 void Recuperar::OlvidarLectura() {
-    // Its thread reads on to the end of the file; what it finds goes nowhere.
+    // Its thread stops at its next line; whatever it has found goes nowhere.
+    parada_.request_stop();
     delete lectura_;
     lectura_ = nullptr;
     aplazada_.reset();
@@ -112,6 +117,7 @@ void Recuperar::cmdOpen_Click() {
 
     // The file is read on another thread, with a file system of its own: the window may
     // close, and the program end, before the reading does.
+    parada_ = std::stop_source();
     lectura_ = new QFutureWatcher<LecturaLog>(this);
     connect(lectura_, &QFutureWatcher<LecturaLog>::finished, this,
             [this, vigia = lectura_, ruta = *ruta] {
@@ -124,14 +130,15 @@ void Recuperar::cmdOpen_Click() {
                     MostrarLectura(lectura, ruta);
                 }
             });
-    lectura_->setFuture(
-        QtConcurrent::run([fs = SistemaArchivosNativo(fs.mapa()), ruta = *ruta,
-                           antes = deQString(Label1->text()).value_or("")]() mutable {
-            return LeerLogBorrados(fs, ruta, antes);
-        }));
+    lectura_->setFuture(QtConcurrent::run([fs = SistemaArchivosNativo(fs.mapa()), ruta = *ruta,
+                                           antes = deQString(Label1->text()).value_or(""),
+                                           parada = parada_.get_token()]() mutable {
+        return LeerLogBorrados(fs, ruta, antes, parada);
+    }));
 }
 
 void Recuperar::MostrarLectura(const LecturaLog& lectura, const std::string& ruta) {
+    if (lectura.resultado == LecturaLog::Resultado::detenida) return;
     Label1->setText(aQString(lectura.rotulo));
     switch (lectura.resultado) {
         case LecturaLog::Resultado::noValido:
@@ -140,6 +147,7 @@ void Recuperar::MostrarLectura(const LecturaLog& lectura, const std::string& rut
         case LecturaLog::Resultado::sinArchivos:
             AvisoSinArchivos();
             return;
+        case LecturaLog::Resultado::detenida:
         case LecturaLog::Resultado::vacio:
         case LecturaLog::Resultado::listado:
             break;

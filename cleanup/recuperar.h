@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListView>
 #include <optional>
+#include <stop_token>
 #include <string>
 
 #include "cleanup/core/recuperacion.h"
@@ -22,6 +23,7 @@ class Recuperar : public VentanaPiel {
     Q_OBJECT
 public:
     explicit Recuperar(RegistroVentanas& registro);
+    ~Recuperar() override;
 
 protected:
     // After a drag by the background the window takes the focus and comes to the front.
@@ -52,6 +54,7 @@ private:
     // The log being read on another thread, while it is; dropped with the window, so a
     // reading that ends after the window has gone shows nothing.
     QFutureWatcher<LecturaLog>* lectura_ = nullptr;
+    std::stop_source parada_;  // the reading's stop
     // While the open dialog is up, a reading that ends waits here for its answer.
     bool eligiendo_ = false;
     struct LecturaTerminada {

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -87,25 +88,28 @@ Esperado esperado(const Lista& lineas) {
 void probar(std::string_view entrada) {
     SistemaArchivosMemoria fs;
     fs.crear(kRuta, std::string(entrada));
-    std::size_t cesiones = 0;
-    const LecturaLog lectura = LeerLogBorrados(fs, kRuta, kAntes, [&] { ++cesiones; });
+    const LecturaLog lectura = LeerLogBorrados(fs, kRuta, kAntes);
     const Lista lineas = lineasDe(entrada);
     using R = LecturaLog::Resultado;
 
     // Consistent whatever the bytes: a listing is a non-empty list and nothing else is.
     COMPROBAR((lectura.resultado == R::listado) == !lectura.archivos.empty());
-    COMPROBAR(cesiones <= lineas.size());
     COMPROBAR(fs.lecturas().size() <= 1);
     for (const auto& l : fs.lecturas()) COMPROBAR(l.desde == 0 && l.maximo == entrada.size());
 
     if (entrada.size() <= kLargoLogVacio) {
         COMPROBAR(lectura.resultado == R::sinArchivos && lectura.rotulo == kAntes);
-        COMPROBAR(cesiones == 0 && fs.lecturas().empty());
+        COMPROBAR(fs.lecturas().empty());
     } else {
         const Esperado e = esperado(lineas);
         COMPROBAR(lectura.archivos == e.lista);
         COMPROBAR(lectura.ilegibles == e.ilegibles);
-        COMPROBAR(cesiones == e.pasos);
+        // Asked to stop, a reading that has lines to walk gives nothing of them.
+        std::stop_source parada;
+        parada.request_stop();
+        const LecturaLog detenida = LeerLogBorrados(fs, kRuta, kAntes, parada.get_token());
+        COMPROBAR(detenida.archivos.empty() && detenida.ilegibles.empty());
+        COMPROBAR((detenida.resultado == R::detenida) == !lineas.empty());
         if (e.lista.empty()) {
             COMPROBAR(lectura.resultado == R::vacio && lectura.rotulo == e.cabecera);
         } else {

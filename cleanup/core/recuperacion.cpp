@@ -51,7 +51,7 @@ std::string TextoIlegibles(const Lista& ilegibles) {
 }
 
 LecturaLog LeerLogBorrados(SistemaArchivos& fs, std::string_view ruta, std::string rotulo,
-                           const std::function<void()>& ceder) {
+                           std::stop_token parada) {
     LecturaLog lectura;
     lectura.rotulo = std::move(rotulo);
     if (NombreDe(ruta) != kNombreLog) {
@@ -67,6 +67,11 @@ LecturaLog LeerLogBorrados(SistemaArchivos& fs, std::string_view ruta, std::stri
 
     const Lista lineas = Lineas(fs.leerTodo(ruta).value_or(""));
     for (std::size_t k = 0; k < lineas.size();) {
+        if (parada.stop_requested()) {
+            LecturaLog detenida;
+            detenida.resultado = LecturaLog::Resultado::detenida;
+            return detenida;
+        }
         const std::string* linea = &lineas[k++];
         if (linea->starts_with("Archivos borrados")) {
             lectura.rotulo = *linea;
@@ -83,7 +88,6 @@ LecturaLog LeerLogBorrados(SistemaArchivos& fs, std::string_view ruta, std::stri
         } else if (!linea->empty()) {
             lectura.ilegibles.push_back(*linea);
         }
-        if (ceder) ceder();
     }
     if (lectura.archivos.empty()) return lectura;
     lectura.resultado = LecturaLog::Resultado::listado;

@@ -2,7 +2,7 @@
 // The recovery: reading a deletion log the way the recovery window opens one, and copying the
 // files it names back from the backup folder.
 
-#include <functional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -18,6 +18,7 @@ struct LecturaLog {
         sinArchivos,  // no file to restore: kAvisoSinArchivos in the path strip, window closed
         vacio,        // no path line read: nothing more happens
         listado,      // the caption and the button that restores shown
+        detenida,     // stopped before its end: nothing read is shown
     };
     Resultado resultado = Resultado::vacio;
     Lista archivos;      // the files to restore
@@ -35,9 +36,10 @@ inline const Lista kAvisoSinArchivos = {" >>> AVISO <<< ",
                                         "   Este archivo no tiene archivos para recuperar"};
 
 // Reads the chosen file (a drive-letter path). `rotulo` is the window's caption before, which
-// "Hay: " keeps when the file holds no header line. `ceder` runs after every line.
+// "Hay: " keeps when the file holds no header line. A stop asked for through `parada` is seen
+// between lines.
 LecturaLog LeerLogBorrados(SistemaArchivos& fs, std::string_view ruta, std::string rotulo,
-                           const std::function<void()>& ceder = {});
+                           std::stop_token parada = {});
 
 // Copies each file of the list from the folder that holds the log `rutaLog` back into the
 // folder of its line, asking before replacing and telling every failure through `dialogos`.

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stop_token>
+
 #include "cleanup/core/borrado.h"
 #include "engine/sistema_archivos_nativo.h"
 #include "tests/cleanup/core/dobles.h"
@@ -130,18 +132,24 @@ TEST_F(RecuperacionTest, ALongHeaderWithNoPathListsNothing) {
     EXPECT_THAT(lectura.archivos, IsEmpty());
 }
 
-TEST_F(RecuperacionTest, ReadsALogOfAnySizeYieldingAfterEveryLine) {
+TEST_F(RecuperacionTest, ReadsALogOfAnySizeUnlessAskedToStop) {
     std::string contenido = kCabecera;
     for (int i = 0; i < 2000; ++i)
         contenido += "D:\\Sesiones\\Toma" + std::to_string(i) + ".wav\r\n";
     ASSERT_GT(contenido.size(), 32767u);
     dir.crear("Back\\Archivos_Borrados.log", contenido);
-    int cesiones = 0;
+    std::stop_source parada;
     const auto lectura =
-        LeerLogBorrados(fs, "D:\\Back\\Archivos_Borrados.log", "", [&] { ++cesiones; });
+        LeerLogBorrados(fs, "D:\\Back\\Archivos_Borrados.log", "", parada.get_token());
     EXPECT_EQ(lectura.archivos.size(), 2000u);
     EXPECT_EQ(lectura.archivos.back(), "D:\\Sesiones\\Toma1999.wav");
-    EXPECT_EQ(cesiones, 2000);
+
+    // A reading whose window has gone ends with nothing to show, not with part of the list.
+    parada.request_stop();
+    const auto detenida =
+        LeerLogBorrados(fs, "D:\\Back\\Archivos_Borrados.log", "Hay: 3", parada.get_token());
+    EXPECT_EQ(detenida.resultado, LecturaLog::Resultado::detenida);
+    EXPECT_TRUE(detenida.archivos.empty());
 }
 
 TEST_F(RecuperacionTest, PutsTheFilesOfABackupRunBackWhereTheyWere) {
