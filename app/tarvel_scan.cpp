@@ -1,6 +1,7 @@
-// tarvel-scan: runs the analysis of the main window without a window and prints its lists
-// and captions, in UTF-8: as text, or as one JSON document for scripts. With --borrar it then
-// runs the deletion of the review window on what the analysis offers, and prints how it ended.
+// tarvel-scan: runs the analysis of the main window without a window and prints, in UTF-8,
+// its lists and captions as text, or what it found as one typed JSON document for scripts. With
+// --borrar it then runs the deletion of the review window on what the analysis offers, and prints
+// how it ended.
 //
 //   tarvel-scan [--json] [--unidad L=DIR]... [--raiz L:]... [--sin-indice] [--subcarpetas] [--bak]
 //               --abrir PROYECTO
@@ -14,6 +15,7 @@
 #include <unistd.h>
 #endif
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -23,6 +25,8 @@
 #include <vector>
 
 #include "app/borrado_consola.h"
+#include "app/json_scan.h"
+#include "app/resumen_scan.h"
 #include "engine/flujos.h"
 #include "engine/indice_proyectos.h"
 #include "engine/sistema_archivos_nativo.h"
@@ -52,7 +56,8 @@ constexpr const char* kUso =
     "  --bak           \"Incluir Vip_BAK\"\n"
     "  --abrir         abre un proyecto (ruta con letra de unidad, o ruta de este sistema)\n"
     "  --soltar        suelta archivos o carpetas sobre la lista de proyectos\n"
-    "  --json          las listas y los rótulos como un documento JSON\n"
+    "  --json          lo hallado como un documento JSON: proyectos con sus referencias,\n"
+    "                  no utilizados, laterales, perdidos, ilegibles, avisos y totales\n"
     "\n"
     "  --borrar        tras el análisis, borra los archivos de la lista 4 que la ventana de\n"
     "                  revisión marca (no los de la carpeta de un proyecto ilegible); escribe\n"
@@ -200,8 +205,9 @@ public:
         if (escrito_) std::fputs("\r\033[K", stderr);
     }
 
-    void Alerta(int, const std::string& texto, bool) override {
+    void Alerta(int color, const std::string& texto, bool) override {
         ultimoAviso = texto;
+        if (color == kColorAviso) anotarAvisos(texto);
     }
     void ceder() override {
         // The engine yields for every list line it handles: look at the clock only now and then.
@@ -217,69 +223,55 @@ public:
     }
 
     std::string ultimoAviso;
+    // Each line of the warnings the status box showed, once, in the order first shown.
+    Lista avisos;
 
 private:
+    static constexpr int kColorAviso = 3;
+    void anotarAvisos(const std::string& texto) {
+        std::size_t desde = 0;
+        while (desde <= texto.size()) {
+            const std::size_t fin = std::min(texto.find('\n', desde), texto.size());
+            std::string linea = texto.substr(desde, fin - desde);
+            if (!linea.empty() && std::find(avisos.begin(), avisos.end(), linea) == avisos.end()) {
+                avisos.push_back(std::move(linea));
+            }
+            desde = fin + 1;
+        }
+    }
+
     bool terminal_;
     bool escrito_ = false;
     std::uint64_t cesiones_ = 0;
     std::chrono::steady_clock::time_point ultima_{};
 };
 
-// A Windows-1252 text as a JSON string: UTF-8, with the quote, the backslash of every path and
-// the control characters escaped.
-std::string cadenaJson(const std::string& cp1252) {
-    std::string r = "\"";
-    for (const char ch : cp1252AUtf8(cp1252)) {
-        const auto u = static_cast<unsigned char>(ch);
-        if (ch == '"' || ch == '\\') {
-            r += '\\';
-            r += ch;
-        } else if (u < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", u);
-            r += escape;
-        } else {
-            r += ch;
+// The main window's lists and captions under their control names, one line each, and the
+// files that only projects of other folders use, once for every such project.
+void imprimirTexto(const Estado& e) {
+    Lista usadosPorOtros;
+    if (e.Indice) {
+        for (const auto& [archivo, proyectos] : e.Indice->usadosPorOtros) {
+            for (const auto& p : proyectos) usadosPorOtros.push_back(archivo + " --> " + p);
         }
     }
-    return r + '"';
-}
-
-struct Salida {
-    std::vector<std::pair<const char*, const Lista*>> listas;
-    std::vector<std::pair<const char*, const Rotulo*>> rotulos;
-};
-
-void imprimirTexto(const Salida& s) {
-    for (const auto& [nombre, lista] : s.listas) {
+    const std::pair<const char*, const Lista*> listas[] = {
+        {"ListProyectos", &e.ListProyectos},   {"ListVip", &e.ListVip},
+        {"ListUtilizados", &e.ListUtilizados}, {"ListBorrar", &e.ListBorrar},
+        {"ListPerdidos", &e.ListPerdidos},     {"List1", &e.List1},
+        {"UsadosPorOtros", &usadosPorOtros}};
+    const std::pair<const char*, const Rotulo*> rotulos[] = {
+        {"LabelCheck(0)", &e.LabelCheck[0]}, {"LabelCount(0)", &e.LabelCount[0]},
+        {"LabelAdd(0)", &e.LabelAdd[0]},     {"LabelErase(0)", &e.LabelErase[0]},
+        {"LabelErase(1)", &e.LabelErase[1]}, {"TextEncontrados", &e.TextEncontrados}};
+    for (const auto& [nombre, lista] : listas) {
         std::cout << "== " << nombre << " ==\n";
         for (const auto& linea : *lista) std::cout << cp1252AUtf8(linea) << '\n';
     }
     std::cout << "== captions ==\n";
-    for (const auto& [nombre, rotulo] : s.rotulos) {
+    for (const auto& [nombre, rotulo] : rotulos) {
         std::cout << nombre << '=' << cp1252AUtf8(rotulo->texto) << '\n';
     }
-}
-
-// The same lists and captions: each list an array of its lines, the captions one object.
-void imprimirJson(const Salida& s) {
-    std::cout << "{\n";
-    for (const auto& [nombre, lista] : s.listas) {
-        std::cout << "  \"" << nombre << "\": [";
-        const char* separador = "\n    ";
-        for (const auto& linea : *lista) {
-            std::cout << separador << cadenaJson(linea);
-            separador = ",\n    ";
-        }
-        std::cout << (lista->empty() ? "],\n" : "\n  ],\n");
-    }
-    std::cout << "  \"captions\": {";
-    const char* separador = "\n    ";
-    for (const auto& [nombre, rotulo] : s.rotulos) {
-        std::cout << separador << '"' << nombre << "\": " << cadenaJson(rotulo->texto);
-        separador = ",\n    ";
-    }
-    std::cout << "\n  }\n}\n";
 }
 
 }  // namespace
@@ -362,6 +354,7 @@ int main(int argc, char** argv) {
         estado.Indice = indice;
     }
     int salida = 0;
+    Lista avisos;
     {
         PantallaConsola pantalla;
         Contexto c{estado, fs, pantalla};
@@ -374,6 +367,7 @@ int main(int argc, char** argv) {
             std::cerr << cp1252AUtf8(pantalla.ultimoAviso) << '\n';
             salida = 1;
         }
+        avisos = std::move(pantalla.avisos);
     }
     for (const std::string& aviso : estado.AvisosIndice) std::cerr << cp1252AUtf8(aviso) << '\n';
     for (const std::string& proyecto : estado.ProyectosIlegibles) {
@@ -386,30 +380,10 @@ int main(int argc, char** argv) {
         return codigo == 0 && !std::cout.good() ? 3 : codigo;
     }
 
-    // Each file that only projects of other folders use, once for every such project.
-    Lista usadosPorOtros;
-    if (estado.Indice) {
-        for (const auto& [archivo, proyectos] : estado.Indice->usadosPorOtros) {
-            for (const auto& p : proyectos) usadosPorOtros.push_back(archivo + " --> " + p);
-        }
-    }
-    const Salida salidaScan{{{"ListProyectos", &estado.ListProyectos},
-                             {"ListVip", &estado.ListVip},
-                             {"ListUtilizados", &estado.ListUtilizados},
-                             {"ListBorrar", &estado.ListBorrar},
-                             {"ListPerdidos", &estado.ListPerdidos},
-                             {"List1", &estado.List1},
-                             {"UsadosPorOtros", &usadosPorOtros}},
-                            {{"LabelCheck(0)", &estado.LabelCheck[0]},
-                             {"LabelCount(0)", &estado.LabelCount[0]},
-                             {"LabelAdd(0)", &estado.LabelAdd[0]},
-                             {"LabelErase(0)", &estado.LabelErase[0]},
-                             {"LabelErase(1)", &estado.LabelErase[1]},
-                             {"TextEncontrados", &estado.TextEncontrados}}};
     if (orden->json) {
-        imprimirJson(salidaScan);
+        EscribirJson(std::cout, ResumirAnalisis(estado, fs, avisos));
     } else {
-        imprimirTexto(salidaScan);
+        imprimirTexto(estado);
     }
     std::cout.flush();
     return std::cout.good() ? 0 : 3;
