@@ -93,7 +93,7 @@ void EscribirJson(std::ostream& o, const ResumenScan& r) {
     o << "  \"totals\": {\n"
       << "    \"projects\": " << r.proyectos.size() << ",\n"
       << "    \"unreadable_projects\": " << r.ilegibles.size() << ",\n"
-      << "    \"inventory_files\": " << r.archivosInventario << ",\n"
+      << "    \"referenced_files\": " << r.archivosReferidos << ",\n"
       << "    \"unused_files\": " << r.noUtilizados.size() << ",\n"
       << "    \"unused_bytes\": " << r.bytesNoUtilizados << ",\n"
       << "    \"side_files\": " << r.laterales.size() << ",\n"

@@ -41,7 +41,7 @@ ArchivoMedido medir(SistemaArchivos& fs, const std::string& ruta) {
 }
 
 // The projects the analysis read: list 3's but the backups it left unread, then the project
-// opened into list 1 when list 3 does not hold it.
+// opened into list 1 when list 3 does not hold it, then those it could not read.
 Lista proyectosLeidos(const Estado& e) {
     Lista rutas;
     std::unordered_set<std::string> vistos;
@@ -50,7 +50,12 @@ Lista proyectosLeidos(const Estado& e) {
         std::string ruta = RutaTrasFlecha(linea);
         if (vistos.insert(plegar(ruta)).second) rutas.push_back(std::move(ruta));
     }
-    if (!e.Path.empty() && vistos.insert(plegar(e.Path)).second) rutas.push_back(e.Path);
+    // Path holds a dropped item too, which list 1 never reads.
+    const bool abiertoEnLista1 = !e.ListVip.empty() && TerminaEnVip(e.Path);
+    if (abiertoEnLista1 && vistos.insert(plegar(e.Path)).second) rutas.push_back(e.Path);
+    for (const std::string& ruta : e.ProyectosIlegibles) {
+        if (vistos.insert(plegar(ruta)).second) rutas.push_back(ruta);
+    }
     return rutas;
 }
 
@@ -136,7 +141,11 @@ ResumenScan ResumirAnalisis(const Estado& estado, SistemaArchivos& fs, const Lis
         }
     }
     r.avisos = avisos;
-    r.archivosInventario = std::int64_t(estado.List1.size());
+    std::unordered_set<std::string> referidos;
+    for (const ProyectoResumido& p : r.proyectos) {
+        for (const std::string& ruta : p.referencias) referidos.insert(plegar(ruta));
+    }
+    r.archivosReferidos = std::int64_t(referidos.size());
     return r;
 }
 

@@ -42,13 +42,13 @@ struct ResumenScan {
     Lista ilegibles;
     std::vector<ArchivoConProyectos> usadosPorOtros;
     Lista avisos;
-    std::int64_t archivosInventario = 0;
+    std::int64_t archivosReferidos = 0;  // the files the projects name, each once
     std::uint64_t bytesNoUtilizados = 0;
     std::uint64_t bytesLaterales = 0;
 };
 
-// Reads every project the analysis read once more, with the engine's own reader on a state
-// of its own, so that each keeps its references (list 2 drops a path a project before it
+// Reads every project the analysis read (or could not read) once more, with the engine's own reader
+// on a state of its own, so that each keeps its references (list 2 drops a path a project before it
 // named). Sizes and times come from the snapshot the analysis kept, else from the disk.
 // `avisos` are the status box's warning lines, as the screen received them.
 ResumenScan ResumirAnalisis(const Estado& estado, SistemaArchivos& fs, const Lista& avisos);

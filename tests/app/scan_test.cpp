@@ -1,7 +1,9 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <fstream>
+#include <map>
 
 #include "cleanup/core/recuperacion.h"
 #include "engine/sistema_archivos_nativo.h"
@@ -9,6 +11,7 @@
 #include "tests/support/carpeta_temporal.h"
 #include "tests/support/constructor_vip.h"
 #include "tests/support/foto_arbol.h"
+#include "tests/support/json_leido.h"
 #include "tests/support/programa.h"
 
 namespace tarvel {
@@ -153,59 +156,114 @@ TEST_F(ScanTest, AProjectThatCannotBeReadIsNamedOnStandardError) {
         << r.salida;
 }
 
-TEST_F(ScanTest, JsonHoldsTheSameListsAndCaptionsAsOneDocument) {
-    // A name a project could never hold but a Linux folder can: a quote and a control
-    // character must not break the document.
-    dir.crear("P\\Audio\\di\"jo\x01.wav");
-    const auto r = escanear({"--json", "--abrir", "D:\\P\\Tema.vip"});
-    EXPECT_EQ(r.estado, 0) << r.errores;
-    EXPECT_EQ(r.errores, "");
-    EXPECT_EQ(
-        r.salida,
-        "{\n"
-        "  \"ListProyectos\": [\n"
-        "    \"1 --> D:\\\\P\\\\Tema.vip\"\n"
-        "  ],\n"
-        "  \"ListVip\": [\n"
-        "    \"D:\\\\P\\\\Audio\\\\t1.wav\",\n"
-        "    \"D:\\\\P\\\\Audio\\\\Canción.wav\",\n"
-        "    \"D:\\\\P\\\\Falta.wav\"\n"
-        "  ],\n"
-        "  \"ListUtilizados\": [\n"
-        "    \"1 --> D:\\\\P\\\\Tema.vip\",\n"
-        "    \"D:\\\\P\\\\Audio\\\\t1.wav\",\n"
-        "    \"D:\\\\P\\\\Audio\\\\Canción.wav\",\n"
-        "    \"D:\\\\P\\\\Falta.wav\"\n"
-        "  ],\n"
-        "  \"ListBorrar\": [\n"
-        "    \"D:\\\\P\\\\Audio\\\\di\\\"jo\\u0001.wav\",\n"
-        "    \"D:\\\\P\\\\Audio\\\\old.wav\"\n"
-        "  ],\n"
-        "  \"ListPerdidos\": [\n"
-        "    \"1 --> D:\\\\P\\\\Tema.vip\",\n"
-        "    \"D:\\\\P\\\\Falta.wav\"\n"
-        "  ],\n"
-        "  \"List1\": [\n"
-        "    \"D:\\\\P\\\\Audio\\\\di\\\"jo\\u0001.wav\",\n"
-        "    \"D:\\\\P\\\\Audio\\\\old.wav\",\n"
-        "    \"D:\\\\P\\\\Audio\\\\t1.h2\"\n"
-        "  ],\n"
-        "  \"UsadosPorOtros\": [],\n"
-        "  \"captions\": {\n"
-        "    \"LabelCheck(0)\": \"Encontrados 1 proyectos en:\",\n"
-        "    \"LabelCount(0)\": \"3 Archivos utilizados en: Tema.vip\",\n"
-        "    \"LabelAdd(0)\": \"3 Archivos en: 1 proyectos, 0 duplicados; Total: 3\",\n"
-        "    \"LabelErase(0)\": \"\",\n"
-        "    \"LabelErase(1)\": \"Archivos no utilizados: 2     Duplicados: 0    Total: 2\",\n"
-        "    \"TextEncontrados\": \"Encontrados: 1 archivos perdidos o desubicados\"\n"
-        "  }\n"
-        "}\n");
+// The files of a JSON array of {"path", key} objects, by path.
+template <class F>
+std::map<std::string, std::string> porRuta(const prueba::Json& arreglo, F valor) {
+    std::map<std::string, std::string> r;
+    for (const auto& e : arreglo.elementos) r[e["path"].cadena] = valor(e);
+    return r;
+}
+std::string tamano(const prueba::Json& e) {
+    return e["size"].esNulo() ? "null" : std::to_string(e["size"].numero);
+}
 
-    // Empty lists are empty arrays; the text form of the same scan is untouched by --json.
+TEST_F(ScanTest, JsonGivesTheAnalysisAsTypedData) {
+    // A lost take two projects name, an unused take and a side file of known sizes, names
+    // in Windows-1252, a name with a quote and a control character (a Linux folder can hold
+    // one), a project that cannot be read and a backup left unread.
+    proyecto("P\\Otra.vip", {"D:\\P\\Falta.wav", "D:\\P\\Audio\\Canci\xF3n.wav"});
+    dir.crear("P\\Audio\\old.wav", std::string(1000, 'a'));
+    dir.crear(
+        "P\\Audio\\Vi\xF1"
+        "eta.wav",
+        std::string(20, 'b'));
+    dir.crear("P\\Audio\\di\"jo\x01.wav", std::string(3, 'c'));
+    dir.crear("P\\Audio\\t1.h2", std::string(7, 'd'));
+    ::chmod(dir.nativo("P\\Sub\\Hijo.vip").c_str(), 0);
+    const timespec cambio[2] = {{1'700'000'000, 0}, {1'700'000'000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, dir.nativo("P\\Tema.vip").c_str(), cambio, 0), 0);
+
+    const auto r =
+        escanearTras(kSinPrivilegios, {"--json", "--subcarpetas", "--abrir", "D:\\P\\Tema.vip"});
+    ASSERT_EQ(r.estado, 0) << r.errores;
+    const auto doc = prueba::LeerJson(r.salida);
+
+    // Every project read, in list 3's order, then the one that could not be read; the backup
+    // was left unread, so it is not one.
+    const auto& proyectos = doc["projects"];
+    ASSERT_EQ(proyectos.elementos.size(), 3u) << r.salida;
+    EXPECT_EQ(proyectos[0]["path"].cadena, "D:\\P\\Otra.vip");
+    const auto& tema = proyectos[1];
+    EXPECT_EQ(tema["path"].cadena, "D:\\P\\Tema.vip");
+    EXPECT_EQ(tema["size"].numero,
+              std::int64_t(std::filesystem::file_size(dir.nativo("P\\Tema.vip"))));
+    EXPECT_EQ(tema["modified"].cadena, "2023-11-14T22:13:20Z");
+    EXPECT_FALSE(tema["backup"].logico);
+    EXPECT_TRUE(tema["readable"].logico);
+    EXPECT_EQ(tema["references"].cadenas(),
+              (std::vector<std::string>{"D:\\P\\Audio\\t1.wav", "D:\\P\\Audio\\Canción.wav",
+                                        "D:\\P\\Falta.wav"}));
+    // The second project keeps the take the first one named too: list 2 drops it.
+    EXPECT_EQ(proyectos[0]["references"].cadenas(),
+              (std::vector<std::string>{"D:\\P\\Falta.wav", "D:\\P\\Audio\\Canción.wav"}));
+    const auto& hijo = proyectos[2];
+    EXPECT_EQ(hijo["path"].cadena, "D:\\P\\Sub\\Hijo.vip");
+    EXPECT_FALSE(hijo["readable"].logico);
+    EXPECT_EQ(hijo["references"].cadenas(), std::vector<std::string>{});
+    EXPECT_EQ(doc["unreadable"].cadenas(), std::vector<std::string>{"D:\\P\\Sub\\Hijo.vip"});
+
+    EXPECT_EQ(porRuta(doc["unused"], tamano),
+              (std::map<std::string, std::string>{{"D:\\P\\Audio\\old.wav", "1000"},
+                                                  {"D:\\P\\Audio\\Viñeta.wav", "20"},
+                                                  {"D:\\P\\Audio\\di\"jo\x01.wav", "3"}}));
+    EXPECT_EQ(porRuta(doc["side_files"], tamano),
+              (std::map<std::string, std::string>{{"D:\\P\\Audio\\t1.h2", "7"}}));
+    const auto& perdidos = doc["lost"];
+    ASSERT_EQ(perdidos.elementos.size(), 1u) << r.salida;
+    EXPECT_EQ(perdidos[0]["path"].cadena, "D:\\P\\Falta.wav");
+    EXPECT_EQ(perdidos[0]["projects"].cadenas(),
+              (std::vector<std::string>{"D:\\P\\Otra.vip", "D:\\P\\Tema.vip"}));
+    EXPECT_EQ(doc["used_elsewhere"].elementos.size(), 0u);
+    EXPECT_EQ(doc["warnings"].cadenas(),
+              (std::vector<std::string>{
+                  " >>> AVISO <<<   1 proyectos _BAK no protegen sus archivos: marque Incluir "
+                  "Vip_BAK para protegerlos",
+                  " >>> AVISO <<<   No se pudo leer el proyecto: D:\\P\\Sub\\Hijo.vip"}));
+
+    const auto& totales = doc["totals"];
+    const std::pair<const char*, std::int64_t> esperados[] = {
+        {"projects", 3},        {"unreadable_projects", 1}, {"referenced_files", 3},
+        {"unused_files", 3},    {"unused_bytes", 1023},     {"side_files", 1},
+        {"side_file_bytes", 7}, {"lost_files", 1},          {"used_elsewhere_files", 0}};
+    for (const auto& [clave, valor] : esperados) EXPECT_EQ(totales[clave].numero, valor) << clave;
+    // The window's control names are gone from the document.
+    for (const char* viejo : {"ListVip", "ListBorrar", "ListPerdidos", "captions"}) {
+        EXPECT_FALSE(doc.tiene(viejo)) << viejo;
+    }
+}
+
+TEST_F(ScanTest, JsonMarksBackupsAndStaysWholeWhenNothingWasFound) {
+    const auto r = escanear({"--json", "--bak", "--abrir", "D:\\P\\Tema.vip"});
+    ASSERT_EQ(r.estado, 0) << r.errores;
+    std::map<std::string, bool> copias;
+    const auto leido = prueba::LeerJson(r.salida);
+    for (const auto& p : leido["projects"].elementos) {
+        copias[p["path"].cadena] = p["backup"].logico;
+    }
+    EXPECT_EQ(copias, (std::map<std::string, bool>{{"D:\\P\\Tema.vip", false},
+                                                   {"D:\\P\\Tema_BAK.vip", true}}));
+
+    // A drop that reads nothing: every array empty, every total zero.
     const auto nada = escanear({"--json", "--soltar", "D:\\P\\Audio\\old.wav"});
-    EXPECT_EQ(nada.estado, 0);
-    EXPECT_EQ(nada.salida.rfind("{\n  \"ListProyectos\": [],\n  \"ListVip\": [],\n", 0), 0u)
-        << nada.salida;
+    ASSERT_EQ(nada.estado, 0);
+    const auto doc = prueba::LeerJson(nada.salida);
+    for (const char* clave :
+         {"projects", "unused", "side_files", "lost", "unreadable", "used_elsewhere", "warnings"}) {
+        EXPECT_EQ(doc[clave].tipo, prueba::Json::Tipo::arreglo) << clave;
+        EXPECT_TRUE(doc[clave].elementos.empty()) << clave;
+    }
+    for (const auto& [clave, valor] : doc["totals"].miembros) EXPECT_EQ(valor.numero, 0) << clave;
+
     const auto refusado = escanear({"--json", "--abrir", "D:\\P\\Midi.vip"});
     EXPECT_EQ(refusado.estado, 1);
     EXPECT_EQ(refusado.salida, "");
@@ -230,6 +288,24 @@ TEST_F(ScanTest, TakesAProjectOfAnotherDriveUsesAreNotOffered) {
               " >>> AVISO <<<   1 archivos los usan proyectos de otras carpetas: no se ofrecen "
               "para borrar\n");
     EXPECT_TRUE(std::filesystem::exists(cache.raiz() / "tarvel" / "indice_proyectos.sqlite"));
+    // The document names the file with the project that keeps it, and the warning.
+    const auto json = escanear({"--json", "--unidad", e, "--abrir", "D:\\P\\Tema.vip"});
+    ASSERT_EQ(json.estado, 0) << json.errores;
+    const auto doc = prueba::LeerJson(json.salida);
+    ASSERT_EQ(doc["used_elsewhere"].elementos.size(), 1u) << json.salida;
+    EXPECT_EQ(doc["used_elsewhere"][0]["path"].cadena, "D:\\P\\Audio\\old.wav");
+    EXPECT_EQ(doc["used_elsewhere"][0]["projects"].cadenas(),
+              std::vector<std::string>{"E:\\Mezclas\\Otro.vip"});
+    EXPECT_EQ(doc["unused"].elementos.size(), 0u);
+    EXPECT_EQ(doc["totals"]["used_elsewhere_files"].numero, 1);
+    EXPECT_EQ(doc["warnings"].cadenas(),
+              (std::vector<std::string>{
+                  " >>> AVISO <<<   1 proyectos de subcarpetas no están en la lista 3: sus "
+                  "archivos no se ofrecen para borrar",
+                  " >>> AVISO <<<   1 proyectos _BAK no protegen sus archivos: marque Incluir "
+                  "Vip_BAK para protegerlos",
+                  " >>> AVISO <<<   1 archivos los usan proyectos de otras carpetas: no se "
+                  "ofrecen para borrar"}));
 
     // Without the index, or with E: left out of its roots, only the analysed folders protect.
     for (const std::vector<std::string>& alcance :
