@@ -44,9 +44,9 @@ trap 'rm -rf -- "$tmp"' EXIT
 /usr/bin/tarvel-demo "$tmp/archivo" >/dev/null
 XDG_CACHE_HOME="$tmp/cache" /usr/bin/tarvel-scan --json --unidad "D=$tmp/archivo" \
     --abrir 'D:\Sesiones\Balada.vip' >"$tmp/scan.json"
-jq -e '(.ListVip | length) > 0 and (.ListBorrar | length) > 0 and
-       (.ListProyectos[0] | startswith("1 --> D:\\Sesiones\\")) and
-       (.captions["LabelErase(1)"] | startswith("Archivos no utilizados: "))' "$tmp/scan.json"
+jq -e '(.projects[0].references | length) > 0 and (.unused | length) > 0 and
+       (.projects[0].path | startswith("D:\\Sesiones\\")) and
+       .totals.unused_files == (.unused | length)' "$tmp/scan.json"
 
 echo "=== The menu entry under Xvfb"
 # The archive as drive D: of a prefix of its own; the Exec line with the project as %f.
