@@ -131,7 +131,9 @@ ResumenScan ResumirAnalisis(const Estado& estado, SistemaArchivos& fs, const Lis
         r.bytesNoUtilizados += r.noUtilizados.back().tamano.value_or(0);
     }
     const Asociados asociados = BuscarAsociados(fs, estado.List1);
-    for (const std::string& archivo : asociados.archivos) r.laterales.push_back(medir(fs, archivo));
+    for (std::size_t i = 0; i < asociados.archivos.size(); ++i) {
+        r.laterales.push_back({asociados.archivos[i], asociados.tamanos[i]});
+    }
     r.bytesLaterales = asociados.bytes;
     r.perdidos = agruparPerdidos(estado.ListPerdidos, r.proyectos);
     r.ilegibles = estado.ProyectosIlegibles;

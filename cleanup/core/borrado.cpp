@@ -185,6 +185,7 @@ Asociados BuscarAsociados(SistemaArchivos& fs, const Lista& inventario) {
         if (en && !en->detalles) en = fs.examinarConDetalles(archivo);
         if (!en || en->carpeta || en->oculto) continue;
         a.archivos.push_back(archivo);
+        a.tamanos.push_back(en->tamano);
         a.bytes += en->tamano;
     }
     return a;

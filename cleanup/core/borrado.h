@@ -63,6 +63,7 @@ ResultadoBorrado BorrarSegunPlan(ContextoBorrado& c, PlanBorrado plan);
 // (peak, cache and cue files the workstation rebuilds), and what they take.
 struct Asociados {
     Lista archivos;
+    std::vector<std::uint64_t> tamanos;  // each file's, in the order of `archivos`
     std::uint64_t bytes = 0;
 };
 Asociados BuscarAsociados(SistemaArchivos& fs, const Lista& inventario);
