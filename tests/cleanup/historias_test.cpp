@@ -293,7 +293,9 @@ TEST_F(Historias, TheRunDeletesTheMarkedLinesItIsHandedAndNoOtherListedFile) {
     const Lista dadas = {"D:\\Sesiones\\Audio\\viejo2.wav", "D:\\Sesiones\\Audio\\viejo1.wav"};
     const OpcionesBorrado op{.borrarMarcados = true, .copia = true};
 
-    const auto r = CorrerBorrado(registro, form(), op, {dadas, {true, false}});
+    std::optional<ResultadoBorrado> r;
+    ASSERT_TRUE(CorrerBorrado(registro, form(), op, {dadas, {true, false}},
+                              [&r](const ResultadoBorrado& hecho) { r = hecho; }));
 
     ASSERT_TRUE(r);
     EXPECT_EQ(r->borrados, Lista{dadas[0]});
