@@ -119,8 +119,8 @@ public:
             ResultadoBorrado resultado = BorrarSegunPlan(c, plan_);
             if (!resultado.pregunta) return terminar(resultado);
             if (resultado.pregunta->tipo == PreguntaBorrado::Tipo::sinCopia) {
-                plan_.respuestas.sinCopia = preguntar(resultado.pregunta->texto);
-                continue;
+                preguntar(resultado.pregunta->texto);
+                return;  // on with the answer
             }
             plan_.respuestas.carpeta.reset();
             if (!mostrarCarpeta()) {
@@ -142,12 +142,21 @@ private:
     QTimer vistazo_;
     bool terminada_ = false;
 
-    // A yes/no question before deleting without a backup, parented to the review window.
-    bool preguntar(const std::string& pregunta) {
+    // A yes/no question before deleting without a backup, parented to the review window. The
+    // run goes on from the event loop once it is answered, not from inside the box.
+    void preguntar(const std::string& pregunta) {
         QWidget* padre = registro_.Buscar<ParaBorrar>();
         if (!padre) padre = registro_.Buscar<BacUp>();
         if (!padre) padre = ventana_;
-        return DialogosActuales().preguntar(padre, QStringLiteral("Borrar"), aQString(pregunta));
+        const QPointer<Corrida> yo(this);
+        DialogosActuales().preguntarSinEsperar(padre, QStringLiteral("Borrar"), aQString(pregunta),
+                                               [yo](bool si) {
+                                                   if (!yo) return;
+                                                   QTimer::singleShot(0, yo, [yo, si] {
+                                                       yo->plan_.respuestas.sinCopia = si;
+                                                       yo->seguir();
+                                                   });
+                                               });
     }
 
     // Shows the review window if it is hidden and the folder window; false when a window the
