@@ -104,7 +104,7 @@ public:
         vistazo_.setInterval(kVistazoMs);
         connect(&vistazo_, &QTimer::timeout, this, &Corrida::mirarCarpeta);
     }
-    // Gone with the main window while it waited: no other run may start behind it.
+    // Gone with the main window while it waited: the run is over, nothing deleted.
     ~Corrida() override {
         if (!terminada_) enCurso = false;
     }
