@@ -53,7 +53,10 @@ int BorrarSinVentana(const Estado& estado, SistemaArchivos& fs, const PedidoBorr
         VentanasConsola ventanas(pedido.copia, pedido.si, errores);
         ContextoBorrado c{fs, ventanas, std::move(reloj)};
         const ResultadoBorrado r =
-            BorrarSegunPlan(c, PlanDeAnalisis(estado, std::move(lineas), opciones));
+            BorrarRespondiendo(c, PlanDeAnalisis(estado, std::move(lineas), opciones),
+                               [&ventanas](const PreguntaBorrado& p, RespuestasBorrado& a) {
+                                   ventanas.responder(p, a);
+                               });
 
         if (const auto aviso = ventanas.aviso()) errores << cp1252AUtf8(*aviso) << '\n';
         if (const auto& rotulo = ventanas.rotulo()) salida << cp1252AUtf8(*rotulo) << '\n';

@@ -4,19 +4,20 @@
 
 namespace tarvel {
 
-std::optional<std::string> VentanasConsola::elegirCarpeta() {
+void VentanasConsola::responder(const PreguntaBorrado& pregunta, RespuestasBorrado& respuestas) {
+    if (pregunta.tipo == PreguntaBorrado::Tipo::sinCopia) {
+        errores_ << cp1252AUtf8(pregunta.texto + (si_ ? " s\xED" : " no")) << '\n';
+        respuestaNo_ = !si_;
+        respuestas.sinCopia = si_;
+        return;
+    }
     if (ofrecida_ || !carpeta_) {
         carpetaRechazada_ = true;
-        return std::nullopt;
+        respuestas.carpeta = "";
+        return;
     }
     ofrecida_ = true;
-    return carpeta_;
-}
-
-bool VentanasConsola::confirmar(const std::string& pregunta) {
-    errores_ << cp1252AUtf8(pregunta + (si_ ? " s\xED" : " no")) << '\n';
-    respuestaNo_ = !si_;
-    return si_;
+    respuestas.carpeta = carpeta_;
 }
 
 std::optional<std::string> VentanasConsola::resultado() const {

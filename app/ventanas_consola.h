@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 
+#include "cleanup/core/borrado.h"
 #include "cleanup/core/ventanas_borrado.h"
 
 namespace tarvel {
@@ -19,10 +20,10 @@ public:
     VentanasConsola(std::optional<std::string> carpeta, bool si, std::ostream& errores)
         : carpeta_(std::move(carpeta)), si_(si), errores_(errores) {}
 
-    // The folder of the command line the first time; asked again (it exists), there is no one
-    // to choose another.
-    std::optional<std::string> elegirCarpeta() override;
-    bool confirmar(const std::string& pregunta) override;
+    // The answer to a question the run stopped at: the folder of the command line the first
+    // time (asked again, it exists, and there is no one to choose another); the question
+    // before deleting without a backup, printed with the command line's answer.
+    void responder(const PreguntaBorrado& pregunta, RespuestasBorrado& respuestas);
 
     void avisar(const std::string& texto) override { aviso_ = texto; }
     void verAviso(bool visible) override { verAviso_ = visible; }

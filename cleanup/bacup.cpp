@@ -107,12 +107,14 @@ void BacUp::BorrarSeleccionados(LineasRevision lineas, bool simulado) {
     opciones.simular = simulado;
     std::string carpeta = ruta;
     // The run may outlive this window (its close button works while the run waits): it
-    // reaches the windows through the registry, and nothing here is touched after it.
+    // reaches the windows through the registry, and nothing of this window is touched by it.
     RegistroVentanas& registro = registro_;
     InterfazPrincipal& principal = form_;
     const QPointer<QWidget> vive(&principal.ventana());
-    const auto resultado = CorrerBorrado(registro, principal, opciones, std::move(lineas));
-    if (resultado && vive) AplicarBorrado(registro, principal, *resultado, std::move(carpeta));
+    CorrerBorrado(registro, principal, opciones, std::move(lineas),
+                  [&registro, &principal, vive, carpeta](const ResultadoBorrado& resultado) {
+                      if (vive) AplicarBorrado(registro, principal, resultado, carpeta);
+                  });
 }
 
 OpcionesBorrado BacUp::Opciones() const {

@@ -34,15 +34,7 @@ public:
     VentanasDeLaCorrida(RegistroVentanas& registro, InterfazPrincipal& form)
         : registro_(registro), form_(&form.ventana()) {}
 
-    std::optional<std::string> elegirCarpeta() override;
     void cerrarCarpeta() override { registro_.Descargar<Carpeta>(); }
-
-    bool confirmar(const std::string& pregunta) override {
-        QWidget* padre = registro_.Buscar<ParaBorrar>();
-        if (!padre) padre = registro_.Buscar<BacUp>();
-        if (!padre) padre = form_;
-        return DialogosActuales().preguntar(padre, QStringLiteral("Borrar"), aQString(pregunta));
-    }
 
     void avisar(const std::string& texto) override {
         // A long folder name may not fit the box: the whole message is also its tooltip.
@@ -94,48 +86,139 @@ private:
     QElapsedTimer reloj_;
 };
 
-std::optional<std::string> VentanasDeLaCorrida::elegirCarpeta() {
-    BacUp* opciones = registro_.Buscar<BacUp>();
-    ParaBorrar* revision = registro_.Buscar<ParaBorrar>();
-    if (!opciones || !revision) return std::nullopt;
-    opciones->FijarRuta(opciones->ruta, true);
-    if (revision->isHidden()) revision->show();
-
-    Carpeta& carpeta = registro_.Ventana<Carpeta>();
-    carpeta.back = false;
-    carpeta.show();
-    carpeta.raise();
-    carpeta.activateWindow();
-
-    // Until a choice is made or a window the run needs is gone. Every window keeps working
-    // meanwhile, the main window too.
-    const QPointer<Carpeta> vigilada(&carpeta);
-    const auto seguir = [&] {
-        return vigilada && registro_.Cargada<Carpeta>() && !vigilada->isHidden() &&
-               !vigilada->back && registro_.Cargada<BacUp>() && registro_.Cargada<ParaBorrar>() &&
-               form_ && !form_->isHidden();
-    };
-    if (seguir()) {
-        QEventLoop espera;
-        const auto mirar = [&] {
-            if (!seguir()) espera.quit();
-        };
-        QTimer vistazo;
-        vistazo.setInterval(kVistazoMs);
-        QObject::connect(&vistazo, &QTimer::timeout, &espera, mirar);
-        QObject::connect(&carpeta, &Carpeta::Cambio, &espera, mirar);
-        QObject::connect(&carpeta, &QObject::destroyed, &espera, &QEventLoop::quit);
-        vistazo.start();
-        espera.exec();
+// A run from the press of "Hecho" to its result: the core runs the plan until it stops at a
+// question; the question is put to the person without waiting for the answer, and the plan
+// runs again once it comes. It lives on the main window, so it goes with it.
+class Corrida : public QObject {
+public:
+    Corrida(RegistroVentanas& registro, InterfazPrincipal& form, PlanBorrado plan,
+            AlTerminarBorrado alTerminar)
+        : QObject(&form.ventana()),
+          registro_(registro),
+          form_(form),
+          ventana_(&form.ventana()),
+          ventanas_(registro, form),
+          plan_(std::move(plan)),
+          alTerminar_(std::move(alTerminar)) {
+        enCurso = true;
+        vistazo_.setInterval(kVistazoMs);
+        connect(&vistazo_, &QTimer::timeout, this, &Corrida::mirarCarpeta);
+    }
+    // Gone with the main window while it waited: the run is over, nothing deleted.
+    ~Corrida() override {
+        if (!terminada_) enCurso = false;
     }
 
-    if (vigilada && registro_.Cargada<Carpeta>() && vigilada->back && registro_.Cargada<BacUp>() &&
-        registro_.Cargada<ParaBorrar>()) {
-        return vigilada->ruta;
+    // Runs the plan as far as it goes without waiting for the person.
+    void seguir() {
+        for (;;) {
+            // The review's lines resolve through the map of the analysis that made them: the
+            // main window may have read another since, in which their letter leads to another
+            // folder.
+            ContextoBorrado c{form_.ArchivosDeRevision(), ventanas_};
+            ResultadoBorrado resultado = BorrarSegunPlan(c, plan_);
+            if (!resultado.pregunta) return terminar(resultado);
+            if (resultado.pregunta->tipo == PreguntaBorrado::Tipo::sinCopia) {
+                preguntar(resultado.pregunta->texto);
+                return;  // on with the answer
+            }
+            plan_.respuestas.carpeta.reset();
+            if (!mostrarCarpeta()) {
+                plan_.respuestas.carpeta = "";
+                continue;
+            }
+            return;  // on with the folder window's choice, or its close
+        }
     }
-    registro_.Descargar<Carpeta>();
-    return std::nullopt;
-}
+
+private:
+    RegistroVentanas& registro_;
+    InterfazPrincipal& form_;
+    QPointer<QWidget> ventana_;  // the main window
+    VentanasDeLaCorrida ventanas_;
+    PlanBorrado plan_;
+    AlTerminarBorrado alTerminar_;
+    QPointer<Carpeta> carpeta_;
+    QTimer vistazo_;
+    bool terminada_ = false;
+
+    // A yes/no question before deleting without a backup, parented to the review window. The
+    // run goes on from the event loop once it is answered, not from inside the box.
+    void preguntar(const std::string& pregunta) {
+        QWidget* padre = registro_.Buscar<ParaBorrar>();
+        if (!padre) padre = registro_.Buscar<BacUp>();
+        if (!padre) padre = ventana_;
+        const QPointer<Corrida> yo(this);
+        DialogosActuales().preguntarSinEsperar(padre, QStringLiteral("Borrar"), aQString(pregunta),
+                                               [yo](bool si) {
+                                                   if (!yo) return;
+                                                   QTimer::singleShot(0, yo, [yo, si] {
+                                                       yo->plan_.respuestas.sinCopia = si;
+                                                       yo->seguir();
+                                                   });
+                                               });
+    }
+
+    // Shows the review window if it is hidden and the folder window; false when a window the
+    // run needs is gone.
+    bool mostrarCarpeta() {
+        BacUp* opciones = registro_.Buscar<BacUp>();
+        ParaBorrar* revision = registro_.Buscar<ParaBorrar>();
+        if (!opciones || !revision) return false;
+        opciones->FijarRuta(opciones->ruta, true);
+        if (revision->isHidden()) revision->show();
+
+        Carpeta& carpeta = registro_.Ventana<Carpeta>();
+        carpeta.back = false;
+        carpeta.show();
+        carpeta.raise();
+        carpeta.activateWindow();
+        if (carpeta_ != &carpeta) {
+            carpeta_ = &carpeta;
+            // Queued: the folder window is not closed from inside its own click.
+            connect(&carpeta, &Carpeta::Cambio, this, &Corrida::mirarCarpeta, Qt::QueuedConnection);
+            connect(&carpeta, &QObject::destroyed, this, &Corrida::mirarCarpeta,
+                    Qt::QueuedConnection);
+        }
+        // The windows the run needs may go without a word to it: the main window hidden,
+        // say. Every window keeps working meanwhile, the main window too.
+        vistazo_.start();
+        return true;
+    }
+
+    bool esperandoCarpeta() const {
+        return carpeta_ && registro_.Cargada<Carpeta>() && !carpeta_->isHidden() &&
+               !carpeta_->back && registro_.Cargada<BacUp>() && registro_.Cargada<ParaBorrar>() &&
+               ventana_ && !ventana_->isHidden();
+    }
+
+    // The folder chosen, or the folder window or another window the run needs gone: the run
+    // goes on with the choice, or with none.
+    void mirarCarpeta() {
+        if (!vistazo_.isActive() || esperandoCarpeta()) return;
+        vistazo_.stop();
+        if (carpeta_ && registro_.Cargada<Carpeta>() && carpeta_->back &&
+            registro_.Cargada<BacUp>() && registro_.Cargada<ParaBorrar>()) {
+            plan_.respuestas.carpeta = carpeta_->ruta;
+        } else {
+            registro_.Descargar<Carpeta>();
+            plan_.respuestas.carpeta = "";
+        }
+        seguir();
+    }
+
+    void terminar(const ResultadoBorrado& resultado) {
+        vistazo_.stop();
+        terminada_ = true;
+        // The review shows the run's caption again when it is opened anew.
+        if (resultado.rotuloRevision) form_.estado().revisionLabelErase = *resultado.rotuloRevision;
+        // A run that ended without the folder its window offered leaves no window behind.
+        if (registro_.Cargada<Carpeta>()) registro_.Descargar<Carpeta>();
+        if (alTerminar_) alTerminar_(resultado);
+        deleteLater();
+        enCurso = false;
+    }
+};
 
 // The files that were to go and are still where they were, and why, in a message of the window
 // that started the run.
@@ -154,21 +237,16 @@ bool BorradoEnCurso() {
     return enCurso;
 }
 
-std::optional<ResultadoBorrado> CorrerBorrado(RegistroVentanas& registro, InterfazPrincipal& form,
-                                              const OpcionesBorrado& opciones,
-                                              LineasRevision lineas) {
+bool CorrerBorrado(RegistroVentanas& registro, InterfazPrincipal& form,
+                   const OpcionesBorrado& opciones, LineasRevision lineas,
+                   AlTerminarBorrado alTerminar) {
     // While an analysis runs, the inventory the side files are taken from is half built.
-    if (enCurso || Ocupado(form.estado())) return std::nullopt;
-    const QScopedValueRollback<bool> marca(enCurso, true);
-    VentanasDeLaCorrida ventanas(registro, form);
-    // The review's lines resolve through the map of the analysis that made them: the main
-    // window may have read another since, in which their letter leads to another folder.
-    ContextoBorrado c{form.ArchivosDeRevision(), ventanas};
-    ResultadoBorrado resultado =
-        BorrarSegunPlan(c, PlanDeAnalisis(form.estado(), std::move(lineas), opciones));
-    // The review shows the run's caption again when it is opened anew.
-    if (resultado.rotuloRevision) form.estado().revisionLabelErase = *resultado.rotuloRevision;
-    return resultado;
+    if (enCurso || Ocupado(form.estado())) return false;
+    auto* corrida =
+        new Corrida(registro, form, PlanDeAnalisis(form.estado(), std::move(lineas), opciones),
+                    std::move(alTerminar));
+    corrida->seguir();
+    return true;
 }
 
 void AplicarBorrado(RegistroVentanas& registro, InterfazPrincipal& form,

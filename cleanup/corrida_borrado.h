@@ -4,6 +4,7 @@
 // the folder window Carpeta when the run needs a backup folder; then its outcome applied to
 // the windows.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -13,15 +14,19 @@
 
 namespace tarvel {
 
-// Runs once; a run asked for while one is under way (it waits for Carpeta, say) or while an
-// analysis runs starts nothing. Every window may be closed while the run waits: it then ends
-// as the core ends a run whose folder window was closed.
-// It deletes the marked files of `lineas`, the review's lines as they stood when the run was
-// asked for, and no other listed file, on a plan made of them, the analysis and `opciones`.
-// Nothing when no run started.
-std::optional<ResultadoBorrado> CorrerBorrado(RegistroVentanas& registro, InterfazPrincipal& form,
-                                              const OpcionesBorrado& opciones,
-                                              LineasRevision lineas);
+using AlTerminarBorrado = std::function<void(const ResultadoBorrado&)>;
+
+// Starts a run; a run asked for while one is under way (it waits for Carpeta, say) or while an
+// analysis runs starts nothing: false. The run asks the person what it needs (the backup folder
+// in Carpeta, the question before deleting without a backup) without waiting for the answer;
+// every window may be closed meanwhile: it then ends as the core ends a run whose folder window
+// was closed. It deletes the marked files of `lineas`, the review's lines as they stood when the
+// run was asked for, and no other listed file, on a plan made of them, the analysis and
+// `opciones`. `alTerminar` receives what it did when it ends, at once when there is nothing to
+// ask; the run is under way until that returns.
+bool CorrerBorrado(RegistroVentanas& registro, InterfazPrincipal& form,
+                   const OpcionesBorrado& opciones, LineasRevision lineas,
+                   AlTerminarBorrado alTerminar);
 // What a run did, on the windows: the folder it used (`carpetaAnterior`, the last run's, when
 // it fixed none), remembered for the next run and for "Recuperar"; its deleted files out of the
 // lists; the files it kept, in a message.

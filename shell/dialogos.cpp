@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QUrl>
+#include <memory>
 
 #include "shell/texto_qt.h"
 
@@ -180,6 +181,13 @@ private:
     QPushButton* aceptar_ = nullptr;
 };
 
+// A yes/no box's buttons in Spanish, no by default.
+void EnCastellano(QMessageBox& caja) {
+    caja.button(QMessageBox::Yes)->setText(QStringLiteral("Sí"));
+    caja.button(QMessageBox::No)->setText(QStringLiteral("No"));
+    caja.setDefaultButton(QMessageBox::No);
+}
+
 // Qt's own dialogs, in Spanish whether or not Qt's translations are installed.
 class DialogosQt : public Dialogos {
 public:
@@ -217,10 +225,30 @@ public:
     bool preguntar(QWidget* padre, const QString& titulo, const QString& texto) override {
         QMessageBox caja(QMessageBox::Question, titulo, texto, QMessageBox::Yes | QMessageBox::No,
                          padre);
-        caja.button(QMessageBox::Yes)->setText(QStringLiteral("Sí"));
-        caja.button(QMessageBox::No)->setText(QStringLiteral("No"));
-        caja.setDefaultButton(QMessageBox::No);
+        EnCastellano(caja);
         return caja.exec() == QMessageBox::Yes;
+    }
+
+    void preguntarSinEsperar(QWidget* padre, const QString& titulo, const QString& texto,
+                             std::function<void(bool)> respuesta) override {
+        auto* caja = new QMessageBox(QMessageBox::Question, titulo, texto,
+                                     QMessageBox::Yes | QMessageBox::No, padre);
+        EnCastellano(*caja);
+        caja->setAttribute(Qt::WA_DeleteOnClose);
+        // The rest of the program waits for the answer, as it does for the box that blocks.
+        caja->setWindowModality(Qt::ApplicationModal);
+        // Once: the box may also go with its parent, unanswered.
+        auto responder = [dada = std::make_shared<bool>(false),
+                          respuesta = std::move(respuesta)](bool si) {
+            if (*dada) return;
+            *dada = true;
+            respuesta(si);
+        };
+        QObject::connect(caja, &QMessageBox::finished, caja, [caja, responder](int) {
+            responder(caja->clickedButton() == caja->button(QMessageBox::Yes));
+        });
+        QObject::connect(caja, &QObject::destroyed, [responder] { responder(false); });
+        caja->show();  // open() would make it modal to its parent window only
     }
 
     void error(QWidget* padre, const QString& titulo, const QString& texto) override {

@@ -34,6 +34,12 @@ public:
                                   const QString& carpeta = {}) = 0;
     // A yes/no question; true for yes.
     virtual bool preguntar(QWidget* padre, const QString& titulo, const QString& texto) = 0;
+    // The same question without waiting for the answer: `respuesta` receives it once, from the
+    // event loop (at once where the answers are scripted); no when the box goes unanswered.
+    virtual void preguntarSinEsperar(QWidget* padre, const QString& titulo, const QString& texto,
+                                     std::function<void(bool)> respuesta) {
+        respuesta(preguntar(padre, titulo, texto));
+    }
     virtual void error(QWidget* padre, const QString& titulo, const QString& texto) = 0;
 };
 

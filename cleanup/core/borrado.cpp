@@ -22,18 +22,21 @@ constexpr std::size_t kConservadosNombrados = 5;
 
 // Fixes the backup folder to one that does not exist yet: the default one on the projects'
 // drive, or the person's choice once the default exists. Empty when the folder window was
-// closed.
-std::string FijarCarpeta(ContextoBorrado& c, const PlanBorrado& plan, ResultadoBorrado& r) {
-    for (;;) {
-        const std::string ruta = r.elegirCarpeta ? c.ventanas.elegirCarpeta().value_or("")
-                                                 : plan.carpetaProyectos.substr(0, 2) + "\\Back";
-        if (ruta.empty()) return ruta;
-        if (ruta.find(":\\") == std::string::npos) c.ventanas.cerrarCarpeta();
-        if (!c.fs.esCarpeta(ruta)) return ruta;
-        c.ventanas.avisar("La carpeta por defecto : " + ruta + " ya existe, elegir otra");
-        c.ventanas.verAviso(true);
-        r.elegirCarpeta = true;
-    }
+// closed; nothing when the person is to choose one (again).
+std::optional<std::string> FijarCarpeta(ContextoBorrado& c, const PlanBorrado& plan,
+                                        ResultadoBorrado& r) {
+    const auto& elegida = plan.respuestas.carpeta;
+    if (elegida) r.elegirCarpeta = true;
+    if (r.elegirCarpeta && !elegida) return std::nullopt;
+    const std::string ruta =
+        r.elegirCarpeta ? *elegida : plan.carpetaProyectos.substr(0, 2) + "\\Back";
+    if (ruta.empty()) return ruta;
+    if (ruta.find(":\\") == std::string::npos) c.ventanas.cerrarCarpeta();
+    if (!c.fs.esCarpeta(ruta)) return ruta;
+    c.ventanas.avisar("La carpeta por defecto : " + ruta + " ya existe, elegir otra");
+    c.ventanas.verAviso(true);
+    r.elegirCarpeta = true;
+    return std::nullopt;
 }
 
 // Why the folder or its log could not be made; empty when both are there.
@@ -143,10 +146,11 @@ struct Corrida {
     }
 };
 
-// What a run without backup is about to delete for good, asked of the person first. True
-// when there is nothing to ask or the answer is yes.
-bool ConfirmarSinCopia(ContextoBorrado& c, const Lista& archivos, const std::vector<bool>& van,
-                       const Asociados& asociados) {
+// The question of a run without backup: what it is about to delete for good. Nothing when
+// there is nothing to ask.
+std::optional<std::string> PreguntaSinCopia(ContextoBorrado& c, const Lista& archivos,
+                                            const std::vector<bool>& van,
+                                            const Asociados& asociados) {
     std::int64_t cuantos = std::int64_t(asociados.archivos.size());
     std::uint64_t bytes = asociados.bytes;
     for (std::size_t i = 0; i < archivos.size(); ++i) {
@@ -156,11 +160,11 @@ bool ConfirmarSinCopia(ContextoBorrado& c, const Lista& archivos, const std::vec
         ++cuantos;
         bytes += en->tamano;
     }
-    if (cuantos == 0) return true;
-    return c.ventanas.confirmar("Se borrar\xE1n definitivamente " + std::to_string(cuantos) +
-                                " archivos (" + TextoTamano(bytes) +
-                                ") sin copia de seguridad. \xBF"
-                                "Continuar?");
+    if (cuantos == 0) return std::nullopt;
+    return "Se borrar\xE1n definitivamente " + std::to_string(cuantos) + " archivos (" +
+           TextoTamano(bytes) +
+           ") sin copia de seguridad. \xBF"
+           "Continuar?";
 }
 
 // A dry run only counts: it writes nothing to any disk.
@@ -232,8 +236,14 @@ ResultadoBorrado BorrarSegunPlan(ContextoBorrado& c, PlanBorrado plan) {
     const std::vector<bool> van = QueVan(c, plan.lineas, op);
     const Asociados asociados =
         op.borrarAsociados ? BuscarAsociados(c.fs, plan.inventario) : Asociados{};
-    if (!op.simular && !op.copia && !ConfirmarSinCopia(c, archivos, van, asociados)) {
-        return r;
+    if (!op.simular && !op.copia) {
+        if (auto pregunta = PreguntaSinCopia(c, archivos, van, asociados)) {
+            const auto& si = plan.respuestas.sinCopia;
+            if (!si) {
+                r.pregunta = PreguntaBorrado{PreguntaBorrado::Tipo::sinCopia, std::move(*pregunta)};
+            }
+            if (!si || !*si) return r;
+        }
     }
 
     v.verResultado(false);
@@ -246,7 +256,12 @@ ResultadoBorrado BorrarSegunPlan(ContextoBorrado& c, PlanBorrado plan) {
         std::string carpeta;
         bool hecha = true;  // the backup folder and its log, when asked for
         if (op.copia) {
-            carpeta = FijarCarpeta(c, plan, r);
+            const auto fijada = FijarCarpeta(c, plan, r);
+            if (!fijada) {
+                r.pregunta = PreguntaBorrado{PreguntaBorrado::Tipo::carpeta, {}};
+                return r;
+            }
+            carpeta = *fijada;
             r.carpetaFijada = carpeta;
             if (carpeta.empty()) return r;
             v.cerrarCarpeta();
@@ -306,6 +321,25 @@ ResultadoBorrado BorrarSegunPlan(ContextoBorrado& c, PlanBorrado plan) {
     v.verIniciarBorrado(false);
     v.verCerrar(true);
     return r;
+}
+
+ResultadoBorrado BorrarRespondiendo(ContextoBorrado& c, PlanBorrado plan,
+                                    const Respondedor& responder) {
+    for (;;) {
+        ResultadoBorrado r = BorrarSegunPlan(c, plan);
+        if (!r.pregunta) return r;
+        auto& respuestas = plan.respuestas;
+        const bool carpeta = r.pregunta->tipo == PreguntaBorrado::Tipo::carpeta;
+        if (carpeta) {
+            respuestas.carpeta.reset();
+        } else {
+            respuestas.sinCopia.reset();
+        }
+        responder(*r.pregunta, respuestas);
+        // Left unanswered: the folder window was closed, the answer was no.
+        if (carpeta && !respuestas.carpeta) respuestas.carpeta = "";
+        if (!carpeta && !respuestas.sinCopia) respuestas.sinCopia = false;
+    }
 }
 
 }  // namespace tarvel

@@ -4,6 +4,7 @@
 // inventory. It tells the windows (or tarvel-scan) what to show as it goes and returns what
 // it did.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,8 +28,21 @@ struct ArchivoConservado {
     std::string motivo;
 };
 
+// A question only a person can answer. A run stops at it before it touches any file; the plan
+// is then run again with the answer in its `respuestas`.
+struct PreguntaBorrado {
+    enum class Tipo {
+        carpeta,  // the backup folder: the folder window asks for it
+        sinCopia  // a yes/no question before deleting without a backup; no by default
+    };
+    Tipo tipo = Tipo::carpeta;
+    std::string texto;  // the yes/no question
+};
+
 // What a run did, for the windows to show.
 struct ResultadoBorrado {
+    // The run stopped to ask this, having done nothing but show why; none when it ran.
+    std::optional<PreguntaBorrado> pregunta;
     // The files that were to go and stayed: a copy, a log line or a deletion failed, or the
     // run stopped before them.
     std::vector<ArchivoConservado> conservados;
@@ -56,8 +70,16 @@ struct ResultadoBorrado {
 // own plan, so a change to the review while it yields does not reach it. Nothing is deleted,
 // side files included, until the projects are found as the analysis saw them and the backup
 // folder is fixed and its log made, or the question of a run without backup is answered yes;
-// a dry run writes nothing at all.
+// a dry run writes nothing at all. A question the plan holds no answer to stops the run before
+// any of that, with the question in the result.
 ResultadoBorrado BorrarSegunPlan(ContextoBorrado& c, PlanBorrado plan);
+
+// Runs `plan` where every answer comes at once (tarvel-scan, tests): each question the run
+// stops at goes to `responder`, which puts its answer into the plan's answers, and the plan
+// runs again.
+using Respondedor = std::function<void(const PreguntaBorrado&, RespuestasBorrado&)>;
+ResultadoBorrado BorrarRespondiendo(ContextoBorrado& c, PlanBorrado plan,
+                                    const Respondedor& responder);
 
 // The side files of an analysis' inventory that are on the disk: every file that is not audio
 // (peak, cache and cue files the workstation rebuilds), and what they take.

@@ -6,6 +6,7 @@
 // reach a run under way.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,16 @@ struct LineasRevision {
     std::vector<bool> marcas;
 };
 
+// The person's answers to the questions a run of the plan stopped at, asked before it touched
+// any file.
+struct RespuestasBorrado {
+    // The backup folder chosen in the folder window (drive root and name, such as D:\Copia2);
+    // empty when the window was closed without a choice.
+    std::optional<std::string> carpeta;
+    // The answer to the question before deleting without a backup: true for yes.
+    std::optional<bool> sinCopia;
+};
+
 struct PlanBorrado {
     LineasRevision lineas;
     // The drive map the lines were made through; the run's file system resolves through it.
@@ -49,6 +60,7 @@ struct PlanBorrado {
     // copy: the next analysis refills the one it came from.
     std::shared_ptr<const IndiceProyectos> indice;
     OpcionesBorrado opciones;
+    RespuestasBorrado respuestas;
 };
 
 }  // namespace tarvel

@@ -1,11 +1,10 @@
 #pragma once
-// What the deletion run asks of the windows (the options window, the review window and the
-// folder window): the one answer only a person can give (the backup folder) and what it
-// shows, hides and fills as it goes.
+// What the deletion run shows, hides and fills on the windows (the options window, the review
+// window and the folder window) as it goes. It asks nothing of them: the answers only a person
+// can give come in its plan.
 // Texts are Windows-1252.
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 namespace tarvel {
@@ -14,15 +13,7 @@ class VentanasBorrado {
 public:
     virtual ~VentanasBorrado() = default;
 
-    // Shows the review window if it is hidden and the folder window, and waits, yielding,
-    // until the person has chosen a drive and a new folder name or closed the folder window.
-    // The chosen folder (drive root and name, such as D:\Copia2), or nothing.
-    virtual std::optional<std::string> elegirCarpeta() = 0;
     virtual void cerrarCarpeta() {}
-
-    // A yes/no question before deleting without a backup, parented to the review window; the
-    // answer a person gives by default is no. True for yes.
-    virtual bool confirmar(const std::string& pregunta) = 0;
 
     // The review window's one-line notice.
     virtual void avisar(const std::string& texto) { (void)texto; }

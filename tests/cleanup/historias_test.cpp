@@ -293,7 +293,9 @@ TEST_F(Historias, TheRunDeletesTheMarkedLinesItIsHandedAndNoOtherListedFile) {
     const Lista dadas = {"D:\\Sesiones\\Audio\\viejo2.wav", "D:\\Sesiones\\Audio\\viejo1.wav"};
     const OpcionesBorrado op{.borrarMarcados = true, .copia = true};
 
-    const auto r = CorrerBorrado(registro, form(), op, {dadas, {true, false}});
+    std::optional<ResultadoBorrado> r;
+    ASSERT_TRUE(CorrerBorrado(registro, form(), op, {dadas, {true, false}},
+                              [&r](const ResultadoBorrado& hecho) { r = hecho; }));
 
     ASSERT_TRUE(r);
     EXPECT_EQ(r->borrados, Lista{dadas[0]});
@@ -557,13 +559,15 @@ TEST_F(Historias, ADefaultBackupFolderThatExistsSendsThePersonToChooseAnother) {
 TEST_F(Historias, AWindowClosedWhileTheRunWaitsForAFolderEndsTheRunWithNothingLost) {
     const struct {
         const char* caso;
-        std::function<Button*(Carpeta&)> boton;  // the close button pressed
+        std::function<void(Carpeta&)> cerrar;  // the close button pressed
         bool quedaOpciones, quedaRevision;
     } casos[] = {
-        {"Carpeta", [](Carpeta& c) { return Control<Button>(c, "cmdSalir"); }, true, true},
-        {"BacUp", [this](Carpeta&) { return Control<Button>(opciones(), "Salir"); }, false, false},
+        {"Carpeta", [](Carpeta& c) { clic(Control<Button>(c, "cmdSalir")); }, true, true},
+        // Closed from the desktop, not by its own button.
+        {"Carpeta desde el escritorio", [](Carpeta& c) { c.close(); }, true, true},
+        {"BacUp", [this](Carpeta&) { clic(Control<Button>(opciones(), "Salir")); }, false, false},
         {"ParaBorrar",
-         [this](Carpeta&) { return Control<Button>(registro.Ventana<ParaBorrar>(), "cmdSalir"); },
+         [this](Carpeta&) { clic(Control<Button>(registro.Ventana<ParaBorrar>(), "cmdSalir")); },
          true, false},
     };
     for (const auto& c : casos) {
@@ -581,7 +585,7 @@ TEST_F(Historias, AWindowClosedWhileTheRunWaitsForAFolderEndsTheRunWithNothingLo
         r.show();
         correr([&](Carpeta& carpeta) {
             clicUnidad(carpeta, "E:\\");
-            clic(c.boton(carpeta));
+            c.cerrar(carpeta);
         });
         EXPECT_FALSE(registro.Cargada<Carpeta>());
         EXPECT_EQ(registro.Cargada<BacUp>(), c.quedaOpciones);
@@ -600,6 +604,70 @@ TEST_F(Historias, AWindowClosedWhileTheRunWaitsForAFolderEndsTheRunWithNothingLo
         registro.Descargar<ParaBorrar>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// The run waits for the folder window from the event loop, not inside the press of "Hecho":
+// the press is over while the window is open, a second press starts no run of its own, and the
+// choice, when it comes, lets the one run delete.
+TEST_F(Historias,
+       AFolderChosenAfterTheRunWasAskedForLetsTheOneRunDeleteAndASecondHechoStartsNothing) {
+    analizar();
+    clic(Control<Button>(form(), "CommandBorrado"));
+    opcionesRespaldo();
+    marcar(Control<QCheckBox>(opciones(), "CheckRuta"));
+    ParaBorrar& r = abrirRevisionDesdeOpciones();
+    Button* hecho = Control<Button>(r, "cmdHecho");
+
+    clic(hecho);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] {
+            const Carpeta* c = registro.Buscar<Carpeta>();
+            return c && c->isVisible();
+        },
+        5000));
+    const QPointer<Carpeta> carpeta = registro.Buscar<Carpeta>();
+    EXPECT_TRUE(BorradoEnCurso());
+    for (const char* sigue : {"viejo1.wav", "viejo2.wav", "viejo3.mp3", "toma.wma"}) {
+        EXPECT_TRUE(existe(sigue)) << sigue;
+    }
+
+    ASSERT_TRUE(hecho->isVisible());
+    clic(hecho);
+    QTest::qWait(50);
+    EXPECT_EQ(registro.Buscar<Carpeta>(), carpeta.data());
+    EXPECT_TRUE(carpeta && carpeta->isVisible());
+    EXPECT_TRUE(BorradoEnCurso());
+    EXPECT_TRUE(existe("viejo1.wav"));
+    // What the second press asks for is refused, and nothing of it ever ends later.
+    int otrasTerminadas = 0;
+    EXPECT_FALSE(CorrerBorrado(registro, form(), opciones().Opciones(),
+                               {{"D:\\Sesiones\\Audio\\viejo1.wav"}, {true}},
+                               [&](const ResultadoBorrado&) { ++otrasTerminadas; }));
+
+    clicUnidad(*carpeta, "D:\\");
+    QTest::keyClicks(Control<QLineEdit>(*carpeta, "TextCarpeta"), QStringLiteral("Copia2"));
+    clic(Control<Button>(*carpeta, "cmdCarpeta"));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !BorradoEnCurso(); }, 10000));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTest::qWait(150);  // long enough for a second run to show the folder window again
+
+    EXPECT_FALSE(registro.Cargada<Carpeta>());
+    EXPECT_FALSE(BorradoEnCurso());
+    const std::string log = d.contenido("Copia2\\Archivos_Borrados.log");
+    for (const char* ido : {"viejo1.wav", "viejo2.wav", "viejo3.mp3", "toma.wma"}) {
+        EXPECT_FALSE(existe(ido)) << ido;
+        EXPECT_EQ(d.contenido(std::string("Copia2\\") + ido), bytes(ido));
+        const std::string linea = std::string("D:\\Sesiones\\Audio\\") + ido + "\r\n";
+        const auto primera = log.find(linea);
+        EXPECT_NE(primera, std::string::npos) << ido;
+        EXPECT_EQ(log.find(linea, primera + 1), std::string::npos) << ido;
+    }
+    // A second run would have found its folder made and said so.
+    EXPECT_TRUE(dialogos->errores.isEmpty()) << dialogos->errores.join('\n').toStdString();
+    EXPECT_FALSE(hecho->isVisible());
+    EXPECT_TRUE(Control<Button>(r, "Salir")->isVisible());
+    EXPECT_EQ(opciones().ruta, "D:\\Copia2");
+    EXPECT_EQ(otrasTerminadas, 0);
 }
 
 TEST_F(Historias, RestoringAsksBeforeReplacingAndReportsMissingCopiesInItsOwnDialogs) {

@@ -10,6 +10,7 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +18,8 @@
 #include <QTreeView>
 #include <QUrl>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "shell/vestuario.h"
 
@@ -66,6 +69,47 @@ TEST(RutaNativaEscrita, TakesADriveLetterPathThroughTheMap) {
         } else {
             EXPECT_FALSE(r.has_value()) << c.escrita;
         }
+    }
+}
+
+// A question that does not wait: the call is over while the box is up, and the answer comes
+// once, whatever ends the box, a "no" when it goes without one.
+TEST(PreguntaSinEsperar, TheAnswerComesOnceAfterTheCallAndABoxGoneUnansweredSaysNo) {
+    InstalarDialogos(nullptr);
+    using Responder = std::function<void(QMessageBox&, std::unique_ptr<QWidget>&)>;
+    const struct {
+        const char* caso;
+        Responder responder;
+        bool si;
+    } casos[] = {
+        {"s\u00ed", [](QMessageBox& c, auto&) { c.button(QMessageBox::Yes)->click(); }, true},
+        {"no", [](QMessageBox& c, auto&) { c.button(QMessageBox::No)->click(); }, false},
+        {"escape", [](QMessageBox& c, auto&) { QTest::keyClick(&c, Qt::Key_Escape); }, false},
+        {"cerrada", [](QMessageBox& c, auto&) { c.close(); }, false},
+        {"padre cerrado", [](QMessageBox&, auto& padre) { padre.reset(); }, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        auto padre = std::make_unique<QWidget>();
+        padre->show();
+        std::vector<bool> respuestas;
+        DialogosActuales().preguntarSinEsperar(padre.get(), QStringLiteral("Borrar"),
+                                               QStringLiteral("\u00bfContinuar?"),
+                                               [&](bool si) { respuestas.push_back(si); });
+        EXPECT_TRUE(respuestas.empty());
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }));
+        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(caja, nullptr);
+        EXPECT_EQ(caja->windowModality(), Qt::ApplicationModal);
+        EXPECT_EQ(caja->defaultButton(), caja->button(QMessageBox::No));
+
+        c.responder(*caja, padre);
+        QTest::qWait(20);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        padre.reset();
+
+        EXPECT_EQ(respuestas, std::vector<bool>{c.si});
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
 }
 

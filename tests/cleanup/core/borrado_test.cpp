@@ -307,10 +307,105 @@ TEST_F(BorradoTest, ADefaultFolderThatExistsSendsThePersonToChooseAnother) {
     EXPECT_EQ(lineasLog("Copia2"), Lista{"D:\\Sesiones\\Segunda.wav"});
     EXPECT_EQ(lineasLog("Back"), Lista{"D:\\Sesiones\\Primera.wav"});
     const std::string aviso = "avisar La carpeta por defecto : D:\\Back ya existe, elegir otra";
-    EXPECT_THAT(std::vector(ventanas.eventos.begin() + 2, ventanas.eventos.begin() + 10),
-                ElementsAre(aviso, "verAviso 1", "elegirCarpeta", aviso, "verAviso 1",
-                            "elegirCarpeta", "cerrarCarpeta", "verAviso 0"));
+    // Each answer runs the plan again from its start: the options window's lines hidden again,
+    // and nothing else until the folder is fixed.
+    EXPECT_THAT(std::vector(ventanas.eventos.begin() + 2, ventanas.eventos.begin() + 14),
+                ElementsAre(aviso, "verAviso 1", "elegirCarpeta", "verResultado 0", "verRevisar 0",
+                            aviso, "verAviso 1", "elegirCarpeta", "verResultado 0", "verRevisar 0",
+                            "cerrarCarpeta", "verAviso 0"));
     EXPECT_FALSE(ventanas.avisoVisible);
+}
+
+// The person's answers come before the run touches a file: a plan without the answer it needs
+// stops at the question having changed nothing on the disk, and runs once it holds one.
+TEST(BorradoPreguntaTest, ARunStopsAtItsQuestionTouchingNothingAndGoesOnlyWhereTheAnswerLetsIt) {
+    using Tipo = PreguntaBorrado::Tipo;
+    const struct {
+        const char* nombre;
+        OpcionesBorrado opciones;
+        const char* elegida;             // the folder window's answer: none, or the folder
+        std::optional<bool> siSinCopia;  // the answer to the question
+        std::optional<Tipo> pregunta;
+        bool borra;
+        std::string carpeta;  // where the log is, when the run made one
+        bool backYaExiste = false;
+    } casos[] = {
+        {"carpeta por elegir",
+         {.copia = true, .elegirCarpeta = true},
+         nullptr,
+         std::nullopt,
+         Tipo::carpeta,
+         false,
+         "",
+         false},
+        {"carpeta elegida",
+         {.copia = true, .elegirCarpeta = true},
+         "D:\\Copia2",
+         std::nullopt,
+         std::nullopt,
+         true,
+         "Copia2",
+         false},
+        {"ventana de carpeta cerrada",
+         {.copia = true, .elegirCarpeta = true},
+         "",
+         std::nullopt,
+         std::nullopt,
+         false,
+         "",
+         false},
+        // The default folder exists: the person is sent to choose another, even unasked.
+        {"por defecto existente",
+         {.copia = true},
+         nullptr,
+         std::nullopt,
+         Tipo::carpeta,
+         false,
+         "",
+         true},
+        {"sin copia por preguntar", {}, nullptr, std::nullopt, Tipo::sinCopia, false, "", false},
+        {"sin copia, respuesta no", {}, nullptr, false, std::nullopt, false, "", false},
+        {"sin copia, respuesta s\xED", {}, nullptr, true, std::nullopt, true, "", false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        Banco b;
+        b.revisar("Sesiones\\Toma.wav");
+        b.inventariar("Sesiones\\Toma.wav.hdp");
+        if (caso.backYaExiste) b.dir.crearCarpeta("Back");
+        OpcionesBorrado op = caso.opciones;
+        op.borrarMarcados = op.borrarAsociados = true;
+        PlanBorrado plan = PlanDeAnalisis(b.estado, LineasDeRevision(b.estado), op);
+        if (caso.elegida) plan.respuestas.carpeta = caso.elegida;
+        plan.respuestas.sinCopia = caso.siSinCopia;
+
+        const ResultadoBorrado r = BorrarSegunPlan(b.contexto, plan);
+
+        ASSERT_EQ(r.pregunta.has_value(), caso.pregunta.has_value());
+        if (r.pregunta) {
+            EXPECT_EQ(r.pregunta->tipo, *caso.pregunta);
+            // A stopped run only hides the last run's lines; it ends nothing.
+            EXPECT_FALSE(b.ventanas.cerrarVisible);
+            EXPECT_TRUE(b.ventanas.iniciarVisible);
+        }
+        if (caso.pregunta == Tipo::sinCopia) {
+            EXPECT_TRUE(
+                r.pregunta->texto.starts_with("Se borrar\xE1n definitivamente 2 archivos ("))
+                << r.pregunta->texto;
+        }
+        EXPECT_EQ(b.dir.existe("Sesiones\\Toma.wav"), !caso.borra);
+        EXPECT_EQ(b.dir.existe("Sesiones\\Toma.wav.hdp"), !caso.borra);
+        EXPECT_EQ(r.borrados.size(), caso.borra ? 2u : 0u);
+        EXPECT_EQ(b.dir.existe("Copia2"), !caso.carpeta.empty());
+        if (!caso.carpeta.empty()) {
+            EXPECT_EQ(b.lineasLog(caso.carpeta),
+                      (Lista{"D:\\Sesiones\\Toma.wav", "D:\\Sesiones\\Toma.wav.hdp"}));
+        }
+        EXPECT_EQ(b.dir.existe("Back"), caso.backYaExiste);
+        if (caso.backYaExiste) {
+            EXPECT_THAT(b.lineasLog("Back"), IsEmpty());
+        }
+    }
 }
 
 TEST_F(BorradoTest, BackupWithoutDeletionLeavesAnEmptyLog) {

@@ -28,7 +28,8 @@ public:
     bool resultadoVisible = false, avisoVisible = false, barraVisible = true;
     bool iniciarVisible = true, cerrarVisible = false;
 
-    std::optional<std::string> elegirCarpeta() override {
+    // The folder window, shown each time the run asks for a folder.
+    std::optional<std::string> elegirCarpeta() {
         ++vecesCarpeta;
         eventos.push_back("elegirCarpeta");
         if (carpetasElegidas.empty()) return std::nullopt;
@@ -40,7 +41,7 @@ public:
     // The answer to a question before deleting without a backup; every question is kept.
     bool respuestaConfirmar = true;
     std::vector<std::string> confirmaciones;
-    bool confirmar(const std::string& pregunta) override {
+    bool confirmar(const std::string& pregunta) {
         confirmaciones.push_back(pregunta);
         eventos.push_back("confirmar");
         return respuestaConfirmar;
@@ -60,6 +61,16 @@ public:
         if (alCeder) alCeder();
     }
 
+    // A question the run stopped at, answered as the window flow does: the folder window for
+    // the folder (nothing chosen: closed), the question box for the question.
+    void responder(const PreguntaBorrado& pregunta, RespuestasBorrado& respuestas) {
+        if (pregunta.tipo == PreguntaBorrado::Tipo::carpeta) {
+            respuestas.carpeta = elegirCarpeta().value_or("");
+        } else {
+            respuestas.sinCopia = confirmar(pregunta.texto);
+        }
+    }
+
 private:
     void anotar(const char* que, const std::string& t) { eventos.push_back(que + t); }
     void anotar(const char* que, bool v) { eventos.push_back(que + std::string(v ? "1" : "0")); }
@@ -70,8 +81,10 @@ private:
 // to choose it) goes back into `ruta` and `opciones`, as the options window keeps them.
 inline ResultadoBorrado Correr(ContextoBorrado& c, const Estado& estado, OpcionesBorrado& opciones,
                                std::string& ruta) {
-    ResultadoBorrado r =
-        BorrarSegunPlan(c, PlanDeAnalisis(estado, LineasDeRevision(estado), opciones));
+    auto& ventanas = dynamic_cast<VentanasDePrueba&>(c.ventanas);
+    ResultadoBorrado r = BorrarRespondiendo(
+        c, PlanDeAnalisis(estado, LineasDeRevision(estado), opciones),
+        [&ventanas](const PreguntaBorrado& p, RespuestasBorrado& a) { ventanas.responder(p, a); });
     if (r.carpetaFijada) ruta = *r.carpetaFijada;
     opciones.elegirCarpeta = r.elegirCarpeta;
     return r;
@@ -82,7 +95,7 @@ public:
     bool respuesta = true;
     std::vector<std::string> preguntas, avisos;
 
-    bool confirmar(const std::string& pregunta) override {
+    bool confirmar(const std::string& pregunta) {
         preguntas.push_back(pregunta);
         return respuesta;
     }
