@@ -111,10 +111,18 @@ public:
 
     // Runs the plan as far as it goes without waiting for the person.
     void seguir() {
+        // An analysis started while a question was open ends first: it rebuilds what the
+        // review's lines resolve through.
+        if (Ocupado(form_.estado())) {
+            QTimer::singleShot(kVistazoMs, this, [this] { seguir(); });
+            return;
+        }
         for (;;) {
             // The review's lines resolve through the map of the analysis that made them: the
             // main window may have read another since, in which their letter leads to another
-            // folder.
+            // folder. The core holds the map resolved through now against the one the
+            // projects were seen through, and deletes nothing when they differ.
+            plan_.mapaLineas = form_.estado().MapaRevision;
             ContextoBorrado c{form_.ArchivosDeRevision(), ventanas_};
             ResultadoBorrado resultado = BorrarSegunPlan(c, plan_);
             if (!resultado.pregunta) return terminar(resultado);
