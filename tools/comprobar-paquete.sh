@@ -11,7 +11,8 @@ build="${TARVEL_PAQUETE_DIR:-$root/build-paquete}"
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 
-bash "$root/tools/deps.sh" desktop-file-utils appstream jq xvfb xauth openbox xdotool imagemagick
+bash "$root/tools/deps.sh" desktop-file-utils appstream jq xvfb xauth openbox xdotool imagemagick \
+    man-db groff-base
 deb="$(bash "$root/tools/paquete.sh" | tail -n 1)"
 version="$(dpkg-deb -f "$deb" Version)"
 echo "=== $deb: $(du -k "$deb" | cut -f1) KiB; Installed-Size $(dpkg-deb -f "$deb" Installed-Size) KiB"

@@ -12,7 +12,7 @@ packages=(
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
     gstreamer1.0-plugins-ugly gstreamer1.0-libav gstreamer1.0-tools
     qt6-translations-l10n xvfb xauth fonts-dejavu-core
-    openbox xdotool x11-utils wmctrl imagemagick
+    openbox xdotool x11-utils wmctrl imagemagick groff-base
     "$@"
 )
 
