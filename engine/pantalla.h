@@ -28,6 +28,10 @@ public:
     virtual void cursorEspera(bool espera) { (void)espera; }
     // The yield to the event loop. Called very often: an implementation throttles by time.
     virtual void ceder() {}
+    // The yield while the engine waits for work on a thread of its own: called every few
+    // milliseconds, so an implementation that counts calls to read its clock less often must
+    // read it at each of these.
+    virtual void cederEnEspera() { ceder(); }
 
     // --- What only the window can do; the workflows call these at their steps ---
     // Shows or hides the status box TextDecode, keeping its text and colour.

@@ -184,7 +184,7 @@ Refresco RefrescarIndice(AlmacenIndice& almacen, SistemaArchivos& fs,
         const bool decidir = recorrido && !guardar;
         cerrojo.unlock();
         if (auto aviso = voz.tomar()) pantalla.Alerta(aviso->color, aviso->texto, aviso->visible);
-        pantalla.ceder();
+        pantalla.cederEnEspera();
         if (cancelado) parar = true;
         cerrojo.lock();
         if (decidir) {

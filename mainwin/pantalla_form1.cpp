@@ -71,6 +71,15 @@ void PantallaForm1::ceder() {
     if (intervaloMs > 0 && reloj_.isValid()) {
         if (++cesiones_ % 64 != 0 || reloj_.elapsed() < intervaloMs) return;
     }
+    Responder();
+}
+
+void PantallaForm1::cederEnEspera() {
+    if (intervaloMs > 0 && reloj_.isValid() && reloj_.elapsed() < intervaloMs) return;
+    Responder();
+}
+
+void PantallaForm1::Responder() {
     reloj_.start();
     form_.Reflejar(false);
     if (alCeder) alCeder();

@@ -24,6 +24,7 @@ public:
     // The engine yields after every byte: the window answers at most once per intervaloMs,
     // and at the first yield of each workflow.
     void ceder() override;
+    void cederEnEspera() override;
     void mostrarTextDecode(bool visible) override;
     void descargarVistaPrevia() override;
     void descargarPlayer() override;
@@ -44,6 +45,8 @@ public:
     int intervaloMs = 15;
 
 private:
+    void Responder();
+
     struct Aviso {
         int color = 0;  // the last kind 1 to 3 since the box was shown, 0 for none
         std::string texto;
