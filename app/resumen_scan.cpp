@@ -75,10 +75,11 @@ ProyectoResumido resumirProyecto(SistemaArchivos& fs, const std::string& ruta,
     ProyectoResumido p;
     p.ruta = ruta;
     p.copia = EsCopiaBAK(ruta);
+    const auto en = examinarArchivo(fs, ruta);
     if (visto) {
         p.tamano = visto->tamano;
         p.modificado = segundosUnix(visto->modificado);
-    } else if (const auto en = examinarArchivo(fs, ruta)) {
+    } else if (en) {
         p.tamano = en->tamano;
         p.modificado = segundosUnix(en->modificado);
     }
@@ -86,8 +87,7 @@ ProyectoResumido resumirProyecto(SistemaArchivos& fs, const std::string& ruta,
     Pantalla muda;
     Contexto c{propio, fs, muda};
     LeerRutasVip(c, ruta, p.referencias, {}, true);
-    p.legible = propio.ProyectosIlegibles.empty() && !ilegibles.contains(plegar(ruta)) &&
-                examinarArchivo(fs, ruta).has_value();
+    p.legible = propio.ProyectosIlegibles.empty() && !ilegibles.contains(plegar(ruta)) && en;
     return p;
 }
 
