@@ -35,11 +35,14 @@ int BorrarSinVentana(const Estado& estado, SistemaArchivos& fs, const PedidoBorr
         if (i >= lineas.marcas.size() || !lineas.marcas[i]) sinMarcar.push_back(lineas.archivos[i]);
     }
     const bool algoMarcado = sinMarcar.size() < lineas.archivos.size();
-    const bool hayAsociados =
-        pedido.asociados && !BuscarAsociados(fs, estado.List1).archivos.empty();
+    // The side files are looked for here only when nothing is marked: the run looks for them
+    // itself, and an archive holds them by the hundred thousand.
+    const auto hayAsociados = [&] {
+        return pedido.asociados && !BuscarAsociados(fs, estado.List1).archivos.empty();
+    };
 
     int codigo = 0;
-    if (!algoMarcado && !hayAsociados) {
+    if (!algoMarcado && !hayAsociados()) {
         // The window offers no run here; a run would only leave an empty backup folder behind,
         // which the next run would find in its way.
         salida << " >> No hay archivos marcados para borrar << \n";
