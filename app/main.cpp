@@ -2,7 +2,7 @@
 // command line (a file manager's "Abrir con Tarvel") as its open dialog would; everything else
 // happens in the windows' handlers until the user leaves.
 //
-//   tarvel [PROYECTO.vip]
+//   tarvel [--idioma es|en|de] [PROYECTO.vip]
 //   tarvel --version | --help
 
 #include <QApplication>
@@ -10,11 +10,15 @@
 #include <QStringList>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "cleanup/limpieza.h"
+#include "engine/traduccion.h"
 #include "mainwin/form1.h"
 #include "preview/vista_previa_ventanas.h"
+#include "shell/ajustes.h"
 #include "shell/registro_ventanas.h"
 #include "shell/vestuario.h"
 #include "tarvel_version.h"
@@ -22,12 +26,15 @@
 namespace {
 
 constexpr const char* kUso =
-    "uso: tarvel [PROYECTO.vip]\n"
+    "uso: tarvel [--idioma es|en|de] [PROYECTO.vip]\n"
     "     tarvel --version | --help\n"
     "\n"
     "Abre la ventana principal de Tarvel y, si se nombra, analiza el proyecto PROYECTO.vip\n"
     "como si se hubiera elegido con el botón Abrir. Las letras de unidad de los proyectos\n"
     "se resuelven con el prefijo de Wine ($WINEPREFIX, o ~/.wine).\n"
+    "\n"
+    "El idioma es el elegido en el programa o, si no se ha elegido, el del sistema\n"
+    "(LANGUAGE, LC_ALL, LC_MESSAGES, LANG); --idioma lo cambia solo para esta vez.\n"
     "\n"
     "Salida: 0 al salir del programa, 2 argumentos no válidos.\n";
 
@@ -57,11 +64,21 @@ int main(int argc, char** argv) {
 
     // Qt has taken its own options (-platform, -style...) out; what is left is ours.
     QStringList proyectos;
+    std::optional<tarvel::Idioma> idioma;
     bool soloArchivos = false;
     const QStringList argumentos = QCoreApplication::arguments().mid(1);
-    for (const QString& a : argumentos) {
+    for (qsizetype i = 0; i < argumentos.size(); ++i) {
+        const QString& a = argumentos[i];
         if (!soloArchivos && a == QLatin1String("--")) {
             soloArchivos = true;
+        } else if (!soloArchivos && a == QLatin1String("--idioma")) {
+            const QString codigo = i + 1 < argumentos.size() ? argumentos[++i] : QString();
+            idioma =
+                codigo.size() == 2 ? tarvel::IdiomaDeCodigo(codigo.toStdString()) : std::nullopt;
+            if (!idioma) {
+                std::fprintf(stderr, "tarvel: idioma no válido: %s\n%s", qPrintable(codigo), kUso);
+                return 2;
+            }
         } else if (!soloArchivos && a.startsWith(QLatin1Char('-'))) {
             std::fprintf(stderr, "tarvel: argumento no válido: %s\n%s", qPrintable(a), kUso);
             return 2;
@@ -74,6 +91,10 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    tarvel::ElegirIdioma(
+        idioma ? *idioma
+               : tarvel::IdiomaRecordado().value_or(tarvel::IdiomaDelEntorno(
+                     [](const char* variable) -> const char* { return std::getenv(variable); })));
     tarvel::VestirAplicacion(app);
     tarvel::InstalarLimpieza(std::make_unique<tarvel::LimpiezaVentanas>(tarvel::Ventanas()));
     tarvel::InstalarVistaPrevia(std::make_unique<tarvel::VistaPreviaVentanas>(tarvel::Ventanas()));

@@ -68,6 +68,16 @@ void RecordarRaicesIndice(const std::vector<char>& raices) {
                              QString::fromLatin1(raices.data(), qsizetype(raices.size())));
 }
 
+std::optional<Idioma> IdiomaRecordado() {
+    const QString codigo = AbrirAjustes()->value(QStringLiteral("idioma")).toString();
+    if (codigo.isEmpty()) return std::nullopt;
+    return IdiomaDeCodigo(codigo.toStdString());
+}
+
+void RecordarIdioma(Idioma idioma) {
+    AbrirAjustes()->setValue(QStringLiteral("idioma"), QString::fromLatin1(CodigoDe(idioma)));
+}
+
 void RecordarCasilla(QCheckBox& casilla, const QString& clave) {
     const QVariant guardado = AbrirAjustes()->value(clave);
     if (guardado.isValid()) {

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/traduccion.h"
+
 class QCheckBox;
 class QSettings;
 
@@ -42,6 +44,11 @@ void RecordarUltimaCopia(const std::string& ruta);
 // índice"; nothing while never chosen (the index then walks every letter but the system's).
 std::optional<std::vector<char>> RaicesIndice();
 void RecordarRaicesIndice(const std::vector<char>& raices);
+
+// The language the person chose in the program; nothing while never chosen (the system's
+// locale then decides).
+std::optional<Idioma> IdiomaRecordado();
+void RecordarIdioma(Idioma idioma);
 
 // Sets `casilla` to what was remembered under `clave` (leaves it as it is when nothing was)
 // and remembers every later change of it, by the person or by the program.

@@ -1,6 +1,7 @@
 #include "shell/texto_qt.h"
 
 #include "engine/texto.h"
+#include "engine/traduccion.h"
 
 namespace tarvel {
 
@@ -10,6 +11,10 @@ QString aQString(std::string_view cp1252) {
 
 std::optional<std::string> deQString(const QString& texto) {
     return utf8ACp1252(texto.toStdString());
+}
+
+QString Tr(const char* contexto, const char* fuente) {
+    return aQString(Traducir(contexto, fuente));
 }
 
 }  // namespace tarvel

@@ -16,4 +16,9 @@ QString aQString(std::string_view cp1252);
 // user, say): a path must never be turned silently into a different one.
 std::optional<std::string> deQString(const QString& texto);
 
+// A window's text in the chosen language: `fuente` is the Spanish, in Windows-1252 like every
+// text of the program, and the context names the window (tools/textos.py reads both, so both
+// must be literals).
+QString Tr(const char* contexto, const char* fuente);
+
 }  // namespace tarvel

@@ -1,4 +1,5 @@
 #include "shell/vestuario.h"
+#include "engine/traduccion.h"
 
 #include <QApplication>
 #include <QFile>
@@ -149,7 +150,9 @@ void VestirAplicacion(QApplication& app) {
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
     app.setStyleSheet(EstiloTarvel());
     auto* qt = new QTranslator(&app);
-    if (qt->load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    const QString idioma = QString::fromLatin1(CodigoDe(IdiomaElegido()));
+    if (qt->load(QStringLiteral("qtbase_") + idioma,
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(qt);
     }
 }

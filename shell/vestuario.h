@@ -47,8 +47,9 @@ QPixmap Icono(const QString& nombre, QSize tamano, qreal dpr);
 // is the control's own setStyleSheet, which wins over this one.
 QString EstiloTarvel();
 
-// The program's font, style sheet and Spanish for Qt's own dialogs (where Qt's translations
-// are installed): what the program and every picture of it are dressed in.
+// The program's font, style sheet and, where Qt's translations are installed, Qt's own
+// dialogs in the language chosen (ElegirIdioma, before this): what the program and every
+// picture of it are dressed in.
 void VestirAplicacion(QApplication& app);
 
 }  // namespace tarvel
