@@ -55,7 +55,7 @@ ln -s "$tmp/archivo" "$tmp/unidades/dosdevices/d:"
 export WINEPREFIX="$tmp/unidades" HOME="$tmp/casa" XDG_CONFIG_HOME="$tmp/casa/.config"
 unset QT_QPA_PLATFORM
 
-"$build/app/tarvel" >"$tmp/tarvel.log" 2>&1 &
+"$build/app/tarvel" --idioma es >"$tmp/tarvel.log" 2>&1 &
 pids+=($!)
 
 # The id of the shown window whose title matches $1 (an extended regular expression).
@@ -323,17 +323,23 @@ comprobar_borrado() {
         [ -e "$ruta" ] || fallo "la lista 4 nombra tras recuperar $linea, que no está"
     done < <(ordenada "$(paso "$1" 'lista4 tras recuperar')")
 }
-for linea in "${escenas[@]}"; do
-    read -r herramienta nombres <<<"$linea"
-    for escena in $nombres; do
-        informe="$tmp/escena.err"
-        rm -rf -- "$tmp/escena" "$tmp/escena-copias" && cp -a "$tmp/archivo" "$tmp/escena"  # a scene may delete
-        timeout 60 "$build/tests/$herramienta" "$tmp/escena" "$escena" \
-            "$capturas/escena_${herramienta##*/}_$escena.png" >"$tmp/escena.out" 2>"$informe" || true
-        while IFS= read -r recorte; do
-            fallo "${herramienta##*/} $escena: $recorte"
-        done < <(grep '^Texto recortado' "$informe" || true)
-        case "$escena" in elegida | borrado) comprobar_"$escena" "$tmp/escena.out" ;; esac
+# Each scene in every language the program speaks (TARVEL_IDIOMAS to choose fewer): German
+# runs longest. What a scene does is checked once, in Spanish.
+for idioma in ${TARVEL_IDIOMAS:-es en de}; do
+    for linea in "${escenas[@]}"; do
+        read -r herramienta nombres <<<"$linea"
+        for escena in $nombres; do
+            informe="$tmp/escena.err"
+            rm -rf -- "$tmp/escena" "$tmp/escena-copias" && cp -a "$tmp/archivo" "$tmp/escena"  # a scene may delete
+            TARVEL_IDIOMA="$idioma" timeout 60 "$build/tests/$herramienta" "$tmp/escena" "$escena" \
+                "$capturas/escena_${herramienta##*/}_${escena}_$idioma.png" >"$tmp/escena.out" 2>"$informe" || true
+            while IFS= read -r recorte; do
+                fallo "${herramienta##*/} $escena ($idioma): $recorte"
+            done < <(grep '^Texto recortado' "$informe" || true)
+            if [ "$idioma" = es ]; then
+                case "$escena" in elegida | borrado) comprobar_"$escena" "$tmp/escena.out" ;; esac
+            fi
+        done
     done
 done
 

@@ -13,7 +13,9 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <cstdlib>
 
+#include "engine/traduccion.h"
 #include "shell/dialogos.h"
 #include "shell/textos_recortados.h"
 #include "tests/support/ajustes_aparte.h"
@@ -38,6 +40,13 @@ public:
 
     QString ruta;
 };
+
+// The language a scene is shown in: TARVEL_IDIOMA (es, en, de), Spanish when unset. Chosen
+// before any window is made, as the program does.
+inline void ElegirIdiomaDeEscena() {
+    const char* codigo = std::getenv("TARVEL_IDIOMA");
+    ElegirIdioma(IdiomaDeCodigo(codigo ? codigo : "es").value_or(Idioma::kEspanol));
+}
 
 // Lets the event loop run for `ms` milliseconds, so timers tick and windows paint.
 inline void Esperar(int ms) {

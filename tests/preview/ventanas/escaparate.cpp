@@ -107,6 +107,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "uso: preview_escaparate ARCHIVO ESCENA salida.png\n");
         return 2;
     }
+    tarvel::prueba::ElegirIdiomaDeEscena();
     VestirAplicacion(app);
     const QString archivo = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     const QString escena = QString::fromLocal8Bit(argv[2]);
