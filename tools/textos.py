@@ -31,7 +31,7 @@ GRUPOS = [
     ("cleanup/plan/", "nucleo"),
     ("cleanup/", "limpieza"),
     ("engine/", "nucleo"),
-    ("app/", "nucleo"),
+    ("app/", "consola"),
     ("mainwin/", "principal"),
     ("shell/", "principal"),
     ("preview/", "vista_previa"),
