@@ -6,18 +6,24 @@
 #include "cleanup/core/borrado.h"
 #include "cleanup/plan/plan_de_estado.h"
 #include "engine/texto.h"
+#include "engine/traduccion.h"
 
 namespace tarvel {
 
 std::string ProblemaCarpetaCopia(SistemaArchivos& fs, const std::string& carpeta) {
     if (fs.examinar(carpeta)) {
-        return "La carpeta " + carpeta + " ya existe: la copia de seguridad va a una carpeta nueva";
+        return Rellenar(
+            Traducir("BorradoConsola",
+                     "La carpeta %1 ya existe: la copia de seguridad va a una carpeta nueva"),
+            {carpeta});
     }
     const auto corte = carpeta.rfind('\\');
     // A folder at a drive's root goes into the root itself, "D:\".
     const std::string padre =
         corte == std::string::npos ? std::string() : carpeta.substr(0, corte == 2 ? 3 : corte);
-    if (padre.empty() || !fs.esCarpeta(padre)) return "No existe la carpeta " + padre;
+    if (padre.empty() || !fs.esCarpeta(padre)) {
+        return Rellenar(Traducir("BorradoConsola", "No existe la carpeta %1"), {padre});
+    }
     return {};
 }
 
@@ -26,7 +32,9 @@ int BorrarSinVentana(const Estado& estado, SistemaArchivos& fs, const PedidoBorr
     // A list 2 cut short, or an index that could not be brought up to date: list 4 may name
     // files in use, and the window would not offer it.
     if (estado.ListUtilizadosIncompleta) {
-        errores << "La lista 4 no se ofrece para borrar: nada borrado\n";
+        errores << cp1252AUtf8(Traducir("BorradoConsola",
+                                        "La lista 4 no se ofrece para borrar: nada borrado"))
+                << '\n';
         return kSalidaRechazado;
     }
     LineasRevision lineas = LineasDeRevision(estado);
@@ -45,7 +53,9 @@ int BorrarSinVentana(const Estado& estado, SistemaArchivos& fs, const PedidoBorr
     if (!algoMarcado && !hayAsociados()) {
         // The window offers no run here; a run would only leave an empty backup folder behind,
         // which the next run would find in its way.
-        salida << " >> No hay archivos marcados para borrar << \n";
+        salida << cp1252AUtf8(
+                      Traducir("BorradoConsola", " >> No hay archivos marcados para borrar << "))
+               << '\n';
     } else {
         OpcionesBorrado opciones;
         opciones.borrarMarcados = true;
@@ -66,10 +76,14 @@ int BorrarSinVentana(const Estado& estado, SistemaArchivos& fs, const PedidoBorr
         if (const auto info = ventanas.resultado()) salida << cp1252AUtf8(*info) << '\n';
         if (!ventanas.terminada()) {
             if (ventanas.carpetaRechazada()) {
-                errores << "Sin ventana no se puede elegir otra carpeta: --copia CARPETA nombra "
-                           "una nueva. Nada borrado\n";
+                errores << cp1252AUtf8(Traducir("BorradoConsola",
+                                                "Sin ventana no se puede elegir otra carpeta: "
+                                                "--copia CARPETA nombra una nueva. Nada borrado"))
+                        << '\n';
             } else if (ventanas.respuestaNo()) {
-                errores << "Nada borrado: --si responde que sí\n";
+                errores << cp1252AUtf8(
+                               Traducir("BorradoConsola", "Nada borrado: --si responde que s\xED"))
+                        << '\n';
             }
             return kSalidaRechazado;
         }
@@ -80,8 +94,12 @@ int BorrarSinVentana(const Estado& estado, SistemaArchivos& fs, const PedidoBorr
     }
     // Only a person looking at the review could send these away.
     if (!sinMarcar.empty()) {
-        errores << sinMarcar.size()
-                << " archivos se quedan sin marcar: no se pudo leer un proyecto de su carpeta\n";
+        errores << cp1252AUtf8(Rellenar(
+                       Traducir("BorradoConsola",
+                                "%1 archivos se quedan sin marcar: no se pudo leer un proyecto "
+                                "de su carpeta"),
+                       {std::to_string(sinMarcar.size())}))
+                << '\n';
         for (const std::string& archivo : sinMarcar) errores << cp1252AUtf8(archivo) << '\n';
         if (!pedido.simular) codigo = kSalidaConservados;
     }

@@ -13,8 +13,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <string>
 
 #include "cleanup/limpieza.h"
+#include "engine/texto.h"
 #include "engine/traduccion.h"
 #include "mainwin/form1.h"
 #include "preview/vista_previa_ventanas.h"
@@ -25,31 +27,61 @@
 
 namespace {
 
-constexpr const char* kUso =
-    "uso: tarvel [--idioma es|en|de] [PROYECTO.vip]\n"
-    "     tarvel --version | --help\n"
-    "\n"
-    "Abre la ventana principal de Tarvel y, si se nombra, analiza el proyecto PROYECTO.vip\n"
-    "como si se hubiera elegido con el botón Abrir. Las letras de unidad de los proyectos\n"
-    "se resuelven con el prefijo de Wine ($WINEPREFIX, o ~/.wine).\n"
-    "\n"
-    "El idioma es el elegido en el programa o, si no se ha elegido, el del sistema\n"
-    "(LANGUAGE, LC_ALL, LC_MESSAGES, LANG); --idioma lo cambia solo para esta vez.\n"
-    "\n"
-    "Salida: 0 al salir del programa, 2 argumentos no válidos.\n";
+using tarvel::Idioma;
+
+// The usage in the chosen language, in UTF-8.
+std::string uso() {
+    return tarvel::cp1252AUtf8(tarvel::Traducir(
+        "Programa",
+        "uso: tarvel [--idioma es|en|de] [PROYECTO.vip]\n"
+        "     tarvel --version | --help\n"
+        "\n"
+        "Abre la ventana principal de Tarvel y, si se nombra, analiza el proyecto PROYECTO.vip\n"
+        "como si se hubiera elegido con el bot\xF3n Abrir. Las letras de unidad de los proyectos\n"
+        "se resuelven con el prefijo de Wine ($WINEPREFIX, o ~/.wine).\n"
+        "\n"
+        "El idioma es el elegido en el programa o, si no se ha elegido, el del sistema\n"
+        "(LANGUAGE, LC_ALL, LC_MESSAGES, LANG); --idioma lo cambia solo para esta vez.\n"
+        "\n"
+        "Salida: 0 al salir del programa, 2 argumentos no v\xE1lidos.\n"));
+}
+
+// "tarvel: " and a translated message with `valor` (UTF-8) in place of %1, then the usage.
+void rechazar(const std::string& plantilla, const QString& valor = {}) {
+    const std::string texto =
+        tarvel::Rellenar(tarvel::cp1252AUtf8(plantilla), {valor.toUtf8().toStdString()});
+    std::fprintf(stderr, "tarvel: %s\n%s", texto.c_str(), uso().c_str());
+}
+
+std::optional<Idioma> idiomaDeOpcion(const std::string& codigo) {
+    return codigo.size() == 2 ? tarvel::IdiomaDeCodigo(codigo) : std::nullopt;
+}
+
+Idioma idiomaDelEntorno() {
+    return tarvel::IdiomaDelEntorno(
+        [](const char* variable) -> const char* { return std::getenv(variable); });
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Answered before any window system is needed, so that they work on any terminal.
+    // Answered before any window system is needed, so that they work on any terminal; the
+    // settings cannot be read yet, so the usage is in the language of an --idioma before it,
+    // else in the system's.
+    std::optional<Idioma> idiomaAyuda;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--") == 0) break;
+        if (std::strcmp(argv[i], "--idioma") == 0 && i + 1 < argc) {
+            if (const auto idioma = idiomaDeOpcion(argv[++i])) idiomaAyuda = idioma;
+            continue;
+        }
         if (std::strcmp(argv[i], "--version") == 0) {
             std::printf("tarvel %s\n", TARVEL_VERSION);
             return 0;
         }
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::fputs(kUso, stdout);
+            tarvel::ElegirIdioma(idiomaAyuda.value_or(idiomaDelEntorno()));
+            std::fputs(uso().c_str(), stdout);
             return 0;
         }
     }
@@ -62,39 +94,41 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tarvel.Tarvel"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.tarvel.Tarvel")));
 
-    // Qt has taken its own options (-platform, -style...) out; what is left is ours.
-    QStringList proyectos;
-    std::optional<tarvel::Idioma> idioma;
-    bool soloArchivos = false;
+    // Qt has taken its own options (-platform, -style...) out; what is left is ours. The
+    // language is chosen before they are read, so that a complaint about them is in it: an
+    // --idioma the program speaks, else the one chosen in the program, else the system's.
     const QStringList argumentos = QCoreApplication::arguments().mid(1);
+    std::optional<Idioma> idioma;
+    for (qsizetype i = 0; i + 1 < argumentos.size() && argumentos[i] != QLatin1String("--"); ++i) {
+        if (argumentos[i] != QLatin1String("--idioma")) continue;
+        if (const auto pedido = idiomaDeOpcion(argumentos[++i].toStdString())) idioma = pedido;
+    }
+    tarvel::ElegirIdioma(idioma ? *idioma : tarvel::IdiomaRecordado().value_or(idiomaDelEntorno()));
+
+    QStringList proyectos;
+    bool soloArchivos = false;
     for (qsizetype i = 0; i < argumentos.size(); ++i) {
         const QString& a = argumentos[i];
         if (!soloArchivos && a == QLatin1String("--")) {
             soloArchivos = true;
         } else if (!soloArchivos && a == QLatin1String("--idioma")) {
             const QString codigo = i + 1 < argumentos.size() ? argumentos[++i] : QString();
-            idioma =
-                codigo.size() == 2 ? tarvel::IdiomaDeCodigo(codigo.toStdString()) : std::nullopt;
-            if (!idioma) {
-                std::fprintf(stderr, "tarvel: idioma no válido: %s\n%s", qPrintable(codigo), kUso);
+            if (!idiomaDeOpcion(codigo.toStdString())) {
+                rechazar(tarvel::Traducir("Programa", "idioma no v\xE1lido: %1"), codigo);
                 return 2;
             }
         } else if (!soloArchivos && a.startsWith(QLatin1Char('-'))) {
-            std::fprintf(stderr, "tarvel: argumento no válido: %s\n%s", qPrintable(a), kUso);
+            rechazar(tarvel::Traducir("Programa", "argumento no v\xE1lido: %1"), a);
             return 2;
         } else {
             proyectos << a;
         }
     }
     if (proyectos.size() > 1) {
-        std::fprintf(stderr, "tarvel: un solo proyecto\n%s", kUso);
+        rechazar(tarvel::Traducir("Programa", "un solo proyecto"));
         return 2;
     }
 
-    tarvel::ElegirIdioma(
-        idioma ? *idioma
-               : tarvel::IdiomaRecordado().value_or(tarvel::IdiomaDelEntorno(
-                     [](const char* variable) -> const char* { return std::getenv(variable); })));
     tarvel::VestirAplicacion(app);
     tarvel::InstalarLimpieza(std::make_unique<tarvel::LimpiezaVentanas>(tarvel::Ventanas()));
     tarvel::InstalarVistaPrevia(std::make_unique<tarvel::VistaPreviaVentanas>(tarvel::Ventanas()));

@@ -5,18 +5,22 @@
 // CARPETA becomes the root of drive D:. It holds projects that use some takes, share one,
 // name takes that are gone (lost files), leave others unused, a backup project (_BAK), a
 // MIDI-only project, a project in a subfolder, the workstation's side files and a
-// FreezeData folder. The takes are short real WAV files, so they can be played.
+// FreezeData folder. The takes are short real WAV files, so they can be played. It speaks
+// the system's language, as tarvel does.
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <numbers>
 #include <string>
 #include <vector>
 
+#include "engine/texto.h"
+#include "engine/traduccion.h"
 #include "tests/support/constructor_vip.h"
 
 namespace {
@@ -123,27 +127,38 @@ std::string Wav(double hercios) {
            u32(std::uint32_t(datos.size())) + datos;
 }
 
+// "tarvel-demo: " and a translated message with `valor` (UTF-8) in place of %1.
+void Quejarse(const std::string& plantilla, const std::string& valor = {}) {
+    const std::string texto = tarvel::Rellenar(tarvel::cp1252AUtf8(plantilla), {valor});
+    std::fprintf(stderr, "tarvel-demo: %s\n", texto.c_str());
+}
+
 bool Escribir(const fs::path& ruta, const std::string& bytes) {
     std::error_code ec;
     fs::create_directories(ruta.parent_path(), ec);
     std::ofstream f(ruta, std::ios::binary);
     f.write(bytes.data(), std::streamsize(bytes.size()));
-    if (!f) std::fprintf(stderr, "tarvel-demo: no se pudo escribir %s\n", ruta.string().c_str());
+    if (!f) Quejarse(tarvel::Traducir("TarvelDemo", "no se pudo escribir %1"), ruta.string());
     return bool(f);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    tarvel::ElegirIdioma(tarvel::IdiomaDelEntorno(
+        [](const char* variable) -> const char* { return std::getenv(variable); }));
     if (argc != 2) {
-        std::fprintf(stderr, "uso: tarvel-demo CARPETA\n");
+        std::fprintf(stderr, "%s\n",
+                     tarvel::cp1252AUtf8(tarvel::Traducir("TarvelDemo", "uso: tarvel-demo CARPETA"))
+                         .c_str());
         return 2;
     }
     const fs::path raiz = argv[1];
     std::error_code ec;
     if (fs::exists(raiz, ec) && !fs::is_empty(raiz, ec) && !fs::exists(raiz / kMarca, ec)) {
-        std::fprintf(stderr, "tarvel-demo: %s ya existe y no es un archivo de demostración\n",
-                     raiz.string().c_str());
+        Quejarse(
+            tarvel::Traducir("TarvelDemo", "%1 ya existe y no es un archivo de demostraci\xF3n"),
+            raiz.string());
         return 1;
     }
     bool bien = Escribir(raiz / kMarca, "");

@@ -7,6 +7,9 @@
 //               --abrir PROYECTO
 //   tarvel-scan [--json] [--unidad L=DIR]... [--raiz L:]... [--sin-indice] --soltar ITEM...
 //   tarvel-scan --borrar [--copia CARPETA | --sin-copia] [--simular] [--asociados] [--si] ...
+//
+// Its texts are Spanish whatever the locale, as scripts written for it expect; --idioma, in
+// any of the forms, chooses another language.
 
 #ifdef _WIN32
 #include <io.h>
@@ -19,9 +22,11 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <initializer_list>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/borrado_consola.h"
@@ -31,6 +36,7 @@
 #include "engine/indice_proyectos.h"
 #include "engine/sistema_archivos_nativo.h"
 #include "engine/texto.h"
+#include "engine/traduccion.h"
 #include "engine/unidades.h"
 #include "tarvel_version.h"
 
@@ -38,47 +44,90 @@ namespace {
 
 using namespace tarvel;
 
-constexpr const char* kUso =
-    "uso: tarvel-scan [--json] [--unidad L=DIR]... [--raiz L:]... [--sin-indice]\n"
-    "                 [--subcarpetas] [--bak] --abrir PROYECTO\n"
-    "     tarvel-scan [--json] [--unidad L=DIR]... [--raiz L:]... [--sin-indice]\n"
-    "                 --soltar ITEM [ITEM...]\n"
-    "     tarvel-scan --borrar [--copia CARPETA | --sin-copia] [--simular] [--asociados]\n"
-    "                 [--si] [--unidad L=DIR]... [--raiz L:]... [--sin-indice]\n"
-    "                 [--subcarpetas] [--bak] --abrir PROYECTO | --soltar ITEM [ITEM...]\n"
-    "     tarvel-scan --version | --help\n"
-    "\n"
-    "  --unidad L=DIR  la letra de unidad L es la carpeta DIR (sustituye a las del sistema)\n"
-    "  --raiz L:       el índice de proyectos recorre la unidad L (se repite; por defecto,\n"
-    "                  todas menos las del sistema)\n"
-    "  --sin-indice    solo protegen los proyectos de las carpetas analizadas\n"
-    "  --subcarpetas   \"Incluir subcarpetas\"\n"
-    "  --bak           \"Incluir Vip_BAK\"\n"
-    "  --abrir         abre un proyecto (ruta con letra de unidad, o ruta de este sistema)\n"
-    "  --soltar        suelta archivos o carpetas sobre la lista de proyectos\n"
-    "  --json          lo hallado como un documento JSON: proyectos con sus referencias,\n"
-    "                  no utilizados, laterales, perdidos, ilegibles, avisos y totales\n"
-    "\n"
-    "  --borrar        tras el análisis, borra los archivos de la lista 4 que la ventana de\n"
-    "                  revisión marca (no los de la carpeta de un proyecto ilegible); escribe\n"
-    "                  el rótulo final, y en la salida de errores lo que no se borró y por qué\n"
-    "  --copia CARPETA la carpeta de copia de seguridad, nueva (su carpeta madre existe); sin\n"
-    "                  ella, L:\\Back (L, la unidad del proyecto), que no debe existir\n"
-    "  --sin-copia     borra sin copia de seguridad ni log; solo con --si\n"
-    "  --si            responde que sí a \"¿Continuar?\" (sin ella, la respuesta es no)\n"
-    "  --simular       \"Simular el borrado\": cuenta, no escribe nada en ningún disco\n"
-    "  --asociados     \"Borrar todos los asociados\" (H2, HDP, CUE...)\n"
-    "\n"
-    "Salida: 0 hecho (con --borrar: todo lo pedido borrado, o simulado), 1 proyecto rechazado\n"
-    "o inexistente (el aviso va a la salida de errores), 2 argumentos no válidos, 3 no se pudo\n"
-    "escribir el resultado, 4 algunos archivos de la lista 4 se quedan (no se pudieron borrar,\n"
-    "o estaban sin marcar), 5 borrado rechazado, nada borrado (proyectos cambiados, la\n"
-    "carpeta de copia ya existe, respuesta no, lista 4 no ofrecida).\n";
+// The usage in the chosen language, in UTF-8.
+std::string uso() {
+    return cp1252AUtf8(Traducir(
+        "TarvelScan",
+        "uso: tarvel-scan [--json] [--unidad L=DIR]... [--raiz L:]... [--sin-indice]\n"
+        "                 [--subcarpetas] [--bak] --abrir PROYECTO\n"
+        "     tarvel-scan [--json] [--unidad L=DIR]... [--raiz L:]... [--sin-indice]\n"
+        "                 --soltar ITEM [ITEM...]\n"
+        "     tarvel-scan --borrar [--copia CARPETA | --sin-copia] [--simular] [--asociados]\n"
+        "                 [--si] [--unidad L=DIR]... [--raiz L:]... [--sin-indice]\n"
+        "                 [--subcarpetas] [--bak] --abrir PROYECTO | --soltar ITEM [ITEM...]\n"
+        "     tarvel-scan --version | --help\n"
+        "\n"
+        "  --idioma es|en|de\n"
+        "                  los textos en espa\xF1ol (sin ella), ingl\xE9s o alem\xE1n; las claves "
+        "y\n"
+        "                  los valores de --json no cambian, s\xED el texto de sus avisos\n"
+        "  --unidad L=DIR  la letra de unidad L es la carpeta DIR (sustituye a las del sistema)\n"
+        "  --raiz L:       el \xEDndice de proyectos recorre la unidad L (se repite; por defecto,\n"
+        "                  todas menos las del sistema)\n"
+        "  --sin-indice    solo protegen los proyectos de las carpetas analizadas\n"
+        "  --subcarpetas   \"Incluir subcarpetas\"\n"
+        "  --bak           \"Incluir Vip_BAK\"\n"
+        "  --abrir         abre un proyecto (ruta con letra de unidad, o ruta de este sistema)\n"
+        "  --soltar        suelta archivos o carpetas sobre la lista de proyectos\n"
+        "  --json          lo hallado como un documento JSON: proyectos con sus referencias,\n"
+        "                  no utilizados, laterales, perdidos, ilegibles, avisos y totales\n"
+        "\n"
+        "  --borrar        tras el an\xE1lisis, borra los archivos de la lista 4 que la ventana "
+        "de\n"
+        "                  revisi\xF3n marca (no los de la carpeta de un proyecto ilegible); "
+        "escribe\n"
+        "                  el r\xF3tulo final, y en la salida de errores lo que no se borr\xF3 y "
+        "por qu\xE9\n"
+        "  --copia CARPETA la carpeta de copia de seguridad, nueva (su carpeta madre existe); sin\n"
+        "                  ella, L:\\Back (L, la unidad del proyecto), que no debe existir\n"
+        "  --sin-copia     borra sin copia de seguridad ni log; solo con --si\n"
+        "  --si            responde que s\xED a \"\xBF"
+        "Continuar?\" (sin ella, la respuesta es no)\n"
+        "  --simular       \"Simular el borrado\": cuenta, no escribe nada en ning\xFAn disco\n"
+        "  --asociados     \"Borrar todos los asociados\" (H2, HDP, CUE...)\n"
+        "\n"
+        "Salida: 0 hecho (con --borrar: todo lo pedido borrado, o simulado), 1 proyecto rechazado\n"
+        "o inexistente (el aviso va a la salida de errores), 2 argumentos no v\xE1lidos, 3 no se "
+        "pudo\n"
+        "escribir el resultado, 4 algunos archivos de la lista 4 se quedan (no se pudieron "
+        "borrar,\n"
+        "o estaban sin marcar), 5 borrado rechazado, nada borrado (proyectos cambiados, la\n"
+        "carpeta de copia ya existe, respuesta no, lista 4 no ofrecida).\n"));
+}
 
 // A path of this system from an argument in UTF-8: a plain string would be read in Windows'
 // own code page there.
 std::filesystem::path nativa(const std::string& utf8) {
     return std::u8string(utf8.begin(), utf8.end());
+}
+
+// A translated message with `valores` (in UTF-8, as the arguments come) in place of %1...
+std::string mensaje(const std::string& plantilla, std::initializer_list<std::string_view> valores) {
+    return Rellenar(cp1252AUtf8(plantilla), valores);
+}
+
+bool llevaValor(const std::string& opcion) {
+    return opcion == "--unidad" || opcion == "--abrir" || opcion == "--raiz" ||
+           opcion == "--copia" || opcion == "--idioma";
+}
+
+std::optional<Idioma> idiomaDeOpcion(const std::string& codigo) {
+    return codigo.size() == 2 ? IdiomaDeCodigo(codigo) : std::nullopt;
+}
+
+// The language --idioma names, found before the arguments are read so that whatever they
+// make the program say is said in it; nothing when none is named, or none the program speaks
+// (reading the arguments says so).
+std::optional<Idioma> idiomaPedido(int argc, char** argv) {
+    std::optional<Idioma> idioma;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--soltar") break;  // the rest are items, whatever they look like
+        if (!llevaValor(a) || i + 1 >= argc) continue;
+        const std::string valor = argv[++i];
+        if (a == "--idioma") idioma = idiomaDeOpcion(valor);
+    }
+    return idioma;
 }
 
 struct Orden {
@@ -102,9 +151,8 @@ std::optional<Orden> leerArgumentos(int argc, char** argv, std::string& error) {
     bool soltar = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        const bool conValor = a == "--unidad" || a == "--abrir" || a == "--raiz" || a == "--copia";
-        if (!soltar && conValor && i + 1 >= argc) {
-            error = a + " necesita un valor";
+        if (!soltar && llevaValor(a) && i + 1 >= argc) {
+            error = mensaje(Traducir("TarvelScan", "%1 necesita un valor"), {a});
             return std::nullopt;
         }
         if (soltar) {
@@ -122,14 +170,15 @@ std::optional<Orden> leerArgumentos(int argc, char** argv, std::string& error) {
             const bool letra = v.size() > 2 && v[1] == '=' &&
                                ((v[0] >= 'A' && v[0] <= 'Z') || (v[0] >= 'a' && v[0] <= 'z'));
             if (!letra) {
-                error = "--unidad espera L=DIR: " + v;
+                error = mensaje(Traducir("TarvelScan", "--unidad espera L=DIR: %1"), {v});
                 return std::nullopt;
             }
             o.unidades.emplace_back(v[0], std::filesystem::absolute(nativa(v.substr(2))));
         } else if (a == "--raiz") {
             const std::string v = argv[++i];
             if (v.size() != 2 || !letraDe(v)) {
-                error = "--raiz espera una letra de unidad, L: : " + v;
+                error = mensaje(
+                    Traducir("TarvelScan", "--raiz espera una letra de unidad, L: : %1"), {v});
                 return std::nullopt;
             }
             o.raices.push_back(letraDe(v));
@@ -141,10 +190,17 @@ std::optional<Orden> leerArgumentos(int argc, char** argv, std::string& error) {
             o.bak = true;
         } else if (a == "--abrir") {
             if (o.abrir) {
-                error = "un solo --abrir";
+                error = cp1252AUtf8(Traducir("TarvelScan", "un solo --abrir"));
                 return std::nullopt;
             }
             o.abrir = argv[++i];
+        } else if (a == "--idioma") {
+            // Chosen already, before anything was said.
+            const std::string v = argv[++i];
+            if (!idiomaDeOpcion(v)) {
+                error = mensaje(Traducir("TarvelScan", "idioma no v\xE1lido: %1"), {v});
+                return std::nullopt;
+            }
         } else if (a == "--soltar") {
             soltar = true;
         } else if (a == "--borrar") {
@@ -160,28 +216,32 @@ std::optional<Orden> leerArgumentos(int argc, char** argv, std::string& error) {
         } else if (a == "--si") {
             o.pedido.si = true;
         } else {
-            error = "argumento no válido: " + a;
+            error = mensaje(Traducir("TarvelScan", "argumento no v\xE1lido: %1"), {a});
             return std::nullopt;
         }
     }
+    std::string problema;
     if (o.abrir.has_value() == soltar) {
-        error = "hace falta --abrir o --soltar, uno de los dos";
+        problema = Traducir("TarvelScan", "hace falta --abrir o --soltar, uno de los dos");
     } else if (soltar && o.soltar.empty()) {
-        error = "--soltar necesita al menos un elemento";
+        problema = Traducir("TarvelScan", "--soltar necesita al menos un elemento");
     } else if (o.sinIndice && !o.raices.empty()) {
-        error = "--raiz no vale con --sin-indice";
+        problema = Traducir("TarvelScan", "--raiz no vale con --sin-indice");
     } else if (soltar && (o.subcarpetas || o.bak)) {
-        error = "--subcarpetas y --bak solo valen con --abrir";
+        problema = Traducir("TarvelScan", "--subcarpetas y --bak solo valen con --abrir");
     } else if (!o.borrar && (o.pedido.copia || o.pedido.sinCopia || o.pedido.simular ||
                              o.pedido.asociados || o.pedido.si)) {
-        error = "--copia, --sin-copia, --simular, --asociados y --si solo valen con --borrar";
+        problema =
+            Traducir("TarvelScan",
+                     "--copia, --sin-copia, --simular, --asociados y --si solo valen con --borrar");
     } else if (o.pedido.copia && o.pedido.sinCopia) {
-        error = "--copia y --sin-copia no valen juntas";
+        problema = Traducir("TarvelScan", "--copia y --sin-copia no valen juntas");
     } else if (o.borrar && o.json) {
-        error = "--json no vale con --borrar";
+        problema = Traducir("TarvelScan", "--json no vale con --borrar");
     } else {
         return o;
     }
+    error = cp1252AUtf8(problema);
     return std::nullopt;
 }
 
@@ -297,14 +357,15 @@ int main(int argc, char** argv) {
     }
     ::SetConsoleOutputCP(CP_UTF8);
 #endif
+    if (const auto idioma = idiomaPedido(argc, argv)) ElegirIdioma(*idioma);
     std::string error;
     const auto orden = leerArgumentos(argc, argv, error);
     if (!orden) {
-        std::cerr << "tarvel-scan: " << error << "\n" << kUso;
+        std::cerr << "tarvel-scan: " << error << "\n" << uso();
         return 2;
     }
     if (orden->ayuda) {
-        std::cout << kUso;
+        std::cout << uso();
         return 0;
     }
     if (orden->version) {
@@ -322,7 +383,10 @@ int main(int argc, char** argv) {
     for (const auto& argumento : orden->abrir ? std::vector{*orden->abrir} : orden->soltar) {
         auto ruta = rutaDos(argumento, mapa);
         if (!ruta) {
-            std::cerr << "tarvel-scan: ninguna unidad lleva a " << argumento << "\n" << kUso;
+            std::cerr << "tarvel-scan: "
+                      << mensaje(Traducir("TarvelScan", "ninguna unidad lleva a %1"), {argumento})
+                      << "\n"
+                      << uso();
             return 2;
         }
         rutas.push_back(std::move(*ruta));
@@ -333,13 +397,19 @@ int main(int argc, char** argv) {
     if (pedido.copia) {
         auto ruta = rutaDos(*pedido.copia, mapa);
         if (!ruta) {
-            std::cerr << "tarvel-scan: ninguna unidad lleva a " << *pedido.copia << "\n" << kUso;
+            std::cerr << "tarvel-scan: "
+                      << mensaje(Traducir("TarvelScan", "ninguna unidad lleva a %1"),
+                                 {*pedido.copia})
+                      << "\n"
+                      << uso();
             return 2;
         }
         while (ruta->size() > 3 && ruta->back() == '\\') ruta->pop_back();
         // Refused before a long analysis, rather than after it.
         if (const std::string problema = ProblemaCarpetaCopia(fs, *ruta); !problema.empty()) {
-            std::cerr << cp1252AUtf8(problema) << ". Nada borrado\n";
+            std::cerr << cp1252AUtf8(
+                             Rellenar(Traducir("TarvelScan", "%1. Nada borrado"), {problema}))
+                      << '\n';
             return kSalidaRechazado;
         }
         pedido.copia = std::move(ruta);
@@ -370,8 +440,9 @@ int main(int argc, char** argv) {
         avisos = std::move(pantalla.avisos);
     }
     for (const std::string& aviso : estado.AvisosIndice) std::cerr << cp1252AUtf8(aviso) << '\n';
+    const std::string ilegible = Traducir("TarvelScan", "No se pudo leer el proyecto: %1");
     for (const std::string& proyecto : estado.ProyectosIlegibles) {
-        std::cerr << "No se pudo leer el proyecto: " << cp1252AUtf8(proyecto) << '\n';
+        std::cerr << cp1252AUtf8(Rellenar(ilegible, {proyecto})) << '\n';
     }
     if (salida != 0) return salida;
     if (orden->borrar) {

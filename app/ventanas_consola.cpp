@@ -1,12 +1,15 @@
 #include "app/ventanas_consola.h"
 
 #include "engine/texto.h"
+#include "engine/traduccion.h"
 
 namespace tarvel {
 
 void VentanasConsola::responder(const PreguntaBorrado& pregunta, RespuestasBorrado& respuestas) {
     if (pregunta.tipo == PreguntaBorrado::Tipo::sinCopia) {
-        errores_ << cp1252AUtf8(pregunta.texto + (si_ ? " s\xED" : " no")) << '\n';
+        const std::string respuesta =
+            si_ ? Traducir("VentanasConsola", "s\xED") : Traducir("VentanasConsola", "no");
+        errores_ << cp1252AUtf8(pregunta.texto + ' ' + respuesta) << '\n';
         respuestaNo_ = !si_;
         respuestas.sinCopia = si_;
         return;

@@ -6,7 +6,10 @@
 #include <map>
 
 #include "cleanup/core/recuperacion.h"
+#include "engine/flujos.h"
 #include "engine/sistema_archivos_nativo.h"
+#include "engine/texto.h"
+#include "engine/traduccion.h"
 #include "tarvel_version.h"
 #include "tests/support/carpeta_temporal.h"
 #include "tests/support/constructor_vip.h"
@@ -346,6 +349,9 @@ TEST_F(ScanTest, UnusableArgumentsShowTheUsage) {
         {"--unidad", "DD=/tmp", "--abrir", "D:\\P\\Tema.vip"},
         {"--unidad"},
         {"--otra", "--abrir", "D:\\P\\Tema.vip"},
+        {"--idioma", "xx", "--abrir", "D:\\P\\Tema.vip"},
+        {"--idioma", "de_DE", "--abrir", "D:\\P\\Tema.vip"},
+        {"--abrir", "D:\\P\\Tema.vip", "--idioma"},
         {"--abrir", "/no/mapeada/Tema.vip"},
     };
     for (const auto& args : casos) {
@@ -358,6 +364,141 @@ TEST_F(ScanTest, UnusableArgumentsShowTheUsage) {
         EXPECT_NE(r.errores.find("uso: tarvel-scan"), std::string::npos);
         EXPECT_EQ(r.salida, "");
     }
+}
+
+// The part of the text output before its captions, and each caption by its control name.
+std::pair<std::string, std::map<std::string, std::string>> listasYRotulos(const std::string& s) {
+    const auto corte = s.find("== captions ==\n");
+    if (corte == std::string::npos) return {s, {}};
+    std::map<std::string, std::string> rotulos;
+    std::size_t desde = corte + std::string("== captions ==\n").size();
+    while (desde < s.size()) {
+        const auto fin = s.find('\n', desde);
+        const std::string linea = s.substr(desde, fin - desde);
+        const auto igual = linea.find('=');
+        rotulos[linea.substr(0, igual)] = linea.substr(igual + 1);
+        desde = fin == std::string::npos ? s.size() : fin + 1;
+    }
+    return {s.substr(0, corte), rotulos};
+}
+
+// Tests that choose a language in this process put Spanish back.
+class ScanIdiomaTest : public ScanTest {
+protected:
+    void TearDown() override { ElegirIdioma(Idioma::kEspanol); }
+};
+
+TEST_F(ScanIdiomaTest, ALanguageTranslatesTheCaptionsAndLeavesTheListsAsTheyAre) {
+    const std::vector<std::string> analisis = {"--sin-indice", "--abrir", "D:\\P\\Tema.vip"};
+    const auto espanol = escanear(analisis);
+    ASSERT_EQ(espanol.estado, 0) << espanol.errores;
+    const auto [listas, rotulosEspanol] = listasYRotulos(espanol.salida);
+    for (const auto idioma : {Idioma::kIngles, Idioma::kAleman}) {
+        const std::string codigo(CodigoDe(idioma));
+        SCOPED_TRACE(codigo);
+        std::vector<std::string> args = {"--idioma", codigo};
+        args.insert(args.end(), analisis.begin(), analisis.end());
+        const auto r = escanear(args);
+        ASSERT_EQ(r.estado, 0) << r.errores;
+        const auto [listasTraducidas, rotulos] = listasYRotulos(r.salida);
+        EXPECT_EQ(listasTraducidas, listas);
+
+        // The captions, the totals among them, as the main window's would read in that language.
+        Estado ventana;
+        SistemaArchivosNativo fs(dir.mapa());
+        Pantalla muda;
+        Contexto c{ventana, fs, muda};
+        ElegirIdioma(idioma);
+        ASSERT_TRUE(AbrirProyecto(c, "D:\\P\\Tema.vip"));
+        ElegirIdioma(Idioma::kEspanol);
+        const std::map<std::string, std::string> esperados = {
+            {"LabelCheck(0)", cp1252AUtf8(ventana.LabelCheck[0].texto)},
+            {"LabelCount(0)", cp1252AUtf8(ventana.LabelCount[0].texto)},
+            {"LabelAdd(0)", cp1252AUtf8(ventana.LabelAdd[0].texto)},
+            {"LabelErase(0)", cp1252AUtf8(ventana.LabelErase[0].texto)},
+            {"LabelErase(1)", cp1252AUtf8(ventana.LabelErase[1].texto)},
+            {"TextEncontrados", cp1252AUtf8(ventana.TextEncontrados.texto)}};
+        EXPECT_EQ(rotulos, esperados);
+        EXPECT_EQ(rotulos.size(), rotulosEspanol.size());
+    }
+}
+
+// Scripts read the Spanish texts: the person's locale changes none of them.
+TEST_F(ScanTest, WithoutIdiomaTheLocaleChangesNothing) {
+    const std::string aleman = "env -u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 LANGUAGE=de ";
+    const std::vector<std::vector<std::string>> casos = {
+        {"--abrir", "D:\\P\\Tema.vip"},
+        {"--help"},
+        {"--otra", "--abrir", "D:\\P\\Tema.vip"},
+        {"--borrar", "--sin-copia", "--abrir", "D:\\P\\Tema.vip"},
+        {"--borrar", "--copia", "D:\\No\\Copia", "--abrir", "D:\\P\\Tema.vip"},
+    };
+    for (const auto& args : casos) {
+        SCOPED_TRACE(args.front());
+        const auto espanol = escanear(args);
+        const auto r = escanearTras(aleman, args);
+        EXPECT_EQ(r.estado, espanol.estado);
+        EXPECT_EQ(r.salida, espanol.salida);
+        EXPECT_EQ(r.errores, espanol.errores);
+    }
+}
+
+// The program's own messages in the language asked for, in UTF-8, wherever --idioma stands.
+TEST_F(ScanTest, MessagesSpeakTheLanguageAskedFor) {
+    struct Caso {
+        std::vector<std::string> args;
+        int estado;
+        std::string salida, errores;  // how each begins
+    };
+    const Caso casos[] = {
+        {{"--help", "--idioma", "en"}, 0, "usage: tarvel-scan [--json]", ""},
+        {{"--otra", "--idioma", "de", "--abrir", "D:\\P\\Tema.vip"},
+         2,
+         "",
+         "tarvel-scan: ung\xC3\xBCltiges Argument: --otra\nAufruf: tarvel-scan"},
+        {{"--idioma", "EN", "--borrar", "--copia", "D:\\No\\Copia", "--abrir", "D:\\P\\Tema.vip"},
+         5,
+         "",
+         "The folder D:\\No does not exist. Nothing deleted\n"},
+        // After --soltar it is an item, as anything is.
+        {{"--soltar", "D:\\P\\Audio\\old.wav", "--idioma", "de"},
+         2,
+         "",
+         "tarvel-scan: ninguna unidad lleva a --idioma\nuso: tarvel-scan"},
+    };
+    for (const auto& [args, estado, salida, errores] : casos) {
+        SCOPED_TRACE(args[1]);
+        const auto r = escanear(args);
+        EXPECT_EQ(r.estado, estado) << r.errores;
+        EXPECT_EQ(r.salida.rfind(salida, 0), 0u) << r.salida;
+        EXPECT_EQ(r.errores.rfind(errores, 0), 0u) << r.errores;
+    }
+    // The question is the run's own; the answer and why nothing happened are this program's.
+    const auto no =
+        escanear({"--idioma", "de", "--borrar", "--sin-copia", "--abrir", "D:\\P\\Tema.vip"});
+    EXPECT_TRUE(no.errores.ends_with(" nein\nNichts gel\xC3\xB6scht: --si antwortet mit Ja\n"))
+        << no.errores;
+}
+
+TEST_F(ScanTest, JsonIsTheSameInEveryLanguageButTheWordsOfItsWarnings) {
+    const auto sinAvisos = [](const std::string& json) {
+        const auto desde = json.find("\"warnings\"");
+        const auto hasta = json.find("\"totals\"");
+        if (desde == std::string::npos || hasta == std::string::npos) return json;
+        return json.substr(0, desde) + json.substr(hasta);
+    };
+    const std::vector<std::string> analisis = {"--json", "--abrir", "D:\\P\\Tema.vip"};
+    const auto espanol = escanear(analisis);
+    ASSERT_EQ(espanol.estado, 0) << espanol.errores;
+    std::vector<std::string> args = {"--idioma", "de"};
+    args.insert(args.end(), analisis.begin(), analisis.end());
+    const auto aleman = escanear(args);
+    ASSERT_EQ(aleman.estado, 0) << aleman.errores;
+    EXPECT_EQ(sinAvisos(aleman.salida), sinAvisos(espanol.salida));
+    // The same warnings (the unread backup, the subfolder left out), in whatever words.
+    const auto avisos = prueba::LeerJson(espanol.salida)["warnings"].elementos.size();
+    EXPECT_GT(avisos, 0u);
+    EXPECT_EQ(prueba::LeerJson(aleman.salida)["warnings"].elementos.size(), avisos);
 }
 
 // --borrar: the review's deletion run on what the analysis offers (old.wav, and with
