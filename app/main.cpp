@@ -32,7 +32,7 @@ using tarvel::Idioma;
 // The usage in the chosen language, in UTF-8.
 std::string uso() {
     return tarvel::cp1252AUtf8(tarvel::Traducir(
-        "Programa",
+        "ProgramaTarvel",
         "uso: tarvel [--idioma es|en|de] [PROYECTO.vip]\n"
         "     tarvel --version | --help\n"
         "\n"
@@ -114,18 +114,18 @@ int main(int argc, char** argv) {
         } else if (!soloArchivos && a == QLatin1String("--idioma")) {
             const QString codigo = i + 1 < argumentos.size() ? argumentos[++i] : QString();
             if (!idiomaDeOpcion(codigo.toStdString())) {
-                rechazar(tarvel::Traducir("Programa", "idioma no v\xE1lido: %1"), codigo);
+                rechazar(tarvel::Traducir("ProgramaTarvel", "idioma no v\xE1lido: %1"), codigo);
                 return 2;
             }
         } else if (!soloArchivos && a.startsWith(QLatin1Char('-'))) {
-            rechazar(tarvel::Traducir("Programa", "argumento no v\xE1lido: %1"), a);
+            rechazar(tarvel::Traducir("ProgramaTarvel", "argumento no v\xE1lido: %1"), a);
             return 2;
         } else {
             proyectos << a;
         }
     }
     if (proyectos.size() > 1) {
-        rechazar(tarvel::Traducir("Programa", "un solo proyecto"));
+        rechazar(tarvel::Traducir("ProgramaTarvel", "un solo proyecto"));
         return 2;
     }
 

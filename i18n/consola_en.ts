@@ -33,7 +33,7 @@
     </message>
 </context>
 <context>
-    <name>Programa</name>
+    <name>ProgramaTarvel</name>
     <message>
         <source>uso: tarvel [--idioma es|en|de] [PROYECTO.vip]
      tarvel --version | --help
