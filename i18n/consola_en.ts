@@ -160,7 +160,8 @@ carpeta de copia ya existe, respuesta no, lista 4 no ofrecida).
   --copia FOLDER  the backup folder, a new one (its parent folder exists); without it,
                   L:\Back (L, the project&apos;s drive), which must not exist
   --sin-copia     deletes with no backup and no deletion log; only with --si
-  --si            answers yes to &quot;Continue?&quot; (without it, the answer is no)
+  --si            answers yes to the question before deleting without a backup (without
+                  it, the answer is no)
   --simular       dry run: counts, writes nothing to any disk
   --asociados     also deletes all side files (H2, HDP, CUE...)
 
