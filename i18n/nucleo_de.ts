@@ -96,7 +96,7 @@
     <name>Borrado</name>
     <message>
         <source>La carpeta por defecto : %1 ya existe, elegir otra</source>
-        <translation>Der Standardordner %1 existiert bereits: Wählen Sie einen anderen</translation>
+        <translation>Standardordner %1 existiert bereits: anderen wählen</translation>
     </message>
     <message>
         <source>no existe %1</source>

@@ -96,7 +96,7 @@
     <name>Borrado</name>
     <message>
         <source>La carpeta por defecto : %1 ya existe, elegir otra</source>
-        <translation>The default folder %1 already exists: choose another one</translation>
+        <translation>Default folder %1 already exists: choose another</translation>
     </message>
     <message>
         <source>no existe %1</source>
