@@ -2,12 +2,10 @@
 
 #include "engine/lector_vip.h"
 #include "engine/texto.h"
+#include "engine/traduccion.h"
 
 namespace tarvel {
 namespace {
-
-// What the folder-tree listing shows when the folder of the opened project is gone.
-constexpr char kRutaNoEncontrada[] = "No se ha encontrado la ruta de acceso";
 
 bool contiene(std::string_view texto, std::string_view parte) {
     return texto.find(parte) != std::string_view::npos;
@@ -109,7 +107,8 @@ void ListarCarpetas(Contexto& c) {
                           ? std::string{}
                           : e.DirVip.substr(primero, ultimo - primero + 1));
     if (!c.fs.esCarpeta(e.DirVip)) {
-        c.pantalla.errorCritico(kRutaNoEncontrada);
+        // The folder of the opened project is gone.
+        c.pantalla.errorCritico(Traducir("Analisis", "No se ha encontrado la ruta de acceso"));
         c.pantalla.cursorEspera(false);
         return;
     }

@@ -12,13 +12,17 @@
 #include "engine/listas_uso.h"
 #include "engine/plegado.h"
 #include "engine/sistema_archivos_cacheado.h"
+#include "engine/traduccion.h"
 
 namespace tarvel {
 namespace {
 
+// The mark stays the same in every language: the warnings are told apart by it.
 constexpr const char* kAviso = " >>> AVISO <<<   ";
-constexpr const char* kAvisoSinAudio = " >>> AVISO <<<   Este proyecto no tiene archivos de audio";
-constexpr const char* kNoExiste = "No existe el proyecto: ";
+
+std::string noExiste() {
+    return Traducir("Analisis", "No existe el proyecto: %1");
+}
 
 // What the last analysis saw of the projects (ProyectosVistos) stays: the review window may
 // still hold its lines after a reset, and a run from them is checked against it.
@@ -48,11 +52,15 @@ public:
         if (!texto_.empty()) texto_ += '\n';
         texto_ += l;
     }
-    void nombrar(const std::string& que, const Lista& rutas) {
+    // `plantilla` puts each path in place of its %1.
+    void nombrar(const std::string& plantilla, const Lista& rutas) {
         constexpr std::size_t kNombrados = 10;
-        for (std::size_t i = 0; i < rutas.size() && i < kNombrados; ++i) linea(que + rutas[i]);
+        for (std::size_t i = 0; i < rutas.size() && i < kNombrados; ++i) {
+            linea(Rellenar(plantilla, {rutas[i]}));
+        }
         if (rutas.size() > kNombrados) {
-            texto_ += "\n\x85 y " + std::to_string(rutas.size() - kNombrados) + " m\xE1s";
+            texto_ += '\n' + Rellenar(Traducir("Analisis", "\x85 y %1 m\xE1s"),
+                                      {std::to_string(rutas.size() - kNombrados)});
         }
     }
     void mostrar(Contexto& c) const {
@@ -69,20 +77,26 @@ private:
 void avisarProtecciones(Contexto& c, const Lista& inexistentes = {}) {
     const Estado& e = c.estado;
     Avisos avisos;
-    avisos.nombrar(kNoExiste, inexistentes);
+    avisos.nombrar(noExiste(), inexistentes);
     if (e.ProyectosFueraDeLista > 0) {
-        avisos.linea(std::to_string(e.ProyectosFueraDeLista) +
-                     " proyectos de subcarpetas no est\xE1n en la lista 3: sus archivos no se "
-                     "ofrecen para borrar");
+        avisos.linea(Rellenar(Traducir("Analisis",
+                                       "%1 proyectos de subcarpetas no est\xE1n en la lista 3: sus "
+                                       "archivos no se ofrecen para borrar"),
+                              {std::to_string(e.ProyectosFueraDeLista)}));
     }
     if (const std::size_t copias = contarBAKFuera(e); copias > 0) {
-        avisos.linea(std::to_string(copias) +
-                     " proyectos _BAK no protegen sus archivos: marque Incluir Vip_BAK para "
-                     "protegerlos");
+        avisos.linea(Rellenar(Traducir("Analisis",
+                                       "%1 proyectos _BAK no protegen sus archivos: marque "
+                                       "Incluir Vip_BAK para protegerlos"),
+                              {std::to_string(copias)}));
     }
     for (const std::string& aviso : e.AvisosIndice) avisos.entera(aviso);
-    avisos.nombrar("No se pudo leer el proyecto: ", e.ProyectosIlegibles);
+    avisos.nombrar(Traducir("Analisis", "No se pudo leer el proyecto: %1"), e.ProyectosIlegibles);
     avisos.mostrar(c);
+}
+
+std::string descodificando(const std::string& ruta) {
+    return Rellenar(Traducir("Analisis", "Descodificando: %1"), {ruta});
 }
 
 void reiniciar(Contexto& c) {
@@ -138,7 +152,8 @@ private:
 };
 
 void mostrarProyectosEncontrados(Estado& e) {
-    e.LabelCheck[0] = {"Encontrados " + std::to_string(e.ListProyectos.size()) + " proyectos en:",
+    e.LabelCheck[0] = {Rellenar(Traducir("Analisis", "Encontrados %1 proyectos en:"),
+                                {std::to_string(e.ListProyectos.size())}),
                        true};
     e.LabelCheck[1] = {e.DirVip, true};
 }
@@ -151,11 +166,12 @@ bool leerListaVip(Contexto& c, const std::string& ruta, const std::string& titul
     if (hallado) {
         c.pantalla.AjustarAnchoLista(e.ListVip);
         e.visible.ListVip = true;
-        e.LabelCount[0] = {std::to_string(e.ListVip.size()) + " Archivos utilizados en: " + titulo,
+        e.LabelCount[0] = {Rellenar(Traducir("Analisis", "%1 Archivos utilizados en: %2"),
+                                    {std::to_string(e.ListVip.size()), titulo}),
                            true};
         e.LabelCount[1] = {e.DirVip, true};
     } else {
-        e.LabelCount[0].texto = "No hay archivos, es un Vip MIDI.";
+        e.LabelCount[0].texto = Traducir("Analisis", "No hay archivos, es un Vip MIDI.");
         e.LabelCount[1].visible = false;
     }
     return hallado;
@@ -177,11 +193,12 @@ bool AbrirProyecto(Contexto& ventana, std::string_view archivo) {
 
     reiniciar(c);
     if (!c.fs.examinar(archivo)) {
-        c.pantalla.Alerta(3, kAviso + (kNoExiste + std::string(archivo)), true);
+        c.pantalla.Alerta(3, kAviso + Rellenar(noExiste(), {archivo}), true);
         return false;
     }
     if (!Valido(c, archivo)) {
-        c.pantalla.Alerta(3, kAvisoSinAudio, true);
+        c.pantalla.Alerta(
+            3, kAviso + Traducir("Analisis", "Este proyecto no tiene archivos de audio"), true);
         return false;
     }
     e.Decoding = true;
@@ -216,7 +233,7 @@ bool AbrirProyecto(Contexto& ventana, std::string_view archivo) {
     mostrarProyectosEncontrados(e);
 
     e.ListVip.clear();
-    c.pantalla.Alerta(1, "Descodificando: " + e.Path, true);
+    c.pantalla.Alerta(1, descodificando(e.Path), true);
     v.XP_ProgressBar1 = true;
     leerListaVip(c, e.Path, e.NombreVip);
     c.pantalla.Alerta(1, ": ", false);
@@ -301,7 +318,7 @@ bool SoltarEnProyectos(Contexto& ventana, const std::vector<std::string>& items)
     }
     reiniciar(c);
     Avisos avisos;
-    avisos.nombrar(kNoExiste, inexistentes);
+    avisos.nombrar(noExiste(), inexistentes);
     avisos.mostrar(c);
     return inexistentes.empty();
 }
@@ -327,7 +344,7 @@ void DescodificarArrastrado(Contexto& c) {
     mostrarProyectosEncontrados(e);
 
     e.ListVip.clear();
-    c.pantalla.Alerta(1, "Descodificando: " + e.DragVip, true);
+    c.pantalla.Alerta(1, descodificando(e.DragVip), true);
     v.XP_ProgressBar1 = true;
     leerListaVip(c, e.DragVip, titulo);
 
@@ -379,7 +396,7 @@ void DescodificarSeleccionado(Contexto& c, std::size_t indice) {
 
     e.ListVip.clear();
     v.ListVip = false;
-    c.pantalla.Alerta(1, "Descodificando: " + ruta, true);
+    c.pantalla.Alerta(1, descodificando(ruta), true);
     v.XP_ProgressBar1 = true;
     const bool hallado = leerListaVip(c, ruta, ruta);
     // Unlike an open, a double-click leaves LabelCount(0) hidden when it was.
@@ -438,14 +455,15 @@ void MostrarTiempoTotal(Contexto& c) {
 std::string TextoTiempo(double crono, char separadorDecimal) {
     if (crono > 59) {
         const long long segundos = std::llrint(crono);  // the default rounding: halves to even
-        return std::to_string(segundos / 60) + " min " + std::to_string(segundos % 60) + " seg";
+        return Rellenar(Traducir("Medidas", "%1 min %2 seg"),
+                        {std::to_string(segundos / 60), std::to_string(segundos % 60)});
     }
     // to_chars, unlike printf, ignores the C locale a GUI toolkit may have switched.
     char texto[64];
     const auto fin =
         std::to_chars(texto, texto + sizeof texto, crono, std::chars_format::fixed, 2).ptr;
     std::replace(texto, fin, '.', separadorDecimal);
-    return std::string(texto, fin) + " seg";
+    return Rellenar(Traducir("Medidas", "%1 seg"), {std::string_view(texto, fin - texto)});
 }
 
 std::string TextoTick(std::string_view actual) {

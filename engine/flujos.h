@@ -52,7 +52,7 @@ void MostrarTiempoDeco(Contexto& c);
 void MostrarTiempoTotal(Contexto& c);
 
 // The time text of the clock: "12.30 seg" below a minute, "2 min 5 seg" from 59 s on
-// (whole seconds, halves to the even neighbour).
+// (whole seconds, halves to the even neighbour); the units in the person's language.
 std::string TextoTiempo(double crono, char separadorDecimal = '.');
 // The running count one tick later: " 0" -> " .1", " .9" -> " 1", " 1" -> " 1.1".
 std::string TextoTick(std::string_view actual);

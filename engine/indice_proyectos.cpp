@@ -12,6 +12,7 @@
 #include "engine/plegado.h"
 #include "engine/sistema_archivos_cacheado.h"
 #include "engine/texto.h"
+#include "engine/traduccion.h"
 
 namespace tarvel {
 namespace fs = std::filesystem;
@@ -139,6 +140,7 @@ SistemaArchivos& SinVista(SistemaArchivos& fs) {
     return fs;
 }
 
+// The mark stays the same in every language; the words after it are translated.
 void Avisar(Estado& e, const std::string& texto) {
     e.AvisosIndice.push_back(" >>> AVISO <<<   " + texto);
 }
@@ -153,17 +155,20 @@ void ProtegerConIndice(Contexto& c) {
     ix.conBAK = e.CheckBAK;
     ix.vistos.clear();
     ix.usadosPorOtros.clear();
-    const auto sinOfrecer = [&](const char* porque) {
-        if (porque) Avisar(e, porque);
+    const auto sinOfrecer = [&](const std::string& porque) {
+        if (!porque.empty()) Avisar(e, porque);
         e.ListUtilizadosIncompleta = true;
         e.visible.CommandBorrado = false;
         CopiarListBorrados(c);
     };
     // Nothing to keep, or nothing offered anyway: a cancel took list 4 out of the review.
     if (e.ListBorrar.empty() || e.ListUtilizadosIncompleta) return;
-    if (e.Cancelado) return sinOfrecer(nullptr);
-    constexpr const char* kSinIndice =
-        "No se pudo actualizar el \xEDndice de proyectos: la lista 4 no se ofrece para borrar";
+    if (e.Cancelado) return sinOfrecer({});
+    const auto sinIndice = [] {
+        return Traducir("Analisis",
+                        "No se pudo actualizar el \xEDndice de proyectos: la lista 4 no se "
+                        "ofrece para borrar");
+    };
     Alcance alcance(e.ListBorrar, c.fs);
     std::vector<Lista> usadoPor;
     const std::size_t ilegiblesAntes = e.ProyectosIlegibles.size();
@@ -175,10 +180,11 @@ void ProtegerConIndice(Contexto& c) {
         const Refresco r =
             almacen ? RefrescarIndice(*almacen, SinVista(c.fs), ix.raices, c.pantalla, e.Cancelado)
                     : Refresco::fallido;
-        if (r == Refresco::cancelado) return sinOfrecer(nullptr);
-        if (r == Refresco::fallido) return sinOfrecer(kSinIndice);
+        if (r == Refresco::cancelado) return sinOfrecer({});
+        if (r == Refresco::fallido) return sinOfrecer(sinIndice());
 
-        c.pantalla.Alerta(2, "Buscando archivos que usan otros proyectos", true);
+        c.pantalla.Alerta(2, Traducir("Analisis", "Buscando archivos que usan otros proyectos"),
+                          true);
         ix.vistos.clear();
         usadoPor.assign(e.ListBorrar.size(), {});
         leido = almacen->recorrer([&](const ProyectoIndexado& p) {
@@ -195,7 +201,7 @@ void ProtegerConIndice(Contexto& c) {
             alcance.marcar(p.referencias, [&](std::size_t i) { usadoPor[i].push_back(p.ruta); });
         });
     }
-    if (!leido) return sinOfrecer(kSinIndice);
+    if (!leido) return sinOfrecer(sinIndice());
     ix.refrescado = true;
 
     std::unordered_set<std::string> usados;
@@ -215,15 +221,16 @@ void ProtegerConIndice(Contexto& c) {
         const std::int64_t duplicados = e.nNoUtilizados - antes;
         e.nNoUtilizados -= std::int64_t(usados.size());
         if (e.ListBorrar.empty()) {
-            e.LabelErase[0] = {"No se han encontrado archivos no utilizados", true};
-            e.LabelErase[1] = {"Archivos no utilizados: 0", false};
+            e.LabelErase[0] = {TextoNingunNoUtilizado(), true};
+            e.LabelErase[1] = {TextoNoUtilizados(0), false};
         } else {
-            e.LabelErase[1].texto = "Archivos no utilizados: " + std::to_string(e.nNoUtilizados) +
-                                    "     Duplicados: " + std::to_string(duplicados) +
-                                    "    Total: " + std::to_string(e.ListBorrar.size());
+            e.LabelErase[1].texto =
+                TextoNoUtilizados(e.nNoUtilizados, duplicados, std::int64_t(e.ListBorrar.size()));
         }
-        Avisar(e, std::to_string(usados.size()) +
-                      " archivos los usan proyectos de otras carpetas: no se ofrecen para borrar");
+        Avisar(e, Rellenar(Traducir("Analisis",
+                                    "%1 archivos los usan proyectos de otras "
+                                    "carpetas: no se ofrecen para borrar"),
+                           {std::to_string(usados.size())}));
         if (e.ListBorrar.size() < 2) e.visible.CommandBorrado = false;
     }
     CopiarListBorrados(c);

@@ -14,6 +14,7 @@
 #include "engine/plegado.h"
 #include "engine/repetidas.h"
 #include "engine/texto.h"
+#include "engine/traduccion.h"
 
 namespace tarvel {
 
@@ -217,6 +218,7 @@ Lista LeerProyectosFueraDeLista(Contexto& c, const Lista& proyectos) {
     // Reading a project counts its files; these reads are no part of list 2.
     const auto nArchivos = e.nArchivos;
     Lista referencias;
+    const std::string descodificando = Traducir("Analisis", "Descodificando: %1");
     for (const std::string& ruta : proyectos) {
         if (e.Cancelado) break;
         if (enLista3.contains(plegar(ruta))) continue;
@@ -225,7 +227,7 @@ Lista LeerProyectosFueraDeLista(Contexto& c, const Lista& proyectos) {
             continue;
         }
         if (!Valido(c, ruta)) continue;
-        c.pantalla.Alerta(1, "Descodificando: " + ruta, true);
+        c.pantalla.Alerta(1, Rellenar(descodificando, {ruta}), true);
         LeerRutasVip(c, ruta, referencias, {}, true);
         ++e.ProyectosFueraDeLista;
     }
@@ -244,7 +246,7 @@ void BuscarNoUtilizados(Contexto& c, const Lista& otrosUsados) {
     }
     const auto ceder = [&c] { c.pantalla.ceder(); };
     e.visible.ListBorrar = false;
-    c.pantalla.Alerta(2, "Buscando archivos no utilizados ", true);
+    c.pantalla.Alerta(2, Traducir("Analisis", "Buscando archivos no utilizados "), true);
 
     // What the projects use: the lines of list 2, those of list 1 (a project opened from
     // outside the folders list 3 was taken from) and those of projects read for protection
@@ -303,23 +305,22 @@ void BuscarNoUtilizados(Contexto& c, const Lista& otrosUsados) {
 
     e.visible.ListBorrar = true;
     // Project folders inside one another gather the same file twice.
+    const std::string eliminando = Traducir("Analisis", "Eliminando duplicado: %1");
     const std::int64_t duplicados = QuitarRepetidas(
         e.ListBorrar, [](const std::string&) { return false; },
         [&](std::size_t, const std::string& linea, bool quitada) {
-            if (quitada) c.pantalla.Alerta(1, "Eliminando duplicado: " + linea, true);
+            if (quitada) c.pantalla.Alerta(1, Rellenar(eliminando, {linea}), true);
             c.pantalla.ceder();
         },
         ceder);
 
     e.LabelErase[0].visible = false;
-    const std::string noUtilizados = "Archivos no utilizados: " + std::to_string(e.nNoUtilizados);
     if (e.nNoUtilizados < 1) {
-        e.LabelErase[0] = {"No se han encontrado archivos no utilizados", true};
-        e.LabelErase[1] = {noUtilizados, false};
+        e.LabelErase[0] = {TextoNingunNoUtilizado(), true};
+        e.LabelErase[1] = {TextoNoUtilizados(e.nNoUtilizados), false};
     } else {
-        e.LabelErase[1] = {noUtilizados + "     Duplicados: " + std::to_string(duplicados) +
-                               "    Total: " + std::to_string(e.nNoUtilizados - duplicados),
-                           true};
+        e.LabelErase[1] = {
+            TextoNoUtilizados(e.nNoUtilizados, duplicados, e.nNoUtilizados - duplicados), true};
     }
     CopiarListBorrados(c);
 }
@@ -348,8 +349,23 @@ void BuscarPerdidos(Contexto& c) {
     c.pantalla.AjustarAnchoLista(e.ListPerdidos);
     const std::int64_t perdidos = ContarPerdidos(e.ListPerdidos);
     e.TextEncontrados.texto =
-        "Encontrados: " + std::to_string(perdidos) + " archivos perdidos o desubicados";
+        Rellenar(Traducir("Analisis", "Encontrados: %1 archivos perdidos o desubicados"),
+                 {std::to_string(perdidos)});
     if (perdidos > 0) e.visible.cmdPerdidos = true;
+}
+
+std::string TextoNoUtilizados(std::int64_t cuantos) {
+    return Rellenar(Traducir("Analisis", "Archivos no utilizados: %1"), {std::to_string(cuantos)});
+}
+
+std::string TextoNoUtilizados(std::int64_t cuantos, std::int64_t duplicados, std::int64_t total) {
+    return Rellenar(
+        Traducir("Analisis", "Archivos no utilizados: %1     Duplicados: %2    Total: %3"),
+        {std::to_string(cuantos), std::to_string(duplicados), std::to_string(total)});
+}
+
+std::string TextoNingunNoUtilizado() {
+    return Traducir("Analisis", "No se han encontrado archivos no utilizados");
 }
 
 std::int64_t ContarPerdidos(const Lista& perdidos) {
@@ -384,7 +400,7 @@ void CopiarListBorrados(Contexto& c) {
         e.revisionMarcas.push_back(marcada);
     }
     c.pantalla.AjustarAnchoLista(e.revisionBorrar);
-    e.revisionLabelErase = "Archivos no utilizados: " + std::to_string(e.revisionBorrar.size());
+    e.revisionLabelErase = TextoNoUtilizados(std::int64_t(e.revisionBorrar.size()));
 }
 
 }  // namespace tarvel

@@ -5,6 +5,7 @@
 #include "engine/descubrimiento.h"
 #include "engine/lector_vip.h"
 #include "engine/repetidas.h"
+#include "engine/traduccion.h"
 
 namespace tarvel {
 
@@ -29,12 +30,13 @@ void DescodificarProyectos(Contexto& c) {
     const std::size_t total = e.ListProyectos.size();
     c.pantalla.barraRango(0, std::int64_t(total));
     bool cancelado = false;
+    const std::string descodificando = Traducir("Analisis", "Descodificando: %1");
     for (std::size_t i = 0; i < total && i < e.ListProyectos.size(); ++i) {
         const std::string linea = e.ListProyectos[i];
         if (!e.CheckBAK && EsCopiaBAK(linea)) {
             e.ProyectosBAKFuera.push_back(RutaTrasFlecha(linea));
         } else {
-            c.pantalla.Alerta(1, "Descodificando: " + linea, true);
+            c.pantalla.Alerta(1, Rellenar(descodificando, {linea}), true);
             const std::string ruta = RutaTrasFlecha(linea);
             const std::string cabecera = std::to_string(siguiente) + " --> " + ruta;
             if (LeerRutasVip(c, ruta, e.ListUtilizados, cabecera, true)) ++proyectos;
@@ -52,11 +54,12 @@ void DescodificarProyectos(Contexto& c) {
     std::int64_t duplicados = 0;
     if (!cancelado) {
         c.pantalla.barraRango(0, std::int64_t(e.ListUtilizados.size()));
+        const std::string eliminando = Traducir("Analisis", "Eliminando duplicado: %1");
         duplicados = QuitarRepetidas(
             e.ListUtilizados,
             [](const std::string& l) { return contiene(l, ">") || contiene(l, "----------"); },
             [&](std::size_t i, const std::string& linea, bool quitada) {
-                if (quitada) c.pantalla.Alerta(1, "Eliminando duplicado: " + linea, true);
+                if (quitada) c.pantalla.Alerta(1, Rellenar(eliminando, {linea}), true);
                 c.pantalla.ceder();
                 c.pantalla.barraValor(std::int64_t(i));
             },
@@ -64,10 +67,10 @@ void DescodificarProyectos(Contexto& c) {
     }
 
     c.pantalla.mostrarTextDecode(false);
-    e.LabelAdd[0].texto = std::to_string(e.nArchivos) +
-                          " Archivos en: " + std::to_string(proyectos) + " proyectos, " +
-                          std::to_string(duplicados) +
-                          " duplicados; Total: " + std::to_string(e.nArchivos - duplicados);
+    e.LabelAdd[0].texto =
+        Rellenar(Traducir("Analisis", "%1 Archivos en: %2 proyectos, %3 duplicados; Total: %4"),
+                 {std::to_string(e.nArchivos), std::to_string(proyectos),
+                  std::to_string(duplicados), std::to_string(e.nArchivos - duplicados)});
     e.LabelAdd[1].texto = e.DirVip;
     e.LabelAdd[0].visible = e.LabelAdd[1].visible = true;
 }

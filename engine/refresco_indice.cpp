@@ -20,6 +20,7 @@
 #include "engine/lector_vip.h"
 #include "engine/plegado.h"
 #include "engine/tipos_archivo.h"
+#include "engine/traduccion.h"
 
 namespace tarvel {
 namespace {
@@ -56,13 +57,13 @@ public:
           fs_(fs),
           pantalla_(pantalla),
           cancelado_(cancelado),
+          actualizando_(Traducir("Analisis", "Actualizando el \xEDndice de proyectos: %1")),
           lectura_{borrador_, fs, lector_} {}
 
     Refresco recorrerRaices(const std::vector<char>& raices) {
         if (!almacen_.huellas(antes_)) return Refresco::fallido;
         for (const char letra : raices) {
-            pantalla_.Alerta(
-                1, std::string("Actualizando el \xEDndice de proyectos: ") + letra + ':', true);
+            pantalla_.Alerta(1, Rellenar(actualizando_, {std::string{letra, ':'}}), true);
             if (!recorrer(std::string{letra, ':', '\\'})) break;
         }
         if (cancelado_) return Refresco::cancelado;
@@ -100,7 +101,7 @@ public:
             it != antes_.end() && it->second.legible && it->second.huella == huella) {
             return true;
         }
-        pantalla_.Alerta(1, "Actualizando el \xEDndice de proyectos: " + ruta, true);
+        pantalla_.Alerta(1, Rellenar(actualizando_, {ruta}), true);
         ProyectoIndexado p;
         p.ruta = std::move(ruta);
         p.huella = huella;
@@ -126,6 +127,7 @@ public:
     SistemaArchivos& fs_;
     Pantalla& pantalla_;
     const std::atomic<bool>& cancelado_;
+    const std::string actualizando_;  // the status text, with %1 for what is walked or read
     // The reader works on a state of its own: its counters and lists are no part of the
     // analysis that runs around the refresh. It never yields: the stop is looked at between
     // projects, and one project is read in a moment.

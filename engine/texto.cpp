@@ -2,7 +2,8 @@
 
 #include <array>
 #include <cstdint>
-#include <iterator>
+
+#include "engine/traduccion.h"
 
 namespace tarvel {
 namespace {
@@ -36,6 +37,21 @@ void anadirUtf8(std::string& s, char32_t c) {
         s += char(0x80 | ((c >> 6) & 0x3F));
         s += char(0x80 | (c & 0x3F));
     }
+}
+
+// The units of TextoTamano from kilobytes on, by their power of 1024 less one.
+std::string unidad(std::size_t potencia) {
+    switch (potencia) {
+        case 0:
+            return Traducir("Medidas", "KB");
+        case 1:
+            return Traducir("Medidas", "MB");
+        case 2:
+            return Traducir("Medidas", "GB");
+        case 3:
+            return Traducir("Medidas", "TB");
+    }
+    return Traducir("Medidas", "PB");
 }
 
 }  // namespace
@@ -87,8 +103,8 @@ std::string minusculas(std::string_view texto) {
 }
 
 std::string TextoTamano(std::uint64_t bytes) {
-    if (bytes < 1024) return std::to_string(bytes) + " bytes";
-    static constexpr const char* kUnidades[] = {"KB", "MB", "GB", "TB", "PB"};
+    if (bytes < 1024) return Rellenar(Traducir("Medidas", "%1 bytes"), {std::to_string(bytes)});
+    constexpr std::size_t kUnidades = 5;
     // In tenths, rounded; a size that rounds up to 1024 of one unit is one of the next.
     const auto decimasDe = [bytes](std::uint64_t escala) {
         return static_cast<std::uint64_t>((static_cast<long double>(bytes) * 10 + escala / 2) /
@@ -96,12 +112,13 @@ std::string TextoTamano(std::uint64_t bytes) {
     };
     std::uint64_t escala = 1024;
     std::size_t u = 0;
-    while (u + 1 < std::size(kUnidades) && decimasDe(escala) >= 10240) {
+    while (u + 1 < kUnidades && decimasDe(escala) >= 10240) {
         escala *= 1024;
         ++u;
     }
     const std::uint64_t decimas = decimasDe(escala);
-    return std::to_string(decimas / 10) + "," + std::to_string(decimas % 10) + " " + kUnidades[u];
+    // The decimal comma is the program's in every language.
+    return std::to_string(decimas / 10) + "," + std::to_string(decimas % 10) + " " + unidad(u);
 }
 
 }  // namespace tarvel

@@ -20,7 +20,7 @@ std::optional<std::string> utf8ACp1252(std::string_view utf8);
 std::string minusculas(std::string_view texto);
 
 // A size as the person reads it: "512 bytes", "1,5 KB", "340,0 MB", "1,2 GB" (steps of 1024,
-// one decimal after a comma).
+// one decimal after a comma in every language; the units in the person's).
 std::string TextoTamano(std::uint64_t bytes);
 
 }  // namespace tarvel

@@ -9,10 +9,12 @@
 #include "engine/proyectos_vistos.h"
 #include "engine/texto.h"
 #include "engine/tipos_archivo.h"
+#include "engine/traduccion.h"
 
 namespace tarvel {
 namespace {
 
+// The marks stay the same in every language; only the words between them are translated.
 std::string Informe(const std::string& texto) {
     return " >> " + texto + " << ";
 }
@@ -33,7 +35,8 @@ std::optional<std::string> FijarCarpeta(ContextoBorrado& c, const PlanBorrado& p
     if (ruta.empty()) return ruta;
     if (ruta.find(":\\") == std::string::npos) c.ventanas.cerrarCarpeta();
     if (!c.fs.esCarpeta(ruta)) return ruta;
-    c.ventanas.avisar("La carpeta por defecto : " + ruta + " ya existe, elegir otra");
+    c.ventanas.avisar(Rellenar(
+        Traducir("Borrado", "La carpeta por defecto : %1 ya existe, elegir otra"), {ruta}));
     c.ventanas.verAviso(true);
     r.elegirCarpeta = true;
     return std::nullopt;
@@ -46,12 +49,13 @@ std::string CrearCarpetaYLog(ContextoBorrado& c, const std::string& ruta, LogBor
         const auto corte = ruta.rfind('\\');
         if (error == std::errc::no_such_file_or_directory && corte != std::string::npos &&
             corte > 0) {
-            motivo = "no existe " + ruta.substr(0, corte + 1);
+            motivo = Rellenar(Traducir("Borrado", "no existe %1"), {ruta.substr(0, corte + 1)});
         }
-        return "No se pudo crear la carpeta " + ruta + " (" + motivo + ")";
+        return Rellenar(Traducir("Borrado", "No se pudo crear la carpeta %1 (%2)"), {ruta, motivo});
     }
     if (const auto error = log.crear()) {
-        return "No se pudo crear " + log.ruta() + " (" + Motivo(error) + ")";
+        return Rellenar(Traducir("Borrado", "No se pudo crear %1 (%2)"),
+                        {log.ruta(), Motivo(error)});
     }
     return {};
 }
@@ -69,6 +73,18 @@ std::vector<bool> QueVan(ContextoBorrado& c, const LineasRevision& lineas,
     return van;
 }
 
+// Why a file stayed, in the person's language: taken once for a run, not once a file.
+struct MotivosConservado {
+    std::string sinCopiar = Traducir("Borrado", "no se pudo copiar (%1)");
+    std::string sinAnotar = Traducir("Borrado", "no se pudo anotar en el log");
+    std::string sinBorrar = Traducir("Borrado", "no se pudo borrar (%1)");
+    std::string detenido = Traducir("Borrado", "borrado detenido");
+};
+
+std::string noSePudoEscribir(const std::string& ruta, std::error_code error) {
+    return Rellenar(Traducir("Borrado", "No se pudo escribir en %1 (%2)"), {ruta, Motivo(error)});
+}
+
 // What a run that keeps a backup and its log does, or a run that deletes directly.
 struct Corrida {
     ContextoBorrado& c;
@@ -77,6 +93,7 @@ struct Corrida {
     LogBorrados* log = nullptr;  // none: no backup
     std::string carpeta;         // the backup folder, with a backup
     std::int64_t paso = 0;       // of the progress bar
+    MotivosConservado motivos{};
 
     void avanzar() {
         c.ventanas.barraValor(paso++);
@@ -88,19 +105,21 @@ struct Corrida {
     bool borrar(const std::string& archivo, const CopiaVerificada& copia) {
         auto& conservados = r.conservados;
         if (log && !copia.hecha) {
-            conservados.push_back({archivo, "no se pudo copiar (" + copia.motivo + ")"});
+            conservados.push_back({archivo, Rellenar(motivos.sinCopiar, {copia.motivo})});
             return true;
         }
         if (log) {
             if (const auto error = log->anotar(archivo)) {
-                conservados.push_back({archivo, "no se pudo anotar en el log"});
-                r.motivo = "No se pudo escribir en " + log->ruta() + " (" + Motivo(error) +
-                           "). Borrado detenido";
+                conservados.push_back({archivo, motivos.sinAnotar});
+                r.motivo = Rellenar(Traducir("Borrado",
+                                             "No se pudo escribir en %1 (%2). Borrado "
+                                             "detenido"),
+                                    {log->ruta(), Motivo(error)});
                 return false;
             }
         }
         if (const auto error = c.fs.borrar(archivo)) {
-            conservados.push_back({archivo, "no se pudo borrar (" + Motivo(error) + ")"});
+            conservados.push_back({archivo, Rellenar(motivos.sinBorrar, {Motivo(error)})});
             // Should this fail too, the log names a file that is still there and still
             // copied: untidy, never a loss.
             if (log) log->retirarUltimo();
@@ -137,10 +156,10 @@ struct Corrida {
         }
         // Stopped: whatever was still to go stays, and says so.
         for (; i < archivos.size(); ++i) {
-            if (van[i]) r.conservados.push_back({archivos[i], "borrado detenido"});
+            if (van[i]) r.conservados.push_back({archivos[i], motivos.detenido});
         }
         for (; k < asociados.size(); ++k) {
-            r.conservados.push_back({asociados[k], "borrado detenido"});
+            r.conservados.push_back({asociados[k], motivos.detenido});
         }
         return r.borrados.size() - antes;
     }
@@ -161,10 +180,11 @@ std::optional<std::string> PreguntaSinCopia(ContextoBorrado& c, const Lista& arc
         bytes += en->tamano;
     }
     if (cuantos == 0) return std::nullopt;
-    return "Se borrar\xE1n definitivamente " + std::to_string(cuantos) + " archivos (" +
-           TextoTamano(bytes) +
-           ") sin copia de seguridad. \xBF"
-           "Continuar?";
+    return Rellenar(Traducir("Borrado",
+                             "Se borrar\xE1n definitivamente %1 archivos (%2) sin copia "
+                             "de seguridad. \xBF"
+                             "Continuar?"),
+                    {std::to_string(cuantos), TextoTamano(bytes)});
 }
 
 // A dry run only counts: it writes nothing to any disk.
@@ -201,13 +221,15 @@ std::string TextoConservados(const ResultadoBorrado& r) {
     if (!r.motivo.empty()) texto = r.motivo + ".";
     if (conservados.empty()) return texto;
     if (!texto.empty()) texto += "\n\n";
-    texto += std::to_string(conservados.size()) + " archivos no se han borrado:\n";
+    texto += Rellenar(Traducir("Borrado", "%1 archivos no se han borrado:"),
+                      {std::to_string(conservados.size())}) +
+             "\n";
     for (std::size_t i = 0; i < conservados.size() && i < kConservadosNombrados; ++i) {
         texto += "\n" + conservados[i].ruta + ": " + conservados[i].motivo;
     }
     if (conservados.size() > kConservadosNombrados) {
-        texto +=
-            "\n\n... y " + std::to_string(conservados.size() - kConservadosNombrados) + " m\xE1s";
+        texto += "\n\n" + Rellenar(Traducir("Borrado", "... y %1 m\xE1s"),
+                                   {std::to_string(conservados.size() - kConservadosNombrados)});
     }
     return texto;
 }
@@ -228,7 +250,8 @@ ResultadoBorrado BorrarSegunPlan(ContextoBorrado& c, PlanBorrado plan) {
     if (!mismoMapa || !ProyectosSinCambios(c.fs, plan.proyectosVistos) ||
         !IndiceSinCambios(c.fs, plan.indice.get(), archivos, plan.lineas.marcas,
                           [&v] { v.ceder(); })) {
-        v.mostrarResultado(Informe("Proyectos cambiados, nada borrado: vuelva a analizar"));
+        v.mostrarResultado(
+            Informe(Traducir("Borrado", "Proyectos cambiados, nada borrado: vuelva a analizar")));
         v.verResultado(true);
         return r;
     }
@@ -272,7 +295,7 @@ ResultadoBorrado BorrarSegunPlan(ContextoBorrado& c, PlanBorrado plan) {
             const bool escribe = op.borrarMarcados || !asociados.archivos.empty();
             if (r.motivo.empty() && escribe) {
                 if (const auto error = log->cabecera(c.reloj())) {
-                    r.motivo = "No se pudo escribir en " + log->ruta() + " (" + Motivo(error) + ")";
+                    r.motivo = noSePudoEscribir(log->ruta(), error);
                 }
             }
             hecha = r.motivo.empty();
@@ -282,35 +305,34 @@ ResultadoBorrado BorrarSegunPlan(ContextoBorrado& c, PlanBorrado plan) {
             Corrida corrida{c, op, r, log ? &*log : nullptr, carpeta};
             asociadosIdos = corrida.correr(archivos, van, asociados.archivos);
         } else {
+            const std::string sinCopia = Traducir("Borrado", "sin copia de seguridad");
             for (std::size_t i = 0; i < archivos.size(); ++i) {
-                if (van[i]) r.conservados.push_back({archivos[i], "sin copia de seguridad"});
+                if (van[i]) r.conservados.push_back({archivos[i], sinCopia});
             }
-            for (const auto& a : asociados.archivos) {
-                r.conservados.push_back({a, "sin copia de seguridad"});
-            }
+            for (const auto& a : asociados.archivos) r.conservados.push_back({a, sinCopia});
         }
     }
 
     if (asociadosIdos > 0) {
-        r.rotuloRevision =
-            "Se han borrado: " + std::to_string(asociadosIdos) + " archivos asociados";
+        r.rotuloRevision = Rellenar(Traducir("Borrado", "Se han borrado: %1 archivos asociados"),
+                                    {std::to_string(asociadosIdos)});
         v.rotuloRevision(*r.rotuloRevision);
     }
 
     std::string aviso;
     if (op.simular) {
-        aviso = "Simulaci\xF3n: " + std::to_string(r.simulados) +
-                " archivos se habr\xED"
-                "an borrado (" +
-                TextoTamano(r.bytesSimulados) + ")";
+        aviso = Rellenar(Traducir("Borrado",
+                                  "Simulaci\xF3n: %1 archivos se habr\xED"
+                                  "an borrado (%2)"),
+                         {std::to_string(r.simulados), TextoTamano(r.bytesSimulados)});
     } else if (!r.conservados.empty()) {
-        aviso =
-            "Terminado: " + std::to_string(r.conservados.size()) + " archivos no se han borrado";
+        aviso = Rellenar(Traducir("Borrado", "Terminado: %1 archivos no se han borrado"),
+                         {std::to_string(r.conservados.size())});
     } else if (!r.motivo.empty()) {
         // Nothing was to go; the message says why there is no backup.
-        aviso = "No se pudo crear la copia de seguridad";
+        aviso = Traducir("Borrado", "No se pudo crear la copia de seguridad");
     } else if (op.borrarMarcados || op.borrarAsociados) {
-        aviso = "Se han efectuado todas las operaciones";
+        aviso = Traducir("Borrado", "Se han efectuado todas las operaciones");
     }
     if (!aviso.empty()) {
         v.mostrarResultado(Informe(aviso));

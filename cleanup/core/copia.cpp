@@ -1,6 +1,7 @@
 #include "cleanup/core/copia.h"
 
 #include "cleanup/core/motivo.h"
+#include "engine/traduccion.h"
 
 namespace tarvel {
 
@@ -20,20 +21,27 @@ std::string NombreProvisional(SistemaArchivos& fs, std::string_view ruta, std::s
     return nombre;
 }
 
+// Why a copy was not made, in the person's language; taken only when it was not.
+std::string noExisteElArchivo() {
+    return Traducir("Copia", "no existe el archivo");
+}
+std::string yaExiste() {
+    return Traducir("Copia", "ya existe un archivo con ese nombre");
+}
+
 }  // namespace
 
 CopiaVerificada CopiarSinReemplazar(SistemaArchivos& fs, std::string_view origen,
                                     std::string_view destino) {
     const auto fuente = fs.examinar(origen);
-    if (!fuente || fuente->carpeta) return {false, "no existe el archivo"};
-    const std::string yaExiste = "ya existe un archivo con ese nombre";
-    if (fs.examinar(destino)) return {false, yaExiste};
+    if (!fuente || fuente->carpeta) return {false, noExisteElArchivo()};
+    if (fs.examinar(destino)) return {false, yaExiste()};
     // The copy is made under a name of its own and takes the file's name only when whole and
     // on the disk: a run killed halfway leaves a cut copy under that name, never under the
     // file's. No name the inventory gathers ends this way, so it is never offered or logged.
     const std::string provisional = NombreProvisional(fs, destino, kSufijoProvisional);
     if (const auto error = fs.copiar(origen, provisional)) {
-        if (error == std::errc::file_exists) return {false, yaExiste};
+        if (error == std::errc::file_exists) return {false, yaExiste()};
         return {false, Motivo(error)};
     }
     const auto copia = fs.examinar(provisional);
@@ -41,11 +49,11 @@ CopiaVerificada CopiarSinReemplazar(SistemaArchivos& fs, std::string_view origen
         // The copy refused to replace anything, so what lies there is this copy: a short one
         // must never pass for a backup.
         if (copia && !copia->carpeta) fs.borrar(provisional);
-        return {false, "la copia no est\xE1 completa"};
+        return {false, Traducir("Copia", "la copia no est\xE1 completa")};
     }
     if (const auto error = fs.renombrarSinReemplazar(provisional, destino)) {
         fs.borrar(provisional);
-        if (error == std::errc::file_exists) return {false, yaExiste};
+        if (error == std::errc::file_exists) return {false, yaExiste()};
         return {false, Motivo(error)};
     }
     return {true, {}};
@@ -60,22 +68,24 @@ ResultadoCopia CopiarArchivo(SistemaArchivos& fs, DialogosCopia& dialogos, std::
         final += NombreDe(origen);
     }
     auto fallo = [&](const std::string& motivo) {
-        dialogos.avisar("No se pudo copiar " + std::string(origen) + " en " + final + ": " +
-                        motivo);
+        dialogos.avisar(
+            Rellenar(Traducir("Copia", "No se pudo copiar %1 en %2: %3"), {origen, final, motivo}));
         return ResultadoCopia::fallido;
     };
 
     const auto fuente = fs.examinar(origen);
-    if (!fuente || fuente->carpeta) return fallo("no existe el archivo");
-    if (enCarpeta && !fs.esCarpeta(destino))
-        return fallo("no existe la carpeta " + std::string(destino));
+    if (!fuente || fuente->carpeta) return fallo(noExisteElArchivo());
+    if (enCarpeta && !fs.esCarpeta(destino)) {
+        return fallo(Rellenar(Traducir("Copia", "no existe la carpeta %1"), {destino}));
+    }
     const auto existente = fs.examinar(final);
     if (!existente) {
         const auto copia = CopiarSinReemplazar(fs, origen, final);
         return copia.hecha ? ResultadoCopia::copiado : fallo(copia.motivo);
     }
-    if (existente->carpeta) return fallo("hay una carpeta con ese nombre");
-    if (!dialogos.confirmar("El archivo " + final + " ya existe. \xBFReemplazarlo?")) {
+    if (existente->carpeta) return fallo(Traducir("Copia", "hay una carpeta con ese nombre"));
+    if (!dialogos.confirmar(
+            Rellenar(Traducir("Copia", "El archivo %1 ya existe. \xBFReemplazarlo?"), {final}))) {
         return ResultadoCopia::conservado;
     }
     const std::string provisional = NombreProvisional(fs, final, ".tarvel-copia");

@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+#include "engine/traduccion.h"
+
 namespace tarvel {
 
 std::string Motivo(std::error_code error) {
@@ -10,27 +12,27 @@ std::string Motivo(std::error_code error) {
 #ifdef EDQUOT  // Windows has no quotas of this kind
         case EDQUOT:
 #endif
-            return "disco lleno";
+            return Traducir("Motivo", "disco lleno");
         case ENOENT:
-            return "no existe";
+            return Traducir("Motivo", "no existe");
         case EEXIST:
-            return "ya existe";
+            return Traducir("Motivo", "ya existe");
         case EACCES:
         case EPERM:
-            return "acceso denegado";
+            return Traducir("Motivo", "acceso denegado");
         case EROFS:
-            return "disco de solo lectura";
+            return Traducir("Motivo", "disco de solo lectura");
         case EBUSY:
         case ETXTBSY:
-            return "archivo en uso";
+            return Traducir("Motivo", "archivo en uso");
         case EIO:
-            return "error de lectura o escritura";
+            return Traducir("Motivo", "error de lectura o escritura");
         case EFBIG:
-            return "archivo demasiado grande";
+            return Traducir("Motivo", "archivo demasiado grande");
         case ENAMETOOLONG:
-            return "nombre demasiado largo";
+            return Traducir("Motivo", "nombre demasiado largo");
         default:
-            return "error " + std::to_string(error.value());
+            return Rellenar(Traducir("Motivo", "error %1"), {std::to_string(error.value())});
     }
 }
 

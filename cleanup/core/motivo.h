@@ -1,5 +1,6 @@
 #pragma once
-// Why a file operation failed, in the words the program's messages use (Windows-1252).
+// Why a file operation failed, in the words the program's messages use, in the person's
+// language (Windows-1252).
 
 #include <string>
 #include <system_error>

@@ -1,6 +1,7 @@
 #include "cleanup/core/recuperacion.h"
 
 #include "cleanup/core/log_borrados.h"
+#include "engine/traduccion.h"
 
 namespace tarvel {
 namespace {
@@ -40,12 +41,16 @@ constexpr std::size_t kIlegiblesNombradas = 5;
 
 std::string TextoIlegibles(const Lista& ilegibles) {
     if (ilegibles.empty()) return {};
-    std::string texto = "Estas l\xEDneas del log no nombran un archivo y no se recuperar\xE1n:\n";
+    std::string texto =
+        Traducir("Recuperacion",
+                 "Estas l\xEDneas del log no nombran un archivo y no se recuperar\xE1n:") +
+        "\n";
     for (std::size_t i = 0; i < ilegibles.size() && i < kIlegiblesNombradas; ++i) {
         texto += "\n" + ilegibles[i];
     }
     if (ilegibles.size() > kIlegiblesNombradas) {
-        texto += "\n\n... y " + std::to_string(ilegibles.size() - kIlegiblesNombradas) + " m\xE1s";
+        texto += "\n\n" + Rellenar(Traducir("Recuperacion", "... y %1 m\xE1s"),
+                                   {std::to_string(ilegibles.size() - kIlegiblesNombradas)});
     }
     return texto;
 }
@@ -56,7 +61,7 @@ LecturaLog LeerLogBorrados(SistemaArchivos& fs, std::string_view ruta, std::stri
     lectura.rotulo = std::move(rotulo);
     if (NombreDe(ruta) != kNombreLog) {
         lectura.resultado = LecturaLog::Resultado::noValido;
-        lectura.rotulo = "Este archivo no es v\xE1lido";
+        lectura.rotulo = Traducir("Recuperacion", "Este archivo no es v\xE1lido");
         return lectura;
     }
     const auto largo = fs.longitud(ruta);
@@ -91,7 +96,9 @@ LecturaLog LeerLogBorrados(SistemaArchivos& fs, std::string_view ruta, std::stri
     }
     if (lectura.archivos.empty()) return lectura;
     lectura.resultado = LecturaLog::Resultado::listado;
-    lectura.rotulo = "Hay: " + std::to_string(lectura.archivos.size()) + " " + lectura.rotulo;
+    // After the count comes the log's own header line, as it was written, or the caption before.
+    lectura.rotulo = Rellenar(Traducir("Recuperacion", "Hay: %1 %2"),
+                              {std::to_string(lectura.archivos.size()), lectura.rotulo});
     return lectura;
 }
 
@@ -105,7 +112,7 @@ std::string RecuperarArchivos(SistemaArchivos& fs, DialogosCopia& dialogos,
             std::string_view(linea).substr(0, linea.size() - nombre.size());
         CopiarArchivo(fs, dialogos, std::string(carpetaLog) + std::string(nombre), carpeta);
     }
-    return "Operaci\xF3n terminada";
+    return Traducir("Recuperacion", "Operaci\xF3n terminada");
 }
 
 }  // namespace tarvel
