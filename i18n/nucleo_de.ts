@@ -292,6 +292,10 @@
 <context>
     <name>Recuperacion</name>
     <message>
+        <source>Este archivo no tiene archivos para recuperar</source>
+        <translation>Diese Datei enthält keine wiederherstellbaren Dateien</translation>
+    </message>
+    <message>
         <source>Estas líneas del log no nombran un archivo y no se recuperarán:</source>
         <translation>Diese Zeilen des Löschprotokolls nennen keine Datei und werden nicht wiederhergestellt:</translation>
     </message>

@@ -294,6 +294,10 @@
 <context>
     <name>Recuperacion</name>
     <message>
+        <source>Este archivo no tiene archivos para recuperar</source>
+        <translation>This file lists no files to restore</translation>
+    </message>
+    <message>
         <source>Estas líneas del log no nombran un archivo y no se recuperarán:</source>
         <translation>These lines of the deletion log name no file and will not be restored:</translation>
     </message>

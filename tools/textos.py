@@ -156,6 +156,8 @@ def extraer():
             coma = re.compile(r"\s*,").match(texto, pos)
             fuente, fin = literales(texto, coma.end()) if coma else (None, pos)
             linea = texto.count("\n", 0, m.start()) + 1
+            if fuente is None and m.group(1) != "TRADUCIBLE":
+                continue  # looks up a text a TRADUCIBLE mark gave the catalogue
             if fuente is None or not re.compile(r"\s*\)").match(texto, fin):
                 errores.append(f"{ruta}:{linea}: the text of {m.group(1)} must be a literal")
                 continue

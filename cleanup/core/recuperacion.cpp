@@ -39,6 +39,11 @@ constexpr std::size_t kIlegiblesNombradas = 5;
 
 }  // namespace
 
+Lista AvisoSinArchivos() {
+    return {" >>> AVISO <<< ",
+            "   " + Traducir("Recuperacion", "Este archivo no tiene archivos para recuperar")};
+}
+
 std::string TextoIlegibles(const Lista& ilegibles) {
     if (ilegibles.empty()) return {};
     std::string texto =
