@@ -167,7 +167,7 @@ void Recuperar::MostrarLectura(const LecturaLog& lectura, const std::string& rut
 
 void Recuperar::AvisoSinArchivos() {
     QStringList lineas;
-    for (const std::string& l : AvisoSinArchivos()) lineas << aQString(l);
+    for (const std::string& l : LineasSinArchivos()) lineas << aQString(l);
     form_.MostrarLineas(lineas);  // two lines: the strip grows to show both
     hide();
     registro_.Descargar<Recuperar>();

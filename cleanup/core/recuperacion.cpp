@@ -39,7 +39,7 @@ constexpr std::size_t kIlegiblesNombradas = 5;
 
 }  // namespace
 
-Lista AvisoSinArchivos() {
+Lista LineasSinArchivos() {
     return {" >>> AVISO <<< ",
             "   " + Traducir("Recuperacion", "Este archivo no tiene archivos para recuperar")};
 }

@@ -15,7 +15,7 @@ namespace tarvel {
 struct LecturaLog {
     enum class Resultado {
         noValido,     // not named Archivos_Borrados.log: the window hides, its caption too
-        sinArchivos,  // no file to restore: AvisoSinArchivos in the path strip, window closed
+        sinArchivos,  // no file to restore: LineasSinArchivos in the path strip, window closed
         vacio,        // no path line read: nothing more happens
         listado,      // the caption and the button that restores shown
         detenida,     // stopped before its end: nothing read is shown
@@ -32,7 +32,7 @@ struct LecturaLog {
 std::string TextoIlegibles(const Lista& ilegibles);
 
 // The main window's path strip when a log names no file.
-Lista AvisoSinArchivos();
+Lista LineasSinArchivos();
 
 // Reads the chosen file (a drive-letter path). `rotulo` is the window's caption before, which
 // "Hay: " keeps when the file holds no header line. A stop asked for through `parada` is seen

@@ -47,7 +47,7 @@ TEST_F(RecuperacionTest, ALogOf109BytesOrLessHasNothingToRestore) {
     EXPECT_EQ(leer("").resultado, Resultado::sinArchivos);
     EXPECT_EQ(LeerLogBorrados(fs, "D:\\Otra\\Archivos_Borrados.log", "").resultado,
               Resultado::sinArchivos);
-    EXPECT_THAT(AvisoSinArchivos(),
+    EXPECT_THAT(LineasSinArchivos(),
                 ElementsAre(" >>> AVISO <<< ", "   Este archivo no tiene archivos para recuperar"));
 }
 
