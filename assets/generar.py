@@ -97,9 +97,9 @@ def extension_fila(yc, x, y, w, h, r):
 
 
 class Piel:
-    def __init__(self, nombre, ancho, alto, clave, radio, cabecera, titulo=None):
+    def __init__(self, nombre, ancho, alto, clave, radio, cabecera):
         self.nombre, self.w, self.h, self.clave = nombre, ancho, alto, clave
-        self.r, self.cab, self.titulo = radio, cabecera, titulo
+        self.r, self.cab = radio, cabecera
         self.defs = []
         self.capas = []
         self.regiones = []  # (control, x, y, w, h, note)
@@ -179,18 +179,11 @@ class Piel:
                 f'stroke-width="1" fill="none"/>\n'
             )
 
-    def titulo_cabecera(self, x=30, texto=None, tam=12):
-        texto = texto if texto is not None else self.titulo
-        y = self.cab / 2
-        self.led(18, y)
-        if texto:
-            base = y + tam * 0.36
-            self.add(
-                f'<text x="{x}" y="{fmt(base + 1)}" font-family="{FUENTE}" font-size="{tam}" '
-                f'font-weight="bold" fill="#000000" fill-opacity="0.6">{texto}</text>\n'
-                f'<text x="{x}" y="{fmt(base)}" font-family="{FUENTE}" font-size="{tam}" '
-                f'font-weight="bold" fill="{TEXTO}">{texto}</text>\n'
-            )
+    def luz_cabecera(self):
+        """The header's light. The window's title beside it, like every word on a skin but the
+        program's name, is a label the window puts there (shell/rotulos_piel.cpp), so that it
+        reads in the person's language."""
+        self.led(18, self.cab / 2)
 
     def led(self, cx, cy, r=3.5):
         if not any('id="led"' in d for d in self.defs):
@@ -312,7 +305,7 @@ def boton(p, control, x, y, glifo, tam="grande", nota=""):
 def form1():
     p = Piel("form1", 1000, 720, ROJO, 16, 40)
     p.cuerpo_base()
-    # Header: wordmark and subtitle.
+    # Header: the wordmark; the subtitle after it, at 128, is the window's label.
     p.led(22, 20, 4)
     p.add(
         f'<text x="38" y="28" font-family="{FUENTE}" font-size="19" font-weight="bold" '
@@ -320,7 +313,6 @@ def form1():
         f'<text x="38" y="27" font-family="{FUENTE}" font-size="19" font-weight="bold" '
         f'fill="{TEXTO}">TARVEL</text>\n'
     )
-    p.grabado(128, 25, "Limpieza de proyectos · Samplitude / Sequoia", 11)
     botones_cabecera(p)
 
     # Toolbar.
@@ -452,8 +444,8 @@ def acerca():
     p.add(f'<polyline points="{" ".join(puntos)}" fill="none" stroke="{ACENTO}" stroke-width="2.2" '
           f'stroke-linejoin="round" stroke-linecap="round"/>\n')
     p.add(f'<path d="M{cx - 30},{cy + 19.5} H{cx + 30}" stroke="{GRABADO}" stroke-opacity="0.5"/>\n')
-    p.add(f'<text x="{cx}" y="{cy + 34}" font-family="{FUENTE}" font-size="9" font-weight="bold" '
-          f'text-anchor="middle" fill="{GRABADO}">LIMPIEZA</text>\n')
+    # Under that line, centred, the window writes what the program is for.
+
     # Wordmark, and the band the three labels are centred in.
     p.grabado(cx, 144, "TARVEL", 22, "middle", TEXTO, True)
     p.pozo(20, 158, 340, 66, 6, "#15171a")
@@ -517,9 +509,9 @@ def playlist():
 def infofile():
     # Wide enough for the longest fixed line the window shows (" Al no poder visualizar este
     # audio,SA se ha ocultado", 260 px at 10 px DejaVu Sans) to read whole on one row.
-    p = Piel("infofile", 344, 160, AZUL, 12, 26, "Información")
+    p = Piel("infofile", 344, 160, AZUL, 12, 26)
     p.cuerpo_base()
-    p.titulo_cabecera()
+    p.luz_cabecera()
     botones_cabecera(p, None, "cmdSalir")
     p.pozo(10, 36, 40, 40, 6, "#15171a")
     p.region("ImageInfo(0) / ImageInfo(1)", 12, 38, 36, 36,
@@ -548,9 +540,9 @@ def sa():
 
 
 def bacup():
-    p = Piel("bacup", 440, 260, ROJO, 12, 30, "Opciones de copia de seguridad")
+    p = Piel("bacup", 440, 260, ROJO, 12, 30)
     p.cuerpo_base()
-    p.titulo_cabecera()
+    p.luz_cabecera()
     botones_cabecera(p)
     p.placa(12, 40, 416, 108)
     p.region("CheckBorrar", 24, 46, 392, 20, "check box")
@@ -568,9 +560,9 @@ def bacup():
 
 
 def paraborrar():
-    p = Piel("paraborrar", 800, 520, ROJO, 14, 30, "Archivos que se borraran")
+    p = Piel("paraborrar", 800, 520, ROJO, 14, 30)
     p.cuerpo_base()
-    p.titulo_cabecera()
+    p.luz_cabecera()
     botones_cabecera(p)
     p.region("LabelErase", 14, 38, 640, 18, "counts and results")
     p.region("LabelTamano", 470, 38, 280, 18,
@@ -600,14 +592,13 @@ def paraborrar():
 
 
 def carpeta():
-    p = Piel("carpeta", 400, 300, AZUL, 12, 30, "Ruta para copia de seguridad")
+    p = Piel("carpeta", 400, 300, AZUL, 12, 30)
     p.cuerpo_base()
-    p.titulo_cabecera()
+    p.luz_cabecera()
     botones_cabecera(p, None)
-    p.grabado(14, 50, "Unidad", 10)
+    # Over each well, at 14 and 158, the window's labels name it.
     p.pozo(12, 56, 130, 194)
     p.region("ListDrive", 14, 58, 126, 190, "drives, with check boxes")
-    p.grabado(158, 50, "Carpeta de seguridad", 10)
     p.pozo(156, 56, 232, 28)
     p.region("TextCarpeta", 158, 58, 228, 24, "folder name")
     p.region("Aviso", 156, 94, 232, 44, "messages (background &H00EEEEEE&)")
@@ -618,11 +609,11 @@ def carpeta():
 
 
 def unidades():
-    p = Piel("unidades", 320, 300, AZUL, 12, 30, "Unidades del índice")
+    p = Piel("unidades", 320, 300, AZUL, 12, 30)
     p.cuerpo_base()
-    p.titulo_cabecera()
+    p.luz_cabecera()
     botones_cabecera(p, None)
-    p.grabado(14, 50, "Unidades", 10)
+    # Over the well, at 14, the window's label names it.
     p.pozo(12, 56, 130, 194)
     p.region("ListUnidades", 14, 58, 126, 190, "drive letters, with check boxes")
     p.region("Aviso", 154, 56, 154, 188, "what the index does (background &H00EEEEEE&)")
@@ -631,9 +622,9 @@ def unidades():
 
 
 def usados():
-    p = Piel("usados", 720, 460, ROJO, 14, 30, "Usados por otros proyectos")
+    p = Piel("usados", 720, 460, ROJO, 14, 30)
     p.cuerpo_base()
-    p.titulo_cabecera()
+    p.luz_cabecera()
     botones_cabecera(p, None, "Salir")
     p.region("TextEncontrados", 14, 38, 692, 18, "\"Encontrados: …\"")
     p.pozo(12, 60, 696, 382)
@@ -642,9 +633,9 @@ def usados():
 
 
 def recuperar():
-    p = Piel("recuperar", 680, 440, ROJO, 14, 30, "Recuperar")
+    p = Piel("recuperar", 680, 440, ROJO, 14, 30)
     p.cuerpo_base()
-    p.titulo_cabecera()
+    p.luz_cabecera()
     botones_cabecera(p, None, "Salir")
     p.region("Label1", 14, 38, 652, 18, "the log's header and count (hidden)")
     p.pozo(12, 60, 656, 322)
@@ -655,9 +646,9 @@ def recuperar():
 
 
 def perdidos():
-    p = Piel("perdidos", 720, 460, ROJO, 14, 30, "Ficheros perdidos")
+    p = Piel("perdidos", 720, 460, ROJO, 14, 30)
     p.cuerpo_base()
-    p.titulo_cabecera()
+    p.luz_cabecera()
     botones_cabecera(p, "Button2", "Salir")
     p.region("TextEncontrados", 14, 38, 692, 18, "\"Encontrados: …\"")
     p.pozo(12, 60, 696, 342)

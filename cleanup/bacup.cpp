@@ -13,6 +13,7 @@
 #include "shell/ajustes.h"
 #include "shell/colocacion.h"
 #include "shell/regiones.h"
+#include "shell/rotulos_piel.h"
 
 namespace tarvel {
 namespace {
@@ -57,6 +58,7 @@ BacUp::BacUp(RegistroVentanas& registro)
     RecordarCasilla(*CheckRuta, QStringLiteral("bacup/ruta"));
     RecordarCasilla(*CheckBorraAsociados, QStringLiteral("bacup/borra_asociados"));
     ruta = UltimaCopia();
+    PonerRotulos(*this, Rotulos::kBacup);
 
     LabelInfo = NuevaEtiqueta(this, regiones::bacup::LabelInfo, {}, "resultado");
     LabelInfo->hide();

@@ -5,6 +5,7 @@
 #include "cleanup/piezas.h"
 #include "shell/colores.h"
 #include "shell/regiones.h"
+#include "shell/rotulos_piel.h"
 #include "shell/texto_qt.h"
 
 namespace tarvel {
@@ -46,6 +47,7 @@ Carpeta::Carpeta(RegistroVentanas& registro)
                    QStringLiteral("Pulsar para empezar proceso de borrado, según opciones"));
     AvisoBack = NuevaNota(this, regiones::carpeta::AvisoBack, kAvisoBack);
 
+    PonerRotulos(*this, Rotulos::kCarpeta);
     NombrarControles();
     connect(ListDrive, &QListWidget::itemClicked, this, &Carpeta::ListDrive_Click);
     connect(cmdCarpeta, &Button::Click, this, &Carpeta::cmdCarpeta_Click);

@@ -17,6 +17,7 @@
 #include "shell/ancho_lista.h"
 #include "shell/colocacion.h"
 #include "shell/regiones.h"
+#include "shell/rotulos_piel.h"
 #include "shell/teclas.h"
 #include "shell/texto_qt.h"
 #include "shell/voz_reproductor.h"
@@ -70,6 +71,7 @@ ParaBorrar::ParaBorrar(RegistroVentanas& registro)
       form_(CargarPrincipal(registro)) {
     setWindowTitle(QStringLiteral("Archivos que se borraran"));
     ColocarAlAbrir(*this, [this] { return &form_.ventana(); });
+    PonerRotulos(*this, Rotulos::kParaBorrar);
     CrearControles();
     NombrarControles();
     // The player's state picture shows while the window is shown; a hidden window keeps the

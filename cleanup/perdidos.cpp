@@ -10,6 +10,7 @@
 #include "shell/ancho_lista.h"
 #include "shell/dialogos.h"
 #include "shell/regiones.h"
+#include "shell/rotulos_piel.h"
 #include "shell/texto_qt.h"
 
 namespace tarvel {
@@ -37,6 +38,7 @@ Perdidos::Perdidos(RegistroVentanas& registro)
     cmdSalir = NuevoBoton(this, regiones::perdidos::cmdSalir, "salir", TamanoBoton::Grande,
                           QStringLiteral("Salir de la aplicación"));
 
+    PonerRotulos(*this, Rotulos::kPerdidos);
     NombrarControles();
     connect(cmdLog, &Button::Click, this, &Perdidos::cmdLog_Click);
     connect(cmdSalir, &Button::Click, this, &QWidget::hide);

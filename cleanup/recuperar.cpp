@@ -11,6 +11,7 @@
 #include "shell/colocacion.h"
 #include "shell/dialogos.h"
 #include "shell/regiones.h"
+#include "shell/rotulos_piel.h"
 #include "shell/texto_qt.h"
 
 namespace tarvel {
@@ -40,6 +41,7 @@ Recuperar::Recuperar(RegistroVentanas& registro)
     Command1 = NuevoBoton(this, regiones::recuperar::Command1, "recuperar", TamanoBoton::Grande,
                           QStringLiteral("Recuperar archivos al origen"));
 
+    PonerRotulos(*this, Rotulos::kRecuperar);
     NombrarControles();
     connect(cmdOpen, &Button::Click, this, &Recuperar::cmdOpen_Click);
     connect(Command1, &Button::Click, this, &Recuperar::RecuperarArchivos);

@@ -4,6 +4,7 @@
 
 #include "shell/piezas.h"
 #include "shell/regiones.h"
+#include "shell/rotulos_piel.h"
 #include "shell/vestuario.h"
 #include "tarvel_version.h"
 
@@ -19,6 +20,7 @@ Acerca::Acerca(RegistroVentanas& registro)
       registro_(registro) {
     setWindowTitle(QStringLiteral("Acerca de..."));
     setWindowFlag(Qt::Tool);  // not in the task bar
+    PonerRotulos(*this, Rotulos::kAcerca);
 
     const QString textos[] = {QStringLiteral("Versión: " TARVEL_VERSION),
                               QStringLiteral("Aplicación para la limpieza de proyectos"),

@@ -28,6 +28,7 @@
 #include "shell/dialogos.h"
 #include "shell/piezas.h"
 #include "shell/regiones.h"
+#include "shell/rotulos_piel.h"
 #include "shell/rutas_dialogo.h"
 #include "shell/teclas.h"
 #include "shell/texto_qt.h"
@@ -73,6 +74,7 @@ Form1::Form1(RegistroVentanas& registro, std::function<MapaUnidades()> leerMapa)
       leerMapa_(std::move(leerMapa)),
       pantalla_(*this) {
     UsarArchivos(ArchivosDe(leerMapa_()));
+    PonerRotulos(*this, Rotulos::kForm1);
     CrearControles();
     NombrarControles();
     EscucharReproductor();

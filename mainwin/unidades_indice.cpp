@@ -6,6 +6,7 @@
 #include "shell/ajustes.h"
 #include "shell/piezas.h"
 #include "shell/regiones.h"
+#include "shell/rotulos_piel.h"
 
 namespace tarvel {
 namespace {
@@ -46,6 +47,7 @@ UnidadesIndice::UnidadesIndice(RegistroVentanas& registro)
     connect(ListUnidades, &QListWidget::itemClicked, this, [](QListWidgetItem* item) {
         item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
     });
+    PonerRotulos(*this, Rotulos::kUnidadesIndice);
     LlenarUnidades();
 }
 

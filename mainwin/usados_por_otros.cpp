@@ -4,6 +4,7 @@
 #include "shell/ancho_lista.h"
 #include "shell/piezas.h"
 #include "shell/regiones.h"
+#include "shell/rotulos_piel.h"
 
 namespace tarvel {
 namespace {
@@ -38,6 +39,7 @@ UsadosPorOtros::UsadosPorOtros(RegistroVentanas& registro)
     ListUsados->setModel(modelo_);
     connect(Salir, &Button::Click, this, &QWidget::hide);
     Refrescar();
+    PonerRotulos(*this, Rotulos::kUsadosPorOtros);
 }
 
 void UsadosPorOtros::Refrescar() {

@@ -6,6 +6,7 @@
 #include "shell/colocacion.h"
 #include "shell/colores.h"
 #include "shell/regiones.h"
+#include "shell/rotulos_piel.h"
 
 namespace tarvel {
 namespace {
@@ -32,6 +33,7 @@ InfoFile::InfoFile(RegistroVentanas& registro)
                                       regiones::infofile::ImageInfo.size(), devicePixelRatioF()));
     }
     ImageInfo[1]->hide();
+    PonerRotulos(*this, Rotulos::kInfoFile);
     TextInfo = new CajaTexto(this);
     TextInfo->setGeometry(regiones::infofile::TextInfo);
     // Nine lines fit: the format of a WAV with the note for a shown Player. Every fixed line

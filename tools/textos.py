@@ -33,6 +33,7 @@ GRUPOS = [
     ("engine/", "nucleo"),
     ("app/", "consola"),
     ("mainwin/", "principal"),
+    ("shell/rotulos_piel", "pieles"),
     ("shell/", "principal"),
     ("preview/", "vista_previa"),
 ]

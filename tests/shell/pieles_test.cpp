@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <memory>
 
@@ -80,6 +81,22 @@ TEST(Pieles, WindowsAreShapedByTheirSkins) {
         EXPECT_FALSE(v.mask().contains(QPoint(0, 0))) << s.archivo;
         EXPECT_TRUE(v.mask().contains(QPoint(s.tamano.width() / 2, s.tamano.height() / 2)))
             << s.archivo;
+    }
+}
+
+// A word drawn into a picture cannot be translated: the windows write theirs over the skins.
+// Only the program's name stays in them.
+TEST(Pieles, NoSkinDrawsAWordButTheProgramsName) {
+    const QRegularExpression texto(QStringLiteral("<text\\b[^>]*>([^<]*)</text>"));
+    for (const Skin& s : kPieles) {
+        const QString svg = QString::fromUtf8(LeerSvg(Ruta(s)));
+        int palabras = 0;
+        for (const auto& m : texto.globalMatch(svg)) {
+            ++palabras;
+            EXPECT_EQ(m.captured(1), QStringLiteral("TARVEL")) << s.archivo;
+        }
+        // Every text element is one the pattern read: none nests or hides its words elsewhere.
+        EXPECT_EQ(svg.count(QStringLiteral("<text")), palabras) << s.archivo;
     }
 }
 
