@@ -48,6 +48,9 @@ XDG_CACHE_HOME="$tmp/cache" /usr/bin/tarvel-scan --json --unidad "D=$tmp/archivo
 jq -e '(.projects[0].references | length) > 0 and (.unused | length) > 0 and
        (.projects[0].path | startswith("D:\\Sesiones\\")) and
        .totals.unused_files == (.unused | length)' "$tmp/scan.json"
+# The translations are built into the programs: the installed scan speaks German when asked.
+XDG_CACHE_HOME="$tmp/cache" /usr/bin/tarvel-scan --idioma de --unidad "D=$tmp/archivo" \
+    --abrir 'D:\Sesiones\Balada.vip' | grep -q '^LabelErase(1)=Unbenutzte Dateien: '
 
 echo "=== The menu entry under Xvfb"
 # The archive as drive D: of a prefix of its own; the Exec line with the project as %f.
