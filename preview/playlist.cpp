@@ -233,7 +233,7 @@ std::string PlayList::BuscarUnidad(const std::string& file, const QString& figur
     if (!hallada) {
         if (form) {
             form->Alerta(
-                3, ConSaltos(Rellenar(Traducir("PlayList", "El archivo: \n%1\nNo existe"), {file})),
+                3, aQString(Rellenar(Traducir("PlayList", "El archivo: \n%1\nNo existe"), {file})),
                 true);
         }
         return {};
