@@ -7,6 +7,7 @@
 #include "shell/colores.h"
 #include "shell/regiones.h"
 #include "shell/rotulos_piel.h"
+#include "shell/texto_qt.h"
 
 namespace tarvel {
 namespace {
@@ -18,13 +19,13 @@ constexpr std::uint32_t kAzul = 0x00FF0000;  // the see-through colour
 InfoFile::InfoFile(RegistroVentanas& registro)
     : VentanaPiel(QStringLiteral(":/tarvel/ventanas/infofile.svg"), kAzul, true),
       registro_(registro) {
-    setWindowTitle(QStringLiteral("Información"));
+    setWindowTitle(Tr("InfoFile", "Informaci\xF3n"));
     // Not in the task bar, and no focus taken from the list that was clicked.
     setWindowFlag(Qt::Tool);
     setAttribute(Qt::WA_ShowWithoutActivating);
 
     cmdSalir = NuevoBoton(this, regiones::infofile::cmdSalir, "cerrar", TamanoBoton::Pequeno,
-                          QStringLiteral("Cerrar la aplicación"));
+                          Tr("InfoFile", "Cerrar la aplicaci\xF3n"));
     const char* iconos[2] = {"archivo_audio", "archivo_audio_alt"};
     for (std::size_t i = 0; i < 2; ++i) {
         ImageInfo[i] = new QLabel(this);

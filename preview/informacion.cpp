@@ -12,6 +12,7 @@
 #include "preview/textos_info.h"
 #include "shell/acoples.h"
 #include "shell/dialogos.h"
+#include "shell/texto_qt.h"
 
 namespace tarvel {
 void Player::MostrarInfo(const std::string& texto) {
@@ -28,7 +29,7 @@ void Player::InfoMp3(const std::string& ruta) {
     if (etiqueta.errorEnFichero) {
         InterfazPrincipal* form = Principal(registro_);
         DialogosActuales().error(form ? &form->ventana() : this, QStringLiteral("MP3"),
-                                 QStringLiteral("Error! en fichero"));
+                                 Tr("Player", "Error! en fichero"));
     }
     MostrarInfo(TextoInfoMp3(etiqueta));
 }
@@ -52,7 +53,7 @@ void Player::Info_Click() {
     }
     const auto medio = Motor(registro_).currentMedia();
     if (!medio) {
-        MostrarInfo(std::string(kNadaQueReproducir));
+        MostrarInfo(TextoNadaQueReproducir());
         return;
     }
     const std::string& ruta = medio->sourceURL;

@@ -8,6 +8,7 @@
 
 #include "engine/texto.h"
 #include "engine/tipos_archivo.h"
+#include "engine/traduccion.h"
 
 namespace tarvel {
 std::string Terminacion(std::string_view texto, std::size_t n) {
@@ -76,7 +77,7 @@ std::string TextoTiempo(double segundos) {
 std::string TextoKbaud(int kbps) {
     char cifras[16];
     std::snprintf(cifras, sizeof cifras, "%3d", kbps);
-    return " " + std::string(cifras).substr(0, 3) + " Kbaud ";
+    return Rellenar(Traducir("Player", " %1 Kbaud "), {std::string_view(cifras).substr(0, 3)});
 }
 
 std::string NombreMedio(std::string_view ruta) {

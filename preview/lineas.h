@@ -41,7 +41,7 @@ CuentaPlayList ContarLineas(const Lista& lineas);
 std::string TextoTiempo(double segundos);
 
 // The bit-rate caption of a rate in kilobits a second: its first three places, right-aligned
-// (" 192 Kbaud ", "  64 Kbaud ", " 141 Kbaud " for 1411).
+// (" 192 Kbaud ", "  64 Kbaud ", " 141 Kbaud " for 1411; the unit in the person's language).
 std::string TextoKbaud(int kbps);
 
 // The item's display name: the last path component without its extension.

@@ -41,8 +41,8 @@ QString FiltroAudio() {
     for (const std::string_view ext : kExtensionesAudio) {
         patrones << QStringLiteral("*.") + QString::fromLatin1(ext.data(), qsizetype(ext.size()));
     }
-    return QStringLiteral("Archivos (") + patrones.join(QStringLiteral(", ")) +
-           QStringLiteral(")|") + patrones.join(QLatin1Char(';'));
+    return Tr("Player", "Archivos (%1)").arg(patrones.join(QStringLiteral(", "))) +
+           QLatin1Char('|') + patrones.join(QLatin1Char(';'));
 }
 
 QString Linea(const std::optional<Medio>& medio, const std::string& extension) {
@@ -60,7 +60,7 @@ QString Linea(const std::optional<Medio>& medio, const std::string& extension) {
 Player::Player(RegistroVentanas& registro)
     : VentanaPiel(QStringLiteral(":/tarvel/ventanas/player.svg"), kAzul, true),
       registro_(registro) {
-    setWindowTitle(QStringLiteral("Player"));
+    setWindowTitle(Tr("Player", "Player"));
     CrearControles();
     NombrarControles();
     Load();
@@ -69,17 +69,17 @@ Player::Player(RegistroVentanas& registro)
 void Player::CrearControles() {
     PictureLD = new QFrame(this);
     PictureLD->setGeometry(regiones::player::PictureLD);
-    PictureLD->setToolTip(QStringLiteral("Tiemp trancurrido"));
+    PictureLD->setToolTip(Tr("Player", "Tiemp trancurrido"));
     LabelDisplay = TextoPantalla(PictureLD, {QPoint(), regiones::player::LabelDisplay.size()},
                                  QStringLiteral("----------------------"), 12,
                                  Qt::AlignLeft | Qt::AlignVCenter);
-    LabelDisplay->setToolTip(QStringLiteral("Titulo y duración"));
+    LabelDisplay->setToolTip(Tr("Player", "Titulo y duraci\xF3n"));
     LabelTime = TextoPantalla(this, regiones::player::LabelTime, QStringLiteral("00:00"), 12);
-    LabelTime->setToolTip(QStringLiteral("Tiemp trancurrido"));
+    LabelTime->setToolTip(Tr("Player", "Tiemp trancurrido"));
     LabelVol = TextoPantalla(this, regiones::player::LabelVol, QStringLiteral("-90 dB"), 12);
-    LabelVol->setToolTip(QStringLiteral("Nivel volumen"));
+    LabelVol->setToolTip(Tr("Player", "Nivel volumen"));
     mp3Baud = TextoPantalla(this, regiones::player::mp3Baud, QString(), 10);
-    mp3Baud->setToolTip(QStringLiteral("Velocidad en Kilobaudios"));
+    mp3Baud->setToolTip(Tr("Player", "Velocidad en Kilobaudios"));
     mp3Baud->hide();
 
     SliderTime = new Slider(this);
@@ -87,33 +87,34 @@ void Player::CrearControles() {
     SliderTime->SetPosition(1);
     VestirDeslizador(*SliderTime);
     SliderTime->SetValue(50);
-    SliderTime->setToolTip(QStringLiteral("Arrastrar para cambiar posición de audio."));
+    SliderTime->setToolTip(Tr("Player", "Arrastrar para cambiar posici\xF3n de audio."));
     SliderVol = new Slider(this);
     SliderVol->setGeometry(regiones::player::SliderVol);
     SliderVol->SetPosition(1);
     SliderVol->SetMax(90);
     VestirDeslizador(*SliderVol);
-    SliderVol->setToolTip(QStringLiteral(
-        "Clic en posición X , o arrastrar fader. Play/Pausa con espacio, Volumen teclas + -"));
+    SliderVol->setToolTip(Tr(
+        "Player",
+        "Clic en posici\xF3n X , o arrastrar fader. Play/Pausa con espacio, Volumen teclas + -"));
 
     Control[0] = NuevoBoton(this, regiones::player::Control[0], "reproducir", TamanoBoton::Mediano,
-                            QStringLiteral("Play/Pausa"));
+                            Tr("Player", "Play/Pausa"));
     Control[0]->hide();
     Control[1] = NuevoBoton(this, regiones::player::Control[1], "pausa", TamanoBoton::Mediano,
-                            QStringLiteral("Pausa/Play"));
+                            Tr("Player", "Pausa/Play"));
     Control[2] = NuevoBoton(this, regiones::player::Control[2], "parar", TamanoBoton::Mediano,
-                            QStringLiteral("Stop"));
+                            Tr("Player", "Stop"));
     Open = NuevoBoton(this, regiones::player::Open, "abrir_audio", TamanoBoton::Mediano,
-                      QStringLiteral("Abrir archivo de audio"));
+                      Tr("Player", "Abrir archivo de audio"));
     PL = NuevoBoton(this, regiones::player::PL, "lista", TamanoBoton::Mediano,
-                    QStringLiteral("Abre/cierra PlayList"));
+                    Tr("Player", "Abre/cierra PlayList"));
     SAtoggle1 = NuevoBoton(this, regiones::player::SAtoggle1, "espectro", TamanoBoton::Mediano,
-                           QStringLiteral("Abre/cierra Spectrómetro"));
+                           Tr("Player", "Abre/cierra Spectr\xF3metro"));
     Info = NuevoBoton(this, regiones::player::Info, "info", TamanoBoton::Mediano, QString());
     cmdMinimizar = NuevoBoton(this, regiones::player::cmdMinimizar, "minimizar",
-                              TamanoBoton::Pequeno, QStringLiteral("Minimizar a barra de tareas"));
+                              TamanoBoton::Pequeno, Tr("Player", "Minimizar a barra de tareas"));
     Close = NuevoBoton(this, regiones::player::Close, "cerrar", TamanoBoton::Pequeno,
-                       QStringLiteral("Cerrar la aplicación"));
+                       Tr("Player", "Cerrar la aplicaci\xF3n"));
 
     TimerDisplay.setInterval(kTicDisplayMs);
 
@@ -327,7 +328,7 @@ void Player::Open_Click() {
     wmp.close();
     hide();
     const QStringList elegidos = DialogosActuales().abrirArchivos(
-        form ? &form->ventana() : this, QStringLiteral("Abrir"), FiltroAudio(), carpeta);
+        form ? &form->ventana() : this, Tr("Player", "Abrir"), FiltroAudio(), carpeta);
     QWidget& lista = CargarPlayList(registro_);
     VaciarPlayList(registro_);
     if (elegidos.isEmpty()) return;  // a cancel: the play list stays empty, the Player hidden

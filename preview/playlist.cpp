@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include "engine/lector_vip.h"
+#include "engine/traduccion.h"
 #include "mainwin/form1_interfaz.h"
 #include "preview/acceso.h"
 #include "preview/lineas.h"
@@ -27,15 +28,15 @@ constexpr std::uint32_t kAzul = 0x00FF0000;  // the see-through colour
 constexpr int kBaseVolumen = 270;
 static_assert(regiones::playlist::ShapeVol.bottom() + 1 == kBaseVolumen);
 
-const QString kTooltipInicial = QStringLiteral(
-    "Clic reproduce archivo clicado. tecla <Espacio> Play/Pausa,teclas <+> <-> Volumen, tecla "
-    "<Supr> borra el item");
-const QString kTooltipCorto = QStringLiteral(
-    "Clic reproduce archivo clicado. tecla <Espacio> Play/Pausa,teclas <+> <-> Volumen");
-const QString kAyuda = QStringLiteral(
-    "Se puede arrastrar uno o varios \r\narchivos de audio desde el \r\nExplorador de Windows, "
-    "\r\nseleccionando con Crt+E todos los \r\narchivos de una carpeta sean o no \r\nde audio. "
-    "\r\nSolo se cargaran archivos de audio \r\nreproducibles, el resto se discrimina. \r\n");
+QString TooltipInicial() {
+    return Tr("PlayList",
+              "Clic reproduce archivo clicado. tecla <Espacio> Play/Pausa,teclas <+> <-> "
+              "Volumen, tecla <Supr> borra el item");
+}
+QString TooltipCorto() {
+    return Tr("PlayList",
+              "Clic reproduce archivo clicado. tecla <Espacio> Play/Pausa,teclas <+> <-> Volumen");
+}
 
 QLabel* Cuenta(QWidget* padre, const QRect& zona, const QString& texto) {
     auto* l = TextoPantalla(padre, zona, texto, 10);
@@ -55,7 +56,7 @@ QString Seleccionada(const QListView& lista) {
 PlayList::PlayList(RegistroVentanas& registro)
     : VentanaPiel(QStringLiteral(":/tarvel/ventanas/playlist.svg"), kAzul, true),
       registro_(registro) {
-    setWindowTitle(QStringLiteral("Play List"));
+    setWindowTitle(Tr("PlayList", "Play List"));
     CrearControles();
     NombrarControles();
     // The meter follows the player's volume from the start, shown or not.
@@ -81,22 +82,22 @@ void PlayList::NombrarControles() {
 }
 
 void PlayList::CrearControles() {
-    Label1 = new EtiquetaClic(QStringLiteral(" Play list "), this);
+    Label1 = new EtiquetaClic(Tr("PlayList", " Play list "), this);
     Label1->setGeometry(regiones::playlist::Label1);
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setToolTip(QStringLiteral("Clic bot.izq. borra toda la lista"));
+    Label1->setToolTip(Tr("PlayList", "Clic bot.izq. borra toda la lista"));
     Label1->setCursor(Qt::PointingHandCursor);
     PonerRol(*Label1, "tituloClic");
     // The counts sit on the display under the list; each keeps its text once written.
     Files = Cuenta(this, regiones::playlist::Files, QStringLiteral("A"));
     LabelNvip = Cuenta(this, regiones::playlist::LabelNvip, QStringLiteral("V"));
     Close = NuevoBoton(this, regiones::playlist::Close, "cerrar", TamanoBoton::Pequeno,
-                       QStringLiteral("Cierra PlayList"));
+                       Tr("PlayList", "Cierra PlayList"));
     cmdMinimizar = NuevoBoton(this, regiones::playlist::cmdMinimizar, "minimizar",
-                              TamanoBoton::Pequeno, QStringLiteral("Minimizar a barra de tareas"));
+                              TamanoBoton::Pequeno, Tr("PlayList", "Minimizar a barra de tareas"));
 
     ListFiles = NuevaLista(this, regiones::playlist::ListFiles);
-    ListFiles->setToolTip(kTooltipInicial);
+    ListFiles->setToolTip(TooltipInicial());
     modelo_ = new ModeloLista(lineas_, this);
     ListFiles->setModel(modelo_);
     ListFiles->viewport()->setAcceptDrops(true);
@@ -111,7 +112,12 @@ void PlayList::CrearControles() {
         TextInfo->setFont(f);
     }
     PonerRol(*TextInfo, "ayuda");
-    TextInfo->PonerTexto(QString(kAyuda).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    TextInfo->PonerTexto(Tr("PlayList",
+                            "Se puede arrastrar uno o varios \narchivos de audio desde el "
+                            "\nExplorador de Windows, \nseleccionando con Crt+E todos los "
+                            "\narchivos de una carpeta sean o no \nde audio. \nSolo se "
+                            "cargaran archivos de audio \nreproducibles, el resto se "
+                            "discrimina. \n"));
     TextInfo->hide();
 
     ShapeVol =
@@ -123,10 +129,10 @@ void PlayList::CrearControles() {
     Image->setPixmap(
         Icono(QStringLiteral("info"), regiones::playlist::Image.size(), devicePixelRatioF()));
     Image->setCursor(Qt::PointingHandCursor);
-    Image->setToolTip(QStringLiteral("Clic para explicaciones."));
+    Image->setToolTip(Tr("PlayList", "Clic para explicaciones."));
     CheckToolTips = NuevaCasilla(this, regiones::playlist::CheckToolTips,
-                                 QStringLiteral("Act/desactivar ToolTip lista."),
-                                 QStringLiteral("Activar/desactivar ToolTip de listado."));
+                                 Tr("PlayList", "Act/desactivar ToolTip lista."),
+                                 Tr("PlayList", "Activar/desactivar ToolTip de listado."));
     CheckToolTips->setChecked(true);
 
     connect(ListFiles, &QListView::clicked, this,
@@ -140,8 +146,9 @@ void PlayList::CrearControles() {
         TextInfo->raise();
     });
     connect(TextInfo, &CajaTexto::Click, TextInfo, &QWidget::hide);
-    connect(CheckToolTips, &QCheckBox::clicked, this,
-            [this](bool activado) { ListFiles->setToolTip(activado ? kTooltipCorto : QString()); });
+    connect(CheckToolTips, &QCheckBox::clicked, this, [this](bool activado) {
+        ListFiles->setToolTip(activado ? TooltipCorto() : QString());
+    });
     connect(Close, &Button::Click, this, [this] { registro_.Descargar<PlayList>(); });
     connect(cmdMinimizar, &Button::Click, this, &QWidget::showMinimized);
     new TeclasDeVentana(*this, [this](QWidget&, const QKeyEvent& tecla) {
@@ -183,13 +190,11 @@ void PlayList::VaciarSiHayProyectos() {
 void PlayList::ContarFiles() {
     const CuentaPlayList c = ContarLineas(lineas_);
     if (c.audio > 0) {
-        PonerTextoPantalla(*Files, QString::number(c.audio) + QStringLiteral(" archivos de audio"),
-                           10);
+        PonerTextoPantalla(*Files, Tr("PlayList", "%1 archivos de audio").arg(c.audio), 10);
         Files->show();
     }
     if (c.proyectos > 0) {
-        PonerTextoPantalla(*LabelNvip,
-                           QString::number(c.proyectos) + QStringLiteral(" Proyectos Vips"), 10);
+        PonerTextoPantalla(*LabelNvip, Tr("PlayList", "%1 Proyectos Vips").arg(c.proyectos), 10);
         LabelNvip->show();
     }
 }
@@ -226,7 +231,11 @@ std::string PlayList::BuscarUnidad(const std::string& file, const QString& figur
     InterfazPrincipal* form = Principal(registro_);
     const auto hallada = BuscarEnOtrasUnidades(Archivos(registro_), file);
     if (!hallada) {
-        if (form) form->Alerta(3, ConSaltos("El archivo: \r\n" + file + "\r\nNo existe"), true);
+        if (form) {
+            form->Alerta(
+                3, aQString(Rellenar(Traducir("PlayList", "El archivo: \n%1\nNo existe"), {file})),
+                true);
+        }
         return {};
     }
     const std::string& p = *hallada;
@@ -239,10 +248,10 @@ std::string PlayList::BuscarUnidad(const std::string& file, const QString& figur
     const QString proyecto = form ? form->ProyectoSeleccionado() : QString();
     if (form) {
         form->Alerta(2,
-                     QStringLiteral("El archivo de audio: \n") + nombre +
-                         QStringLiteral("\nque figura como: ") + carpeta +
-                         QStringLiteral("\nEn el proyecto: ") + proyecto +
-                         QStringLiteral(" se encuentra en la ruta: \n") + aQString(p),
+                     Tr("PlayList",
+                        "El archivo de audio: \n%1\nque figura como: %2\nEn el proyecto: %3 se "
+                        "encuentra en la ruta: \n%4")
+                         .arg(nombre, carpeta, proyecto, aQString(p)),
                      true);
     }
     // What the window can tell about the file where it was found; a type it knows nothing

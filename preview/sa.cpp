@@ -11,6 +11,7 @@
 #include "shell/colocacion.h"
 #include "shell/regiones.h"
 #include "shell/teclas.h"
+#include "shell/texto_qt.h"
 
 namespace tarvel {
 namespace {
@@ -26,20 +27,20 @@ constexpr int kIntervaloMs = kIntervaloEspectroMs / 2;
 
 SA::SA(RegistroVentanas& registro)
     : VentanaPiel(QStringLiteral(":/tarvel/ventanas/sa.svg"), kBlanco, true), registro_(registro) {
-    setWindowTitle(QStringLiteral("Espectrómetro"));
+    setWindowTitle(Tr("SA", "Espectr\xF3metro"));
 
-    Label1 = new QLabel(QStringLiteral("Spectral VU"), this);
+    Label1 = new QLabel(Tr("SA", "Spectral VU"), this);
     Label1->setGeometry(regiones::sa::Label1);
     PonerRol(*Label1, "titulo");
     LabelTime = TextoPantalla(this, regiones::sa::LabelTime, QStringLiteral("00:00"), 12);
-    LabelTime->setToolTip(QStringLiteral("Tiempo transcurrido"));
+    LabelTime->setToolTip(Tr("SA", "Tiempo transcurrido"));
     cmdMinimizar = NuevoBoton(this, regiones::sa::cmdMinimizar, "minimizar", TamanoBoton::Pequeno,
-                              QStringLiteral("Minimizar a barra de tareas"));
+                              Tr("SA", "Minimizar a barra de tareas"));
     Close = NuevoBoton(this, regiones::sa::Close, "cerrar", TamanoBoton::Pequeno,
-                       QStringLiteral("Cerrar la aplicación"));
+                       Tr("SA", "Cerrar la aplicaci\xF3n"));
     Pantalla = new PantallaEspectro(this);
     Pantalla->setGeometry(regiones::sa::WindowsMediaPlayer);
-    Pantalla->setToolTip(QStringLiteral("Tecla <Espacio> Play/Pausa,teclas <+> <-> Volumen"));
+    Pantalla->setToolTip(Tr("SA", "Tecla <Espacio> Play/Pausa,teclas <+> <-> Volumen"));
     Pantalla->installEventFilter(this);
     ShapeVol = Medidor(this, regiones::sa::ShapeVol.x(), regiones::sa::ShapeVol.width());
     PonerMedidor(*ShapeVol, kBaseVolumen, 0);

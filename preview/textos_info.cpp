@@ -1,49 +1,56 @@
 #include "preview/textos_info.h"
 
+#include "engine/traduccion.h"
+
 namespace tarvel {
-namespace {
-
-constexpr std::string_view kCrLf = "\r\n";
-
-}  // namespace
 
 std::string TextoInfoMp3(const EtiquetaMp3& e) {
-    const std::pair<std::string_view, const std::string*> lineas[] = {
-        {"Album: ", &e.album},      {"Artista: ", &e.artista}, {"Comentarios: ", &e.comentario},
-        {"T\xEDtulo: ", &e.titulo}, {"A\xF1o: ", &e.ano},
+    const std::pair<std::string, const std::string*> lineas[] = {
+        {Traducir("InfoFile", "Album: "), &e.album},
+        {Traducir("InfoFile", "Artista: "), &e.artista},
+        {Traducir("InfoFile", "Comentarios: "), &e.comentario},
+        {Traducir("InfoFile", "T\xEDtulo: "), &e.titulo},
+        {Traducir("InfoFile", "A\xF1o: "), &e.ano},
     };
     std::string texto;
     for (const auto& [rotulo, campo] : lineas) {
         texto += rotulo;
         texto += UnSpace(*campo);
-        texto += "   ";
-        texto += kCrLf;
+        texto += "   \n";
     }
     return texto;
 }
 
 std::string TextoInfoWav(const FormatoWav& f, bool saVisible, bool playerVisible) {
-    std::string texto = " Tipo: Wav\r\n Canales: " + std::to_string(f.canales) +
-                        "\r\n Frec: " + std::to_string(f.frecuencia) +
-                        "\r\n Bits: " + std::to_string(f.bits) + "\r\n";
-    if (f.bits == 24) texto += " No se reproduce sin tener instalado el codec";
+    std::string texto = Traducir("InfoFile", " Tipo: Wav") + "\n" +
+                        Traducir("InfoFile", " Canales: ") + std::to_string(f.canales) + "\n" +
+                        Traducir("InfoFile", " Frec: ") + std::to_string(f.frecuencia) + "\n" +
+                        Traducir("InfoFile", " Bits: ") + std::to_string(f.bits) + "\n";
+    if (f.bits == 24)
+        texto += Traducir("InfoFile", " No se reproduce sin tener instalado el codec");
     if (saVisible && f.bits == 32) {
-        texto += " Al no poder visualizar este audio,SA se ha ocultado";
+        texto += Traducir("InfoFile", " Al no poder visualizar este audio,SA se ha ocultado");
     }
     if (playerVisible) {
-        texto +=
-            "\r\n Si el contador de tiempo no se mueve\r\n este audio, est\xE1 ocupado por otra "
-            "aplicaci\xF3n";
+        texto += "\n";
+        texto += Traducir("InfoFile",
+                          " Si el contador de tiempo no se mueve\n este audio, est\xE1 ocupado por "
+                          "otra aplicaci\xF3n");
     }
     return texto;
 }
 
 std::string TextoNoExiste(std::string_view ruta) {
     const std::string linea(50, '-');
-    std::string texto = "Informaci\xF3n de este archivo: \r\n" + linea +
-                        "\r\nEste archivo no existe en la ruta: \r\n" + linea + "\r\n";
+    std::string texto = Traducir("InfoFile", "Informaci\xF3n de este archivo: ") + "\n" + linea +
+                        "\n" + Traducir("InfoFile", "Este archivo no existe en la ruta: ") + "\n" +
+                        linea + "\n";
     texto += ruta;
     return texto;
+}
+
+std::string TextoNadaQueReproducir() {
+    return Traducir("InfoFile", "No hay nada a reproducir");
 }
 
 }  // namespace tarvel

@@ -1,6 +1,5 @@
 #pragma once
-// The texts of the information window, in Windows-1252 with CR LF line ends, as the program
-// writes them.
+// The texts of the information window, in Windows-1252 and in the person's language.
 
 #include <string>
 #include <string_view>
@@ -20,6 +19,7 @@ std::string TextoInfoWav(const FormatoWav& formato, bool saVisible, bool playerV
 // The file the engine has loaded is no longer where it was.
 std::string TextoNoExiste(std::string_view ruta);
 
-inline constexpr std::string_view kNadaQueReproducir = "No hay nada a reproducir";
+// The engine has nothing loaded.
+std::string TextoNadaQueReproducir();
 
 }  // namespace tarvel

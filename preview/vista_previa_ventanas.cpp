@@ -78,7 +78,7 @@ void VistaPreviaVentanas::ClicLista(InterfazPrincipal& form, int numero, int fil
     const bool automatico = form.PlayerAutomatico();
     if (!Reproducible(entrada)) {
         if (automatico) MostrarPlayer(form, false);
-        form.Alerta(3, QStringLiteral(" >>> AVISO <<<   Este archivo no es reproducible"), true);
+        form.Alerta(3, Tr("VistaPrevia", " >>> AVISO <<<   Este archivo no es reproducible"), true);
         form.EnfocarLista(*lineas);
         return;
     }
