@@ -5,6 +5,7 @@
 // no thread reads texts.
 
 #include <QRegularExpression>
+#include <QSet>
 
 #include "engine/flujos.h"
 #include "engine/traduccion.h"
@@ -139,8 +140,16 @@ TEST_F(Idiomas, TheWindowsSpeakTheChosenLanguageWithTheirValuesInPlaceAndNothing
                         .startsWith(QString::fromUtf8(c.notaOpciones)));
         SinRecortes(op);
 
+        // Only the side files to go (the window remembers the last language's choice): the
+        // review says the list stays, and counts them.
+        if (!Control<QCheckBox>(op, "CheckBorraAsociados")->isChecked()) {
+            marcar(Control<QCheckBox>(op, "CheckBorraAsociados"));
+        }
         ParaBorrar& r = abrirRevisionDesdeOpciones();
         EXPECT_EQ(r.windowTitle(), QString::fromUtf8(c.revision));
+        EXPECT_TRUE(Control<CajaTexto>(r, "TextAviso")->isVisible());
+        EXPECT_TRUE(Control<QLabel>(r, "LabelAsociados")->text().contains(QStringLiteral("3 (")));
+        SinRecortes(r);
         clicFila(Control<QListView>(r, "ListBorrar"), 0);
         QTest::keyClick(Control<QListView>(r, "ListBorrar"), Qt::Key_Delete);
         EXPECT_EQ(Control<EtiquetaClic>(r, "LabelErase")->text(), QString::fromUtf8(c.quedan));
@@ -159,11 +168,31 @@ TEST_F(Idiomas, TheWindowsSpeakTheChosenLanguageWithTheirValuesInPlaceAndNothing
                         ->toPlainText()
                         .startsWith(QString::fromUtf8(c.pasos)));
         SinRecortes(carpeta);
-        clicUnidad(carpeta, "E:\\");
-        QTest::keyClicks(Control<QLineEdit>(carpeta, "TextCarpeta"), QStringLiteral("Existente"));
-        clic(Control<Button>(carpeta, "cmdCarpeta"));
-        EXPECT_EQ(Control<QLabel>(carpeta, "Aviso")->text(), QString::fromUtf8(c.existe));
-        SinRecortes(carpeta);
+        // Each of its messages as the person meets them: no drive, no name, a name the
+        // program cannot store, a folder that is there already.
+        QLineEdit* nombre = Control<QLineEdit>(carpeta, "TextCarpeta");
+        const std::function<void()> pasos[] = {
+            [&] { clic(Control<Button>(carpeta, "cmdCarpeta")); },
+            [&] { clicUnidad(carpeta, "E:\\"); },
+            [&] {
+                nombre->setText(QStringLiteral(u"Copia\u2192"));
+                clic(Control<Button>(carpeta, "cmdCarpeta"));
+            },
+            [&] {
+                nombre->clear();
+                QTest::keyClicks(nombre, QStringLiteral("Existente"));
+                clic(Control<Button>(carpeta, "cmdCarpeta"));
+            },
+        };
+        QStringList avisos;
+        for (const auto& paso : pasos) {
+            paso();
+            avisos << Control<QLabel>(carpeta, "Aviso")->text();
+            SinRecortes(carpeta);
+        }
+        EXPECT_EQ(QSet<QString>(avisos.begin(), avisos.end()).size(), avisos.size())
+            << avisos.join('\n').toStdString();
+        EXPECT_EQ(avisos.back(), QString::fromUtf8(c.existe));
 
         clic(Control<Button>(form(), "cmdPerdidos"));
         SinRecortes(registro.Ventana<Perdidos>());
