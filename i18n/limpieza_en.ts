@@ -132,7 +132,7 @@ Click to hide.</translation>
     </message>
     <message>
         <source>Hay que escribir un nombre de carpeta</source>
-        <translation>A folder name must be typed</translation>
+        <translation>Please type a folder name</translation>
     </message>
     <message>
         <source>El nombre de la carpeta lleva caracteres no válidos</source>
