@@ -14,17 +14,22 @@
 #include "shell/colocacion.h"
 #include "shell/regiones.h"
 #include "shell/rotulos_piel.h"
+#include "shell/texto_qt.h"
 
 namespace tarvel {
 namespace {
 
 constexpr std::uint32_t kRojo = 0x000000FF;  // the see-through colour
 
-const QString kAvisoAsociados = QStringLiteral(
-    "Con esta opción activa se borraran\r\ntodos los archivos con extensiones:\r\nH2; HDP; HM2; "
-    "HMP; HG2; HGP; HA2; HAP\r\nHF2; HFP\r\nQue corresponden a:\r\nWAV; MP3; OGG; AIF\r\nFLAC\r\n"
-    "CUE y HZ también se borran.\r\nEstas extensiones las vuelve a generar SAM\r\nal abrir un "
-    "proyecto.\r\n");
+// Made with the window, in the language chosen by then; the final line end is the program's.
+QString NotaAsociados() {
+    return Tr("BacUp",
+              "Con esta opci\xF3n activa se borraran\ntodos los archivos con extensiones:\n"
+              "H2; HDP; HM2; HMP; HG2; HGP; HA2; HAP\nHF2; HFP\nQue corresponden a:\n"
+              "WAV; MP3; OGG; AIF\nFLAC\nCUE y HZ tambi\xE9n se borran.\n"
+              "Estas extensiones las vuelve a generar SAM\nal abrir un proyecto.") +
+           QLatin1Char('\n');
+}
 
 }  // namespace
 
@@ -32,25 +37,25 @@ BacUp::BacUp(RegistroVentanas& registro)
     : VentanaPiel(QStringLiteral(":/tarvel/ventanas/bacup.svg"), kRojo, true),
       registro_(registro),
       form_(CargarPrincipal(registro)) {
-    setWindowTitle(QStringLiteral("Opciones de copia de seguridad"));
+    setWindowTitle(Tr("BacUp", "Opciones de copia de seguridad"));
     ColocarAlAbrir(*this, [this] { return &form_.ventana(); });
     cmdSalir = NuevoBoton(this, regiones::bacup::cmdSalir, "cerrar", TamanoBoton::Pequeno,
-                          QStringLiteral("Cerrar la aplicación"));
+                          Tr("BacUp", "Cerrar la aplicaci\xF3n"));
     cmdMinimizar = NuevoBoton(this, regiones::bacup::cmdMinimizar, "minimizar",
-                              TamanoBoton::Pequeno, QStringLiteral("Minimizar a barra de tareas"));
-    CheckBorrar = NuevaCasilla(
-        this, regiones::bacup::CheckBorrar,
-        QStringLiteral("Borrar lista 4 \"Archivos no utilizados\""),
-        QStringLiteral("Activar para borrar los archivos no utilizados de la lista 4"));
+                              TamanoBoton::Pequeno, Tr("BacUp", "Minimizar a barra de tareas"));
+    CheckBorrar =
+        NuevaCasilla(this, regiones::bacup::CheckBorrar,
+                     Tr("BacUp", "Borrar lista 4 \"Archivos no utilizados\""),
+                     Tr("BacUp", "Activar para borrar los archivos no utilizados de la lista 4"));
     CheckBackup = NuevaCasilla(this, regiones::bacup::CheckBackup,
-                               QStringLiteral("Hacer copia de seguridad de archivos"),
-                               QStringLiteral("Copia de seguridad de los archivos a borrar"));
+                               Tr("BacUp", "Hacer copia de seguridad de archivos"),
+                               Tr("BacUp", "Copia de seguridad de los archivos a borrar"));
     CheckRuta = NuevaCasilla(
-        this, regiones::bacup::CheckRuta, QStringLiteral("Elegir ruta y nombre de Backup"),
-        QStringLiteral("Permite elegir la unidad y nombre de la carpeta de seguridad"));
+        this, regiones::bacup::CheckRuta, Tr("BacUp", "Elegir ruta y nombre de Backup"),
+        Tr("BacUp", "Permite elegir la unidad y nombre de la carpeta de seguridad"));
     CheckBorraAsociados = NuevaCasilla(this, regiones::bacup::CheckBorraAsociados,
-                                       QStringLiteral("Borrar todos los asociados      ------>"),
-                                       QStringLiteral("Borrar archivos asociados."));
+                                       Tr("BacUp", "Borrar todos los asociados      ------>"),
+                                       Tr("BacUp", "Borrar archivos asociados."));
     ImageInfoVip = NuevoIconoInfo(this, regiones::bacup::ImageInfoVip);
     // The options of the last time the window was used, and where the last backup went.
     RecordarCasilla(*CheckBorrar, QStringLiteral("bacup/borrar"));
@@ -73,11 +78,11 @@ BacUp::BacUp(RegistroVentanas& registro)
     LabelCopia->hide();
 
     cmdBorrar = NuevoBoton(this, regiones::bacup::cmdBorrar, "revisar", TamanoBoton::Grande,
-                           QStringLiteral("Acceder a la ventana Para borrar"));
+                           Tr("BacUp", "Acceder a la ventana Para borrar"));
     Salir = NuevoBoton(this, regiones::bacup::Salir, "salir", TamanoBoton::Grande,
-                       QStringLiteral("Cerrar ventana"));
+                       Tr("BacUp", "Cerrar ventana"));
     // Over the check boxes, last, so it lies above them when shown.
-    AvisoAsociados = NuevaNota(this, regiones::bacup::AvisoAsociados, kAvisoAsociados);
+    AvisoAsociados = NuevaNota(this, regiones::bacup::AvisoAsociados, NotaAsociados());
     AvisoAsociados->SetAltoLinea(14);
 
     connect(cmdBorrar, &Button::Click, this, &BacUp::cmdBorrar_Click);
@@ -144,7 +149,7 @@ void BacUp::VerInfo(bool visible) {
 }
 
 void BacUp::MostrarCopia(const QString& carpeta) {
-    const QString texto = QStringLiteral("Copia de seguridad en ") + carpeta;
+    const QString texto = Tr("BacUp", "Copia de seguridad en %1").arg(carpeta);
     LabelCopia->setText(texto);
     LabelCopia->setToolTip(texto);
     LabelCopia->setVisible(!carpeta.isEmpty());

@@ -13,27 +13,31 @@ namespace {
 
 constexpr std::uint32_t kAzul = 0x00FF0000;  // the see-through colour
 
-const QString kAvisoBack = QStringLiteral(
-    "Pasos a seguir\r\n\r\n1 - Seleccionar letra unidad\r\n2 - Escribir nombre de carpeta de "
-    "seguridad.\r\n\r\nAl pulsar la tecla empezará el proceso.\r\n\r\nClick para ocultar.\r\n");
+// Made with the window, in the language chosen by then; the final line end is the program's.
+QString NotaPasos() {
+    return Tr("Carpeta",
+              "Pasos a seguir\n\n1 - Seleccionar letra unidad\n2 - Escribir nombre de carpeta de "
+              "seguridad.\n\nAl pulsar la tecla empezar\xE1 el proceso.\n\nClick para ocultar.") +
+           QLatin1Char('\n');
+}
 
 }  // namespace
 
 Carpeta::Carpeta(RegistroVentanas& registro)
     : VentanaPiel(QStringLiteral(":/tarvel/ventanas/carpeta.svg"), kAzul, true),
       form_(CargarPrincipal(registro)) {
-    setWindowTitle(QStringLiteral("Ruta para copia de seguridad"));
+    setWindowTitle(Tr("Carpeta", "Ruta para copia de seguridad"));
     cmdSalir = NuevoBoton(this, regiones::carpeta::cmdSalir, "cerrar", TamanoBoton::Pequeno,
-                          QStringLiteral("Cerrar la aplicación"));
+                          Tr("Carpeta", "Cerrar la aplicaci\xF3n"));
 
     ListDrive = new QListWidget(this);
     ListDrive->setGeometry(regiones::carpeta::ListDrive);
     ListDrive->setToolTip(
-        QStringLiteral("Seleccionar solo una Unidad de disco, para copia de seguridad"));
+        Tr("Carpeta", "Seleccionar solo una Unidad de disco, para copia de seguridad"));
 
     TextCarpeta = new QLineEdit(this);
     TextCarpeta->setGeometry(regiones::carpeta::TextCarpeta);
-    TextCarpeta->setToolTip(QStringLiteral("Escribir nombre de carpeta de seguridad"));
+    TextCarpeta->setToolTip(Tr("Carpeta", "Escribir nombre de carpeta de seguridad"));
 
     Aviso = new QLabel(this);
     Aviso->setGeometry(regiones::carpeta::Aviso);
@@ -44,8 +48,8 @@ Carpeta::Carpeta(RegistroVentanas& registro)
     ImageInfoVip = NuevoIconoInfo(this, regiones::carpeta::ImageInfoVip);
     cmdCarpeta =
         NuevoBoton(this, regiones::carpeta::cmdCarpeta, "carpeta_nueva", TamanoBoton::Grande,
-                   QStringLiteral("Pulsar para empezar proceso de borrado, según opciones"));
-    AvisoBack = NuevaNota(this, regiones::carpeta::AvisoBack, kAvisoBack);
+                   Tr("Carpeta", "Pulsar para empezar proceso de borrado, seg\xFAn opciones"));
+    AvisoBack = NuevaNota(this, regiones::carpeta::AvisoBack, NotaPasos());
 
     PonerRotulos(*this, Rotulos::kCarpeta);
     NombrarControles();
@@ -64,7 +68,7 @@ Carpeta::Carpeta(RegistroVentanas& registro)
     // Load.
     show();
     back = false;
-    Aviso->setText(QStringLiteral("Escribir nombre de la carpeta de seguridad"));
+    Aviso->setText(Tr("Carpeta", "Escribir nombre de la carpeta de seguridad"));
     cmdCarpeta->show();
     AvisoBack->move(regiones::carpeta::AvisoBack.topLeft());
     AvisoBack->show();
@@ -112,14 +116,14 @@ bool Carpeta::HayHDseleccionado() {
     }
     if (marcadas == 1) return true;
     if (Existe) return false;
-    Aviso->setText(QStringLiteral("Solo se puede seleccionar una Unidad"));
+    Aviso->setText(Tr("Carpeta", "Solo se puede seleccionar una Unidad"));
     DesmarcarTodas();
     return false;
 }
 
 bool Carpeta::HayCarpeta() {
     if (!TextCarpeta->text().isEmpty()) return true;
-    Aviso->setText(QStringLiteral("Hay que escribir un nombre de carpeta"));
+    Aviso->setText(Tr("Carpeta", "Hay que escribir un nombre de carpeta"));
     back = false;
     TextCarpeta->setFocus();
     return false;
@@ -129,7 +133,7 @@ bool Carpeta::FormarRuta() {
     const QListWidgetItem* unidad = UnidadMarcada();
     const auto nombre = deQString(TextCarpeta->text());
     if (!unidad || !nombre) {
-        Aviso->setText(QStringLiteral("El nombre de la carpeta lleva caracteres no válidos"));
+        Aviso->setText(Tr("Carpeta", "El nombre de la carpeta lleva caracteres no v\xE1lidos"));
         TextCarpeta->setFocus();
         return false;
     }
@@ -150,8 +154,7 @@ void Carpeta::ListDrive_Click(QListWidgetItem* item) {
 void Carpeta::cmdCarpeta_Click() {
     if (back || !HayHDseleccionado() || !HayCarpeta() || !FormarRuta()) return;
     if (form_.ArchivosDeRevision().esCarpeta(ruta)) {
-        Aviso->setText(QStringLiteral("La carpeta: ") + aQString(ruta) +
-                       QStringLiteral(" ya existe"));
+        Aviso->setText(Tr("Carpeta", "La carpeta: %1 ya existe").arg(aQString(ruta)));
         TextCarpeta->clear();
         back = false;
         Existe = true;
@@ -161,7 +164,7 @@ void Carpeta::cmdCarpeta_Click() {
         return;
     }
     // The run creates the folder.
-    Aviso->setText(QStringLiteral("Creada: ") + aQString(ruta));
+    Aviso->setText(Tr("Carpeta", "Creada: %1").arg(aQString(ruta)));
     back = true;
     Existe = false;
     emit Cambio();

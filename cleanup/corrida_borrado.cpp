@@ -157,8 +157,8 @@ private:
         if (!padre) padre = registro_.Buscar<BacUp>();
         if (!padre) padre = ventana_;
         const QPointer<Corrida> yo(this);
-        DialogosActuales().preguntarSinEsperar(padre, QStringLiteral("Borrar"), aQString(pregunta),
-                                               [yo](bool si) {
+        DialogosActuales().preguntarSinEsperar(padre, Tr("ParaBorrar", "Borrar"),
+                                               aQString(pregunta), [yo](bool si) {
                                                    if (!yo) return;
                                                    QTimer::singleShot(0, yo, [yo, si] {
                                                        yo->plan_.respuestas.sinCopia = si;
@@ -235,7 +235,7 @@ void InformarConservados(RegistroVentanas& registro, InterfazPrincipal& form,
     QWidget* padre = registro.Buscar<ParaBorrar>();
     if (!padre) padre = registro.Buscar<BacUp>();
     if (!padre) padre = &form.ventana();
-    DialogosActuales().error(padre, QStringLiteral("Archivos que se borraran"),
+    DialogosActuales().error(padre, Tr("ParaBorrar", "Archivos que se borraran"),
                              aQString(TextoConservados(resultado)));
 }
 

@@ -6,16 +6,18 @@
 namespace tarvel {
 namespace {
 
-const QString kTitulo = QStringLiteral("Copiar archivo");
+QString Titulo() {
+    return Tr("DialogosCopia", "Copiar archivo");
+}
 
 }  // namespace
 
 bool DialogosCopiaVentana::confirmar(const std::string& pregunta) {
-    return DialogosActuales().preguntar(ventana_, kTitulo, aQString(pregunta));
+    return DialogosActuales().preguntar(ventana_, Titulo(), aQString(pregunta));
 }
 
 void DialogosCopiaVentana::avisar(const std::string& texto) {
-    DialogosActuales().error(ventana_, kTitulo, aQString(texto));
+    DialogosActuales().error(ventana_, Titulo(), aQString(texto));
 }
 
 }  // namespace tarvel

@@ -1,6 +1,6 @@
 #pragma once
 // What a copy asks (replace the file that is there?) and the failures it reports, as the
-// program's own dialogs in Spanish, parented to the window that asked for the copy.
+// program's own dialogs in the chosen language, parented to the window that asked for the copy.
 
 #include <QPointer>
 #include <QString>

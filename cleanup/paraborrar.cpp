@@ -13,6 +13,7 @@
 #include "engine/flujos.h"
 #include "engine/inventario.h"
 #include "engine/texto.h"
+#include "engine/traduccion.h"
 #include "mainwin/vecinas.h"
 #include "shell/ancho_lista.h"
 #include "shell/colocacion.h"
@@ -30,18 +31,33 @@ constexpr int kBaseVolumen = 460;
 static_assert(regiones::paraborrar::ShapeVol.bottom() + 1 == kBaseVolumen);
 constexpr int kAnchoColumna = 22;  // ListStatus, over the check column of ListBorrar
 
-const QString kAvisoSound = QStringLiteral(
-    "Si se activa, el item de la lista\r\nque se clique, se reproducirá \r\ny aparece la "
-    "barra de volumen\r\n\r\nLos controles de volumen son los mismos\r\nque las demás "
-    "ventanas.\r\n");
-const QString kAvisoBorrado = QStringLiteral(
-    "Si se activa, solo simula borrar no utilizados.\r\nSi no se activa se borran realmente "
-    "los archivos \r\nde la lista, que no estén seleccionados. \r\nLos asociados se borran "
-    "siempre que esté activa \r\nla opción en la ventana \"Opciones de \r\nseguridad\" \r\n"
-    "No escribe nada en el disco: ni carpeta ni archivo log.\r\n");
-const QString kTextAviso = QStringLiteral(
-    "Al no tener niguna opción activada\r\nExcepto:\r\nBorrar todos los asociados\r\n\r\nLos "
-    "archivos que figuran en esta lista no se borrarán.\r\n");
+// The notes, made with the window in the language chosen by then; the final line end of each
+// is the program's.
+QString NotaSonido() {
+    return Tr("ParaBorrar",
+              "Si se activa, el item de la lista\nque se clique, se reproducir\xE1 \ny aparece la "
+              "barra de volumen\n\nLos controles de volumen son los mismos\nque las dem\xE1s "
+              "ventanas.") +
+           QLatin1Char('\n');
+}
+QString NotaSimulacion() {
+    return Tr("ParaBorrar",
+              "Si se activa, solo simula borrar no utilizados.\nSi no se activa se borran "
+              "realmente los archivos \nde la lista, que no est\xE9n seleccionados. \nLos "
+              "asociados se borran siempre que est\xE9 activa \nla opci\xF3n en la ventana "
+              "\"Opciones de \nseguridad\" \nNo escribe nada en el disco: ni carpeta ni archivo "
+              "log.") +
+           QLatin1Char('\n');
+}
+QString NotaSoloAsociados() {
+    return Tr("ParaBorrar",
+              "Al no tener niguna opci\xF3n activada\nExcepto:\nBorrar todos los asociados\n\n"
+              "Los archivos que figuran en esta lista no se borrar\xE1n.") +
+           QLatin1Char('\n');
+}
+QString NoSePuedeReproducir() {
+    return Tr("ParaBorrar", "Este archivo no se puede reproducir");
+}
 
 // The list whose check column ListStatus fills: its lines start to the right of it.
 class ListaConColumna : public QListView {
@@ -69,7 +85,7 @@ ParaBorrar::ParaBorrar(RegistroVentanas& registro)
     : VentanaPiel(QStringLiteral(":/tarvel/ventanas/paraborrar.svg"), kRojo, true),
       registro_(registro),
       form_(CargarPrincipal(registro)) {
-    setWindowTitle(QStringLiteral("Archivos que se borraran"));
+    setWindowTitle(Tr("ParaBorrar", "Archivos que se borraran"));
     ColocarAlAbrir(*this, [this] { return &form_.ventana(); });
     PonerRotulos(*this, Rotulos::kParaBorrar);
     CrearControles();
@@ -97,47 +113,49 @@ ParaBorrar::ParaBorrar(RegistroVentanas& registro)
 
 void ParaBorrar::CrearControles() {
     cmdSalir = NuevoBoton(this, regiones::paraborrar::cmdSalir, "cerrar", TamanoBoton::Pequeno,
-                          QStringLiteral("Cerrar la aplicación"));
-    cmdMinimizar = NuevoBoton(this, regiones::paraborrar::cmdMinimizar, "minimizar",
-                              TamanoBoton::Pequeno, QStringLiteral("Minimizar a barra de tareas"));
+                          Tr("ParaBorrar", "Cerrar la aplicaci\xF3n"));
+    cmdMinimizar =
+        NuevoBoton(this, regiones::paraborrar::cmdMinimizar, "minimizar", TamanoBoton::Pequeno,
+                   Tr("ParaBorrar", "Minimizar a barra de tareas"));
     LabelErase = NuevaEtiqueta(this, regiones::paraborrar::LabelErase);
-    LabelErase->setToolTip(QStringLiteral("Clic On/Off para ver el Path completo"));
+    LabelErase->setToolTip(Tr("ParaBorrar", "Clic On/Off para ver el Path completo"));
     LabelTamano = NuevaEtiqueta(this, regiones::paraborrar::LabelTamano);
     LabelTamano->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    LabelTamano->setToolTip(QStringLiteral("Lo que ocupan los archivos marcados para borrar"));
+    LabelTamano->setToolTip(Tr("ParaBorrar", "Lo que ocupan los archivos marcados para borrar"));
     CrearListas();
 
     Label1 = NuevaEtiqueta(this, regiones::paraborrar::Label1,
-                           QStringLiteral(" Los items que estén desactivados, no se borrarán     "
-                                          "También se pueden eliminar pulsando tecla <Supr>"),
+                           Tr("ParaBorrar",
+                              " Los items que est\xE9n desactivados, no se borrar\xE1n     "
+                              "Tambi\xE9n se pueden eliminar pulsando tecla <Supr>"),
                            "etiquetaNegrita");
     CheckAudio = NuevaCasilla(this, regiones::paraborrar::CheckAudio,
-                              QStringLiteral("Reporducir audio de cada item ->"),
-                              QStringLiteral("Si se activa, reproduce el item clicado"));
+                              Tr("ParaBorrar", "Reporducir audio de cada item ->"),
+                              Tr("ParaBorrar", "Si se activa, reproduce el item clicado"));
     ImageInfoSound = NuevoIconoInfo(this, regiones::paraborrar::ImageInfoSound);
-    CheckBorrado =
-        NuevaCasilla(this, regiones::paraborrar::CheckBorrado,
-                     QStringLiteral("Simular el borrado, excepto asociados -->"),
-                     QStringLiteral("Si se activa, solo simula borrar no utilizados de la lista."));
+    CheckBorrado = NuevaCasilla(
+        this, regiones::paraborrar::CheckBorrado,
+        Tr("ParaBorrar", "Simular el borrado, excepto asociados -->"),
+        Tr("ParaBorrar", "Si se activa, solo simula borrar no utilizados de la lista."));
     ImageInfoVip = NuevoIconoInfo(this, regiones::paraborrar::ImageInfoVip);
 
     LabelAsociados = NuevaEtiqueta(this, regiones::paraborrar::LabelAsociados);
     LabelAsociados->setToolTip(
-        QStringLiteral("Archivos asociados que se borrarán con la lista, y lo que ocupan"));
+        Tr("ParaBorrar", "Archivos asociados que se borrar\xE1n con la lista, y lo que ocupan"));
     LabelAsociados->hide();
 
-    TextSound = new QLineEdit(QStringLiteral("Este archivo no se puede reproducir"), this);
+    TextSound = new QLineEdit(NoSePuedeReproducir(), this);
     TextSound->setGeometry(regiones::paraborrar::TextSound);
     TextSound->setReadOnly(true);
     TextSound->setFocusPolicy(Qt::NoFocus);
     PonerRol(*TextSound, "avisoSonido");
     TextSound->hide();
 
-    AvisoSound = NuevaNota(this, regiones::paraborrar::AvisoSound, kAvisoSound);
-    AvisoBorrado = NuevaNota(this, regiones::paraborrar::AvisoBorrado, kAvisoBorrado);
-    TextAviso = NuevaNota(this, regiones::paraborrar::TextAviso, kTextAviso);
+    AvisoSound = NuevaNota(this, regiones::paraborrar::AvisoSound, NotaSonido());
+    AvisoBorrado = NuevaNota(this, regiones::paraborrar::AvisoBorrado, NotaSimulacion());
+    TextAviso = NuevaNota(this, regiones::paraborrar::TextAviso, NotaSoloAsociados());
 
-    LabelVol = NuevaEtiqueta(this, regiones::paraborrar::LabelVol, QStringLiteral("Vol"));
+    LabelVol = NuevaEtiqueta(this, regiones::paraborrar::LabelVol, Tr("ParaBorrar", "Vol"));
     LabelVol->setAlignment(Qt::AlignCenter);
     PonerRol(*LabelVol, "vol");
     LabelVol->hide();
@@ -157,9 +175,9 @@ void ParaBorrar::CrearControles() {
     }
 
     cmdHecho = NuevoBoton(this, regiones::paraborrar::cmdHecho, "hecho", TamanoBoton::Grande,
-                          QStringLiteral("Borrar según opciones elegidas."));
+                          Tr("ParaBorrar", "Borrar seg\xFAn opciones elegidas."));
     Salir = NuevoBoton(this, regiones::paraborrar::Salir, "salir", TamanoBoton::Grande,
-                       QStringLiteral("Cerrar ventana"));
+                       Tr("ParaBorrar", "Cerrar ventana"));
     Salir->hide();
 
     connect(cmdSalir, &Button::Click, this, &ParaBorrar::Salir_Click);
@@ -194,9 +212,9 @@ void ParaBorrar::CrearListas() {
     auto* rutas = new SoloRutas(this);
     rutas->setSourceModel(modelo_);
     ListBorrar->setModel(rutas);
-    ListBorrar->setToolTip(
-        QStringLiteral("Activar, los items de los archivos que se quieran conservar, o "
-                       "eliminarlos con tecla <Supr>"));
+    ListBorrar->setToolTip(Tr("ParaBorrar",
+                              "Activar, los items de los archivos que se quieran conservar, o "
+                              "eliminarlos con tecla <Supr>"));
 
     ListStatus = new QListView(ListBorrar);
     ListStatus->setUniformItemSizes(true);
@@ -255,9 +273,10 @@ void ParaBorrar::ActualizarTamano() {
         }
         total += it->second;
     }
-    LabelTamano->setText(e.revisionBorrar.empty()
-                             ? QString()
-                             : QStringLiteral("Tamaño a borrar: ") + aQString(TextoTamano(total)));
+    LabelTamano->setText(
+        e.revisionBorrar.empty()
+            ? QString()
+            : Tr("ParaBorrar", "Tama\xF1o a borrar: %1").arg(aQString(TextoTamano(total))));
 }
 
 void ParaBorrar::MostrarAsociados(bool van) {
@@ -277,9 +296,9 @@ void ParaBorrar::ActualizarAsociados() {
     // Each side file is looked up on the disk: once an analysis, not at every toggle.
     if (analisisAsociados_ != e.AnalisisRevision) {
         const Asociados asociados = BuscarAsociados(form_.ArchivosDeRevision(), e.List1);
-        textoAsociados_ = QStringLiteral("Asociados a borrar: %1 archivos (%2)")
-                              .arg(asociados.archivos.size())
-                              .arg(aQString(TextoTamano(asociados.bytes)));
+        textoAsociados_ = Tr("ParaBorrar", "Asociados a borrar: %1 archivos (%2)")
+                              .arg(QString::number(asociados.archivos.size()),
+                                   aQString(TextoTamano(asociados.bytes)));
         analisisAsociados_ = e.AnalisisRevision;
     }
     LabelAsociados->setText(textoAsociados_);
@@ -386,7 +405,7 @@ void ParaBorrar::ListBorrar_MouseDown(Qt::MouseButton boton, const QPoint& donde
                 vista.Cargar(linea);
                 TextSound->hide();
             } else {
-                TextSound->setText(QStringLiteral("Este archivo no se puede reproducir"));
+                TextSound->setText(NoSePuedeReproducir());
                 TextSound->show();
             }
         }
@@ -448,7 +467,8 @@ void ParaBorrar::Suprimir() {
     if (!actual.isValid()) return;
     modelo_->Quitar(actual.row());
     if (e.revisionBorrar.empty()) return;  // LabelErase keeps its text
-    e.revisionLabelErase = "Archivos a borrar: " + std::to_string(e.revisionBorrar.size());
+    e.revisionLabelErase = Rellenar(Traducir("ParaBorrar", "Archivos a borrar: %1"),
+                                    {std::to_string(e.revisionBorrar.size())});
     LabelErase->setText(aQString(e.revisionLabelErase));
     tarvel::AjustarAnchoLista(*ListBorrar);
 }

@@ -23,20 +23,20 @@ constexpr std::uint32_t kRojo = 0x000000FF;  // the see-through colour
 Perdidos::Perdidos(RegistroVentanas& registro)
     : VentanaPiel(QStringLiteral(":/tarvel/ventanas/perdidos.svg"), kRojo, true),
       form_(CargarPrincipal(registro)) {
-    setWindowTitle(QStringLiteral("Ficheros perdidos"));
+    setWindowTitle(Tr("Perdidos", "Ficheros perdidos"));
     Salir = NuevoBoton(this, regiones::perdidos::Salir, "cerrar", TamanoBoton::Pequeno,
-                       QStringLiteral("Cerrar la aplicación"));
+                       Tr("Perdidos", "Cerrar la aplicaci\xF3n"));
     Button2 = NuevoBoton(this, regiones::perdidos::Button2, "minimizar", TamanoBoton::Pequeno,
-                         QStringLiteral("Minimizar a barra de tareas"));
+                         Tr("Perdidos", "Minimizar a barra de tareas"));
     TextEncontrados = NuevaEtiqueta(this, regiones::perdidos::TextEncontrados);
     ListPerdidos = NuevaLista(this, regiones::perdidos::ListPerdidos);
     modelo_ = new ModeloLista(form_.estado().ListPerdidos, this);
     ListPerdidos->setModel(modelo_);
-    ListPerdidos->setToolTip(QStringLiteral("Lista de archivos perdidos"));
+    ListPerdidos->setToolTip(Tr("Perdidos", "Lista de archivos perdidos"));
     cmdLog = NuevoBoton(this, regiones::perdidos::cmdLog, "guardar", TamanoBoton::Grande,
-                        QStringLiteral("Salvar este listado en un fichero tipo log "));
+                        Tr("Perdidos", "Salvar este listado en un fichero tipo log "));
     cmdSalir = NuevoBoton(this, regiones::perdidos::cmdSalir, "salir", TamanoBoton::Grande,
-                          QStringLiteral("Salir de la aplicación"));
+                          Tr("Perdidos", "Salir de la aplicaci\xF3n"));
 
     PonerRotulos(*this, Rotulos::kPerdidos);
     NombrarControles();
@@ -60,7 +60,8 @@ void Perdidos::cmdLog_Click() {
     SistemaArchivosNativo& fs = form_.fs();
     // Where the list was saved last time, else the project's folder.
     QString elegido = DialogosActuales().guardarArchivo(
-        this, QStringLiteral("Guardar"), QStringLiteral("Archivos log (*.log)|*.log"),
+        this, Tr("Perdidos", "Guardar"),
+        Tr("Perdidos", "Archivos log") + QStringLiteral(" (*.log)|*.log"),
         CarpetaDialogo(kDialogoPerdidos, CarpetaDeDialogo(fs, form_.estado().DirVip)));
     if (elegido.isEmpty()) return;
     RecordarCarpetaDialogo(kDialogoPerdidos, elegido);
@@ -68,15 +69,17 @@ void Perdidos::cmdLog_Click() {
     if (QFileInfo(elegido).suffix().isEmpty()) {
         elegido += QStringLiteral(".log");
         if (QFileInfo::exists(elegido) &&
-            !DialogosActuales().preguntar(this, QStringLiteral("Guardar"),
-                                          QStringLiteral("%1 ya existe.\n¿Desea reemplazarlo?")
+            !DialogosActuales().preguntar(this, Tr("Perdidos", "Guardar"),
+                                          Tr("Perdidos",
+                                             "%1 ya existe.\n\xBF"
+                                             "Desea reemplazarlo?")
                                               .arg(QFileInfo(elegido).fileName()))) {
             return;
         }
     }
     const auto ruta = RutaDos(fs, elegido);
     if (!ruta) {
-        DialogosActuales().error(this, QStringLiteral("Ficheros perdidos"),
+        DialogosActuales().error(this, Tr("Perdidos", "Ficheros perdidos"),
                                  AvisoSinUnidad(elegido));
         return;
     }
@@ -87,9 +90,9 @@ void Perdidos::SalvarLog(const std::string& ruta) {
     // A list the user believes saved must not be lost quietly: a full disk or a locked
     // folder is said.
     if (const auto error = tarvel::SalvarLog(form_.fs(), ruta, form_.estado().ListPerdidos)) {
-        DialogosActuales().error(
-            this, QStringLiteral("Ficheros perdidos"),
-            aQString("No se pudo guardar " + ruta + " (" + Motivo(error) + ")"));
+        DialogosActuales().error(this, Tr("Perdidos", "Ficheros perdidos"),
+                                 Tr("Perdidos", "No se pudo guardar %1 (%2)")
+                                     .arg(aQString(ruta), aQString(Motivo(error))));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "cleanup/piezas.h"
 
+#include "shell/texto_qt.h"
+
 namespace tarvel {
 
 EtiquetaClic* NuevoIconoInfo(QWidget* padre, const QRect& zona) {
@@ -7,7 +9,7 @@ EtiquetaClic* NuevoIconoInfo(QWidget* padre, const QRect& zona) {
     i->setGeometry(zona);
     i->setPixmap(Icono(QStringLiteral("info"), zona.size(), padre->devicePixelRatioF()));
     i->setCursor(Qt::PointingHandCursor);
-    i->setToolTip(QStringLiteral("Clic para explicaciones."));
+    i->setToolTip(Tr("PiezasLimpieza", "Clic para explicaciones."));
     return i;
 }
 
@@ -19,9 +21,8 @@ CajaTexto* NuevaNota(QWidget* padre, const QRect& zona, const QString& texto) {
     f.setPixelSize(12);
     n->setFont(f);
     PonerRol(*n, "nota");
-    n->setToolTip(QStringLiteral("Clic para ocultar"));
-    QString lineas = texto;
-    n->PonerTexto(lineas.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    n->setToolTip(Tr("PiezasLimpieza", "Clic para ocultar"));
+    n->PonerTexto(texto);
     QObject::connect(n, &CajaTexto::Click, n, &QWidget::hide);
     n->hide();
     return n;

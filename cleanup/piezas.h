@@ -17,8 +17,7 @@ namespace tarvel {
 
 // The "Clic para explicaciones." picture.
 EtiquetaClic* NuevoIconoInfo(QWidget* padre, const QRect& zona);
-// A read-only note, hidden until its picture is clicked; a click on it hides it again. The
-// lines of `texto` are separated by CR LF, as the program writes them.
+// A read-only note, hidden until its picture is clicked; a click on it hides it again.
 CajaTexto* NuevaNota(QWidget* padre, const QRect& zona, const QString& texto);
 // A label of the window's text; `rol` picks its look in the style sheet ("etiqueta", the
 // green "resultado", the bold "etiquetaNegrita").

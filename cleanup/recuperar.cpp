@@ -25,21 +25,21 @@ Recuperar::Recuperar(RegistroVentanas& registro)
     : VentanaPiel(QStringLiteral(":/tarvel/ventanas/recuperar.svg"), kRojo, false),
       registro_(registro),
       form_(CargarPrincipal(registro)) {
-    setWindowTitle(QStringLiteral("Recuperar"));
+    setWindowTitle(Tr("Recuperar", "Recuperar"));
     ColocarAlAbrir(*this, [this] { return &form_.ventana(); });
     Salir = NuevoBoton(this, regiones::recuperar::Salir, "cerrar", TamanoBoton::Pequeno,
-                       QStringLiteral("Cerrar la aplicación"));
+                       Tr("Recuperar", "Cerrar la aplicaci\xF3n"));
     Label1 = NuevaEtiqueta(this, regiones::recuperar::Label1);
     Label1->hide();
     ListRecuperar = NuevaLista(this, regiones::recuperar::ListRecuperar);
     modelo_ = new ModeloLista(lineas_, this);
     ListRecuperar->setModel(modelo_);
     ListRecuperar->setToolTip(
-        QStringLiteral("Esta lista presenta los archivos que se han borrado"));
+        Tr("Recuperar", "Esta lista presenta los archivos que se han borrado"));
     cmdOpen = NuevoBoton(this, regiones::recuperar::cmdOpen, "abrir", TamanoBoton::Grande,
-                         QStringLiteral("Abrir archivo log"));
+                         Tr("Recuperar", "Abrir archivo log"));
     Command1 = NuevoBoton(this, regiones::recuperar::Command1, "recuperar", TamanoBoton::Grande,
-                          QStringLiteral("Recuperar archivos al origen"));
+                          Tr("Recuperar", "Recuperar archivos al origen"));
 
     PonerRotulos(*this, Rotulos::kRecuperar);
     NombrarControles();
@@ -97,7 +97,8 @@ void Recuperar::cmdOpen_Click() {
     // would close this window while its dialog is open.
     eligiendo_ = true;
     const QString elegido = DialogosActuales().abrirArchivo(
-        this, QStringLiteral("Abrir"), QStringLiteral("Archivos_Borrados (*.log)|*.log"), carpeta);
+        this, Tr("Recuperar", "Abrir"),
+        Tr("Recuperar", "Archivos_Borrados") + QStringLiteral(" (*.log)|*.log"), carpeta);
     eligiendo_ = false;
     if (elegido.isEmpty()) {
         // Nothing else chosen: the log being read is still the one wanted.
@@ -113,7 +114,7 @@ void Recuperar::cmdOpen_Click() {
     RecordarCarpetaDialogo(kDialogoLog, elegido);
     const auto ruta = RutaDos(fs, elegido);
     if (!ruta) {
-        DialogosActuales().error(this, QStringLiteral("Recuperar"), AvisoSinUnidad(elegido));
+        DialogosActuales().error(this, Tr("Recuperar", "Recuperar"), AvisoSinUnidad(elegido));
         return;
     }
 
@@ -158,7 +159,7 @@ void Recuperar::MostrarLectura(const LecturaLog& lectura, const std::string& rut
     lineas_ = lectura.archivos;
     modelo_->Sincronizar(true);
     if (!lectura.ilegibles.empty()) {
-        DialogosActuales().error(this, QStringLiteral("Recuperar"),
+        DialogosActuales().error(this, Tr("Recuperar", "Recuperar"),
                                  aQString(TextoIlegibles(lectura.ilegibles)));
     }
     if (lineas_.empty()) return;
