@@ -15,12 +15,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
+#include <QTranslator>
 #include <QTreeView>
 #include <QUrl>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
+#include "engine/traduccion.h"
 #include "shell/vestuario.h"
 
 namespace tarvel {
@@ -266,6 +270,80 @@ TEST_F(DialogosQtTest, TheOpenDialogNamesProjectsShowsWholeHeadersAndTakesATyped
     EXPECT_TRUE(cortadas.isEmpty()) << cortadas.join(QStringLiteral(", ")).toStdString();
     EXPECT_TRUE(abrirConRuta) << "\"Abrir\" greyed for a drive path to a project that is there";
     EXPECT_FALSE(abrirSinRuta) << "\"Abrir\" enabled for a drive path to nothing";
+}
+
+// In German, the dialogs speak German: the words the program gives them and Qt's own (the
+// details list's headers, the tool buttons), which the program's dressing loads.
+class DialogosEnAleman : public DialogosQtTest {
+protected:
+    void SetUp() override {
+        DialogosQtTest::SetUp();
+        ElegirIdioma(Idioma::kAleman);
+        VestirAplicacion(*qApp);
+    }
+    void TearDown() override {
+        for (QTranslator* t : qApp->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+        ElegirIdioma(Idioma::kEspanol);
+        DialogosQtTest::TearDown();
+    }
+};
+
+TEST_F(DialogosEnAleman, TheProgramsWordsAndQtsOwnAreGerman) {
+    const QString sesiones = QDir(d_.path()).canonicalPath() + QStringLiteral("/Sesiones");
+    std::map<QString, QString> vistos;
+    QTimer::singleShot(0, [&] {
+        auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialogo, nullptr);
+        const std::pair<const char*, QFileDialog::DialogLabel> etiquetas[] = {
+            {"LookIn", QFileDialog::LookIn},
+            {"FileName", QFileDialog::FileName},
+            {"FileType", QFileDialog::FileType},
+            {"Accept", QFileDialog::Accept},
+            {"Reject", QFileDialog::Reject}};
+        for (const auto& [nombre, etiqueta] : etiquetas) {
+            vistos[QLatin1String(nombre)] = dialogo->labelText(etiqueta);
+        }
+        auto* modelo = dialogo->findChild<QFileSystemModel*>();
+        ASSERT_NE(modelo, nullptr);
+        vistos[QStringLiteral("Size")] = modelo->headerData(1, Qt::Horizontal).toString();
+        auto* atras = dialogo->findChild<QToolButton*>(QStringLiteral("backButton"));
+        ASSERT_NE(atras, nullptr);
+        vistos[QStringLiteral("Back")] = atras->toolTip();
+        const QModelIndex balada = modelo->index(sesiones + QStringLiteral("/Balada.vip"));
+        (void)QTest::qWaitFor([&] { return modelo->type(balada) != QString(); }, 5000);
+        vistos[QStringLiteral("vip")] = modelo->type(balada);
+        dialogo->reject();
+    });
+    DialogosActuales().abrirArchivo(nullptr, QStringLiteral("\u00d6ffnen"),
+                                    QStringLiteral("Projekte (*.vip)|*.vip"), sesiones);
+    const std::map<QString, QString> esperados = {
+        {QStringLiteral("LookIn"), QStringLiteral("Suchen in:")},
+        {QStringLiteral("FileName"), QStringLiteral("Dateiname:")},
+        {QStringLiteral("FileType"), QStringLiteral("Dateityp:")},
+        {QStringLiteral("Accept"), QStringLiteral("\u00d6ffnen")},
+        {QStringLiteral("Reject"), QStringLiteral("Abbrechen")},
+        {QStringLiteral("Size"), QStringLiteral("Gr\u00f6\u00dfe")},
+        {QStringLiteral("Back"), QStringLiteral("Zur\u00fcck")},
+        {QStringLiteral("vip"), QStringLiteral("Samplitude/Sequoia-Projekt")},
+    };
+    EXPECT_EQ(vistos, esperados);
+
+    QStringList botones;
+    bool si = true;
+    DialogosActuales().preguntarSinEsperar(nullptr, QStringLiteral("Frage"), QStringLiteral("?"),
+                                           [&](bool r) { si = r; });
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }));
+    auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(caja, nullptr);
+    for (QAbstractButton* b : caja->buttons()) botones << b->text();
+    caja->button(QMessageBox::No)->click();
+    QTest::qWait(20);
+    botones.sort();
+    EXPECT_EQ(botones, (QStringList{QStringLiteral("Ja"), QStringLiteral("Nein")}));
+    EXPECT_FALSE(si);
 }
 
 }  // namespace
