@@ -156,7 +156,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Ver tooltips de listas</source>
-        <translation>Tooltips der Listen anzeigen</translation>
+        <translation>Listen-Tooltips anzeigen</translation>
     </message>
     <message>
         <source>Ver o no, los tooltips de las 4 listas</source>
@@ -225,7 +225,7 @@ Gelesen?  Dann hier klicken
     </message>
     <message>
         <source>Recuperar borrados</source>
-        <translation>Gelöschtes wiederherstellen</translation>
+        <translation>Gelöschtes zurückholen</translation>
     </message>
     <message>
         <source>Acerca de...</source>
@@ -293,7 +293,7 @@ Gelesen?  Dann hier klicken
         <source>Se buscan proyectos en las unidades marcadas: los archivos que usa cualquiera de ellos no se ofrecen para borrar, aunque esté en otra carpeta u otra unidad.
 
 Las unidades del sistema no se marcan solas.</source>
-        <translation>Auf den markierten Laufwerken wird nach Projekten gesucht: Dateien, die eines davon verwendet, werden nicht zum Löschen angeboten, auch in anderen Ordnern oder auf anderen Laufwerken.
+        <translation>Auf den markierten Laufwerken sucht Tarvel Projekte: Dateien, die eines davon verwendet, werden nicht zum Löschen angeboten, wo sie auch liegen.
 
 Systemlaufwerke sind nicht vorgewählt.</translation>
     </message>

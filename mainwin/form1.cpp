@@ -45,12 +45,19 @@ namespace zona = regiones::form1;
 constexpr int kBaseVolumen = 695;
 static_assert(zona::ShapeVol.bottom() + 1 == kBaseVolumen);
 constexpr QRect kZonaAviso = zona::TextDecode;  // the well of the status box
-// The language link shares the row of "Acerca de...", whose short text leaves the right of
-// the column free, up to the buttons.
+// The language link takes the right of the room the skin keeps for "Acerca de...", whose
+// text is short in every language.
 constexpr int kAnchoAbout = 86;
-constexpr QRect kZonaIdioma{zona::About.x() + kAnchoAbout + 6, zona::About.y(),
-                            zona::cmdPerdidos.x() - 8 - (zona::About.x() + kAnchoAbout + 6),
-                            zona::About.height()};
+constexpr int kIzquierdaIdioma = zona::About.x() + kAnchoAbout + 6;
+constexpr QRect kZonaIdioma{kIzquierdaIdioma, zona::About.y(),
+                            zona::About.right() + 1 - kIzquierdaIdioma, zona::About.height()};
+// Room that longer translations take beyond what the skin keeps for a caption: the check boxes
+// up to the separator after them, the links of the right column short of the exit button.
+constexpr QRect HastaX(const QRect& zona, int derecha) {
+    return {zona.x(), zona.y(), derecha - zona.x(), zona.height()};
+}
+constexpr int kFinCasillasAnalisis = 250;  // the separator lies at 252
+constexpr int kFinEnlacesDerecha = zona::Salir.x() - 20;
 
 // Functions, not constants: the language is chosen after the program has started.
 QString TooltipListas() {
@@ -206,9 +213,11 @@ void Form1::CrearControles() {
                               Tr("Form1", "Minimizar a barra de tareas"));
     AbrirFichero = NuevoBoton(this, zona::AbrirFichero, "abrir", TamanoBoton::Grande,
                               Tr("Form1", "Abrir carpeta de proyectos"));
-    CheckSubPath = NuevaCasilla(this, zona::CheckSubPath, Tr("Form1", "Incluir subcarpetas"),
+    CheckSubPath = NuevaCasilla(this, HastaX(zona::CheckSubPath, kFinCasillasAnalisis),
+                                Tr("Form1", "Incluir subcarpetas"),
                                 Tr("Form1", "Incluye los Vip de subcarpetas"));
-    CheckBAK = NuevaCasilla(this, zona::CheckBAK, Tr("Form1", "Incluir Vip_BAK"),
+    CheckBAK = NuevaCasilla(this, HastaX(zona::CheckBAK, kFinCasillasAnalisis),
+                            Tr("Form1", "Incluir Vip_BAK"),
                             Tr("Form1", "Si est\xE1 activado incluye los backup de Vip's"));
     cmdReset = NuevoBoton(this, zona::cmdReset, "reiniciar", TamanoBoton::Grande,
                           Tr("Form1", "Resetea todos los datos."));
@@ -357,10 +366,12 @@ void Form1::CrearControles() {
     About->resize(kAnchoAbout, About->height());
     IdiomaPrograma = new SelectorIdioma(this);
     IdiomaPrograma->setGeometry(kZonaIdioma);
-    IndiceUnidades = NuevoEnlace(this, zona::IndiceUnidades, Tr("Form1", "Unidades del \xEDndice"));
+    IndiceUnidades = NuevoEnlace(this, HastaX(zona::IndiceUnidades, kFinEnlacesDerecha),
+                                 Tr("Form1", "Unidades del \xEDndice"));
     IndiceUnidades->setToolTip(
         Tr("Form1", "Unidades en las que se buscan proyectos que usan archivos"));
-    UsadosOtros = NuevoEnlace(this, zona::UsadosOtros, Tr("Form1", "Usados por otros proyectos"));
+    UsadosOtros = NuevoEnlace(this, HastaX(zona::UsadosOtros, kFinEnlacesDerecha),
+                              Tr("Form1", "Usados por otros proyectos"));
 
     cmdPerdidos = NuevoBoton(this, zona::cmdPerdidos, "perdidos", TamanoBoton::Grande,
                              Tr("Form1", "Acceder a lista de archivos perdidos"));

@@ -5,6 +5,7 @@
 #include "engine/catalogo_qm.h"
 #include "engine/catalogos_embebidos.h"
 #include "shell/ajustes.h"
+#include "shell/colores.h"
 #include "shell/piezas.h"
 #include "shell/texto_qt.h"
 
@@ -59,6 +60,13 @@ SelectorIdioma::SelectorIdioma(QWidget* padre) : EtiquetaClic(padre) {
     PonerRol(*this, "enlace");
     MenuIdioma = new QMenu(this);
     MenuIdioma->setObjectName(QStringLiteral("MenuIdioma"));
+    // The look of the program's tooltips, on the graphite skin the menu opens over.
+    MenuIdioma->setStyleSheet(
+        QStringLiteral("QMenu { background: #1c1f23; color: #e6e9ec; border: 1px solid %1;"
+                       " font-family: \"DejaVu Sans\"; font-size: 12px; padding: 2px; }"
+                       "QMenu::item { padding: 3px 14px 3px 22px; }"
+                       "QMenu::item:selected { background: %1; color: #15110a; }")
+            .arg(kColorAmbar));
     auto* grupo = new QActionGroup(MenuIdioma);
     for (const Idioma idioma : kIdiomas) {
         QAction* accion = MenuIdioma->addAction(NombreIdioma(idioma));
