@@ -104,7 +104,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Clic On/Off para ver el Path completo</source>
-        <translation>Klicken (ein/aus), um den ganzen Pfad zu sehen</translation>
+        <translation>Klicken, um den ganzen Pfad ein- oder auszublenden</translation>
     </message>
     <message>
         <source>Cerrar la aplicación</source>
@@ -160,7 +160,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Ver o no, los tooltips de las 4 listas</source>
-        <translation>Die Tooltips der 4 Listen zeigen oder nicht</translation>
+        <translation>Blendet die Tooltips der 4 Listen ein oder aus</translation>
     </message>
     <message>
         <source>Clic para ocultar</source>

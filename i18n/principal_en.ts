@@ -105,7 +105,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Clic On/Off para ver el Path completo</source>
-        <translation>Click on/off to see the full path</translation>
+        <translation>Click to show or hide the full path</translation>
     </message>
     <message>
         <source>Cerrar la aplicación</source>
@@ -162,7 +162,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Ver o no, los tooltips de las 4 listas</source>
-        <translation>Show the tooltips of the 4 lists, or not</translation>
+        <translation>Shows or hides the tooltips of the 4 lists</translation>
     </message>
     <message>
         <source>Clic para ocultar</source>
@@ -199,7 +199,7 @@ Once read...  click here
     </message>
     <message>
         <source>Descodificando datos... esperar a que termine.</source>
-        <translation>Decoding data... wait until it finishes.</translation>
+        <translation>Decoding data... please wait until it finishes.</translation>
     </message>
     <message>
         <source>Clic para ocultar esta información</source>

@@ -272,78 +272,110 @@ TEST_F(DialogosQtTest, TheOpenDialogNamesProjectsShowsWholeHeadersAndTakesATyped
     EXPECT_FALSE(abrirSinRuta) << "\"Abrir\" enabled for a drive path to nothing";
 }
 
-// In German, the dialogs speak German: the words the program gives them and Qt's own (the
+// The dialogs speak the program's language: the words the program gives them and Qt's own (the
 // details list's headers, the tool buttons), which the program's dressing loads.
-class DialogosEnAleman : public DialogosQtTest {
+class DialogosEnSuIdioma : public DialogosQtTest {
 protected:
-    void SetUp() override {
-        DialogosQtTest::SetUp();
-        ElegirIdioma(Idioma::kAleman);
-        VestirAplicacion(*qApp);
-    }
     void TearDown() override {
+        QuitarTraduccionesQt();
+        ElegirIdioma(Idioma::kEspanol);
+        DialogosQtTest::TearDown();
+    }
+    static void QuitarTraduccionesQt() {
         for (QTranslator* t : qApp->findChildren<QTranslator*>()) {
             QCoreApplication::removeTranslator(t);
             delete t;
         }
-        ElegirIdioma(Idioma::kEspanol);
-        DialogosQtTest::TearDown();
     }
 };
 
-TEST_F(DialogosEnAleman, TheProgramsWordsAndQtsOwnAreGerman) {
+TEST_F(DialogosEnSuIdioma, TheProgramsWordsAndQtsOwnFollowTheLanguage) {
     const QString sesiones = QDir(d_.path()).canonicalPath() + QStringLiteral("/Sesiones");
-    std::map<QString, QString> vistos;
-    QTimer::singleShot(0, [&] {
-        auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialogo, nullptr);
-        const std::pair<const char*, QFileDialog::DialogLabel> etiquetas[] = {
-            {"LookIn", QFileDialog::LookIn},
-            {"FileName", QFileDialog::FileName},
-            {"FileType", QFileDialog::FileType},
-            {"Accept", QFileDialog::Accept},
-            {"Reject", QFileDialog::Reject}};
-        for (const auto& [nombre, etiqueta] : etiquetas) {
-            vistos[QLatin1String(nombre)] = dialogo->labelText(etiqueta);
-        }
-        auto* modelo = dialogo->findChild<QFileSystemModel*>();
-        ASSERT_NE(modelo, nullptr);
-        vistos[QStringLiteral("Size")] = modelo->headerData(1, Qt::Horizontal).toString();
-        auto* atras = dialogo->findChild<QToolButton*>(QStringLiteral("backButton"));
-        ASSERT_NE(atras, nullptr);
-        vistos[QStringLiteral("Back")] = atras->toolTip();
-        const QModelIndex balada = modelo->index(sesiones + QStringLiteral("/Balada.vip"));
-        (void)QTest::qWaitFor([&] { return modelo->type(balada) != QString(); }, 5000);
-        vistos[QStringLiteral("vip")] = modelo->type(balada);
-        dialogo->reject();
-    });
-    DialogosActuales().abrirArchivo(nullptr, QStringLiteral("\u00d6ffnen"),
-                                    QStringLiteral("Projekte (*.vip)|*.vip"), sesiones);
-    const std::map<QString, QString> esperados = {
-        {QStringLiteral("LookIn"), QStringLiteral("Suchen in:")},
-        {QStringLiteral("FileName"), QStringLiteral("Dateiname:")},
-        {QStringLiteral("FileType"), QStringLiteral("Dateityp:")},
-        {QStringLiteral("Accept"), QStringLiteral("\u00d6ffnen")},
-        {QStringLiteral("Reject"), QStringLiteral("Abbrechen")},
-        {QStringLiteral("Size"), QStringLiteral("Gr\u00f6\u00dfe")},
-        {QStringLiteral("Back"), QStringLiteral("Zur\u00fcck")},
-        {QStringLiteral("vip"), QStringLiteral("Samplitude/Sequoia-Projekt")},
+    using Vistos = std::map<QString, QString>;
+    const struct {
+        Idioma idioma;
+        Vistos dialogo;
+        QStringList siNo;
+    } casos[] = {
+        {Idioma::kEspanol,
+         {{"LookIn", "Buscar en:"},
+          {"FileName", "Nombre:"},
+          {"FileType", "Tipo:"},
+          {"Accept", "Abrir"},
+          {"Reject", "Cancelar"},
+          {"Size", "Tama\u00f1o"},
+          {"Back", "Atr\u00e1s"},
+          {"vip", "Proyecto Samplitude/Sequoia"}},
+         {"No", "S\u00ed"}},
+        {Idioma::kIngles,
+         {{"LookIn", "Look in:"},
+          {"FileName", "File name:"},
+          {"FileType", "Files of type:"},
+          {"Accept", "Open"},
+          {"Reject", "Cancel"},
+          {"Size", "Size"},
+          {"Back", "Back"},
+          {"vip", "Samplitude/Sequoia project"}},
+         {"No", "Yes"}},
+        {Idioma::kAleman,
+         {{"LookIn", "Suchen in:"},
+          {"FileName", "Dateiname:"},
+          {"FileType", "Dateityp:"},
+          {"Accept", "\u00d6ffnen"},
+          {"Reject", "Abbrechen"},
+          {"Size", "Gr\u00f6\u00dfe"},
+          {"Back", "Zur\u00fcck"},
+          {"vip", "Samplitude/Sequoia-Projekt"}},
+         {"Ja", "Nein"}},
     };
-    EXPECT_EQ(vistos, esperados);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(CodigoDe(c.idioma)));
+        QuitarTraduccionesQt();
+        ElegirIdioma(c.idioma);
+        VestirAplicacion(*qApp);
 
-    QStringList botones;
-    bool si = true;
-    DialogosActuales().preguntarSinEsperar(nullptr, QStringLiteral("Frage"), QStringLiteral("?"),
-                                           [&](bool r) { si = r; });
-    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }));
-    auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    ASSERT_NE(caja, nullptr);
-    for (QAbstractButton* b : caja->buttons()) botones << b->text();
-    caja->button(QMessageBox::No)->click();
-    QTest::qWait(20);
-    botones.sort();
-    EXPECT_EQ(botones, (QStringList{QStringLiteral("Ja"), QStringLiteral("Nein")}));
-    EXPECT_FALSE(si);
+        Vistos vistos;
+        QTimer::singleShot(0, [&] {
+            auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialogo, nullptr);
+            const std::pair<const char*, QFileDialog::DialogLabel> etiquetas[] = {
+                {"LookIn", QFileDialog::LookIn},
+                {"FileName", QFileDialog::FileName},
+                {"FileType", QFileDialog::FileType},
+                {"Accept", QFileDialog::Accept},
+                {"Reject", QFileDialog::Reject}};
+            for (const auto& [nombre, etiqueta] : etiquetas) {
+                vistos[QLatin1String(nombre)] = dialogo->labelText(etiqueta);
+            }
+            auto* modelo = dialogo->findChild<QFileSystemModel*>();
+            ASSERT_NE(modelo, nullptr);
+            vistos[QStringLiteral("Size")] = modelo->headerData(1, Qt::Horizontal).toString();
+            auto* atras = dialogo->findChild<QToolButton*>(QStringLiteral("backButton"));
+            ASSERT_NE(atras, nullptr);
+            vistos[QStringLiteral("Back")] = atras->toolTip();
+            const QModelIndex balada = modelo->index(sesiones + QStringLiteral("/Balada.vip"));
+            (void)QTest::qWaitFor([&] { return !modelo->type(balada).isEmpty(); }, 5000);
+            vistos[QStringLiteral("vip")] = modelo->type(balada);
+            dialogo->reject();
+        });
+        DialogosActuales().abrirArchivo(nullptr, QStringLiteral("?"), QStringLiteral("*.vip|*.vip"),
+                                        sesiones);
+        EXPECT_EQ(vistos, c.dialogo);
+
+        QStringList botones;
+        std::vector<bool> respuestas;
+        DialogosActuales().preguntarSinEsperar(nullptr, QStringLiteral("?"), QStringLiteral("?"),
+                                               [&](bool si) { respuestas.push_back(si); });
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }));
+        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(caja, nullptr);
+        for (QAbstractButton* b : caja->buttons()) botones << b->text();
+        caja->button(QMessageBox::No)->click();
+        QTest::qWait(20);
+        botones.sort();
+        EXPECT_EQ(botones, c.siNo);
+        EXPECT_EQ(respuestas, std::vector<bool>{false});
+    }
 }
 
 }  // namespace
