@@ -209,14 +209,12 @@ public:
         const QStringList elegidos = mostrar(padre, titulo, filtro, carpeta, QFileDialog::AnyFile);
         if (elegidos.isEmpty()) return {};
         const QString ruta = elegidos.front();
-        if (QFileInfo::exists(ruta) && !preguntar(padre, titulo,
-                                                  Tr("Dialogos",
-                                                     "%1 ya existe.\n\xBF"
-                                                     "Desea reemplazarlo?")
-                                                      .arg(QFileInfo(ruta).fileName()))) {
-            return {};
-        }
-        return ruta;
+        if (!QFileInfo::exists(ruta)) return ruta;
+        const QString pregunta = Tr("Dialogos",
+                                    "%1 ya existe.\n\xBF"
+                                    "Desea reemplazarlo?")
+                                     .arg(QFileInfo(ruta).fileName());
+        return preguntar(padre, titulo, pregunta) ? ruta : QString();
     }
 
     QString elegirCarpeta(QWidget* padre, const QString& titulo, const QString& carpeta) override {
@@ -268,8 +266,8 @@ private:
         // The same dialog on every desktop, and one that a skinned, frameless parent cannot
         // leave behind it.
         d.setOption(QFileDialog::DontUseNativeDialog);
-        d.setOption(
-            QFileDialog::DontConfirmOverwrite);  // asked in the program's words by the caller
+        // Asked in the program's words by the caller.
+        d.setOption(QFileDialog::DontConfirmOverwrite);
         d.setFileMode(modo);
         if (modo == QFileDialog::Directory) d.setOption(QFileDialog::ShowDirsOnly);
         const bool guardar = modo == QFileDialog::AnyFile;
