@@ -45,7 +45,7 @@ void Leer(const QWidget& ventana, Textos& textos) {
 
 class IdiomaVentana : public VentanaPrueba {
 protected:
-    ~IdiomaVentana() override { ElegirIdioma(Idioma::kEspanol); }
+    void TearDown() override { ElegirIdioma(Idioma::kEspanol); }
 
     // The main window and its small windows, each opened by its link, as `idioma` shows
     // them; a drive letter chosen earlier and not mapped now shows as such.
@@ -74,10 +74,9 @@ TEST_F(IdiomaVentana, EveryTextOfTheMainWindowAndItsSmallWindowsIsTranslated) {
                t.second == QStringLiteral("Abrir carpeta de proyectos");
     })) << "the controls are not where this test looks for them";
     // Names, numbers and marks that read the same in every language.
-    const QStringList mismos = {QStringLiteral("1"),          QStringLiteral("2"),
-                                QStringLiteral("3"),          QStringLiteral("4"),
-                                QStringLiteral("D:\\"),       QStringLiteral("Vol"),
-                                QStringLiteral("TextDecode"), QStringLiteral("Player ON/OFF")};
+    const QStringList mismos = {QStringLiteral("1"),    QStringLiteral("2"),
+                                QStringLiteral("3"),    QStringLiteral("4"),
+                                QStringLiteral("D:\\"), QStringLiteral("Player ON/OFF")};
     for (const Idioma idioma : {Idioma::kIngles, Idioma::kAleman}) {
         SCOPED_TRACE(std::string(CodigoDe(idioma)));
         const Textos traducidos = TextosEn(idioma);
