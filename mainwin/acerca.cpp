@@ -5,6 +5,7 @@
 #include "shell/piezas.h"
 #include "shell/regiones.h"
 #include "shell/rotulos_piel.h"
+#include "shell/texto_qt.h"
 #include "shell/vestuario.h"
 #include "tarvel_version.h"
 
@@ -18,13 +19,13 @@ constexpr std::uint32_t kBlanco = 0x00FFFFFF;  // the see-through colour
 Acerca::Acerca(RegistroVentanas& registro)
     : VentanaPiel(QStringLiteral(":/tarvel/ventanas/acerca.svg"), kBlanco, true),
       registro_(registro) {
-    setWindowTitle(QStringLiteral("Acerca de..."));
+    setWindowTitle(Tr("Acerca", "Acerca de..."));
     setWindowFlag(Qt::Tool);  // not in the task bar
     PonerRotulos(*this, Rotulos::kAcerca);
 
-    const QString textos[] = {QStringLiteral("Versión: " TARVEL_VERSION),
-                              QStringLiteral("Aplicación para la limpieza de proyectos"),
-                              QStringLiteral("Para Samplitude/Sequoia")};
+    const QString textos[] = {Tr("Acerca", "Versi\xF3n: %1").arg(QStringLiteral(TARVEL_VERSION)),
+                              Tr("Acerca", "Aplicaci\xF3n para la limpieza de proyectos"),
+                              Tr("Acerca", "Para Samplitude/Sequoia")};
     for (int i = 0; i < 3; ++i) {
         auto* etiqueta = new QLabel(textos[i], this);
         etiqueta->setAlignment(Qt::AlignCenter);
@@ -36,7 +37,7 @@ Acerca::Acerca(RegistroVentanas& registro)
     cmdSalir = new Button(this);
     cmdSalir->move(regiones::acerca::cmdSalir.topLeft());
     VestirBoton(*cmdSalir, QStringLiteral("cerrar"), TamanoBoton::Pequeno);
-    cmdSalir->setToolTip(QStringLiteral("Cerrar la aplicación"));
+    cmdSalir->setToolTip(Tr("Acerca", "Cerrar la aplicaci\xF3n"));
     cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
     for (std::size_t i = 0; i < Etiquetas.size(); ++i) {
         Etiquetas[i]->setObjectName(QStringLiteral("Etiquetas(%1)").arg(i));

@@ -1,5 +1,7 @@
 #include "mainwin/eleccion_revision.h"
 
+#include "engine/traduccion.h"
+
 namespace tarvel {
 
 EleccionRevision TomarEleccion(const Estado& e) {
@@ -33,7 +35,8 @@ void DevolverEleccion(Estado& e, const EleccionRevision& eleccion) {
         lineas.push_back(std::move(linea));
     }
     if (lineas.size() != e.revisionBorrar.size()) {
-        e.revisionLabelErase = "Archivos a borrar: " + std::to_string(lineas.size());
+        e.revisionLabelErase = Rellenar(Traducir("EleccionRevision", "Archivos a borrar: %1"),
+                                        {std::to_string(lineas.size())});
     }
     e.revisionBorrar = std::move(lineas);
     e.revisionMarcas = std::move(marcas);

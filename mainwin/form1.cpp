@@ -18,6 +18,7 @@
 #include "mainwin/acerca_interfaz.h"
 #include "mainwin/eleccion_revision.h"
 #include "mainwin/indice_elegido.h"
+#include "mainwin/selector_idioma.h"
 #include "mainwin/unidades_indice.h"
 #include "mainwin/usados_por_otros.h"
 #include "mainwin/vecinas.h"
@@ -45,16 +46,38 @@ namespace zona = regiones::form1;
 constexpr int kBaseVolumen = 695;
 static_assert(zona::ShapeVol.bottom() + 1 == kBaseVolumen);
 constexpr QRect kZonaAviso = zona::TextDecode;  // the well of the status box
+// The language link takes the right of the room the skin keeps for "Acerca de...", whose
+// text is short in every language.
+constexpr int kAnchoAbout = 86;
+constexpr int kIzquierdaIdioma = zona::About.x() + kAnchoAbout + 6;
+constexpr QRect kZonaIdioma{kIzquierdaIdioma, zona::About.y(),
+                            zona::About.right() + 1 - kIzquierdaIdioma, zona::About.height()};
+// Room that longer translations take beyond what the skin keeps for a caption: the check boxes
+// up to the separator after them, the links of the right column short of the exit button.
+constexpr QRect HastaX(const QRect& zona, int derecha) {
+    return {zona.x(), zona.y(), derecha - zona.x(), zona.height()};
+}
+constexpr int kFinCasillasAnalisis = 250;  // the separator lies at 252
+constexpr int kFinEnlacesDerecha = zona::Salir.x() - 20;
 
-const QString kTooltipListas = QStringLiteral(
-    "Clic bot.iqz. reproduce archivo clicado. Clic bot.dcho. carga todos los archivos en "
-    "PlayList");
-const QString kTooltipLista4 = QStringLiteral(
-    "Clic bot.iqz. reproduce archivo clicado. Clic botón dcho. carga todos los archivos en "
-    "PlayList");
-const QString kTooltipProyectos = QStringLiteral(
-    "Lista de proyectos en la Carpeta, doble clic en un item, descodifica ese proyecto");
-const QString kTooltipRotulos = QStringLiteral("Clic On/Off para ver el Path completo");
+// Functions, not constants: the language is chosen after the program has started.
+QString TooltipListas() {
+    return Tr("Form1",
+              "Clic bot.iqz. reproduce archivo clicado. Clic bot.dcho. carga todos los archivos en "
+              "PlayList");
+}
+QString TooltipLista4() {
+    return Tr("Form1",
+              "Clic bot.iqz. reproduce archivo clicado. Clic bot\xF3n dcho. carga todos los "
+              "archivos en PlayList");
+}
+QString TooltipProyectos() {
+    return Tr("Form1",
+              "Lista de proyectos en la Carpeta, doble clic en un item, descodifica ese proyecto");
+}
+QString TooltipRotulos() {
+    return Tr("Form1", "Clic On/Off para ver el Path completo");
+}
 
 // Dark text on the coloured banners.
 const QString kTextoSobreColor = QStringLiteral("#1a1c20");
@@ -88,7 +111,7 @@ namespace {
 EtiquetaClic* NuevoRotulo(QWidget* padre, const QRect& zona) {
     auto* r = new EtiquetaClic(padre);
     r->setGeometry(zona);
-    r->setToolTip(kTooltipRotulos);
+    r->setToolTip(TooltipRotulos());
     r->SetElision(Qt::ElideMiddle);
     PonerRol(*r, "rotulo");
     r->hide();
@@ -159,6 +182,7 @@ void Form1::NombrarControles() {
         {About, "About"},
         {IndiceUnidades, "IndiceUnidades"},
         {UsadosOtros, "UsadosOtros"},
+        {IdiomaPrograma, "IdiomaPrograma"},
         {Label1, "Label1"},
         {LabelVol, "LabelVol"},
         {ShapeVol, "ShapeVol"},
@@ -186,28 +210,30 @@ void Form1::CrearControles() {
 
     // --- Commands along the top ---
     cmdSalir = NuevoBoton(this, zona::cmdSalir, "cerrar", TamanoBoton::Pequeno,
-                          QStringLiteral("Cerrar la aplicación"));
+                          Tr("Form1", "Cerrar la aplicaci\xF3n"));
     cmdMinimizar = NuevoBoton(this, zona::cmdMinimizar, "minimizar", TamanoBoton::Pequeno,
-                              QStringLiteral("Minimizar a barra de tareas"));
+                              Tr("Form1", "Minimizar a barra de tareas"));
     AbrirFichero = NuevoBoton(this, zona::AbrirFichero, "abrir", TamanoBoton::Grande,
-                              QStringLiteral("Abrir carpeta de proyectos"));
-    CheckSubPath = NuevaCasilla(this, zona::CheckSubPath, QStringLiteral("Incluir subcarpetas"),
-                                QStringLiteral("Incluye los Vip de subcarpetas"));
-    CheckBAK = NuevaCasilla(this, zona::CheckBAK, QStringLiteral("Incluir Vip_BAK"),
-                            QStringLiteral("Si está activado incluye los backup de Vip's"));
+                              Tr("Form1", "Abrir carpeta de proyectos"));
+    CheckSubPath = NuevaCasilla(this, HastaX(zona::CheckSubPath, kFinCasillasAnalisis),
+                                Tr("Form1", "Incluir subcarpetas"),
+                                Tr("Form1", "Incluye los Vip de subcarpetas"));
+    CheckBAK = NuevaCasilla(this, HastaX(zona::CheckBAK, kFinCasillasAnalisis),
+                            Tr("Form1", "Incluir Vip_BAK"),
+                            Tr("Form1", "Si est\xE1 activado incluye los backup de Vip's"));
     cmdReset = NuevoBoton(this, zona::cmdReset, "reiniciar", TamanoBoton::Grande,
-                          QStringLiteral("Resetea todos los datos."));
+                          Tr("Form1", "Resetea todos los datos."));
     cmdCancelar = NuevoBoton(this, zona::cmdCancelar, "cancelar", TamanoBoton::Grande,
-                             QStringLiteral("Cancelar descodificación en curso."));
+                             Tr("Form1", "Cancelar descodificaci\xF3n en curso."));
     cmdPlayer = NuevoBoton(this, zona::cmdPlayer, "reproductor", TamanoBoton::Grande,
-                           QStringLiteral("Player ON/OFF"));
-    CheckPlayer = NuevaCasilla(
-        this, zona::CheckPlayer, QStringLiteral("Player automático"),
-        QStringLiteral("Activado, al clicar en cualquira de  listas con archivos de audio, "
-                       "aparece el Player."));
-    CheckToolTips =
-        NuevaCasilla(this, zona::CheckToolTips, QStringLiteral("Ver tooltips de listas"),
-                     QStringLiteral("Ver o no, los tooltips de las 4 listas"));
+                           Tr("Form1", "Player ON/OFF"));
+    CheckPlayer =
+        NuevaCasilla(this, zona::CheckPlayer, Tr("Form1", "Player autom\xE1tico"),
+                     Tr("Form1",
+                        "Activado, al clicar en cualquira de  listas con archivos de audio, "
+                        "aparece el Player."));
+    CheckToolTips = NuevaCasilla(this, zona::CheckToolTips, Tr("Form1", "Ver tooltips de listas"),
+                                 Tr("Form1", "Ver o no, los tooltips de las 4 listas"));
     CheckToolTips->setChecked(true);
     cmdReset->hide();
     cmdCancelar->hide();
@@ -227,10 +253,10 @@ void Form1::CrearControles() {
         modelos_[i] = new ModeloLista(*lineas[i], this);
         listas[i]->setModel(modelos_[i]);
     }
-    ListVip->setToolTip(kTooltipListas);
-    ListUtilizados->setToolTip(kTooltipListas);
-    ListProyectos->setToolTip(kTooltipProyectos);
-    ListBorrar->setToolTip(kTooltipLista4);
+    ListVip->setToolTip(TooltipListas());
+    ListUtilizados->setToolTip(TooltipListas());
+    ListProyectos->setToolTip(TooltipProyectos());
+    ListBorrar->setToolTip(TooltipLista4());
 
     std::array<EtiquetaClic*, 2>* pares[4] = {&LabelCount, &LabelAdd, &LabelCheck, &LabelErase};
     const QRect* zonasPares[4] = {zona::LabelCount, zona::LabelAdd, zona::LabelCheck,
@@ -262,21 +288,21 @@ void Form1::CrearControles() {
         f.setPixelSize(11);
         ListProyectosInfo->setFont(f);
     }
-    ListProyectosInfo->setToolTip(QStringLiteral("Clic para ocultar"));
+    ListProyectosInfo->setToolTip(Tr("Form1", "Clic para ocultar"));
     PonerRol(*ListProyectosInfo, "ayuda");
+    // Lines end where the box needs them; the text is laid out for its width.
     ListProyectosInfo->PonerTexto(
-        QStringLiteral("Se puede arrastrar (Drag&Drop) \r\na esta lista uno o varios archivos "
-                       "Vip\r\ndesde el Explorador de Windows.\r\nSi se seleccionan con "
-                       "Crt+E\r\ntodos los archivos de una carpeta \r\nsean o no archivos "
-                       "Vip.\r\nse cargan automáticamente \r\nsolo los que sean "
-                       "válidos\r\nTambién se puede arrastrar una \r\ncarpeta. Si tiene archivos "
-                       "Vip \r\n     se cargarán.                     \r\n\r\nUna vez leido...  "
-                       "hacer clic aquí\r\n")
-            .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        Tr("Form1",
+           "Se puede arrastrar (Drag&Drop) \na esta lista uno o varios archivos "
+           "Vip\ndesde el Explorador de Windows.\nSi se seleccionan con Crt+E\ntodos "
+           "los archivos de una carpeta \nsean o no archivos Vip.\nse cargan "
+           "autom\xE1ticamente \nsolo los que sean v\xE1lidos\nTambi\xE9n se puede "
+           "arrastrar una \ncarpeta. Si tiene archivos Vip \n     se cargar\xE1n.        "
+           "             \n\nUna vez leido...  hacer clic aqu\xED\n"));
 
     // --- The strip between the upper and the lower lists ---
     LabelAviso =
-        new EtiquetaClic(QStringLiteral("Descodificando datos... esperar a que termine."), this);
+        new EtiquetaClic(Tr("Form1", "Descodificando datos... esperar a que termine."), this);
     LabelAviso->setGeometry(zona::LabelAviso);
     LabelAviso->setAlignment(Qt::AlignCenter);
     {
@@ -295,7 +321,7 @@ void Form1::CrearControles() {
     ListPath->setSelectionMode(QAbstractItemView::NoSelection);
     ListPath->setFocusPolicy(Qt::NoFocus);
     ListPath->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ListPath->setToolTip(QStringLiteral("Clic para ocultar esta información"));
+    ListPath->setToolTip(Tr("Form1", "Clic para ocultar esta informaci\xF3n"));
     PonerRol(*ListPath, "ruta");
 
     // --- Below the lists ---
@@ -304,7 +330,7 @@ void Form1::CrearControles() {
     ImageInfoVip->setPixmap(
         Icono(QStringLiteral("info"), zona::ImageInfoVip.size(), devicePixelRatioF()));
     ImageInfoVip->setCursor(Qt::PointingHandCursor);
-    ImageInfoVip->setToolTip(QStringLiteral("Clic para explicaciones."));
+    ImageInfoVip->setToolTip(Tr("Form1", "Clic para explicaciones."));
 
     XP_ProgressBar1 = new QProgressBar(this);
     XP_ProgressBar1->setGeometry(zona::XP_ProgressBar1);
@@ -313,17 +339,17 @@ void Form1::CrearControles() {
     XP_ProgressBar1->setTextVisible(true);
     XP_ProgressBar1->hide();
 
-    TextLapsoTotal = NuevoReloj(this, zona::TextLapsoTotal,
-                                QStringLiteral("Visualiza el tiempo total invertido"));
+    TextLapsoTotal =
+        NuevoReloj(this, zona::TextLapsoTotal, Tr("Form1", "Visualiza el tiempo total invertido"));
     TimeDeco =
-        NuevoReloj(this, zona::TimeDeco, QStringLiteral("Visualiza el tiempo de descodificación"));
-    LabelD = new QLabel(QStringLiteral("Tiempo descodificación"), this);
+        NuevoReloj(this, zona::TimeDeco, Tr("Form1", "Visualiza el tiempo de descodificaci\xF3n"));
+    LabelD = new QLabel(Tr("Form1", "Tiempo descodificaci\xF3n"), this);
     LabelD->setGeometry(zona::LabelD);
     LabelD->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     PonerRol(*LabelD, "leyenda");
     LabelD->hide();
 
-    Label1 = new QLabel(QStringLiteral("Estado del Player"), this);
+    Label1 = new QLabel(Tr("Form1", "Estado del Player"), this);
     Label1->setGeometry(zona::Label1);
     PonerRol(*Label1, "leyenda");
     const char* estados[3] = {"estado_reproduciendo", "estado_pausa", "estado_parado"};
@@ -336,29 +362,32 @@ void Form1::CrearControles() {
         ImagePlayPauSt[i] = imagen;
     }
 
-    RecuperaBorrados =
-        NuevoEnlace(this, zona::RecuperaBorrados, QStringLiteral("Recuperar borrados"));
-    About = NuevoEnlace(this, zona::About, QStringLiteral("Acerca de..."));
-    About->setToolTip(QStringLiteral("Creditos"));
-    IndiceUnidades =
-        NuevoEnlace(this, zona::IndiceUnidades, QStringLiteral("Unidades del \u00edndice"));
+    RecuperaBorrados = NuevoEnlace(this, zona::RecuperaBorrados, Tr("Form1", "Recuperar borrados"));
+    About = NuevoEnlace(this, zona::About, Tr("Form1", "Acerca de..."));
+    About->setToolTip(Tr("Form1", "Creditos"));
+    About->resize(kAnchoAbout, About->height());
+    IdiomaPrograma = new SelectorIdioma(this);
+    IdiomaPrograma->setGeometry(kZonaIdioma);
+    IndiceUnidades = NuevoEnlace(this, HastaX(zona::IndiceUnidades, kFinEnlacesDerecha),
+                                 Tr("Form1", "Unidades del \xEDndice"));
     IndiceUnidades->setToolTip(
-        QStringLiteral("Unidades en las que se buscan proyectos que usan archivos"));
-    UsadosOtros =
-        NuevoEnlace(this, zona::UsadosOtros, QStringLiteral("Usados por otros proyectos"));
+        Tr("Form1", "Unidades en las que se buscan proyectos que usan archivos"));
+    UsadosOtros = NuevoEnlace(this, HastaX(zona::UsadosOtros, kFinEnlacesDerecha),
+                              Tr("Form1", "Usados por otros proyectos"));
 
     cmdPerdidos = NuevoBoton(this, zona::cmdPerdidos, "perdidos", TamanoBoton::Grande,
-                             QStringLiteral("Acceder a lista de archivos perdidos"));
-    CommandBorrado = NuevoBoton(
-        this, zona::CommandBorrado, "borrar", TamanoBoton::Grande,
-        QStringLiteral("Borrar archivos inútiles, en la ventana emergente, se puede optar borrar "
-                       "o no los asociados"));
+                             Tr("Form1", "Acceder a lista de archivos perdidos"));
+    CommandBorrado =
+        NuevoBoton(this, zona::CommandBorrado, "borrar", TamanoBoton::Grande,
+                   Tr("Form1",
+                      "Borrar archivos in\xFAtiles, en la ventana emergente, se puede optar "
+                      "borrar o no los asociados"));
     cmdPerdidos->hide();
     CommandBorrado->hide();
     Salir = NuevoBoton(this, zona::Salir, "apagar", TamanoBoton::Grande,
-                       QStringLiteral("Cerrar la aplicación"));
+                       Tr("Form1", "Cerrar la aplicaci\xF3n"));
 
-    LabelVol = new QLabel(QStringLiteral("Vol"), this);
+    LabelVol = new QLabel(Tr("Form1", "Vol"), this);
     // The Player writes the volume here ("-50 dB"): the number over its unit, in the narrow
     // strip above the bar.
     LabelVol->setGeometry(zona::LabelVol);
@@ -379,7 +408,7 @@ void Form1::CrearControles() {
         f.setPixelSize(12);
         TextDecode->setFont(f);
     }
-    TextDecode->setToolTip(QStringLiteral("Clic para ocultar"));
+    TextDecode->setToolTip(Tr("Form1", "Clic para ocultar"));
     Alerta(2, QStringLiteral("TextDecode"), false);
 
     TimerLap.setInterval(100);
@@ -403,6 +432,8 @@ void Form1::CrearControles() {
     });
     connect(TextDecode, &CajaTexto::Click, this, &Form1::TextDecode_Click);
     connect(About, &EtiquetaClic::Click, this, &Form1::About_Click);
+    connect(IdiomaPrograma, &SelectorIdioma::Elegido, this,
+            [this](Idioma, const QString& aviso) { Alerta(2, aviso, true); });
     for (auto* par : pares) {
         for (EtiquetaClic* rotulo : *par) {
             connect(rotulo, &EtiquetaClic::Click, this,
@@ -475,7 +506,7 @@ void Form1::Load() {
     }
     estado_.ListUtilizados.clear();
     VistaPreviaActual().CargarPlayer();
-    tooltipsListas_ = {kTooltipListas, kTooltipProyectos, kTooltipListas, kTooltipListas};
+    tooltipsListas_ = {TooltipListas(), TooltipProyectos(), TooltipListas(), TooltipListas()};
     RecordarCasilla(*CheckToolTips, QStringLiteral("form1/ver_tooltips"));
     // Shown, the lists keep the tooltips they were built with (list 4's differs from the
     // saved one until the box is switched).
@@ -712,7 +743,7 @@ void Form1::AbrirFichero_Click() {
     if (Ocupado(estado_)) return;
     VistaPreviaActual().Descargar();
     const QString elegido = DialogosActuales().abrirArchivo(
-        this, QStringLiteral("Abrir"), QStringLiteral("Proyectos (*.vip)|*.vip"), CarpetaInicial());
+        this, Tr("Form1", "Abrir"), Tr("Form1", "Proyectos (*.vip)|*.vip"), CarpetaInicial());
     if (elegido.isEmpty()) return;
     RecordarCarpetaDialogo(kDialogoProyectos, elegido);
     AbrirElegido(elegido);

@@ -35,6 +35,8 @@
 
 namespace tarvel {
 
+class SelectorIdioma;
+
 class Form1 : public VentanaPiel, public InterfazPrincipal {
     Q_OBJECT
 public:
@@ -169,6 +171,7 @@ private:
     EtiquetaClic* About;
     EtiquetaClic* IndiceUnidades;           // opens UnidadesIndice
     EtiquetaClic* UsadosOtros;              // opens UsadosPorOtros
+    SelectorIdioma* IdiomaPrograma;         // the language of the next start
     QLabel* Label1;                         // "Estado del Player"
     std::array<QLabel*, 3> ImagePlayPauSt;  // 0 playing, 1 paused, 2 stopped
     QLabel* LabelVol;

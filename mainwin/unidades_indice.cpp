@@ -7,16 +7,19 @@
 #include "shell/piezas.h"
 #include "shell/regiones.h"
 #include "shell/rotulos_piel.h"
+#include "shell/texto_qt.h"
 
 namespace tarvel {
 namespace {
 
 constexpr std::uint32_t kAzul = 0x00FF0000;  // the see-through colour
 
-const QString kExplicacion = QStringLiteral(
-    "Se buscan proyectos en las unidades marcadas: los archivos que usa cualquiera de ellos no "
-    "se ofrecen para borrar, aunque est\u00e9 en otra carpeta u otra unidad.\n\nLas unidades "
-    "del sistema no se marcan solas.");
+QString Explicacion() {
+    return Tr("UnidadesIndice",
+              "Se buscan proyectos en las unidades marcadas: los archivos que usa cualquiera de "
+              "ellos no se ofrecen para borrar, aunque est\xE9 en otra carpeta u otra "
+              "unidad.\n\nLas unidades del sistema no se marcan solas.");
+}
 
 }  // namespace
 
@@ -24,21 +27,21 @@ UnidadesIndice::UnidadesIndice(RegistroVentanas& registro)
     : VentanaPiel(QStringLiteral(":/tarvel/ventanas/unidades.svg"), kAzul, true),
       form_(CargarPrincipal(registro)),
       registro_(registro) {
-    setWindowTitle(QStringLiteral("Unidades del \u00edndice"));
+    setWindowTitle(Tr("UnidadesIndice", "Unidades del \xEDndice"));
     cmdSalir = NuevoBoton(this, regiones::unidades::cmdSalir, "cerrar", TamanoBoton::Pequeno,
-                          QStringLiteral("Cerrar sin cambiar nada"));
+                          Tr("UnidadesIndice", "Cerrar sin cambiar nada"));
     ListUnidades = new QListWidget(this);
     ListUnidades->setObjectName(QStringLiteral("ListUnidades"));
     ListUnidades->setGeometry(regiones::unidades::ListUnidades);
-    ListUnidades->setToolTip(QStringLiteral("Unidades en las que se buscan proyectos"));
-    Aviso = new QLabel(kExplicacion, this);
+    ListUnidades->setToolTip(Tr("UnidadesIndice", "Unidades en las que se buscan proyectos"));
+    Aviso = new QLabel(Explicacion(), this);
     Aviso->setObjectName(QStringLiteral("Aviso"));
     Aviso->setGeometry(regiones::unidades::Aviso);
     Aviso->setWordWrap(true);
     Aviso->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     PonerRol(*Aviso, "avisoCarpeta");
     cmdAceptar = NuevoBoton(this, regiones::unidades::cmdAceptar, "hecho", TamanoBoton::Grande,
-                            QStringLiteral("Recordar las unidades marcadas"));
+                            Tr("UnidadesIndice", "Recordar las unidades marcadas"));
     cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
 
     connect(cmdAceptar, &Button::Click, this, &UnidadesIndice::cmdAceptar_Click);
@@ -60,9 +63,10 @@ void UnidadesIndice::LlenarUnidades() {
         if (std::find(letras.begin(), letras.end(), letra) == letras.end()) letras.push_back(letra);
     }
     std::sort(letras.begin(), letras.end());
+    const QString noDisponible = Tr("UnidadesIndice", "%1  (no disponible)");
     for (const char letra : letras) {
         QString texto = QString(QLatin1Char(letra)) + QStringLiteral(":\\");
-        if (!mapa.raiz(letra)) texto += QStringLiteral("  (no disponible)");
+        if (!mapa.raiz(letra)) texto = noDisponible.arg(texto);
         auto* item = new QListWidgetItem(texto);
         item->setData(Qt::UserRole, QChar(QLatin1Char(letra)));
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);

@@ -1,10 +1,12 @@
 #include "mainwin/usados_por_otros.h"
 
 #include "engine/indice_proyectos.h"
+#include "engine/traduccion.h"
 #include "shell/ancho_lista.h"
 #include "shell/piezas.h"
 #include "shell/regiones.h"
 #include "shell/rotulos_piel.h"
+#include "shell/texto_qt.h"
 
 namespace tarvel {
 namespace {
@@ -16,9 +18,10 @@ constexpr std::uint32_t kRojo = 0x000000FF;  // the see-through colour
 Lista LineasUsadosPorOtros(const Estado& e) {
     Lista lineas;
     if (!e.Indice) return lineas;
+    const std::string usadoPor = Traducir("UsadosPorOtros", "      usado por %1");
     for (const auto& [archivo, proyectos] : e.Indice->usadosPorOtros) {
         lineas.push_back(archivo);
-        for (const std::string& p : proyectos) lineas.push_back("      usado por " + p);
+        for (const std::string& p : proyectos) lineas.push_back(Rellenar(usadoPor, {p}));
     }
     return lineas;
 }
@@ -26,9 +29,9 @@ Lista LineasUsadosPorOtros(const Estado& e) {
 UsadosPorOtros::UsadosPorOtros(RegistroVentanas& registro)
     : VentanaPiel(QStringLiteral(":/tarvel/ventanas/usados.svg"), kRojo, true),
       form_(CargarPrincipal(registro)) {
-    setWindowTitle(QStringLiteral("Usados por otros proyectos"));
+    setWindowTitle(Tr("UsadosPorOtros", "Usados por otros proyectos"));
     Salir = NuevoBoton(this, regiones::usados::Salir, "cerrar", TamanoBoton::Pequeno,
-                       QStringLiteral("Cerrar"));
+                       Tr("UsadosPorOtros", "Cerrar"));
     TextEncontrados = new QLabel(this);
     TextEncontrados->setObjectName(QStringLiteral("TextEncontrados"));
     TextEncontrados->setGeometry(regiones::usados::TextEncontrados);
@@ -48,9 +51,9 @@ void UsadosPorOtros::Refrescar() {
     modelo_->Sincronizar(true);
     AjustarAnchoLista(*ListUsados);
     const std::size_t archivos = e.Indice ? e.Indice->usadosPorOtros.size() : 0;
-    TextEncontrados->setText(QStringLiteral("Encontrados: %1 archivos que usan proyectos de otras "
-                                            "carpetas")
-                                 .arg(archivos));
+    TextEncontrados->setText(
+        Tr("UsadosPorOtros", "Encontrados: %1 archivos que usan proyectos de otras carpetas")
+            .arg(archivos));
 }
 
 void AlternarUsadosPorOtros(RegistroVentanas& registro, const QPoint& donde) {

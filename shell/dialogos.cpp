@@ -87,7 +87,7 @@ public:
     QString type(const QFileInfo& info) const override {
         if (info.isFile() &&
             info.suffix().compare(QLatin1String("vip"), Qt::CaseInsensitive) == 0) {
-            return QStringLiteral("Proyecto Samplitude/Sequoia");
+            return Tr("Dialogos", "Proyecto Samplitude/Sequoia");
         }
         return QFileIconProvider::type(info);
     }
@@ -181,14 +181,15 @@ private:
     QPushButton* aceptar_ = nullptr;
 };
 
-// A yes/no box's buttons in Spanish, no by default.
-void EnCastellano(QMessageBox& caja) {
-    caja.button(QMessageBox::Yes)->setText(QStringLiteral("Sí"));
-    caja.button(QMessageBox::No)->setText(QStringLiteral("No"));
+// A yes/no box's buttons in the program's language, no by default.
+void BotonesSiNo(QMessageBox& caja) {
+    caja.button(QMessageBox::Yes)->setText(Tr("Dialogos", "S\xED"));
+    caja.button(QMessageBox::No)->setText(Tr("Dialogos", "No"));
     caja.setDefaultButton(QMessageBox::No);
 }
 
-// Qt's own dialogs, in Spanish whether or not Qt's translations are installed.
+// Qt's own dialogs, with the program's words wherever Qt's translations would differ or be
+// missing.
 class DialogosQt : public Dialogos {
 public:
     QString abrirArchivo(QWidget* padre, const QString& titulo, const QString& filtro,
@@ -208,13 +209,12 @@ public:
         const QStringList elegidos = mostrar(padre, titulo, filtro, carpeta, QFileDialog::AnyFile);
         if (elegidos.isEmpty()) return {};
         const QString ruta = elegidos.front();
-        if (QFileInfo::exists(ruta) &&
-            !preguntar(padre, titulo,
-                       QStringLiteral("%1 ya existe.\n¿Desea reemplazarlo?")
-                           .arg(QFileInfo(ruta).fileName()))) {
-            return {};
-        }
-        return ruta;
+        if (!QFileInfo::exists(ruta)) return ruta;
+        const QString pregunta = Tr("Dialogos",
+                                    "%1 ya existe.\n\xBF"
+                                    "Desea reemplazarlo?")
+                                     .arg(QFileInfo(ruta).fileName());
+        return preguntar(padre, titulo, pregunta) ? ruta : QString();
     }
 
     QString elegirCarpeta(QWidget* padre, const QString& titulo, const QString& carpeta) override {
@@ -225,7 +225,7 @@ public:
     bool preguntar(QWidget* padre, const QString& titulo, const QString& texto) override {
         QMessageBox caja(QMessageBox::Question, titulo, texto, QMessageBox::Yes | QMessageBox::No,
                          padre);
-        EnCastellano(caja);
+        BotonesSiNo(caja);
         return caja.exec() == QMessageBox::Yes;
     }
 
@@ -233,7 +233,7 @@ public:
                              std::function<void(bool)> respuesta) override {
         auto* caja = new QMessageBox(QMessageBox::Question, titulo, texto,
                                      QMessageBox::Yes | QMessageBox::No, padre);
-        EnCastellano(*caja);
+        BotonesSiNo(*caja);
         caja->setAttribute(Qt::WA_DeleteOnClose);
         // The rest of the program waits for the answer, as it does for the box that blocks.
         caja->setWindowModality(Qt::ApplicationModal);
@@ -253,7 +253,7 @@ public:
 
     void error(QWidget* padre, const QString& titulo, const QString& texto) override {
         QMessageBox caja(QMessageBox::Critical, titulo, texto, QMessageBox::Ok, padre);
-        caja.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
+        caja.button(QMessageBox::Ok)->setText(Tr("Dialogos", "Aceptar"));
         caja.exec();
     }
 
@@ -266,22 +266,23 @@ private:
         // The same dialog on every desktop, and one that a skinned, frameless parent cannot
         // leave behind it.
         d.setOption(QFileDialog::DontUseNativeDialog);
-        d.setOption(QFileDialog::DontConfirmOverwrite);  // asked in Spanish by the caller
+        // Asked in the program's words by the caller.
+        d.setOption(QFileDialog::DontConfirmOverwrite);
         d.setFileMode(modo);
         if (modo == QFileDialog::Directory) d.setOption(QFileDialog::ShowDirsOnly);
         const bool guardar = modo == QFileDialog::AnyFile;
         d.setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         if (!filtro.isEmpty()) d.setNameFilter(FiltroQt(filtro));
-        d.setLabelText(QFileDialog::LookIn, QStringLiteral("Buscar en:"));
+        d.setLabelText(QFileDialog::LookIn, Tr("Dialogos", "Buscar en:"));
         d.setLabelText(QFileDialog::FileName, modo == QFileDialog::Directory
-                                                  ? QStringLiteral("Carpeta:")
-                                                  : QStringLiteral("Nombre:"));
-        d.setLabelText(QFileDialog::FileType, QStringLiteral("Tipo:"));
-        d.setLabelText(QFileDialog::Accept, guardar ? QStringLiteral("Guardar")
+                                                  ? Tr("Dialogos", "Carpeta:")
+                                                  : Tr("Dialogos", "Nombre:"));
+        d.setLabelText(QFileDialog::FileType, Tr("Dialogos", "Tipo:"));
+        d.setLabelText(QFileDialog::Accept, guardar ? Tr("Dialogos", "Guardar")
                                             : modo == QFileDialog::Directory
-                                                ? QStringLiteral("Elegir")
-                                                : QStringLiteral("Abrir"));
-        d.setLabelText(QFileDialog::Reject, QStringLiteral("Cancelar"));
+                                                ? Tr("Dialogos", "Elegir")
+                                                : Tr("Dialogos", "Abrir"));
+        d.setLabelText(QFileDialog::Reject, Tr("Dialogos", "Cancelar"));
         d.Preparar();
         if (d.exec() != QDialog::Accepted) return {};
         QStringList elegidos;

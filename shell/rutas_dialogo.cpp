@@ -3,6 +3,8 @@
 #include <QFile>
 #include <filesystem>
 
+#include "shell/texto_qt.h"
+
 namespace tarvel {
 
 std::optional<std::string> RutaDos(const SistemaArchivosNativo& fs, const QString& nativa) {
@@ -19,7 +21,7 @@ QString CarpetaDeDialogo(SistemaArchivosNativo& fs, std::string_view carpetaDos)
 }
 
 QString AvisoSinUnidad(const QString& nativa) {
-    return QStringLiteral("Ninguna letra de unidad lleva a: ") + nativa;
+    return Tr("RutasDialogo", "Ninguna letra de unidad lleva a: %1").arg(nativa);
 }
 
 }  // namespace tarvel

@@ -5,7 +5,8 @@
 //
 // Scenes: inicio, dialogo, abrir, analizando, ruta, aviso, noexiste (the play list's notice of
 // a missing file with a long path), acerca, soltar, unidades ("Unidades del índice"), usados
-// ("Usados por otros proyectos", after a mix saved into another folder kept a take).
+// ("Usados por otros proyectos", after a mix saved into another folder kept a take), idioma
+// (the languages offered by the bottom bar's link).
 
 #include <QApplication>
 #include <QDir>
@@ -104,7 +105,7 @@ int main(int argc, char** argv) {
         SoltarEnProyectos(c, items);
         form.Reflejar();
     } else if (escena != QStringLiteral("inicio") && escena != QStringLiteral("acerca") &&
-               escena != QStringLiteral("unidades")) {
+               escena != QStringLiteral("unidades") && escena != QStringLiteral("idioma")) {
         Control<QCheckBox>(form, "CheckSubPath")->setChecked(true);
         emit Control<Button>(form, "AbrirFichero")->Click();
     }
@@ -116,6 +117,8 @@ int main(int argc, char** argv) {
     }
     if (escena == QStringLiteral("usados"))
         emit Control<EtiquetaClic>(form, "UsadosOtros")->Click();
+    if (escena == QStringLiteral("idioma"))
+        emit Control<EtiquetaClic>(form, "IdiomaPrograma")->Click();
     if (escena == QStringLiteral("noexiste")) {
         form.Alerta(3,
                     QStringLiteral("El archivo: \nD:\\Sesiones\\Grabaciones de la gira de "

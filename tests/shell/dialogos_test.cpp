@@ -15,12 +15,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
+#include <QTranslator>
 #include <QTreeView>
 #include <QUrl>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
+#include "engine/traduccion.h"
 #include "shell/vestuario.h"
 
 namespace tarvel {
@@ -266,6 +270,112 @@ TEST_F(DialogosQtTest, TheOpenDialogNamesProjectsShowsWholeHeadersAndTakesATyped
     EXPECT_TRUE(cortadas.isEmpty()) << cortadas.join(QStringLiteral(", ")).toStdString();
     EXPECT_TRUE(abrirConRuta) << "\"Abrir\" greyed for a drive path to a project that is there";
     EXPECT_FALSE(abrirSinRuta) << "\"Abrir\" enabled for a drive path to nothing";
+}
+
+// The dialogs speak the program's language: the words the program gives them and Qt's own (the
+// details list's headers, the tool buttons), which the program's dressing loads.
+class DialogosEnSuIdioma : public DialogosQtTest {
+protected:
+    void TearDown() override {
+        QuitarTraduccionesQt();
+        ElegirIdioma(Idioma::kEspanol);
+        DialogosQtTest::TearDown();
+    }
+    static void QuitarTraduccionesQt() {
+        for (QTranslator* t : qApp->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+    }
+};
+
+TEST_F(DialogosEnSuIdioma, TheProgramsWordsAndQtsOwnFollowTheLanguage) {
+    const QString sesiones = QDir(d_.path()).canonicalPath() + QStringLiteral("/Sesiones");
+    using Vistos = std::map<QString, QString>;
+    const struct {
+        Idioma idioma;
+        Vistos dialogo;
+        QStringList siNo;
+    } casos[] = {
+        {Idioma::kEspanol,
+         {{"LookIn", "Buscar en:"},
+          {"FileName", "Nombre:"},
+          {"FileType", "Tipo:"},
+          {"Accept", "Abrir"},
+          {"Reject", "Cancelar"},
+          {"Size", "Tama\u00f1o"},
+          {"Back", "Atr\u00e1s"},
+          {"vip", "Proyecto Samplitude/Sequoia"}},
+         {"No", "S\u00ed"}},
+        {Idioma::kIngles,
+         {{"LookIn", "Look in:"},
+          {"FileName", "File name:"},
+          {"FileType", "Files of type:"},
+          {"Accept", "Open"},
+          {"Reject", "Cancel"},
+          {"Size", "Size"},
+          {"Back", "Back"},
+          {"vip", "Samplitude/Sequoia project"}},
+         {"No", "Yes"}},
+        {Idioma::kAleman,
+         {{"LookIn", "Suchen in:"},
+          {"FileName", "Dateiname:"},
+          {"FileType", "Dateityp:"},
+          {"Accept", "\u00d6ffnen"},
+          {"Reject", "Abbrechen"},
+          {"Size", "Gr\u00f6\u00dfe"},
+          {"Back", "Zur\u00fcck"},
+          {"vip", "Samplitude/Sequoia-Projekt"}},
+         {"Ja", "Nein"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(CodigoDe(c.idioma)));
+        QuitarTraduccionesQt();
+        ElegirIdioma(c.idioma);
+        VestirAplicacion(*qApp);
+
+        Vistos vistos;
+        QTimer::singleShot(0, [&] {
+            auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialogo, nullptr);
+            const std::pair<const char*, QFileDialog::DialogLabel> etiquetas[] = {
+                {"LookIn", QFileDialog::LookIn},
+                {"FileName", QFileDialog::FileName},
+                {"FileType", QFileDialog::FileType},
+                {"Accept", QFileDialog::Accept},
+                {"Reject", QFileDialog::Reject}};
+            for (const auto& [nombre, etiqueta] : etiquetas) {
+                vistos[QLatin1String(nombre)] = dialogo->labelText(etiqueta);
+            }
+            auto* modelo = dialogo->findChild<QFileSystemModel*>();
+            ASSERT_NE(modelo, nullptr);
+            vistos[QStringLiteral("Size")] = modelo->headerData(1, Qt::Horizontal).toString();
+            auto* atras = dialogo->findChild<QToolButton*>(QStringLiteral("backButton"));
+            ASSERT_NE(atras, nullptr);
+            vistos[QStringLiteral("Back")] = atras->toolTip();
+            const QModelIndex balada = modelo->index(sesiones + QStringLiteral("/Balada.vip"));
+            (void)QTest::qWaitFor([&] { return !modelo->type(balada).isEmpty(); }, 5000);
+            vistos[QStringLiteral("vip")] = modelo->type(balada);
+            dialogo->reject();
+        });
+        DialogosActuales().abrirArchivo(nullptr, QStringLiteral("?"), QStringLiteral("*.vip|*.vip"),
+                                        sesiones);
+        EXPECT_EQ(vistos, c.dialogo);
+
+        QStringList botones;
+        std::vector<bool> respuestas;
+        DialogosActuales().preguntarSinEsperar(nullptr, QStringLiteral("?"), QStringLiteral("?"),
+                                               [&](bool si) { respuestas.push_back(si); });
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }));
+        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(caja, nullptr);
+        for (QAbstractButton* b : caja->buttons()) botones << b->text();
+        caja->button(QMessageBox::No)->click();
+        QTest::qWait(20);
+        botones.sort();
+        EXPECT_EQ(botones, c.siNo);
+        EXPECT_EQ(respuestas, std::vector<bool>{false});
+    }
 }
 
 }  // namespace
