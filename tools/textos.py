@@ -162,6 +162,10 @@ def extraer():
             if fuente is None or not re.compile(r"\s*\)").match(texto, fin):
                 errores.append(f"{ruta}:{linea}: the text of {m.group(1)} must be a literal")
                 continue
+            if b"\r" in fuente:
+                # XML reads a carriage return back as a line feed: the text would never be found.
+                errores.append(f"{ruta}:{linea}: a translatable text cannot hold \\r")
+                continue
             contexto = contexto.decode("ascii")
             if contexto_en.setdefault(contexto, grupo) != grupo:
                 errores.append(f"{ruta}:{linea}: context {contexto} is used in two catalogues")

@@ -276,7 +276,7 @@ done
 # --- Every scene of the windows, on this desktop: no shown text cut at the edge of its box ---
 kill "${pids[-1]}" 2>/dev/null || true  # Tarvel itself: its windows would only be in the way
 escenas=(
-    "mainwin/mainwin_escaparate inicio abrir analizando ruta aviso noexiste acerca soltar unidades usados"
+    "mainwin/mainwin_escaparate inicio abrir analizando ruta aviso noexiste acerca soltar unidades usados idioma"
     "preview/preview_escaparate reproduciendo alto pausa lista4 lista elegida"
     "cleanup/cleanup_escaparate opciones revision nota carpeta defecto hecho recuperar aviso perdidos borrado"
 )
