@@ -18,7 +18,10 @@ namespace tarvel {
 namespace {
 
 // The mark stays the same in every language: the warnings are told apart by it.
-constexpr const char* kAviso = " >>> AVISO <<<   ";
+// The mark that opens a warning in the status box.
+std::string marcaAviso() {
+    return Traducir("Analisis", " >>> AVISO <<<   ");
+}
 
 std::string noExiste() {
     return Traducir("Analisis", "No existe el proyecto: %1");
@@ -46,7 +49,7 @@ std::size_t contarBAKFuera(const Estado& e) {
 // The status box's warnings, one a line; `nombrar` names the paths of a list, ten at most.
 class Avisos {
 public:
-    void linea(const std::string& l) { entera(kAviso + l); }
+    void linea(const std::string& l) { entera(marcaAviso() + l); }
     // A warning that carries its own mark.
     void entera(const std::string& l) {
         if (!texto_.empty()) texto_ += '\n';
@@ -193,12 +196,13 @@ bool AbrirProyecto(Contexto& ventana, std::string_view archivo) {
 
     reiniciar(c);
     if (!c.fs.examinar(archivo)) {
-        c.pantalla.Alerta(3, kAviso + Rellenar(noExiste(), {archivo}), true);
+        c.pantalla.Alerta(3, marcaAviso() + Rellenar(noExiste(), {archivo}), true);
         return false;
     }
     if (!Valido(c, archivo)) {
         c.pantalla.Alerta(
-            3, kAviso + Traducir("Analisis", "Este proyecto no tiene archivos de audio"), true);
+            3, marcaAviso() + Traducir("Analisis", "Este proyecto no tiene archivos de audio"),
+            true);
         return false;
     }
     e.Decoding = true;

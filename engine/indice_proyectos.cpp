@@ -140,9 +140,8 @@ SistemaArchivos& SinVista(SistemaArchivos& fs) {
     return fs;
 }
 
-// The mark stays the same in every language; the words after it are translated.
 void Avisar(Estado& e, const std::string& texto) {
-    e.AvisosIndice.push_back(" >>> AVISO <<<   " + texto);
+    e.AvisosIndice.push_back(Traducir("Analisis", " >>> AVISO <<<   ") + texto);
 }
 
 }  // namespace

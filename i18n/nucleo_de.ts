@@ -8,6 +8,10 @@
         <translation>Der Pfad wurde nicht gefunden</translation>
     </message>
     <message>
+        <source> &gt;&gt;&gt; AVISO &lt;&lt;&lt;   </source>
+        <translation> &gt;&gt;&gt; WARNUNG &lt;&lt;&lt;   </translation>
+    </message>
+    <message>
         <source>No existe el proyecto: %1</source>
         <translation>Das Projekt existiert nicht: %1</translation>
     </message>
@@ -291,6 +295,10 @@
 </context>
 <context>
     <name>Recuperacion</name>
+    <message>
+        <source> &gt;&gt;&gt; AVISO &lt;&lt;&lt; </source>
+        <translation> &gt;&gt;&gt; WARNUNG &lt;&lt;&lt; </translation>
+    </message>
     <message>
         <source>Este archivo no tiene archivos para recuperar</source>
         <translation>Diese Datei enthält keine wiederherstellbaren Dateien</translation>

@@ -8,6 +8,10 @@
         <translation>The path was not found</translation>
     </message>
     <message>
+        <source> &gt;&gt;&gt; AVISO &lt;&lt;&lt;   </source>
+        <translation> &gt;&gt;&gt; WARNING &lt;&lt;&lt;   </translation>
+    </message>
+    <message>
         <source>No existe el proyecto: %1</source>
         <translation>The project does not exist: %1</translation>
     </message>
@@ -293,6 +297,10 @@
 </context>
 <context>
     <name>Recuperacion</name>
+    <message>
+        <source> &gt;&gt;&gt; AVISO &lt;&lt;&lt; </source>
+        <translation> &gt;&gt;&gt; WARNING &lt;&lt;&lt; </translation>
+    </message>
     <message>
         <source>Este archivo no tiene archivos para recuperar</source>
         <translation>This file lists no files to restore</translation>

@@ -268,6 +268,10 @@ Gelesen?  Dann hier klicken
         <source>Proyectos (*.vip)|*.vip</source>
         <translation>Projekte (*.vip)|*.vip</translation>
     </message>
+    <message>
+        <source> &gt;&gt;&gt; AVISO &lt;&lt;&lt;   </source>
+        <translation> &gt;&gt;&gt; WARNUNG &lt;&lt;&lt;   </translation>
+    </message>
 </context>
 <context>
     <name>RutasDialogo</name>

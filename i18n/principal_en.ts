@@ -270,6 +270,10 @@ Once read...  click here
         <source>Proyectos (*.vip)|*.vip</source>
         <translation>Projects (*.vip)|*.vip</translation>
     </message>
+    <message>
+        <source> &gt;&gt;&gt; AVISO &lt;&lt;&lt;   </source>
+        <translation> &gt;&gt;&gt; WARNING &lt;&lt;&lt;   </translation>
+    </message>
 </context>
 <context>
     <name>RutasDialogo</name>

@@ -278,7 +278,7 @@ im Projekt: %3 liegt im Pfad:
     <name>VistaPrevia</name>
     <message>
         <source> &gt;&gt;&gt; AVISO &lt;&lt;&lt;   Este archivo no es reproducible</source>
-        <translation> &gt;&gt;&gt; AVISO &lt;&lt;&lt;   Diese Datei kann nicht abgespielt werden</translation>
+        <translation> &gt;&gt;&gt; WARNUNG &lt;&lt;&lt;   Diese Datei kann nicht abgespielt werden</translation>
     </message>
 </context>
 </TS>

@@ -281,7 +281,7 @@ in the project: %3 is at the path:
     <name>VistaPrevia</name>
     <message>
         <source> &gt;&gt;&gt; AVISO &lt;&lt;&lt;   Este archivo no es reproducible</source>
-        <translation> &gt;&gt;&gt; AVISO &lt;&lt;&lt;   This file cannot be played</translation>
+        <translation> &gt;&gt;&gt; WARNING &lt;&lt;&lt;   This file cannot be played</translation>
     </message>
 </context>
 </TS>

@@ -760,7 +760,7 @@ void Form1::AbrirElegido(const QString& elegido) {
     SistemaArchivosNativo& fs = ArchivosDe(leerMapa_());
     const auto ruta = RutaDos(fs, elegido);
     if (!ruta) {
-        Alerta(3, QStringLiteral(" >>> AVISO <<<   ") + AvisoSinUnidad(elegido), true);
+        Alerta(3, Tr("Form1", " >>> AVISO <<<   ") + AvisoSinUnidad(elegido), true);
         return;
     }
     UsarArchivos(fs);
@@ -841,7 +841,7 @@ void Form1::ListProyectos_Soltar(const QMimeData* datos) {
         Ejecutar([&](Contexto& c) { SoltarEnProyectos(c, items); });
         if (!sinUnidad.isEmpty())
             Alerta(3,
-                   QStringLiteral(" >>> AVISO <<<   ") +
+                   Tr("Form1", " >>> AVISO <<<   ") +
                        AvisoSinUnidad(sinUnidad.join(QStringLiteral(", "))),
                    true);
     });

@@ -40,7 +40,7 @@ constexpr std::size_t kIlegiblesNombradas = 5;
 }  // namespace
 
 Lista LineasSinArchivos() {
-    return {" >>> AVISO <<< ",
+    return {Traducir("Recuperacion", " >>> AVISO <<< "),
             "   " + Traducir("Recuperacion", "Este archivo no tiene archivos para recuperar")};
 }
 

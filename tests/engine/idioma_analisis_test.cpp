@@ -97,11 +97,11 @@ TEST_F(IdiomaAnalisisTest, CaptionsAndWarningsSpeakTheLanguageAndListsStayAsThey
         {"the warning of the backup left unread", [](const Vista& v) { return v.avisoAbierto; },
          " >>> AVISO <<<   1 proyectos _BAK no protegen sus archivos: marque Incluir Vip_BAK "
          "para protegerlos",
-         " >>> AVISO <<<   1 _BAK-Projekte sch\xFCtzen ihre Dateien nicht: Markieren Sie "
+         " >>> WARNUNG <<<   1 _BAK-Projekte sch\xFCtzen ihre Dateien nicht: Markieren Sie "
          "\x84Vip_BAK einbeziehen\x93, um sie zu sch\xFCtzen"},
         {"the warning of a project that is gone", [](const Vista& v) { return v.avisoInexistente; },
          " >>> AVISO <<<   No existe el proyecto: D:\\P\\Ido.vip",
-         " >>> AVISO <<<   Das Projekt existiert nicht: D:\\P\\Ido.vip"},
+         " >>> WARNUNG <<<   Das Projekt existiert nicht: D:\\P\\Ido.vip"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.que);
