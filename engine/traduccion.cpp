@@ -18,6 +18,24 @@ Eleccion& eleccion() {
     return e;
 }
 
+CatalogoQm catalogoDe(Idioma idioma) {
+    switch (idioma) {
+        case Idioma::kIngles:
+            return LeerCatalogoQm(Catalogo_kIngles());
+        case Idioma::kAleman:
+            return LeerCatalogoQm(Catalogo_kAleman());
+        case Idioma::kEspanol:
+            break;
+    }
+    return {};
+}
+
+std::string buscar(const CatalogoQm& catalogo, const char* contexto, const char* fuente) {
+    if (catalogo.empty()) return fuente;
+    const auto t = catalogo.find(ClaveCatalogo(contexto, fuente));
+    return t == catalogo.end() ? std::string(fuente) : t->second;
+}
+
 }  // namespace
 
 std::optional<Idioma> IdiomaDeCodigo(std::string_view codigo) {
@@ -66,17 +84,7 @@ Idioma IdiomaDelEntorno(const char* (*leer)(const char* variable)) {
 void ElegirIdioma(Idioma idioma) {
     Eleccion& e = eleccion();
     e.idioma = idioma;
-    switch (idioma) {
-        case Idioma::kIngles:
-            e.catalogo = LeerCatalogoQm(Catalogo_kIngles());
-            break;
-        case Idioma::kAleman:
-            e.catalogo = LeerCatalogoQm(Catalogo_kAleman());
-            break;
-        case Idioma::kEspanol:
-            e.catalogo.clear();
-            break;
-    }
+    e.catalogo = catalogoDe(idioma);
 }
 
 Idioma IdiomaElegido() {
@@ -84,10 +92,11 @@ Idioma IdiomaElegido() {
 }
 
 std::string Traducir(const char* contexto, const char* fuente) {
-    const Eleccion& e = eleccion();
-    if (e.catalogo.empty()) return fuente;
-    const auto t = e.catalogo.find(ClaveCatalogo(contexto, fuente));
-    return t == e.catalogo.end() ? std::string(fuente) : t->second;
+    return buscar(eleccion().catalogo, contexto, fuente);
+}
+
+std::string TraducirEn(Idioma idioma, const char* contexto, const char* fuente) {
+    return buscar(catalogoDe(idioma), contexto, fuente);
 }
 
 std::string Rellenar(std::string_view plantilla, std::initializer_list<std::string_view> valores) {

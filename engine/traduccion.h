@@ -35,6 +35,10 @@ Idioma IdiomaElegido();
 // Both are Windows-1252, as every text inside the program.
 std::string Traducir(const char* contexto, const char* fuente);
 
+// `fuente` in `idioma` whatever language was chosen: for a text that speaks of a language
+// about to be chosen. Reads the catalogue each time.
+std::string TraducirEn(Idioma idioma, const char* contexto, const char* fuente);
+
 // Marks a text for the catalogues where it is kept in a table and translated later, through
 // Traducir with the same context.
 #define TRADUCIBLE(contexto, fuente) fuente

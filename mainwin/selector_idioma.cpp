@@ -2,8 +2,7 @@
 
 #include <QActionGroup>
 
-#include "engine/catalogo_qm.h"
-#include "engine/catalogos_embebidos.h"
+#include "engine/traduccion.h"
 #include "shell/ajustes.h"
 #include "shell/colores.h"
 #include "shell/piezas.h"
@@ -13,25 +12,6 @@ namespace tarvel {
 namespace {
 
 constexpr Idioma kIdiomas[] = {Idioma::kEspanol, Idioma::kIngles, Idioma::kAleman};
-
-// Looked up in the catalogue of `idioma`, not in the one chosen at start: the note speaks the
-// language just chosen.
-std::string TraducirA(Idioma idioma, const char* contexto, const char* fuente) {
-    std::span<const unsigned char> qm;
-    switch (idioma) {
-        case Idioma::kIngles:
-            qm = Catalogo_kIngles();
-            break;
-        case Idioma::kAleman:
-            qm = Catalogo_kAleman();
-            break;
-        case Idioma::kEspanol:
-            return fuente;
-    }
-    const CatalogoQm catalogo = LeerCatalogoQm(qm);
-    const auto t = catalogo.find(ClaveCatalogo(contexto, fuente));
-    return t == catalogo.end() ? std::string(fuente) : t->second;
-}
 
 }  // namespace
 
@@ -49,9 +29,9 @@ QString NombreIdioma(Idioma idioma) {
 
 QString AvisoIdioma(Idioma idioma) {
     return aQString(
-        TraducirA(idioma, "SelectorIdioma",
-                  TRADUCIBLE("SelectorIdioma",
-                             "Tarvel usar\xE1 este idioma la pr\xF3xima vez que se inicie.")));
+        TraducirEn(idioma, "SelectorIdioma",
+                   TRADUCIBLE("SelectorIdioma",
+                              "Tarvel usar\xE1 este idioma la pr\xF3xima vez que se inicie.")));
 }
 
 SelectorIdioma::SelectorIdioma(QWidget* padre) : EtiquetaClic(padre) {
