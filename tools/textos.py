@@ -259,10 +259,15 @@ def main() -> int:
         return 1
     desfasados = []
     nombres = {g for _, g in GRUPOS}
-    for grupo in sorted(nombres):
-        for idioma in IDIOMAS:
+    for idioma in IDIOMAS:
+        # A text whose code moved to another folder keeps its translation: what any catalogue
+        # of the language holds for it comes along, its own catalogue first.
+        todos = {}
+        for otro in sorted((RAIZ / "i18n").glob(f"*_{idioma}.ts")):
+            todos.update(leer_ts(otro))
+        for grupo in sorted(nombres):
             ruta = RAIZ / "i18n" / f"{grupo}_{idioma}.ts"
-            nuevo = escribir_ts(idioma, grupos.get(grupo, {}), leer_ts(ruta))
+            nuevo = escribir_ts(idioma, grupos.get(grupo, {}), {**todos, **leer_ts(ruta)})
             if ruta.exists() and ruta.read_text(encoding="utf-8") == nuevo:
                 continue
             desfasados.append(ruta.relative_to(RAIZ).as_posix())
