@@ -10,7 +10,6 @@
 #include <QStringList>
 #include <QTimer>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -53,15 +52,6 @@ void rechazar(const std::string& plantilla, const QString& valor = {}) {
     std::fprintf(stderr, "tarvel: %s\n%s", texto.c_str(), uso().c_str());
 }
 
-std::optional<Idioma> idiomaDeOpcion(const std::string& codigo) {
-    return codigo.size() == 2 ? tarvel::IdiomaDeCodigo(codigo) : std::nullopt;
-}
-
-Idioma idiomaDelEntorno() {
-    return tarvel::IdiomaDelEntorno(
-        [](const char* variable) -> const char* { return std::getenv(variable); });
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -72,7 +62,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--") == 0) break;
         if (std::strcmp(argv[i], "--idioma") == 0 && i + 1 < argc) {
-            if (const auto idioma = idiomaDeOpcion(argv[++i])) idiomaAyuda = idioma;
+            if (const auto idioma = tarvel::IdiomaDeOpcion(argv[++i])) idiomaAyuda = idioma;
             continue;
         }
         if (std::strcmp(argv[i], "--version") == 0) {
@@ -80,7 +70,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            tarvel::ElegirIdioma(idiomaAyuda.value_or(idiomaDelEntorno()));
+            tarvel::ElegirIdioma(idiomaAyuda.value_or(tarvel::IdiomaDelSistema()));
             std::fputs(uso().c_str(), stdout);
             return 0;
         }
@@ -101,9 +91,11 @@ int main(int argc, char** argv) {
     std::optional<Idioma> idioma;
     for (qsizetype i = 0; i + 1 < argumentos.size() && argumentos[i] != QLatin1String("--"); ++i) {
         if (argumentos[i] != QLatin1String("--idioma")) continue;
-        if (const auto pedido = idiomaDeOpcion(argumentos[++i].toStdString())) idioma = pedido;
+        if (const auto pedido = tarvel::IdiomaDeOpcion(argumentos[++i].toStdString()))
+            idioma = pedido;
     }
-    tarvel::ElegirIdioma(idioma ? *idioma : tarvel::IdiomaRecordado().value_or(idiomaDelEntorno()));
+    tarvel::ElegirIdioma(idioma ? *idioma
+                                : tarvel::IdiomaRecordado().value_or(tarvel::IdiomaDelSistema()));
 
     QStringList proyectos;
     bool soloArchivos = false;
@@ -113,7 +105,7 @@ int main(int argc, char** argv) {
             soloArchivos = true;
         } else if (!soloArchivos && a == QLatin1String("--idioma")) {
             const QString codigo = i + 1 < argumentos.size() ? argumentos[++i] : QString();
-            if (!idiomaDeOpcion(codigo.toStdString())) {
+            if (!tarvel::IdiomaDeOpcion(codigo.toStdString())) {
                 rechazar(tarvel::Traducir("ProgramaTarvel", "idioma no v\xE1lido: %1"), codigo);
                 return 2;
             }

@@ -12,7 +12,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <numbers>
@@ -86,21 +85,6 @@ const std::vector<const char*> kLaterales = {
     "Sesiones/Directo/Audio/Directo_sala.HDP",
 };
 
-// A project stores its paths in the system's 8-bit code page: the few accented letters used
-// here (U+00A0 to U+00FF) are one byte each there.
-std::string Cp1252(const std::string& utf8) {
-    std::string s;
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        const auto b = static_cast<unsigned char>(utf8[i]);
-        if (b == 0xC2 || b == 0xC3) {
-            s += static_cast<char>((b == 0xC3 ? 0xC0 : 0x80) | (utf8[++i] & 0x3F));
-        } else {
-            s += static_cast<char>(b);
-        }
-    }
-    return s;
-}
-
 // A second and a half of a soft tone, 44.1 kHz, 16-bit mono.
 std::string Wav(double hercios) {
     constexpr std::uint32_t kMuestreo = 44100;
@@ -145,8 +129,7 @@ bool Escribir(const fs::path& ruta, const std::string& bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    tarvel::ElegirIdioma(tarvel::IdiomaDelEntorno(
-        [](const char* variable) -> const char* { return std::getenv(variable); }));
+    tarvel::ElegirIdioma(tarvel::IdiomaDelSistema());
     if (argc != 2) {
         std::fprintf(stderr, "%s\n",
                      tarvel::cp1252AUtf8(tarvel::Traducir("TarvelDemo", "uso: tarvel-demo CARPETA"))
@@ -165,7 +148,8 @@ int main(int argc, char** argv) {
     for (const Proyecto& p : kProyectos) {
         tarvel::prueba::ConstructorVip vip;
         vip.cabecera("Tarvel demo");
-        for (const char* r : p.rutas) vip.relleno(5).ruta(Cp1252(r));
+        // A project stores its paths in Windows-1252.
+        for (const char* r : p.rutas) vip.relleno(5).ruta(*tarvel::utf8ACp1252(r));
         bien &= Escribir(raiz / fs::path(reinterpret_cast<const char8_t*>(p.archivo)),
                          vip.relleno(64).fin().construir());
     }

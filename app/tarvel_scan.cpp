@@ -111,10 +111,6 @@ bool llevaValor(const std::string& opcion) {
            opcion == "--copia" || opcion == "--idioma";
 }
 
-std::optional<Idioma> idiomaDeOpcion(const std::string& codigo) {
-    return codigo.size() == 2 ? IdiomaDeCodigo(codigo) : std::nullopt;
-}
-
 // The language --idioma names, found before the arguments are read so that whatever they
 // make the program say is said in it; nothing when none is named, or none the program speaks
 // (reading the arguments says so).
@@ -125,7 +121,7 @@ std::optional<Idioma> idiomaPedido(int argc, char** argv) {
         if (a == "--soltar") break;  // the rest are items, whatever they look like
         if (!llevaValor(a) || i + 1 >= argc) continue;
         const std::string valor = argv[++i];
-        if (a == "--idioma") idioma = idiomaDeOpcion(valor);
+        if (a == "--idioma") idioma = IdiomaDeOpcion(valor);
     }
     return idioma;
 }
@@ -197,7 +193,7 @@ std::optional<Orden> leerArgumentos(int argc, char** argv, std::string& error) {
         } else if (a == "--idioma") {
             // Chosen already, before anything was said.
             const std::string v = argv[++i];
-            if (!idiomaDeOpcion(v)) {
+            if (!IdiomaDeOpcion(v)) {
                 error = mensaje(Traducir("TarvelScan", "idioma no v\xE1lido: %1"), {v});
                 return std::nullopt;
             }

@@ -57,29 +57,17 @@ private:
     std::size_t pos_ = 0;
 };
 
+// Every character of Windows-1252 is one UTF-16 unit; a surrogate (a character beyond the
+// first plane) is none of them.
 std::optional<std::string> utf16aCp1252(std::span<const unsigned char> be) {
-    std::string utf8;
+    std::string texto;
+    texto.reserve(be.size() / 2);
     for (std::size_t i = 0; i + 1 < be.size(); i += 2) {
-        char32_t c = char32_t(be[i]) << 8 | be[i + 1];
-        if (c >= 0xD800 && c < 0xDC00 && i + 3 < be.size()) {
-            const char32_t bajo = char32_t(be[i + 2]) << 8 | be[i + 3];
-            c = 0x10000 + ((c - 0xD800) << 10) + (bajo - 0xDC00);
-            i += 2;
-        }
-        if (c < 0x80) {
-            utf8 += char(c);
-        } else if (c < 0x800) {
-            utf8 += char(0xC0 | (c >> 6));
-            utf8 += char(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            utf8 += char(0xE0 | (c >> 12));
-            utf8 += char(0x80 | ((c >> 6) & 0x3F));
-            utf8 += char(0x80 | (c & 0x3F));
-        } else {
-            return std::nullopt;  // nothing beyond the first plane is in Windows-1252
-        }
+        const auto byte = CaracterCp1252(char32_t(be[i]) << 8 | be[i + 1]);
+        if (!byte) return std::nullopt;
+        texto += *byte;
     }
-    return utf8ACp1252(utf8);
+    return texto;
 }
 
 std::optional<std::string> utf8aCp1252(std::span<const unsigned char> s) {

@@ -17,7 +17,6 @@
 namespace tarvel {
 namespace {
 
-// The mark stays the same in every language: the warnings are told apart by it.
 // The mark that opens a warning in the status box.
 std::string marcaAviso() {
     return Traducir("Analisis", " >>> AVISO <<<   ");

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <iterator>
 
 #include "engine/traduccion.h"
 
@@ -18,14 +19,6 @@ char32_t aUnicode(unsigned char b) {
     return (b >= 0x80 && b <= 0x9F) ? kAltos[b - 0x80] : char32_t(b);
 }
 
-std::optional<unsigned char> aCp1252(char32_t c) {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<unsigned char>(c);
-    for (std::size_t i = 0; i < kAltos.size(); ++i) {
-        if (kAltos[i] == c) return static_cast<unsigned char>(0x80 + i);
-    }
-    return std::nullopt;
-}
-
 void anadirUtf8(std::string& s, char32_t c) {
     if (c < 0x80) {
         s += char(c);
@@ -39,22 +32,15 @@ void anadirUtf8(std::string& s, char32_t c) {
     }
 }
 
-// The units of TextoTamano from kilobytes on, by their power of 1024 less one.
-std::string unidad(std::size_t potencia) {
-    switch (potencia) {
-        case 0:
-            return Traducir("Medidas", "KB");
-        case 1:
-            return Traducir("Medidas", "MB");
-        case 2:
-            return Traducir("Medidas", "GB");
-        case 3:
-            return Traducir("Medidas", "TB");
-    }
-    return Traducir("Medidas", "PB");
-}
-
 }  // namespace
+
+std::optional<char> CaracterCp1252(char32_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
+    for (std::size_t i = 0; i < kAltos.size(); ++i) {
+        if (kAltos[i] == c) return static_cast<char>(0x80 + i);
+    }
+    return std::nullopt;
+}
 
 std::string cp1252AUtf8(std::string_view cp1252) {
     std::string s;
@@ -86,9 +72,9 @@ std::optional<std::string> utf8ACp1252(std::string_view utf8) {
             c = (c << 6) | (t & 0x3F);
         }
         if ((n == 2 && c < 0x80) || (n == 3 && c < 0x800)) return std::nullopt;  // overlong
-        const auto byte = aCp1252(c);
+        const auto byte = CaracterCp1252(c);
         if (!byte) return std::nullopt;
-        s += char(*byte);
+        s += *byte;
         i += n;
     }
     return s;
@@ -104,7 +90,9 @@ std::string minusculas(std::string_view texto) {
 
 std::string TextoTamano(std::uint64_t bytes) {
     if (bytes < 1024) return Rellenar(Traducir("Medidas", "%1 bytes"), {std::to_string(bytes)});
-    constexpr std::size_t kUnidades = 5;
+    static constexpr const char* kUnidades[] = {
+        TRADUCIBLE("Medidas", "KB"), TRADUCIBLE("Medidas", "MB"), TRADUCIBLE("Medidas", "GB"),
+        TRADUCIBLE("Medidas", "TB"), TRADUCIBLE("Medidas", "PB")};
     // In tenths, rounded; a size that rounds up to 1024 of one unit is one of the next.
     const auto decimasDe = [bytes](std::uint64_t escala) {
         return static_cast<std::uint64_t>((static_cast<long double>(bytes) * 10 + escala / 2) /
@@ -112,13 +100,14 @@ std::string TextoTamano(std::uint64_t bytes) {
     };
     std::uint64_t escala = 1024;
     std::size_t u = 0;
-    while (u + 1 < kUnidades && decimasDe(escala) >= 10240) {
+    while (u + 1 < std::size(kUnidades) && decimasDe(escala) >= 10240) {
         escala *= 1024;
         ++u;
     }
     const std::uint64_t decimas = decimasDe(escala);
     // The decimal comma is the program's in every language.
-    return std::to_string(decimas / 10) + "," + std::to_string(decimas % 10) + " " + unidad(u);
+    return std::to_string(decimas / 10) + "," + std::to_string(decimas % 10) + " " +
+           Traducir("Medidas", kUnidades[u]);
 }
 
 }  // namespace tarvel

@@ -16,6 +16,9 @@ std::string cp1252AUtf8(std::string_view cp1252);
 // Nothing when the text is not valid UTF-8 or holds a character Windows-1252 cannot hold.
 std::optional<std::string> utf8ACp1252(std::string_view utf8);
 
+// The byte of one character; nothing when Windows-1252 cannot store it.
+std::optional<char> CaracterCp1252(char32_t c);
+
 // Lower-cases ASCII letters only, as the extension tests do.
 std::string minusculas(std::string_view texto);
 

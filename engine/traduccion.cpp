@@ -1,5 +1,7 @@
 #include "engine/traduccion.h"
 
+#include <cstdlib>
+
 #include "engine/catalogo_qm.h"
 #include "engine/catalogos_embebidos.h"
 #include "engine/texto.h"
@@ -46,6 +48,10 @@ std::optional<Idioma> IdiomaDeCodigo(std::string_view codigo) {
     return std::nullopt;
 }
 
+std::optional<Idioma> IdiomaDeOpcion(std::string_view codigo) {
+    return codigo.size() == 2 ? IdiomaDeCodigo(codigo) : std::nullopt;
+}
+
 std::string_view CodigoDe(Idioma idioma) {
     switch (idioma) {
         case Idioma::kIngles:
@@ -79,6 +85,11 @@ Idioma IdiomaDelEntorno(const char* (*leer)(const char* variable)) {
         }
     }
     return IdiomaDeCodigo(locale).value_or(Idioma::kEspanol);
+}
+
+Idioma IdiomaDelSistema() {
+    return IdiomaDelEntorno(
+        [](const char* variable) -> const char* { return std::getenv(variable); });
 }
 
 void ElegirIdioma(Idioma idioma) {

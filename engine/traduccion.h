@@ -19,12 +19,16 @@ enum class Idioma { kEspanol, kIngles, kAleman };
 // other language and for "C" or "POSIX".
 std::optional<Idioma> IdiomaDeCodigo(std::string_view codigo);
 std::string_view CodigoDe(Idioma idioma);
+// The language of an --idioma option: the two letters alone, in either case.
+std::optional<Idioma> IdiomaDeOpcion(std::string_view codigo);
 
 // The language the system's locale asks for, as gettext reads it: the first of LANGUAGE's
 // list that the program speaks (unless the locale is C), else LC_ALL, LC_MESSAGES, LANG, the
 // first one set. Spanish when none names a language the program speaks. `leer` reads one
 // variable (getenv in the program, a table in the tests).
 Idioma IdiomaDelEntorno(const char* (*leer)(const char* variable));
+// The same, of this process's environment.
+Idioma IdiomaDelSistema();
 
 // Chooses the language of every later Traducir; Spanish until then. Called once at start,
 // before any thread runs.

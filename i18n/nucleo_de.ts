@@ -221,6 +221,10 @@
         <translation>%1 s</translation>
     </message>
     <message>
+        <source>%1 bytes</source>
+        <translation>%1 Byte</translation>
+    </message>
+    <message>
         <source>KB</source>
         <translatorcomment>igual: a unit symbol, the same in every language</translatorcomment>
         <translation>KB</translation>
@@ -244,10 +248,6 @@
         <source>PB</source>
         <translatorcomment>igual: a unit symbol, the same in every language</translatorcomment>
         <translation>PB</translation>
-    </message>
-    <message>
-        <source>%1 bytes</source>
-        <translation>%1 Byte</translation>
     </message>
 </context>
 <context>

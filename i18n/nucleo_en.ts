@@ -221,6 +221,11 @@
         <translation>%1 sec</translation>
     </message>
     <message>
+        <source>%1 bytes</source>
+        <translatorcomment>igual: the English word is the Spanish one</translatorcomment>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
         <source>KB</source>
         <translatorcomment>igual: a unit symbol, the same in every language</translatorcomment>
         <translation>KB</translation>
@@ -244,11 +249,6 @@
         <source>PB</source>
         <translatorcomment>igual: a unit symbol, the same in every language</translatorcomment>
         <translation>PB</translation>
-    </message>
-    <message>
-        <source>%1 bytes</source>
-        <translatorcomment>igual: the English word is the Spanish one</translatorcomment>
-        <translation>%1 bytes</translation>
     </message>
 </context>
 <context>

@@ -57,6 +57,23 @@ void Grabado(QWidget& v, const char* nombre, const QString& texto, QPointF base,
     (new RotuloPiel(texto, t, &v))->setObjectName(QLatin1String(nombre));
 }
 
+// The SVG of the word in the box `g` (in its window's pixels), shadow first.
+QByteArray Descripcion(const TrazoRotulo& t, const QRect& g, const QString& texto) {
+    QString svg = QStringLiteral(
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" "
+                      "viewBox=\"%3 %4 %1 %2\">")
+                      .arg(g.width())
+                      .arg(g.height())
+                      .arg(g.x())
+                      .arg(g.y());
+    if (t.sombra > 0) {
+        svg += Letras(t, t.base.y() + 1, QStringLiteral("#000000"), t.sombra, texto);
+    }
+    svg += Letras(t, t.base.y(), t.color.name(), 1, texto);
+    svg += QStringLiteral("</svg>");
+    return svg.toUtf8();
+}
+
 }  // namespace
 
 RotuloPiel::RotuloPiel(const QString& texto, const TrazoRotulo& trazo, QWidget* ventana)
@@ -77,26 +94,18 @@ RotuloPiel::RotuloPiel(const QString& texto, const TrazoRotulo& trazo, QWidget* 
     setGeometry(trazo.izquierda, arriba, trazo.derecha - trazo.izquierda, abajo - arriba);
 }
 
+RotuloPiel::~RotuloPiel() = default;
+
 void RotuloPiel::paintEvent(QPaintEvent*) {
     // Drawn by the same renderer, from the same description, as the skin drew it: the word
     // looks as it did in the picture, to the pixel.
-    const QRect g = geometry();
-    QString svg = QStringLiteral(
-                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" "
-                      "viewBox=\"%3 %4 %1 %2\">")
-                      .arg(g.width())
-                      .arg(g.height())
-                      .arg(g.x())
-                      .arg(g.y());
-    if (trazo_.sombra > 0) {
-        svg +=
-            Letras(trazo_, trazo_.base.y() + 1, QStringLiteral("#000000"), trazo_.sombra, text());
+    if (!dibujo_ || dibujado_ != text() || dibujadoEn_ != geometry()) {
+        dibujado_ = text();
+        dibujadoEn_ = geometry();
+        dibujo_ = std::make_unique<QSvgRenderer>(Descripcion(trazo_, dibujadoEn_, dibujado_));
     }
-    svg += Letras(trazo_, trazo_.base.y(), trazo_.color.name(), 1, text());
-    svg += QStringLiteral("</svg>");
-    QSvgRenderer dibujo(svg.toUtf8());
     QPainter p(this);
-    dibujo.render(&p, QRectF(rect()));
+    dibujo_->render(&p, QRectF(rect()));
 }
 
 void PonerRotulos(QWidget& v, Rotulos piel) {

@@ -7,6 +7,9 @@
 #include <QColor>
 #include <QLabel>
 #include <QPointF>
+#include <memory>
+
+class QSvgRenderer;
 
 namespace tarvel {
 
@@ -29,12 +32,17 @@ class RotuloPiel : public QLabel {
     Q_OBJECT
 public:
     RotuloPiel(const QString& texto, const TrazoRotulo& trazo, QWidget* ventana);
+    ~RotuloPiel() override;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
     TrazoRotulo trazo_;
+    // The word as last drawn: described and parsed again only when its text or box changes.
+    QString dibujado_;
+    QRect dibujadoEn_;
+    std::unique_ptr<QSvgRenderer> dibujo_;
 };
 
 // The skins that carry words.
