@@ -4,8 +4,7 @@
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QTimer>
-#include <algorithm>
-#include <limits>
+#include <memory>
 #include <thread>
 
 #include "cleanup/archivos_detenibles.h"
