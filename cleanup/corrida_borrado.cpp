@@ -1,19 +1,20 @@
 #include "cleanup/corrida_borrado.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QTimer>
-#include <algorithm>
-#include <limits>
+#include <memory>
+#include <thread>
 
+#include "cleanup/archivos_detenibles.h"
 #include "cleanup/bacup.h"
 #include "cleanup/carpeta.h"
 #include "cleanup/core/borrado.h"
+#include "cleanup/entrada_en_espera.h"
 #include "cleanup/paraborrar.h"
 #include "cleanup/plan/plan_de_estado.h"
+#include "cleanup/relevo_borrado.h"
 #include "engine/flujos.h"
 #include "shell/ajustes.h"
 #include "shell/dialogos.h"
@@ -24,15 +25,26 @@ namespace {
 
 bool enCurso = false;
 
+FabricaArchivosBorrado& Fabrica() {
+    static FabricaArchivosBorrado fabrica;
+    return fabrica;
+}
+
+// Its own instance, so that nothing the window thread does with the main window's reaches the
+// run's thread.
+std::unique_ptr<SistemaArchivos> ArchivosPara(const MapaUnidades& mapa) {
+    if (Fabrica()) return Fabrica()(mapa);
+    return std::make_unique<SistemaArchivosNativo>(mapa);
+}
+
 // How often the wait for Carpeta looks again at windows that may have gone.
 constexpr int kVistazoMs = 100;
 
-// The windows as the run sees them. Each is looked up when the run speaks to it: any of
-// them may have been closed since.
+// The windows as the run sees them, on the window thread. Each is looked up when the run's
+// word reaches it: any of them may have been closed since.
 class VentanasDeLaCorrida : public VentanasBorrado {
 public:
-    VentanasDeLaCorrida(RegistroVentanas& registro, InterfazPrincipal& form)
-        : registro_(registro), form_(&form.ventana()) {}
+    explicit VentanasDeLaCorrida(RegistroVentanas& registro) : registro_(registro) {}
 
     void cerrarCarpeta() override { registro_.Descargar<Carpeta>(); }
 
@@ -72,23 +84,16 @@ public:
         registro_.SiCargada<BacUp>([&](BacUp& w) { w.VerBarra(visible); });
     }
 
-    // The windows repaint between files; the person's clicks and keys wait for the end of
-    // the run, so nothing is closed or started halfway through a deletion.
-    void ceder() override {
-        if (reloj_.isValid() && reloj_.elapsed() < 15) return;
-        reloj_.start();
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
-
 private:
     RegistroVentanas& registro_;
-    QPointer<QWidget> form_;  // the main window
-    QElapsedTimer reloj_;
 };
 
-// A run from the press of "Hecho" to its result: the core runs the plan until it stops at a
-// question; the question is put to the person without waiting for the answer, and the plan
-// runs again once it comes. It lives on the main window, so it goes with it.
+// A run from the press of "Hecho" to its result: the core runs the plan on a thread of its own
+// until it stops at a question; the question is put to the person without waiting for the
+// answer, and the plan runs again once it comes. While the core works on the files the
+// person's input waits unseen (EntradaEnEspera). It lives on the main window, so it goes with
+// it; a run under way then finishes the file it is on, and its thread ends before the windows
+// go. The program's end does the same.
 class Corrida : public QObject {
 public:
     Corrida(RegistroVentanas& registro, InterfazPrincipal& form, PlanBorrado plan,
@@ -97,15 +102,19 @@ public:
           registro_(registro),
           form_(form),
           ventana_(&form.ventana()),
-          ventanas_(registro, form),
+          ventanas_(registro),
+          relevo_(*this, ventanas_, [this] { archivos_->entreArchivos(); }),
           plan_(std::move(plan)),
           alTerminar_(std::move(alTerminar)) {
         enCurso = true;
         vistazo_.setInterval(kVistazoMs);
         connect(&vistazo_, &QTimer::timeout, this, &Corrida::mirarCarpeta);
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
+                &Corrida::detener);
     }
-    // Gone with the main window while it waited: the run is over, nothing deleted.
+    // Gone with the main window: the files are left as the run left them, its result unseen.
     ~Corrida() override {
+        detener();
         if (!terminada_) enCurso = false;
     }
 
@@ -117,26 +126,20 @@ public:
             QTimer::singleShot(kVistazoMs, this, [this] { seguir(); });
             return;
         }
-        for (;;) {
-            // The review's lines resolve through the map of the analysis that made them: the
-            // main window may have read another since, in which their letter leads to another
-            // folder. The core holds the map resolved through now against the one the
-            // projects were seen through, and deletes nothing when they differ.
-            plan_.mapaLineas = form_.estado().MapaRevision;
-            ContextoBorrado c{form_.ArchivosDeRevision(), ventanas_};
-            ResultadoBorrado resultado = BorrarSegunPlan(c, plan_);
-            if (!resultado.pregunta) return terminar(resultado);
-            if (resultado.pregunta->tipo == PreguntaBorrado::Tipo::sinCopia) {
-                preguntar(resultado.pregunta->texto);
-                return;  // on with the answer
-            }
-            plan_.respuestas.carpeta.reset();
-            if (!mostrarCarpeta()) {
-                plan_.respuestas.carpeta = "";
-                continue;
-            }
-            return;  // on with the folder window's choice, or its close
-        }
+        // The review's lines resolve through the map of the analysis that made them: the
+        // main window may have read another since, in which their letter leads to another
+        // folder. The core holds the map resolved through now against the one the projects
+        // were seen through, and deletes nothing when they differ.
+        plan_.mapaLineas = form_.estado().MapaRevision;
+        archivos_ =
+            std::make_unique<ArchivosDetenibles>(ArchivosPara(form_.ArchivosDeRevision().mapa()));
+        espera_ = std::make_unique<EntradaEnEspera>(ventana_);
+        hilo_ = std::thread([this, plan = plan_] {
+            ContextoBorrado c{*archivos_, relevo_};
+            auto resultado = std::make_shared<ResultadoBorrado>(BorrarSegunPlan(c, plan));
+            // After everything the run showed: the same receiver keeps the order.
+            relevo_.enviar([this, resultado](VentanasBorrado&) { hecho(*resultado); });
+        });
     }
 
 private:
@@ -144,11 +147,42 @@ private:
     InterfazPrincipal& form_;
     QPointer<QWidget> ventana_;  // the main window
     VentanasDeLaCorrida ventanas_;
+    RelevoVentanas relevo_;
     PlanBorrado plan_;
     AlTerminarBorrado alTerminar_;
     QPointer<Carpeta> carpeta_;
     QTimer vistazo_;
     bool terminada_ = false;
+    // While the core works on the files.
+    std::unique_ptr<ArchivosDetenibles> archivos_;
+    std::unique_ptr<EntradaEnEspera> espera_;
+    std::thread hilo_;
+
+    // The run's thread is done with the plan: the person's input counts again, and the run
+    // ends or asks what it stopped at.
+    void hecho(const ResultadoBorrado& resultado) {
+        if (hilo_.joinable()) hilo_.join();  // at once: its last act was to send this
+        espera_.reset();
+        if (!resultado.pregunta) return terminar(resultado);
+        if (resultado.pregunta->tipo == PreguntaBorrado::Tipo::sinCopia) {
+            preguntar(resultado.pregunta->texto);
+            return;  // on with the answer
+        }
+        plan_.respuestas.carpeta.reset();
+        if (!mostrarCarpeta()) {
+            plan_.respuestas.carpeta = "";
+            seguir();
+        }
+        // Else on with the folder window's choice, or its close.
+    }
+
+    // The file the run is on is finished; the files after it are left as they are.
+    void detener() {
+        if (!hilo_.joinable()) return;
+        archivos_->pedirParada();
+        hilo_.join();
+        espera_.reset();
+    }
 
     // A yes/no question before deleting without a backup, parented to the review window. The
     // run goes on from the event loop once it is answered, not from inside the box.
@@ -243,6 +277,10 @@ void InformarConservados(RegistroVentanas& registro, InterfazPrincipal& form,
 
 bool BorradoEnCurso() {
     return enCurso;
+}
+
+void InstalarArchivosBorrado(FabricaArchivosBorrado fabrica) {
+    Fabrica() = std::move(fabrica);
 }
 
 bool CorrerBorrado(RegistroVentanas& registro, InterfazPrincipal& form,

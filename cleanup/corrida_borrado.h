@@ -5,6 +5,7 @@
 // the windows.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -22,8 +23,9 @@ using AlTerminarBorrado = std::function<void(const ResultadoBorrado&)>;
 // every window may be closed meanwhile: it then ends as the core ends a run whose folder window
 // was closed. It deletes the marked files of `lineas`, the review's lines as they stood when the
 // run was asked for, and no other listed file, on a plan made of them, the analysis and
-// `opciones`. `alTerminar` receives what it did when it ends, at once when there is nothing to
-// ask; the run is under way until that returns.
+// `opciones`. The files are worked on by a thread of its own while the windows go on painting
+// and the person's input is dropped; `alTerminar` receives what the run did, on the window
+// thread, once it ends; the run is under way until that returns.
 bool CorrerBorrado(RegistroVentanas& registro, InterfazPrincipal& form,
                    const OpcionesBorrado& opciones, LineasRevision lineas,
                    AlTerminarBorrado alTerminar);
@@ -34,5 +36,12 @@ void AplicarBorrado(RegistroVentanas& registro, InterfazPrincipal& form,
                     const ResultadoBorrado& resultado, std::string carpetaAnterior);
 
 bool BorradoEnCurso();
+
+// Makes the file system each run works on, from the drive map of the review's lines: the
+// native one unless one is installed here (a test's, that fails or waits where it is told to).
+// Called on the window thread; what it makes is used by the run's thread alone.
+using FabricaArchivosBorrado =
+    std::function<std::unique_ptr<SistemaArchivos>(const MapaUnidades& mapa)>;
+void InstalarArchivosBorrado(FabricaArchivosBorrado fabrica);
 
 }  // namespace tarvel

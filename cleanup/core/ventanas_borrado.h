@@ -2,7 +2,8 @@
 // What the deletion run shows, hides and fills on the windows (the options window, the review
 // window and the folder window) as it goes. It asks nothing of them: the answers only a person
 // can give come in its plan.
-// Texts are Windows-1252.
+// Texts are Windows-1252. Every call comes on the thread the run works on, which need not be
+// the windows' own: an implementation that shows them passes them on.
 
 #include <cstdint>
 #include <string>
@@ -35,7 +36,7 @@ public:
     virtual void verIniciarBorrado(bool visible) { (void)visible; }
     virtual void verCerrar(bool visible) { (void)visible; }
 
-    // The yield to the event loop; called after every file.
+    // Called between two files: where a run may be stopped, or yield to an event loop.
     virtual void ceder() {}
 };
 

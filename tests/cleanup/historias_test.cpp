@@ -296,6 +296,7 @@ TEST_F(Historias, TheRunDeletesTheMarkedLinesItIsHandedAndNoOtherListedFile) {
     std::optional<ResultadoBorrado> r;
     ASSERT_TRUE(CorrerBorrado(registro, form(), op, {dadas, {true, false}},
                               [&r](const ResultadoBorrado& hecho) { r = hecho; }));
+    ASSERT_TRUE(EsperarFinBorrado());
 
     ASSERT_TRUE(r);
     EXPECT_EQ(r->borrados, Lista{dadas[0]});
@@ -647,8 +648,7 @@ TEST_F(Historias,
     clicUnidad(*carpeta, "D:\\");
     QTest::keyClicks(Control<QLineEdit>(*carpeta, "TextCarpeta"), QStringLiteral("Copia2"));
     clic(Control<Button>(*carpeta, "cmdCarpeta"));
-    ASSERT_TRUE(QTest::qWaitFor([] { return !BorradoEnCurso(); }, 10000));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(EsperarFinBorrado());
     QTest::qWait(150);  // long enough for a second run to show the folder window again
 
     EXPECT_FALSE(registro.Cargada<Carpeta>());

@@ -27,6 +27,7 @@
 #include "tests/support/constructor_vip.h"
 #include "tests/support/control.h"
 #include "tests/support/dialogos_guion.h"
+#include "tests/support/espera_borrado.h"
 #include "tests/support/trabajos.h"
 
 namespace tarvel::prueba {
@@ -162,9 +163,8 @@ protected:
         });
         limite.start(10000);
         clic(Control<Button>(registro.Ventana<ParaBorrar>(), "cmdHecho"));
-        QTest::qWait(0);
-        ASSERT_TRUE(QTest::qWaitFor([] { return !BorradoEnCurso(); }, 10000));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTest::qWait(0);  // the button's click, from the event loop: the run starts
+        ASSERT_TRUE(EsperarFinBorrado());
         QTest::qWait(20);  // the analysis a deletion repeats, from the event loop
     }
 
