@@ -27,6 +27,7 @@
 #include "tests/support/constructor_vip.h"
 #include "tests/support/control.h"
 #include "tests/support/dialogos_guion.h"
+#include "tests/support/espera_ventana.h"
 #include "tests/support/trabajos.h"
 
 namespace tarvel::prueba {
@@ -120,10 +121,11 @@ protected:
         return QString::fromStdString(unidad.nativo(rel).string());
     }
 
-    // Opens D:\Sesiones\Tema.vip through the main window's open button.
+    // Opens D:\Sesiones\Tema.vip through the main window's open button, to the analysis' end.
     void analizar() {
         dialogos->respuestas.push_back(nativo(d, "Sesiones\\Tema.vip"));
         clic(Control<Button>(form(), "AbrirFichero"));
+        EXPECT_TRUE(EsperarLibre(form()));
     }
 
     // The delete button, then the options window's button that shows the review window.
@@ -166,6 +168,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([] { return !BorradoEnCurso(); }, 10000));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QTest::qWait(20);  // the analysis a deletion repeats, from the event loop
+        EXPECT_TRUE(EsperarLibre(form()));
     }
 
     // Checks or clears a drive of Carpeta by clicking its line.
