@@ -1,12 +1,13 @@
 // The open workflow of the main window on the benchmark archive (generar_corpus), driven the
-// way a user drives it: the open button, the dialog answered, the window answering events
-// throughout. It prints what the window adds to the analysis itself and how long the window
-// went without answering.
+// way a user drives it: the open button, the dialog answered, the window's event loop running
+// until the analysis has ended. It prints what the window adds to the analysis itself and how
+// long the window went without answering.
 //
 //   QT_QPA_PLATFORM=offscreen bench_ventana DIR
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QListView>
 #include <QScrollBar>
 #include <QTimer>
@@ -68,7 +69,10 @@ int main(int argc, char** argv) {
         hueco = 0;
         tics = 0;
         pulso.start();
+        QEventLoop hastaLibre;
+        QObject::connect(&form, &Form1::Libre, &hastaLibre, &QEventLoop::quit);
         emit Control<Button>(form, "AbrirFichero")->Click();
+        if (form.Ocupada()) hastaLibre.exec();
         const qint64 t = reloj.elapsed();
         pulso.stop();
         mejor = mejor < 0 ? t : std::min(mejor, t);

@@ -22,6 +22,7 @@
 #include "mainwin/unidades_indice.h"
 #include "mainwin/usados_por_otros.h"
 #include "mainwin/vecinas.h"
+#include "mainwin/vista_pequena.h"
 #include "shell/acoples.h"
 #include "shell/ajustes.h"
 #include "shell/ancho_lista.h"
@@ -95,7 +96,12 @@ Form1::Form1(RegistroVentanas& registro, std::function<MapaUnidades()> leerMapa)
     : VentanaPiel(QStringLiteral(":/tarvel/ventanas/form1.svg"), kRojo, false),
       registro_(registro),
       leerMapa_(std::move(leerMapa)),
-      pantalla_(*this) {
+      pantalla_(*this),
+      hilo_(
+          pantalla_, estado_, [this](AnalisisEnHilo::Instante& i) { AlAvance(i); },
+          [this](Estado&& final, const std::vector<int>& ajustes) {
+              AlTerminar(std::move(final), ajustes);
+          }) {
     UsarArchivos(ArchivosDe(leerMapa_()));
     PonerRotulos(*this, Rotulos::kForm1);
     CrearControles();
@@ -713,11 +719,60 @@ void Form1::UsarArchivos(SistemaArchivosNativo& fs) {
     ElegirIndice(estado_.Indice, fs.mapa());
 }
 
-void Form1::Ejecutar(const std::function<void(Contexto&)>& flujo) {
-    pantalla_.Empezar();
-    Contexto c = contexto();
-    flujo(c);
+bool Form1::Ocupada() const {
+    return fase_ != Fase::libre || arranquesPendientes_ > 0 || repeticionPendiente_;
+}
+
+bool Form1::Ejecutar(std::function<void(Contexto&)> flujo, std::function<void()> despues) {
+    if (fase_ != Fase::libre) return false;
+    fase_ = Fase::analizando;
+    despues_ = std::move(despues);
+    // The windows around this one still read the window's state while the workflow runs.
+    MarcarEnCurso(estado_, true);
+    Estado copia = CopiaLigera(estado_);
+    MarcarEnCurso(copia, false);
+    hilo_.Empezar(std::move(copia), *fs_, std::move(flujo));
+    return true;
+}
+
+void Form1::AlAvance(AnalisisEnHilo::Instante& instante) {
+    // Taken before the workflow saw the cancel: it would show the cancelled run as running.
+    if (fase_ == Fase::cancelando && !instante.parado) return;
+    PonerVista(estado_, instante.vista, !TimerLap.isActive());
+    for (std::size_t i = 0; i < instante.listas.size(); ++i) {
+        if (!instante.listas[i]) continue;
+        Lista& lista = ListaDeNumero(estado_, int(i));
+        lista.swap(*instante.listas[i]);
+        modelos_[i]->Sincronizar(true);
+        hilo_.Desechar(std::make_shared<Lista>(std::move(*instante.listas[i])));
+    }
+    pantalla_.Sumar(std::move(instante.avance));
+    Reflejar(false);
+    if (alCeder_) alCeder_();
+}
+
+void Form1::AlTerminar(Estado&& final, const std::vector<int>& ajustes) {
+    ConservarCasillas(final, estado_);
+    // Swapped: the lists' models keep reading the same lists, which hold the new lines now,
+    // and the old ones are freed elsewhere.
+    auto viejo = std::make_shared<Estado>(std::move(final));
+    std::swap(estado_, *viejo);
+    hilo_.Desechar(std::move(viejo));
+    fase_ = Fase::libre;
     Reflejar(true);
+    for (const int numero : ajustes) pantalla_.AjustarAnchoLista(ListaDeNumero(estado_, numero));
+    if (resetPendiente_) {
+        resetPendiente_ = false;
+        Contexto c = contexto();
+        Resetear(c);
+        Reflejar(true);
+    }
+    if (auto despues = std::exchange(despues_, {})) despues();
+    AvisarSiLibre();
+}
+
+void Form1::AvisarSiLibre() {
+    if (!Ocupada()) emit Libre();
 }
 
 QString Form1::CarpetaInicial() {
@@ -740,7 +795,7 @@ QString Form1::CarpetaInicial() {
 void Form1::AbrirFichero_Click() {
     // Also while a cancelled analysis is still finishing: the engine would refuse the project
     // the user had just chosen.
-    if (Ocupado(estado_)) return;
+    if (Ocupada()) return;
     VistaPreviaActual().Descargar();
     const QString elegido = DialogosActuales().abrirArchivo(
         this, Tr("Form1", "Abrir"), Tr("Form1", "Proyectos (*.vip)|*.vip"), CarpetaInicial());
@@ -750,7 +805,7 @@ void Form1::AbrirFichero_Click() {
 }
 
 void Form1::AbrirProyectoDe(const QString& nativo) {
-    if (Ocupado(estado_)) return;
+    if (Ocupada()) return;
     VistaPreviaActual().Descargar();
     // A file manager or a shell may name it relative to where the program started.
     AbrirElegido(QFileInfo(nativo).absoluteFilePath());
@@ -766,7 +821,7 @@ void Form1::AbrirElegido(const QString& elegido) {
     UsarArchivos(fs);
     Recordar(UltimoAnalisis::Tipo::abrir, fs);
     ultimo_.proyecto = *ruta;
-    Ejecutar([&](Contexto& c) { AbrirProyecto(c, *ruta); });
+    Ejecutar([proyecto = *ruta](Contexto& c) { AbrirProyecto(c, proyecto); });
 }
 
 void Form1::Recordar(UltimoAnalisis::Tipo tipo, SistemaArchivosNativo& fs) {
@@ -784,33 +839,40 @@ void Form1::RepetirAnalisis() {
     // none of its windows is on the call stack.
     QTimer::singleShot(0, this, [this] {
         repeticionPendiente_ = false;
-        if (Ocupado(estado_) || !ultimo_.fs) return;
+        if (fase_ != Fase::libre || !ultimo_.fs) return AvisarSiLibre();
         const UltimoAnalisis ultimo = ultimo_;
-        const EleccionRevision eleccion = TomarEleccion(estado_);
+        auto eleccion = std::make_shared<const EleccionRevision>(TomarEleccion(estado_));
         // The boxes as they were for that analysis; a box changed since waits for the next.
         estado_.CheckSubPath = ultimo.subcarpetas;
         estado_.CheckBAK = ultimo.bak;
         UsarArchivos(*ultimo.fs);
         VistaPreviaActual().Descargar();
-        if (ultimo.tipo == UltimoAnalisis::Tipo::abrir) {
-            Ejecutar([&](Contexto& c) { AbrirProyecto(c, ultimo.proyecto); });
-        } else {
-            Ejecutar([&](Contexto& c) { SoltarEnProyectos(c, ultimo.items); });
-        }
-        if (!ultimo.elegido.empty() && !estado_.Cancelado) {
-            const Lista& proyectos = estado_.ListProyectos;
-            for (std::size_t i = 0; i < proyectos.size(); ++i) {
-                if (RutaDesdeUnidad(proyectos[i]) != ultimo.elegido) continue;
-                Ejecutar([i](Contexto& c) { DobleClicProyectos(c, i); });
-                break;
+        auto terminar = [this, ultimo, eleccion] {
+            estado_.CheckSubPath = CheckSubPath->isChecked();
+            estado_.CheckBAK = CheckBAK->isChecked();
+            ultimo_ = ultimo;
+            if (!estado_.Cancelado) {
+                DevolverEleccion(estado_, *eleccion);
+                LimpiezaActual().AjustarAnchoLista(*this, estado_.revisionBorrar);
             }
-        }
-        estado_.CheckSubPath = CheckSubPath->isChecked();
-        estado_.CheckBAK = CheckBAK->isChecked();
-        ultimo_ = ultimo;
-        if (!estado_.Cancelado) {
-            DevolverEleccion(estado_, eleccion);
-            LimpiezaActual().AjustarAnchoLista(*this, estado_.revisionBorrar);
+        };
+        // The project read into list 1 by a double-click then is read again.
+        auto releer = [this, ultimo, terminar] {
+            if (!ultimo.elegido.empty() && !estado_.Cancelado) {
+                const Lista& proyectos = estado_.ListProyectos;
+                for (std::size_t i = 0; i < proyectos.size(); ++i) {
+                    if (RutaDesdeUnidad(proyectos[i]) != ultimo.elegido) continue;
+                    Ejecutar([i](Contexto& c) { DobleClicProyectos(c, i); }, terminar);
+                    return;
+                }
+            }
+            terminar();
+        };
+        if (ultimo.tipo == UltimoAnalisis::Tipo::abrir) {
+            Ejecutar([proyecto = ultimo.proyecto](Contexto& c) { AbrirProyecto(c, proyecto); },
+                     releer);
+        } else {
+            Ejecutar([items = ultimo.items](Contexto& c) { SoltarEnProyectos(c, items); }, releer);
         }
     });
 }
@@ -831,31 +893,35 @@ void Form1::ListProyectos_Soltar(const QMimeData* datos) {
         }
     }
     // The drop is answered at once; the analysis runs once the drag has ended.
+    ++arranquesPendientes_;
     QTimer::singleShot(0, this, [this, fs, items = std::move(items), sinUnidad] {
-        // A running analysis keeps its map to the end; the drop is refused then anyway.
-        if (!Ocupado(estado_)) {
-            UsarArchivos(*fs);
-            Recordar(UltimoAnalisis::Tipo::soltar, *fs);
-            ultimo_.items = items;
-        }
-        Ejecutar([&](Contexto& c) { SoltarEnProyectos(c, items); });
-        if (!sinUnidad.isEmpty())
+        --arranquesPendientes_;
+        const auto avisar = [this, sinUnidad] {
+            if (sinUnidad.isEmpty()) return;
             Alerta(3,
                    Tr("Form1", " >>> AVISO <<<   ") +
                        AvisoSinUnidad(sinUnidad.join(QStringLiteral(", "))),
                    true);
+        };
+        // A drop in the middle of an analysis would work on the same lists as it; the running
+        // one keeps its map to the end.
+        if (fase_ != Fase::libre) return avisar();
+        UsarArchivos(*fs);
+        Recordar(UltimoAnalisis::Tipo::soltar, *fs);
+        ultimo_.items = items;
+        Ejecutar([items](Contexto& c) { SoltarEnProyectos(c, items); }, avisar);
     });
 }
 
 void Form1::ListProyectos_Click(const QModelIndex& indice) {
-    if (estado_.Decoding) return;
+    if (fase_ == Fase::analizando) return;
     MostrarRuta(indice.data().toString());
     VistaPreviaActual().Detener();
     VistaPreviaActual().OcultarInfoFile();
 }
 
 void Form1::ListProyectos_DblClick(const QModelIndex& indice) {
-    if (Ocupado(estado_) || !indice.isValid()) return;
+    if (Ocupada() || !indice.isValid()) return;
     const auto fila = std::size_t(indice.row());
     if (fila < estado_.ListProyectos.size()) {
         ultimo_.elegido = RutaDesdeUnidad(estado_.ListProyectos[fila]);
@@ -864,12 +930,21 @@ void Form1::ListProyectos_DblClick(const QModelIndex& indice) {
 }
 
 void Form1::cmdCancelar_Click() {
+    // The window shows the cancel at once; the workflow sees it at its next yield.
     Contexto c = contexto();
     Cancelar(c);
+    if (fase_ == Fase::analizando) {
+        fase_ = Fase::cancelando;
+        hilo_.Cancelar();
+    }
     Reflejar(false);
 }
 
 void Form1::cmdReset_Click() {
+    if (fase_ != Fase::libre) {
+        resetPendiente_ = true;
+        return;
+    }
     Contexto c = contexto();
     Resetear(c);
     Reflejar(true);
@@ -877,9 +952,11 @@ void Form1::cmdReset_Click() {
 
 void Form1::Salir_Click() {
     VistaPreviaActual().DescargarPlayer();
-    // A running analysis sees the cancel and winds down instead of finishing its lists; the
-    // program ends when it has returned.
-    estado_.Cancelado = true;
+    // A running analysis is cancelled; the window waits for its thread when it goes.
+    if (fase_ == Fase::analizando) {
+        fase_ = Fase::cancelando;
+        hilo_.Cancelar();
+    }
     hide();
     QCoreApplication::quit();
 }
@@ -892,6 +969,7 @@ void Form1::closeEvent(QCloseEvent* e) {
 }
 
 void Form1::TimerLap_Timer() {
+    if (fase_ != Fase::libre) hilo_.Tic();
     TickCrono(estado_);
     TextLapsoTotal->setText(aQString(estado_.TextLapsoTotal.texto));
 }

@@ -2,8 +2,9 @@
 // The main window: where an analysis starts and ends. It holds the shared state of the
 // analysis (Estado), shows the four numbered lists with their captions, the status box, the
 // banner, the progress bar and the clock, and runs the engine's workflows from its handlers.
-// It does no analysis of its own: it gathers the user's choice, calls the engine, and mirrors
-// Estado into its controls after every yield.
+// It does no analysis of its own: it gathers the user's choice and runs the engine's workflow
+// on a thread of its own (AnalisisEnHilo), mirroring what the workflow shows as it comes, and
+// its state once it ends. One workflow at a time: the window's Fase says whether one runs.
 //
 // The windows built around it reach it through InterfazPrincipal (mainwin/form1_interfaz.h):
 // the state and the file system, the status box, the path strip, where it stands. Its
@@ -24,6 +25,7 @@
 
 #include "engine/contexto.h"
 #include "engine/sistema_archivos_nativo.h"
+#include "mainwin/analisis_en_hilo.h"
 #include "mainwin/form1_interfaz.h"
 #include "mainwin/pantalla_form1.h"
 #include "shell/boton.h"
@@ -90,15 +92,27 @@ public:
     // in the status box; nothing happens while an analysis runs.
     void AbrirProyectoDe(const QString& nativo);
 
-    // Called at each real yield of a running analysis, before the events are processed.
-    void AlCeder(std::function<void()> accion) { pantalla_.alCeder = std::move(accion); }
-    // How often a running analysis lets the window answer: at most once per `ms`.
-    void IntervaloCeder(int ms) { pantalla_.intervaloMs = ms; }
+    // An analysis runs, or is cancelled and still ending, or one is about to start.
+    bool Ocupada() const override;
+
+    // Called on the window's thread at each snapshot of a running analysis, once it is shown.
+    void AlCeder(std::function<void()> accion) { alCeder_ = std::move(accion); }
+    // How often a running analysis sends the window what it shows: at most once per `ms`.
+    // 0: at every yield, the analysis waiting at each until the window has shown it and
+    // called AlCeder's action.
+    void IntervaloCeder(int ms) { hilo_.intervaloMs = ms; }
+    // The running analysis' own state, which the window gets at its end: to be read only
+    // from AlCeder's action with an interval of 0, while the analysis waits.
+    const Estado* EstadoEnCurso() const { return hilo_.EstadoEnCurso(); }
 
     // Raised by every Space pressed on the window; lowered by the key routine of lists 2 and 4.
     bool EspacioPulsado = false;
     // The text the path strip showed last.
     QString Zoom;
+
+signals:
+    // No analysis runs any longer, and none is about to start.
+    void Libre();
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -112,7 +126,12 @@ private:
     void NombrarControles();
     void EscucharReproductor();
     void Load();
-    void Ejecutar(const std::function<void(Contexto&)>& flujo);
+    // Runs `flujo` on a thread of its own, then `despues` on the window's state. False, and
+    // nothing runs, while another runs.
+    bool Ejecutar(std::function<void(Contexto&)> flujo, std::function<void()> despues = {});
+    void AlAvance(AnalisisEnHilo::Instante& instante);
+    void AlTerminar(Estado&& final, const std::vector<int>& ajustes);
+    void AvisarSiLibre();
     void Reflejar(bool completo);
     void ColocarRotulos();
 
@@ -201,10 +220,18 @@ private:
         sistemas_;
     SistemaArchivosNativo* fs_ = nullptr;
     PantallaForm1 pantalla_;
+    // Whether a workflow runs: the window's own answer, whatever the state it mirrors says.
+    enum class Fase { libre, analizando, cancelando } fase_ = Fase::libre;
+    bool resetPendiente_ = false;    // a reset clicked while a workflow ran: at its end
+    int arranquesPendientes_ = 0;    // workflows queued to start from the event loop
+    std::function<void()> despues_;  // what follows the running workflow
+    std::function<void()> alCeder_;
     std::array<ModeloLista*, 4> modelos_{};
     QStringListModel* modeloRuta_ = nullptr;
     std::array<QString, 4> tooltipsListas_;  // saved at load: lists 1, 3, 2, 4
     const QEvent* ultimaTecla_ = nullptr;
+    // Last: a running workflow is stopped and joined before the state and file systems go.
+    AnalisisEnHilo hilo_;
 };
 
 }  // namespace tarvel

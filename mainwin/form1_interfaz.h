@@ -24,6 +24,9 @@ public:
     // Through the map of the analysis that made the review's lines, which a deletion uses.
     virtual SistemaArchivosNativo& ArchivosDeRevision() = 0;
     virtual Contexto contexto() = 0;
+    // An analysis runs (or a cancelled one is still ending, or one is about to start): the
+    // state is not to be touched or relied on until it has ended.
+    virtual bool Ocupada() const = 0;
     // The window: where it stands, whether it is shown, the parent of a dialog.
     virtual QWidget& ventana() = 0;
 

@@ -1,7 +1,6 @@
 #include "mainwin/pantalla_form1.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <algorithm>
 #include <limits>
 
@@ -21,32 +20,31 @@ int Entero(std::int64_t v) {
 }  // namespace
 
 void PantallaForm1::Alerta(int color, const std::string& texto, bool visible) {
-    const int anterior = aviso_ ? aviso_->color : 0;
-    aviso_ = Aviso{color >= 1 && color <= 3 ? color : anterior, texto, visible};
+    avance_.Alerta(color, texto, visible);
 }
 
 void PantallaForm1::barraRango(std::int64_t minimo, std::int64_t maximo) {
-    rango_ = {minimo, std::max(minimo, maximo)};
+    avance_.barraRango(minimo, maximo);
 }
 
 void PantallaForm1::barraValor(std::int64_t valor) {
-    valor_ = valor;
+    avance_.barraValor(valor);
 }
 
 void PantallaForm1::Mostrar() {
-    if (aviso_) {
-        const Aviso aviso = std::move(*aviso_);
-        aviso_.reset();
+    if (avance_.aviso) {
+        const Avance::Aviso aviso = std::move(*avance_.aviso);
+        avance_.aviso.reset();
         form_.Alerta(aviso.color, aQString(aviso.texto), aviso.visible);
     }
     QProgressBar& barra = *form_.XP_ProgressBar1;
-    if (rango_) {
-        barra.setRange(Entero(rango_->first), Entero(rango_->second));
-        rango_.reset();
+    if (avance_.rango) {
+        barra.setRange(Entero(avance_.rango->first), Entero(avance_.rango->second));
+        avance_.rango.reset();
     }
-    if (valor_) {
-        barra.setValue(std::clamp(Entero(*valor_), barra.minimum(), barra.maximum()));
-        valor_.reset();
+    if (avance_.valor) {
+        barra.setValue(std::clamp(Entero(*avance_.valor), barra.minimum(), barra.maximum()));
+        avance_.valor.reset();
     }
 }
 
@@ -63,27 +61,6 @@ void PantallaForm1::cursorEspera(bool espera) {
         QApplication::restoreOverrideCursor();
         --esperas_;
     }
-}
-
-void PantallaForm1::ceder() {
-    // The engine yields after every byte it reads: reading the clock each time would cost
-    // more than the reading. Every 64th yield is close enough to the interval.
-    if (intervaloMs > 0 && reloj_.isValid()) {
-        if (++cesiones_ % 64 != 0 || reloj_.elapsed() < intervaloMs) return;
-    }
-    Responder();
-}
-
-void PantallaForm1::cederEnEspera() {
-    if (intervaloMs > 0 && reloj_.isValid() && reloj_.elapsed() < intervaloMs) return;
-    Responder();
-}
-
-void PantallaForm1::Responder() {
-    reloj_.start();
-    form_.Reflejar(false);
-    if (alCeder) alCeder();
-    QCoreApplication::processEvents();
 }
 
 void PantallaForm1::mostrarTextDecode(bool visible) {

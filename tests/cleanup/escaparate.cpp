@@ -30,6 +30,7 @@
 #include "shell/vestuario.h"
 #include "tests/support/control.h"
 #include "tests/support/escena.h"
+#include "tests/support/espera_ventana.h"
 #include "tests/support/trabajos.h"
 
 namespace {
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
     Esperar(300);
     Control<QCheckBox>(form, "CheckSubPath")->setChecked(true);
     Clic(Control<Button>(form, "AbrirFichero"));
+    prueba::EsperarLibre(form);
 
     if (escena == QStringLiteral("perdidos")) {
         Clic(Control<Button>(form, "cmdPerdidos"));

@@ -214,6 +214,7 @@ TEST_F(Historias, BackUpIntoAChosenFolderRestoreFromItsLogAndSaveTheLostFiles) {
     ASSERT_TRUE(Control<Button>(rec, "Command1")->isVisible());
     clic(Control<Button>(rec, "Command1"));
     QTest::qWait(20);  // the analysis a restore repeats, from the event loop
+    ASSERT_TRUE(EsperarLibre(form()));
     EXPECT_EQ(d.contenido("Sesiones\\Audio\\viejo1.wav"), bytes("viejo1.wav"));
     EXPECT_EQ(d.contenido("Sesiones\\Audio\\toma.wma"), bytes("toma.wma"));
     // Back on the disk, back in list 4 and in the review, where the choices made stay.
@@ -508,6 +509,7 @@ TEST_F(Historias, ARemappedLetterNeverRedirectsTheReviewAndANewlyMappedDriveOpen
     mapaPropio = nuevo;
     dialogos->respuestas.push_back(nativo(f, "Midi.vip"));
     clic(Control<Button>(form(), "AbrirFichero"));
+    ASSERT_TRUE(EsperarLibre(form()));
     EXPECT_EQ(Control<CajaTexto>(form(), "TextDecode")->toPlainText(),
               QStringLiteral(" >>> AVISO <<<   Este proyecto no tiene archivos de audio"));
 
@@ -523,6 +525,7 @@ TEST_F(Historias, ARemappedLetterNeverRedirectsTheReviewAndANewlyMappedDriveOpen
     f.crear("Sesiones\\toma.wav", "RIFF");
     dialogos->respuestas.push_back(nativo(f, "Sesiones\\Nuevo.vip"));
     clic(Control<Button>(form(), "AbrirFichero"));
+    ASSERT_TRUE(EsperarLibre(form()));
     EXPECT_EQ(lineas(Control<QListView>(form(), "ListVip")),
               QStringList{QStringLiteral("F:\\Sesiones\\toma.wav")});
 }

@@ -22,9 +22,7 @@ protected:
         ElegirIdioma(Idioma::kEspanol);
     }
     // The analysis a deletion or a restore repeats runs from the event loop.
-    void esperarAnalisis() {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !Ocupado(estado()); }, 10000));
-    }
+    void esperarAnalisis() { EXPECT_TRUE(EsperarLibre(form())); }
     // Opens the recovery window, chooses `log` in its dialog and waits for the reading.
     Recuperar& leerLog(const QString& log) {
         clic(Control<EtiquetaClic>(form(), "RecuperaBorrados"));

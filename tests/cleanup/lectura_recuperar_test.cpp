@@ -96,6 +96,7 @@ TEST_F(LecturaRecuperar, ASecondLogChosenWhileTheFirstIsReadIsTheOneShownAndRest
 
     clic(Control<Button>(rec, "Command1"));
     QTest::qWait(20);  // the analysis a restore repeats, from the event loop
+    ASSERT_TRUE(EsperarLibre(form()));
     EXPECT_EQ(d.contenido("Perdidos\\uno.wav"), "uno");
     EXPECT_EQ(d.contenido("Perdidos\\dos.wav"), "dos");
     EXPECT_FALSE(d.existe("Perdidos\\tres.wav"));

@@ -28,6 +28,7 @@
 #include "tests/support/control.h"
 #include "tests/support/dialogos_guion.h"
 #include "tests/support/espera_borrado.h"
+#include "tests/support/espera_ventana.h"
 #include "tests/support/trabajos.h"
 
 namespace tarvel::prueba {
@@ -121,10 +122,11 @@ protected:
         return QString::fromStdString(unidad.nativo(rel).string());
     }
 
-    // Opens D:\Sesiones\Tema.vip through the main window's open button.
+    // Opens D:\Sesiones\Tema.vip through the main window's open button, to the analysis' end.
     void analizar() {
         dialogos->respuestas.push_back(nativo(d, "Sesiones\\Tema.vip"));
         clic(Control<Button>(form(), "AbrirFichero"));
+        EXPECT_TRUE(EsperarLibre(form()));
     }
 
     // The delete button, then the options window's button that shows the review window.
@@ -166,6 +168,7 @@ protected:
         QTest::qWait(0);  // the button's click, from the event loop: the run starts
         ASSERT_TRUE(EsperarFinBorrado());
         QTest::qWait(20);  // the analysis a deletion repeats, from the event loop
+        EXPECT_TRUE(EsperarLibre(form()));
     }
 
     // Checks or clears a drive of Carpeta by clicking its line.

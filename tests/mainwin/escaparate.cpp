@@ -24,6 +24,7 @@
 #include "tests/support/constructor_vip.h"
 #include "tests/support/control.h"
 #include "tests/support/escena.h"
+#include "tests/support/espera_ventana.h"
 
 namespace {
 
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
             if (QWidget* d = QApplication::activeModalWidget()) d->close();
         });
         emit Control<Button>(form, "AbrirFichero")->Click();
+        prueba::EsperarLibre(form);
         return hecha ? 0 : 1;
     }
     if (escena == QStringLiteral("analizando")) {
@@ -90,13 +92,14 @@ int main(int argc, char** argv) {
         form.IntervaloCeder(0);
         bool hecha = false;
         form.AlCeder([&] {
-            if (hecha || form.estado().ListUtilizados.size() < 8) return;
+            if (hecha || form.EstadoEnCurso()->ListUtilizados.size() < 8) return;
             hecha = true;
             form.Reflejar();
             Foto(salida);
         });
         Control<QCheckBox>(form, "CheckSubPath")->setChecked(true);
         emit Control<Button>(form, "AbrirFichero")->Click();
+        prueba::EsperarLibre(form);
         return hecha ? 0 : 1;
     }
     if (escena == QStringLiteral("soltar")) {
@@ -108,6 +111,7 @@ int main(int argc, char** argv) {
                escena != QStringLiteral("unidades") && escena != QStringLiteral("idioma")) {
         Control<QCheckBox>(form, "CheckSubPath")->setChecked(true);
         emit Control<Button>(form, "AbrirFichero")->Click();
+        prueba::EsperarLibre(form);
     }
     if (escena == QStringLiteral("ruta"))
         emit Control<EtiquetaClic>(form, "LabelCount(0)")->Click();

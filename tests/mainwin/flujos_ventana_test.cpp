@@ -33,6 +33,7 @@ protected:
     // What every finished workflow leaves: the window mirrors the state it owns.
     void esperarReflejo() {
         Form1& f = form();
+        ASSERT_TRUE(EsperarLibre(f));
         const Estado& e = f.estado();
         EXPECT_EQ(lineas(Control<QListView>(f, "ListVip")), lineas(e.ListVip));
         EXPECT_EQ(lineas(Control<QListView>(f, "ListUtilizados")), lineas(e.ListUtilizados));
@@ -216,6 +217,7 @@ TEST_F(FlujosVentana, AProjectThatIsGoneIsAWarningFromTheCommandLineAndFromADrop
         EXPECT_TRUE(numerosVisibles());
     };
     f.AbrirProyectoDe(nativo("P\\Ido.vip"));  // what "tarvel P/Ido.vip" does
+    ASSERT_TRUE(EsperarLibre(f));
     avisa();
     abrir("P\\Tema.vip");
     soltar(Control<QListView>(f, "ListProyectos")->viewport(), {url("P\\Ido.vip")});
@@ -332,7 +334,7 @@ TEST_F(FlujosVentana, CancelClickedWhileTheAnalysisYieldsKeepsWhatWasBuilt) {
     bool cancelado = false;
     f.AlCeder([&] {
         // List 2 has its first project: the user clicks the visible cancel button.
-        if (cancelado || f.estado().ListUtilizados.empty()) return;
+        if (cancelado || f.EstadoEnCurso()->ListUtilizados.empty()) return;
         ASSERT_TRUE(Control<Button>(f, "cmdCancelar")->isVisible());
         ASSERT_TRUE(Control<EtiquetaClic>(f, "LabelAviso")->isVisible());
         clic(Control<Button>(f, "cmdCancelar"));

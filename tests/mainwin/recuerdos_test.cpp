@@ -86,6 +86,7 @@ TEST_F(Recuerdos, TheOpenDialogStartsWhereItChoseLastInAnEarlierRun) {
     EXPECT_EQ(dialogos->carpetas.back(), raiz);
     dialogos->respuestas.push_back(nativo("P\\Sub\\Hijo.vip"));
     clic(Control<Button>(deNuevo(), "AbrirFichero"));
+    ASSERT_TRUE(EsperarLibre(form()));
     EXPECT_EQ(dialogos->carpetas.back(), raiz);
 
     clic(Control<Button>(deNuevo(), "AbrirFichero"));
@@ -103,6 +104,7 @@ TEST_F(Recuerdos, AProjectNamedOnTheCommandLineIsOpenedAsTheDialogWouldOpenIt) {
     for (const char* rel : {"P\\Tema.vip", "P\\Midi.vip"}) {
         dialogos->respuestas.push_back(nativo(rel));
         clic(Control<Button>(deNuevo(), "AbrirFichero"));
+        ASSERT_TRUE(EsperarLibre(form()));
         porDialogo[rel] = pantalla();
     }
     ASSERT_EQ(porDialogo["P\\Tema.vip"].vip,
@@ -124,6 +126,7 @@ TEST_F(Recuerdos, AProjectNamedOnTheCommandLineIsOpenedAsTheDialogWouldOpenIt) {
         SCOPED_TRACE(caso.nombre);
         const auto preguntas = dialogos->carpetas.size();
         deNuevo().AbrirProyectoDe(caso.argumento);
+        ASSERT_TRUE(EsperarLibre(form()));
         EXPECT_EQ(pantalla(), porDialogo[caso.como]);
         EXPECT_EQ(dialogos->carpetas.size(), preguntas);  // no dialog
     }

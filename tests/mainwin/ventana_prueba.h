@@ -19,6 +19,7 @@
 #include "tests/support/constructor_vip.h"
 #include "tests/support/control.h"
 #include "tests/support/dialogos_guion.h"
+#include "tests/support/espera_ventana.h"
 
 namespace tarvel::prueba {
 
@@ -102,15 +103,22 @@ protected:
 
     void clic(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
 
-    // Opens a project through the open button, the dialog answered with `rel`.
+    // Opens a project through the open button, the dialog answered with `rel`, and waits for
+    // the analysis to end.
     void abrir(std::string_view rel) {
         dialogos->respuestas.push_back(nativo(rel));
         clic(Control<Button>(form(), "AbrirFichero"));
+        EXPECT_TRUE(EsperarLibre(form()));
     }
 
     // Drops `urls` (or, when empty, plain text) on `destino`, as a file manager would, and
-    // lets the queued analysis run.
+    // waits for the queued analysis to end.
     void soltar(QWidget* destino, const QList<QUrl>& urls) {
+        soltarSinEsperar(destino, urls);
+        EXPECT_TRUE(EsperarLibre(form()));
+    }
+    // The drop alone: its analysis is queued to start from the event loop.
+    void soltarSinEsperar(QWidget* destino, const QList<QUrl>& urls) {
         QMimeData datos;
         if (urls.isEmpty()) {
             datos.setText(QStringLiteral("no es una lista de archivos"));
@@ -124,8 +132,6 @@ protected:
         QDropEvent caer(en, Qt::CopyAction, &datos, Qt::LeftButton, {});
         QApplication::sendEvent(destino, &caer);
         EXPECT_TRUE(caer.isAccepted());
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
     }
 
     QUrl url(std::string_view rel) const { return QUrl::fromLocalFile(nativo(rel)); }

@@ -32,6 +32,7 @@
 #include "shell/vestuario.h"
 #include "tests/support/control.h"
 #include "tests/support/escena.h"
+#include "tests/support/espera_ventana.h"
 
 namespace {
 
@@ -129,6 +130,7 @@ int main(int argc, char** argv) {
     Esperar(300);
     Control<QCheckBox>(form, "CheckSubPath")->setChecked(true);
     emit Control<Button>(form, "AbrirFichero")->Click();
+    prueba::EsperarLibre(form);
     Esperar(300);
     Control<QCheckBox>(form, "CheckPlayer")->click();
 
