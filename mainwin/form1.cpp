@@ -246,8 +246,8 @@ void Form1::CrearControles() {
     ListProyectos = NuevaLista(this, zonas[2]);
     ListBorrar = NuevaLista(this, zonas[3]);
     for (QListView* l : {ListVip, ListUtilizados, ListProyectos, ListBorrar}) l->hide();
-    const Lista* lineas[4] = {&estado_.ListVip, &estado_.ListUtilizados, &estado_.ListProyectos,
-                              &estado_.ListBorrar};
+    const Lista* lineas[4] = {&analisis_.referenciasDelProyecto, &analisis_.referenciasUsadas,
+                              &analisis_.proyectos, &analisis_.noUtilizados};
     QListView* listas[4] = {ListVip, ListUtilizados, ListProyectos, ListBorrar};
     for (int i = 0; i < 4; ++i) {
         modelos_[i] = new ModeloLista(*lineas[i], this);
@@ -422,12 +422,12 @@ void Form1::CrearControles() {
     connect(cmdMinimizar, &Button::Click, this, &QWidget::showMinimized);
     connect(&TimerLap, &QTimer::timeout, this, &Form1::TimerLap_Timer);
     connect(CheckSubPath, &QCheckBox::toggled, this,
-            [this](bool si) { estado_.CheckSubPath = si; });
-    connect(CheckBAK, &QCheckBox::toggled, this, [this](bool si) { estado_.CheckBAK = si; });
+            [this](bool si) { analisis_.subcarpetas = si; });
+    connect(CheckBAK, &QCheckBox::toggled, this, [this](bool si) { analisis_.bak = si; });
     connect(CheckToolTips, &QCheckBox::clicked, this, &Form1::CheckToolTips_Click);
     connect(ImageInfoVip, &EtiquetaClic::Click, this, &Form1::ImageInfoVip_Click);
     connect(ListProyectosInfo, &CajaTexto::Click, this, [this] {
-        estado_.visible.ListProyectosInfo = false;
+        analisis_.visible.ListProyectosInfo = false;
         Reflejar();
     });
     connect(TextDecode, &CajaTexto::Click, this, &Form1::TextDecode_Click);
@@ -502,16 +502,16 @@ void Form1::Load() {
     }
     const QString decimal = QLocale::system().decimalPoint();
     if (decimal.size() == 1 && decimal[0].unicode() < 0x80) {
-        estado_.SeparadorDecimal = char(decimal[0].unicode());
+        analisis_.separadorDecimal = char(decimal[0].unicode());
     }
-    estado_.ListUtilizados.clear();
+    analisis_.referenciasUsadas.clear();
     VistaPreviaActual().CargarPlayer();
     tooltipsListas_ = {TooltipListas(), TooltipProyectos(), TooltipListas(), TooltipListas()};
     RecordarCasilla(*CheckToolTips, QStringLiteral("form1/ver_tooltips"));
     // Shown, the lists keep the tooltips they were built with (list 4's differs from the
     // saved one until the box is switched).
     if (!CheckToolTips->isChecked()) CheckToolTips_Click();
-    estado_.visible.ListProyectosInfo = true;  // the help text shows at start
+    analisis_.visible.ListProyectosInfo = true;  // the help text shows at start
     VistaPreviaActual().CargarSA();
     Reflejar(true);
 }
@@ -548,7 +548,7 @@ void Form1::MostrarRuta(const QString& texto) {
     ListPath->resize(ListPath->width(), 45);
     modeloRuta_->setStringList({texto});
     tarvel::AjustarAnchoLista(*ListPath);
-    bool& visible = estado_.visible.ListPath;
+    bool& visible = analisis_.visible.ListPath;
     visible = texto != Zoom || !visible;
     Zoom = texto;
     ListPath->setVisible(visible);
@@ -579,7 +579,7 @@ QString Form1::ProyectoSeleccionado() const {
 }
 
 void Form1::OcultarRuta() {
-    estado_.visible.ListPath = false;
+    analisis_.visible.ListPath = false;
     ListPath->hide();
 }
 
@@ -587,7 +587,7 @@ void Form1::MostrarLineas(const QStringList& lineas) {
     modeloRuta_->setStringList(lineas);
     ListPath->resize(ListPath->width(), lineas.size() > 1 ? 58 : 45);
     tarvel::AjustarAnchoLista(*ListPath);
-    estado_.visible.ListPath = true;
+    analisis_.visible.ListPath = true;
     ListPath->show();
     ListPath->raise();
 }
@@ -603,7 +603,7 @@ void Form1::Reflejar() {
 
 void Form1::Reflejar(bool completo) {
     pantalla_.Mostrar();
-    const Visibilidad& v = estado_.visible;
+    const Visibilidad& v = analisis_.visible;
     ListVip->setVisible(v.ListVip);
     ListUtilizados->setVisible(v.ListUtilizados);
     ListProyectos->setVisible(v.ListProyectos);
@@ -622,10 +622,10 @@ void Form1::Reflejar(bool completo) {
     LabelD->setVisible(v.LabelD);
 
     const std::pair<const Rotulo*, std::array<EtiquetaClic*, 2>*> pares[4] = {
-        {estado_.LabelCount, &LabelCount},
-        {estado_.LabelAdd, &LabelAdd},
-        {estado_.LabelCheck, &LabelCheck},
-        {estado_.LabelErase, &LabelErase}};
+        {analisis_.LabelCount, &LabelCount},
+        {analisis_.LabelAdd, &LabelAdd},
+        {analisis_.LabelCheck, &LabelCheck},
+        {analisis_.LabelErase, &LabelErase}};
     for (const auto& [rotulos, etiquetas] : pares) {
         for (int i = 0; i < 2; ++i) {
             (*etiquetas)[i]->setText(aQString(rotulos[i].texto));
@@ -633,7 +633,7 @@ void Form1::Reflejar(bool completo) {
         }
     }
     const std::pair<const Rotulo*, QLineEdit*> relojes[2] = {
-        {&estado_.TextLapsoTotal, TextLapsoTotal}, {&estado_.TimeDeco, TimeDeco}};
+        {&analisis_.TextLapsoTotal, TextLapsoTotal}, {&analisis_.TimeDeco, TimeDeco}};
     for (const auto& [rotulo, caja] : relojes) {
         const QString texto = aQString(rotulo->texto);
         if (caja->text() != texto) caja->setText(texto);
@@ -697,33 +697,41 @@ SistemaArchivosNativo& Form1::ArchivosDe(MapaUnidades mapa) {
 }
 
 SistemaArchivosNativo& Form1::ArchivosDeRevision() {
-    if (!estado_.MapaRevision) return *fs_;
+    if (!analisis_.mapaRevision) return *fs_;
     // The review's map is one this window read, so it is known by itself without comparing.
     for (const auto& [mapa, sistema] : sistemas_) {
-        if (mapa == estado_.MapaRevision) return *sistema;
+        if (mapa == analisis_.mapaRevision) return *sistema;
     }
-    return ArchivosDe(*estado_.MapaRevision);
+    return ArchivosDe(*analisis_.mapaRevision);
 }
 
 void Form1::UsarArchivos(SistemaArchivosNativo& fs) {
     fs_ = &fs;
     for (const auto& [mapa, sistema] : sistemas_) {
-        if (sistema.get() == &fs) estado_.MapaAnalisis = mapa;
+        if (sistema.get() == &fs) analisis_.mapa = mapa;
     }
-    ElegirIndice(estado_.Indice, fs.mapa());
+    ElegirIndice(analisis_.indice, fs.mapa());
 }
 
 void Form1::Ejecutar(const std::function<void(Contexto&)>& flujo) {
+    if (Ocupado()) return;
+    parada_ = std::stop_source();
+    enCurso_ = true;
     pantalla_.Empezar();
     Contexto c = contexto();
     flujo(c);
+    enCurso_ = false;
+    if (resetPendiente_) {
+        resetPendiente_ = false;
+        Resetear(c);
+    }
     Reflejar(true);
 }
 
 QString Form1::CarpetaInicial() {
     // The folder of the last project, else where the dialog chose from in an earlier run,
     // else the first drive the projects may live on.
-    std::string carpeta = estado_.DirVip;
+    std::string carpeta = analisis_.carpetaProyecto;
     while (carpeta.size() > 3 && carpeta.back() == '\\') carpeta.pop_back();
     if (!carpeta.empty()) {
         if (const auto nativa = fs_->resolver(carpeta)) return QFile::decodeName(nativa->c_str());
@@ -740,7 +748,7 @@ QString Form1::CarpetaInicial() {
 void Form1::AbrirFichero_Click() {
     // Also while a cancelled analysis is still finishing: the engine would refuse the project
     // the user had just chosen.
-    if (Ocupado(estado_)) return;
+    if (Ocupado()) return;
     VistaPreviaActual().Descargar();
     const QString elegido = DialogosActuales().abrirArchivo(
         this, Tr("Form1", "Abrir"), Tr("Form1", "Proyectos (*.vip)|*.vip"), CarpetaInicial());
@@ -750,7 +758,7 @@ void Form1::AbrirFichero_Click() {
 }
 
 void Form1::AbrirProyectoDe(const QString& nativo) {
-    if (Ocupado(estado_)) return;
+    if (Ocupado()) return;
     VistaPreviaActual().Descargar();
     // A file manager or a shell may name it relative to where the program started.
     AbrirElegido(QFileInfo(nativo).absoluteFilePath());
@@ -773,8 +781,8 @@ void Form1::Recordar(UltimoAnalisis::Tipo tipo, SistemaArchivosNativo& fs) {
     ultimo_ = UltimoAnalisis{};
     ultimo_.tipo = tipo;
     ultimo_.fs = &fs;
-    ultimo_.subcarpetas = estado_.CheckSubPath;
-    ultimo_.bak = estado_.CheckBAK;
+    ultimo_.subcarpetas = analisis_.subcarpetas;
+    ultimo_.bak = analisis_.bak;
 }
 
 void Form1::RepetirAnalisis() {
@@ -784,12 +792,12 @@ void Form1::RepetirAnalisis() {
     // none of its windows is on the call stack.
     QTimer::singleShot(0, this, [this] {
         repeticionPendiente_ = false;
-        if (Ocupado(estado_) || !ultimo_.fs) return;
+        if (Ocupado() || !ultimo_.fs) return;
         const UltimoAnalisis ultimo = ultimo_;
-        const EleccionRevision eleccion = TomarEleccion(estado_);
+        const EleccionRevision eleccion = TomarEleccion(analisis_);
         // The boxes as they were for that analysis; a box changed since waits for the next.
-        estado_.CheckSubPath = ultimo.subcarpetas;
-        estado_.CheckBAK = ultimo.bak;
+        analisis_.subcarpetas = ultimo.subcarpetas;
+        analisis_.bak = ultimo.bak;
         UsarArchivos(*ultimo.fs);
         VistaPreviaActual().Descargar();
         if (ultimo.tipo == UltimoAnalisis::Tipo::abrir) {
@@ -797,20 +805,20 @@ void Form1::RepetirAnalisis() {
         } else {
             Ejecutar([&](Contexto& c) { SoltarEnProyectos(c, ultimo.items); });
         }
-        if (!ultimo.elegido.empty() && !estado_.Cancelado) {
-            const Lista& proyectos = estado_.ListProyectos;
+        if (!ultimo.elegido.empty() && !parada_.stop_requested()) {
+            const Lista& proyectos = analisis_.proyectos;
             for (std::size_t i = 0; i < proyectos.size(); ++i) {
                 if (RutaDesdeUnidad(proyectos[i]) != ultimo.elegido) continue;
                 Ejecutar([i](Contexto& c) { DobleClicProyectos(c, i); });
                 break;
             }
         }
-        estado_.CheckSubPath = CheckSubPath->isChecked();
-        estado_.CheckBAK = CheckBAK->isChecked();
+        analisis_.subcarpetas = CheckSubPath->isChecked();
+        analisis_.bak = CheckBAK->isChecked();
         ultimo_ = ultimo;
-        if (!estado_.Cancelado) {
-            DevolverEleccion(estado_, eleccion);
-            LimpiezaActual().AjustarAnchoLista(*this, estado_.revisionBorrar);
+        if (!parada_.stop_requested()) {
+            DevolverEleccion(analisis_, eleccion);
+            LimpiezaActual().AjustarAnchoLista(*this, analisis_.revision.lineas);
         }
     });
 }
@@ -833,7 +841,7 @@ void Form1::ListProyectos_Soltar(const QMimeData* datos) {
     // The drop is answered at once; the analysis runs once the drag has ended.
     QTimer::singleShot(0, this, [this, fs, items = std::move(items), sinUnidad] {
         // A running analysis keeps its map to the end; the drop is refused then anyway.
-        if (!Ocupado(estado_)) {
+        if (!Ocupado()) {
             UsarArchivos(*fs);
             Recordar(UltimoAnalisis::Tipo::soltar, *fs);
             ultimo_.items = items;
@@ -848,30 +856,35 @@ void Form1::ListProyectos_Soltar(const QMimeData* datos) {
 }
 
 void Form1::ListProyectos_Click(const QModelIndex& indice) {
-    if (estado_.Decoding) return;
+    if (descodificando_) return;
     MostrarRuta(indice.data().toString());
     VistaPreviaActual().Detener();
     VistaPreviaActual().OcultarInfoFile();
 }
 
 void Form1::ListProyectos_DblClick(const QModelIndex& indice) {
-    if (Ocupado(estado_) || !indice.isValid()) return;
+    if (Ocupado() || !indice.isValid()) return;
     const auto fila = std::size_t(indice.row());
-    if (fila < estado_.ListProyectos.size()) {
-        ultimo_.elegido = RutaDesdeUnidad(estado_.ListProyectos[fila]);
+    if (fila < analisis_.proyectos.size()) {
+        ultimo_.elegido = RutaDesdeUnidad(analisis_.proyectos[fila]);
     }
     Ejecutar([fila](Contexto& c) { DobleClicProyectos(c, fila); });
 }
 
 void Form1::cmdCancelar_Click() {
+    parada_.request_stop();
     Contexto c = contexto();
     Cancelar(c);
     Reflejar(false);
 }
 
 void Form1::cmdReset_Click() {
-    Contexto c = contexto();
-    Resetear(c);
+    if (enCurso_) {
+        resetPendiente_ = true;
+    } else {
+        Contexto c = contexto();
+        Resetear(c);
+    }
     Reflejar(true);
 }
 
@@ -879,7 +892,7 @@ void Form1::Salir_Click() {
     VistaPreviaActual().DescargarPlayer();
     // A running analysis sees the cancel and winds down instead of finishing its lists; the
     // program ends when it has returned.
-    estado_.Cancelado = true;
+    parada_.request_stop();
     hide();
     QCoreApplication::quit();
 }
@@ -892,8 +905,8 @@ void Form1::closeEvent(QCloseEvent* e) {
 }
 
 void Form1::TimerLap_Timer() {
-    TickCrono(estado_);
-    TextLapsoTotal->setText(aQString(estado_.TextLapsoTotal.texto));
+    TickCrono(analisis_);
+    TextLapsoTotal->setText(aQString(analisis_.TextLapsoTotal.texto));
 }
 
 // --- Chrome ---
@@ -905,7 +918,7 @@ void Form1::CheckToolTips_Click() {
 }
 
 void Form1::ImageInfoVip_Click() {
-    estado_.visible.ListProyectosInfo = !estado_.visible.ListProyectosInfo;
+    analisis_.visible.ListProyectosInfo = !analisis_.visible.ListProyectosInfo;
     Reflejar(false);
 }
 
@@ -928,7 +941,7 @@ void Form1::mouseDoubleClickEvent(QMouseEvent* e) {
 void Form1::TeclasVentana(const QKeyEvent& tecla) {
     VistaPrevia& vista = VistaPreviaActual();
     const EstadoReproduccion playState = vista.playState();
-    estado_.visible.ListPath = false;
+    analisis_.visible.ListPath = false;
     ListPath->hide();
     const int codigo = CodigoTecla(tecla);
     if (codigo == kTeclaEspacio) {
@@ -959,7 +972,7 @@ bool Form1::eventFilter(QObject* objeto, QEvent* evento) {
         return true;
     }
     if (objeto == ListPath->viewport() && tipo == QEvent::MouseButtonRelease) {
-        estado_.visible.ListPath = false;
+        analisis_.visible.ListPath = false;
         ListPath->hide();
         return true;
     }

@@ -1,9 +1,9 @@
 #pragma once
-// The main window: where an analysis starts and ends. It holds the shared state of the
-// analysis (Estado), shows the four numbered lists with their captions, the status box, the
-// banner, the progress bar and the clock, and runs the engine's workflows from its handlers.
-// It does no analysis of its own: it gathers the user's choice, calls the engine, and mirrors
-// Estado into its controls after every yield.
+// The main window: where an analysis starts and ends. It holds the analysis (Analisis), shows the
+// four numbered lists with their captions, the status box, the banner, the progress bar and the
+// clock, and runs the engine's workflows from its handlers. It does no analysis of its own: it
+// gathers the user's choice, calls the engine, and mirrors Analisis into its controls after every
+// yield.
 //
 // The windows built around it reach it through InterfazPrincipal (mainwin/form1_interfaz.h):
 // the state and the file system, the status box, the path strip, where it stands. Its
@@ -49,14 +49,16 @@ public:
     ~Form1() override;
 
     // --- The shared state and what the engine works on ---
-    Estado& estado() override { return estado_; }
+    Analisis& analisis() override { return analisis_; }
     // Through the map of the latest open or drop. Each map's file system lives as long as the
     // window, so a reference taken before a later open never dangles.
     SistemaArchivosNativo& fs() override { return *fs_; }
-    Contexto contexto() override { return {estado_, *fs_, pantalla_}; }
+    Contexto contexto() override { return {analisis_, *fs_, pantalla_, parada_.get_token()}; }
     SistemaArchivosNativo& ArchivosDeRevision() override;
     QWidget& ventana() override { return *this; }
     RegistroVentanas& registro() { return registro_; }
+    bool Ocupado() const override { return descodificando_ || enCurso_; }
+    bool Descodificando() const override { return descodificando_; }
 
     // --- Routines the other windows call ---
     // The status box: kind 1 progress, 2 information, 3 warning, any other keeps the colour.
@@ -78,7 +80,7 @@ public:
     void RepetirAnalisis() override;
     // The volume bar: `valor` 0 to 90 gives a bar 3.2 pixels per step up from its base line.
     void VuMe(int valor);
-    // Shows Estado in the controls now: after a window changed Estado outside a workflow.
+    // Shows Analisis in the controls now: after a window changed Analisis outside a workflow.
     void Reflejar() override;
     // Fits the scroll width of the list view that shows `lista` (lists 1 to 4).
     void AjustarAnchoLista(const Lista& lista);
@@ -94,6 +96,8 @@ public:
     void AlCeder(std::function<void()> accion) { pantalla_.alCeder = std::move(accion); }
     // How often a running analysis lets the window answer: at most once per `ms`.
     void IntervaloCeder(int ms) { pantalla_.intervaloMs = ms; }
+    // For the windows' tests: as if a workflow were reading projects now.
+    void SimularDescodificacion(bool si) { descodificando_ = si; }
 
     // Raised by every Space pressed on the window; lowered by the key routine of lists 2 and 4.
     bool EspacioPulsado = false;
@@ -192,7 +196,14 @@ private:
     void Recordar(UltimoAnalisis::Tipo tipo, SistemaArchivosNativo& fs);
 
     RegistroVentanas& registro_;
-    Estado estado_;
+    Analisis analisis_;
+    // The workflow that runs, one at a time: the window answers events while it runs, and
+    // another would work on the same lists. A cancel stops it at the engine's next test, but
+    // it still runs to its end, and a reset asked for meanwhile waits for that end.
+    std::stop_source parada_;
+    bool descodificando_ = false;  // it reads projects into the lists
+    bool enCurso_ = false;
+    bool resetPendiente_ = false;
     UltimoAnalisis ultimo_;
     bool repeticionPendiente_ = false;
     std::function<MapaUnidades()> leerMapa_;

@@ -25,6 +25,7 @@ public:
     // and at the first yield of each workflow.
     void ceder() override;
     void cederEnEspera() override;
+    void paso(Paso paso) override;
     void mostrarTextDecode(bool visible) override;
     void descargarVistaPrevia() override;
     void descargarPlayer() override;

@@ -23,7 +23,7 @@ protected:
     }
     // The analysis a deletion or a restore repeats runs from the event loop.
     void esperarAnalisis() {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !Ocupado(estado()); }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !form().Ocupado(); }, 10000));
     }
     // Opens the recovery window, chooses `log` in its dialog and waits for the reading.
     Recuperar& leerLog(const QString& log) {

@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
         form.IntervaloCeder(0);
         bool hecha = false;
         form.AlCeder([&] {
-            if (hecha || form.estado().ListUtilizados.size() < 8) return;
+            if (hecha || form.analisis().referenciasUsadas.size() < 8) return;
             hecha = true;
             form.Reflejar();
             Foto(salida);
