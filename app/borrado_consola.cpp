@@ -27,11 +27,11 @@ std::string ProblemaCarpetaCopia(SistemaArchivos& fs, const std::string& carpeta
     return {};
 }
 
-int BorrarSinVentana(const Estado& estado, SistemaArchivos& fs, const PedidoBorrado& pedido,
+int BorrarSinVentana(const Analisis& estado, SistemaArchivos& fs, const PedidoBorrado& pedido,
                      std::ostream& salida, std::ostream& errores, Reloj reloj) {
     // A list 2 cut short, or an index that could not be brought up to date: list 4 may name
     // files in use, and the window would not offer it.
-    if (estado.ListUtilizadosIncompleta) {
+    if (estado.referenciasUsadasIncompletas) {
         errores << cp1252AUtf8(Traducir("BorradoConsola",
                                         "La lista 4 no se ofrece para borrar: nada borrado"))
                 << '\n';
@@ -46,7 +46,7 @@ int BorrarSinVentana(const Estado& estado, SistemaArchivos& fs, const PedidoBorr
     // The side files are looked for here only when nothing is marked: the run looks for them
     // itself, and an archive holds them by the hundred thousand.
     const auto hayAsociados = [&] {
-        return pedido.asociados && !BuscarAsociados(fs, estado.List1).archivos.empty();
+        return pedido.asociados && !BuscarAsociados(fs, estado.inventario).archivos.empty();
     };
 
     int codigo = 0;

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "cleanup/core/log_borrados.h"
-#include "engine/estado.h"
+#include "engine/analisis.h"
 #include "engine/sistema_archivos.h"
 
 namespace tarvel {
@@ -33,7 +33,7 @@ std::string ProblemaCarpetaCopia(SistemaArchivos& fs, const std::string& carpeta
 
 // Runs the deletion on the analysis `estado` holds: the closing messages go to `salida`, the
 // question and why files stayed to `errores`, in UTF-8. Returns the exit code.
-int BorrarSinVentana(const Estado& estado, SistemaArchivos& fs, const PedidoBorrado& pedido,
+int BorrarSinVentana(const Analisis& estado, SistemaArchivos& fs, const PedidoBorrado& pedido,
                      std::ostream& salida, std::ostream& errores, Reloj reloj = AhoraLocal);
 
 }  // namespace tarvel

@@ -42,18 +42,18 @@ ArchivoMedido medir(SistemaArchivos& fs, const std::string& ruta) {
 
 // The projects the analysis read: list 3's but the backups it left unread, then the project
 // opened into list 1 when list 3 does not hold it, then those it could not read.
-Lista proyectosLeidos(const Estado& e) {
+Lista proyectosLeidos(const Analisis& e) {
     Lista rutas;
     std::unordered_set<std::string> vistos;
-    for (const std::string& linea : e.ListProyectos) {
-        if (!e.CheckBAK && EsCopiaBAK(linea)) continue;
+    for (const std::string& linea : e.proyectos) {
+        if (!e.bak && EsCopiaBAK(linea)) continue;
         std::string ruta = RutaTrasFlecha(linea);
         if (vistos.insert(plegar(ruta)).second) rutas.push_back(std::move(ruta));
     }
     // Path holds a dropped item too, which list 1 never reads.
-    const bool abiertoEnLista1 = !e.ListVip.empty() && TerminaEnVip(e.Path);
-    if (abiertoEnLista1 && vistos.insert(plegar(e.Path)).second) rutas.push_back(e.Path);
-    for (const std::string& ruta : e.ProyectosIlegibles) {
+    const bool abiertoEnLista1 = !e.referenciasDelProyecto.empty() && TerminaEnVip(e.proyecto);
+    if (abiertoEnLista1 && vistos.insert(plegar(e.proyecto)).second) rutas.push_back(e.proyecto);
+    for (const std::string& ruta : e.proyectosIlegibles) {
         if (vistos.insert(plegar(ruta)).second) rutas.push_back(ruta);
     }
     return rutas;
@@ -83,11 +83,11 @@ ProyectoResumido resumirProyecto(SistemaArchivos& fs, const std::string& ruta,
         p.tamano = en->tamano;
         p.modificado = segundosUnix(en->modificado);
     }
-    Estado propio;
+    Analisis propio;
     Pantalla muda;
     Contexto c{propio, fs, muda};
     LeerRutasVip(c, ruta, p.referencias, {}, true);
-    p.legible = propio.ProyectosIlegibles.empty() && !ilegibles.contains(plegar(ruta)) && en;
+    p.legible = propio.proyectosIlegibles.empty() && !ilegibles.contains(plegar(ruta)) && en;
     return p;
 }
 
@@ -116,29 +116,29 @@ std::vector<ArchivoConProyectos> agruparPerdidos(const Lista& listaPerdidos,
 
 }  // namespace
 
-ResumenScan ResumirAnalisis(const Estado& estado, SistemaArchivos& fs, const Lista& avisos) {
+ResumenScan ResumirAnalisis(const Analisis& estado, SistemaArchivos& fs, const Lista& avisos) {
     ResumenScan r;
     std::unordered_set<std::string> ilegibles;
-    for (const std::string& p : estado.ProyectosIlegibles) ilegibles.insert(plegar(p));
-    const auto vistos = indexarVistos(estado.ProyectosVistos);
+    for (const std::string& p : estado.proyectosIlegibles) ilegibles.insert(plegar(p));
+    const auto vistos = indexarVistos(estado.proyectosVistos);
     for (const std::string& ruta : proyectosLeidos(estado)) {
         const auto visto = vistos.find(plegar(ruta));
         r.proyectos.push_back(
             resumirProyecto(fs, ruta, visto == vistos.end() ? nullptr : visto->second, ilegibles));
     }
-    for (const std::string& archivo : estado.ListBorrar) {
+    for (const std::string& archivo : estado.noUtilizados) {
         r.noUtilizados.push_back(medir(fs, archivo));
         r.bytesNoUtilizados += r.noUtilizados.back().tamano.value_or(0);
     }
-    const Asociados asociados = BuscarAsociados(fs, estado.List1);
+    const Asociados asociados = BuscarAsociados(fs, estado.inventario);
     for (std::size_t i = 0; i < asociados.archivos.size(); ++i) {
         r.laterales.push_back({asociados.archivos[i], asociados.tamanos[i]});
     }
     r.bytesLaterales = asociados.bytes;
-    r.perdidos = agruparPerdidos(estado.ListPerdidos, r.proyectos);
-    r.ilegibles = estado.ProyectosIlegibles;
-    if (estado.Indice) {
-        for (const auto& [archivo, proyectos] : estado.Indice->usadosPorOtros) {
+    r.perdidos = agruparPerdidos(estado.perdidos, r.proyectos);
+    r.ilegibles = estado.proyectosIlegibles;
+    if (estado.indice) {
+        for (const auto& [archivo, proyectos] : estado.indice->usadosPorOtros) {
             r.usadosPorOtros.push_back({archivo, proyectos});
         }
     }

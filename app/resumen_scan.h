@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/estado.h"
+#include "engine/analisis.h"
 #include "engine/sistema_archivos.h"
 
 namespace tarvel {
@@ -51,6 +51,6 @@ struct ResumenScan {
 // on a state of its own, so that each keeps its references (list 2 drops a path a project before it
 // named). Sizes and times come from the snapshot the analysis kept, else from the disk.
 // `avisos` are the status box's warning lines, as the screen received them.
-ResumenScan ResumirAnalisis(const Estado& estado, SistemaArchivos& fs, const Lista& avisos);
+ResumenScan ResumirAnalisis(const Analisis& estado, SistemaArchivos& fs, const Lista& avisos);
 
 }  // namespace tarvel

@@ -304,18 +304,20 @@ private:
 
 // The main window's lists and captions under their control names, one line each, and the
 // files that only projects of other folders use, once for every such project.
-void imprimirTexto(const Estado& e) {
+void imprimirTexto(const Analisis& e) {
     Lista usadosPorOtros;
-    if (e.Indice) {
-        for (const auto& [archivo, proyectos] : e.Indice->usadosPorOtros) {
+    if (e.indice) {
+        for (const auto& [archivo, proyectos] : e.indice->usadosPorOtros) {
             for (const auto& p : proyectos) usadosPorOtros.push_back(archivo + " --> " + p);
         }
     }
-    const std::pair<const char*, const Lista*> listas[] = {
-        {"ListProyectos", &e.ListProyectos},   {"ListVip", &e.ListVip},
-        {"ListUtilizados", &e.ListUtilizados}, {"ListBorrar", &e.ListBorrar},
-        {"ListPerdidos", &e.ListPerdidos},     {"List1", &e.List1},
-        {"UsadosPorOtros", &usadosPorOtros}};
+    const std::pair<const char*, const Lista*> listas[] = {{"ListProyectos", &e.proyectos},
+                                                           {"ListVip", &e.referenciasDelProyecto},
+                                                           {"ListUtilizados", &e.referenciasUsadas},
+                                                           {"ListBorrar", &e.noUtilizados},
+                                                           {"ListPerdidos", &e.perdidos},
+                                                           {"List1", &e.inventario},
+                                                           {"UsadosPorOtros", &usadosPorOtros}};
     const std::pair<const char*, const Rotulo*> rotulos[] = {
         {"LabelCheck(0)", &e.LabelCheck[0]}, {"LabelCount(0)", &e.LabelCount[0]},
         {"LabelAdd(0)", &e.LabelAdd[0]},     {"LabelErase(0)", &e.LabelErase[0]},
@@ -410,14 +412,14 @@ int main(int argc, char** argv) {
         }
         pedido.copia = std::move(ruta);
     }
-    Estado estado;
-    estado.CheckSubPath = orden->subcarpetas;
-    estado.CheckBAK = orden->bak;
+    Analisis estado;
+    estado.subcarpetas = orden->subcarpetas;
+    estado.bak = orden->bak;
     if (!orden->sinIndice && AlmacenIndiceCompilado()) {
         auto indice = std::make_shared<IndiceProyectos>();
         indice->archivo = ArchivoIndice(CarpetaCacheTarvel());
         indice->raices = orden->raices.empty() ? RaicesPorDefecto(mapa) : orden->raices;
-        estado.Indice = indice;
+        estado.indice = indice;
     }
     int salida = 0;
     Lista avisos;
@@ -435,9 +437,9 @@ int main(int argc, char** argv) {
         }
         avisos = std::move(pantalla.avisos);
     }
-    for (const std::string& aviso : estado.AvisosIndice) std::cerr << cp1252AUtf8(aviso) << '\n';
+    for (const std::string& aviso : estado.avisosIndice) std::cerr << cp1252AUtf8(aviso) << '\n';
     const std::string ilegible = Traducir("TarvelScan", "No se pudo leer el proyecto: %1");
-    for (const std::string& proyecto : estado.ProyectosIlegibles) {
+    for (const std::string& proyecto : estado.proyectosIlegibles) {
         std::cerr << cp1252AUtf8(Rellenar(ilegible, {proyecto})) << '\n';
     }
     if (salida != 0) return salida;

@@ -77,11 +77,11 @@ std::uint64_t sueloES(SistemaArchivos& fs, const std::string& carpeta) {
 struct Medida {
     Reloj::duration tiempo;
     PantallaBench pantalla;
-    Estado estado;
+    Analisis estado;
 };
 
 void analizar(SistemaArchivos& fs, Medida& m) {
-    m.estado.CheckSubPath = true;
+    m.estado.subcarpetas = true;
     Contexto c{m.estado, fs, m.pantalla};
     m.pantalla.empezar();
     const auto t0 = Reloj::now();
@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
 
     Reloj::duration suelo = Reloj::duration::max(), analisis = Reloj::duration::max();
     std::uint64_t bytesVip = 0;
-    Estado resultado;
+    Analisis resultado;
     std::uint64_t cesiones = 0;
     for (int vuelta = 0; vuelta < 3; ++vuelta) {
         const auto t0 = Reloj::now();
@@ -140,11 +140,11 @@ int main(int argc, char** argv) {
     Medida huecos{{}, PantallaBench(true), {}};
     analizar(fs, huecos);
 
-    std::printf("proyectos en la lista 3     %zu\n", resultado.ListProyectos.size());
-    std::printf("líneas de la lista 2        %zu\n", resultado.ListUtilizados.size());
-    std::printf("inventario (List1)          %zu\n", resultado.List1.size());
-    std::printf("no utilizados (lista 4)     %zu\n", resultado.ListBorrar.size());
-    std::printf("perdidos (con cabeceras)    %zu\n", resultado.ListPerdidos.size());
+    std::printf("proyectos en la lista 3     %zu\n", resultado.proyectos.size());
+    std::printf("líneas de la lista 2        %zu\n", resultado.referenciasUsadas.size());
+    std::printf("inventario (List1)          %zu\n", resultado.inventario.size());
+    std::printf("no utilizados (lista 4)     %zu\n", resultado.noUtilizados.size());
+    std::printf("perdidos (con cabeceras)    %zu\n", resultado.perdidos.size());
     std::printf("bytes de proyectos leídos   %.1f MiB\n", double(bytesVip) / (1 << 20));
     std::printf("cesiones por análisis       %llu\n", (unsigned long long)cesiones);
     std::printf("\n");

@@ -83,9 +83,7 @@ int main(int argc, char** argv) {
         SistemaArchivosNativo nativo(mapa);
         auto almacen = AlmacenIndice::Abrir(archivo);
         Pantalla callada;
-        const bool nunca = false;
-        return almacen &&
-                       RefrescarIndice(*almacen, nativo, raices, callada, nunca) == Refresco::hecho
+        return almacen && RefrescarIndice(*almacen, nativo, raices, callada, {}) == Refresco::hecho
                    ? 0
                    : 1;
     };

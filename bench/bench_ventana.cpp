@@ -79,10 +79,11 @@ int main(int argc, char** argv) {
         std::printf("vuelta %d: %lld ms, %ld tics del pulso de 5 ms, hueco mayor %lld ms\n",
                     vuelta + 1, static_cast<long long>(t), tics, static_cast<long long>(hueco));
     }
-    const Estado& e = form.estado();
+    const Analisis& e = form.analisis();
     std::printf("mejor apertura por la ventana  %lld ms\n", static_cast<long long>(mejor));
-    std::printf("listas 1 / 2 / 3 / 4           %zu / %zu / %zu / %zu líneas\n", e.ListVip.size(),
-                e.ListUtilizados.size(), e.ListProyectos.size(), e.ListBorrar.size());
+    std::printf("listas 1 / 2 / 3 / 4           %zu / %zu / %zu / %zu líneas\n",
+                e.referenciasDelProyecto.size(), e.referenciasUsadas.size(), e.proyectos.size(),
+                e.noUtilizados.size());
 
     // The biggest list, scrolled page by page the way a user drags its scroll bar.
     QListView& lista = *Control<QListView>(form, "ListUtilizados");

@@ -348,7 +348,7 @@ void Rafaga(Form1& form, PlayList& lista, Reproductor& motor,
     std::map<std::string, int> porQue;  // what the engine said of a click that never sounded
     auto preparar = [&](const ArchivoRafaga& e) -> std::pair<QListView*, int> {
         if (e.enLista4) {
-            const auto& l = form.estado().ListBorrar;
+            const auto& l = form.analisis().noUtilizados;
             return {Control<QListView>(form, "ListBorrar"),
                     int(std::find(l.begin(), l.end(), e.ruta) - l.begin())};
         }
@@ -519,8 +519,9 @@ int main(int argc, char** argv) {
     form.move(20, 360);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) return 1;
-    Estado& e = form.estado();
-    e.ListBorrar = {"D:\\Audio\\Toma.wav", hayMp3 ? "D:\\Audio\\Toma.mp3" : "D:\\Audio\\Largo.wav"};
+    Analisis& e = form.analisis();
+    e.noUtilizados = {"D:\\Audio\\Toma.wav",
+                      hayMp3 ? "D:\\Audio\\Toma.mp3" : "D:\\Audio\\Largo.wav"};
     e.visible.ListBorrar = true;
     form.Reflejar();
     Reproductor& motor = Motor(registro);
@@ -558,7 +559,7 @@ int main(int argc, char** argv) {
              {"D:\\Audio\\Cabecera.wav", "D:\\Audio\\Vacio.wav", "D:\\Audio\\Ruido.wav"}) {
             lista4.push_back(roto);
         }
-        e.ListBorrar = lista4;
+        e.noUtilizados = lista4;
         form.Reflejar();
         PlayList& lista = registro.Ventana<PlayList>();
         Rafaga(form, lista, motor, archivos, flac, rafaga);
@@ -579,8 +580,8 @@ int main(int argc, char** argv) {
         Roto("fifo", motor, [&] { motor.setURL("D:\\Audio\\Tuberia.wav"); });
         escritor.join();
         motor.setURL("");
-        e.ListBorrar = {"D:\\Audio\\Toma.wav",
-                        hayMp3 ? "D:\\Audio\\Toma.mp3" : "D:\\Audio\\Largo.wav"};
+        e.noUtilizados = {"D:\\Audio\\Toma.wav",
+                          hayMp3 ? "D:\\Audio\\Toma.mp3" : "D:\\Audio\\Largo.wav"};
         form.Reflejar();
     }
 

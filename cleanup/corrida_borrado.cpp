@@ -122,7 +122,7 @@ public:
     void seguir() {
         // An analysis started while a question was open ends first: it rebuilds what the
         // review's lines resolve through.
-        if (Ocupado(form_.estado())) {
+        if (form_.Ocupada()) {
             QTimer::singleShot(kVistazoMs, this, [this] { seguir(); });
             return;
         }
@@ -130,7 +130,7 @@ public:
         // main window may have read another since, in which their letter leads to another
         // folder. The core holds the map resolved through now against the one the projects
         // were seen through, and deletes nothing when they differ.
-        plan_.mapaLineas = form_.estado().MapaRevision;
+        plan_.mapaLineas = form_.analisis().mapaRevision;
         archivos_ =
             std::make_unique<ArchivosDetenibles>(ArchivosPara(form_.ArchivosDeRevision().mapa()));
         espera_ = std::make_unique<EntradaEnEspera>(ventana_);
@@ -253,7 +253,8 @@ private:
         vistazo_.stop();
         terminada_ = true;
         // The review shows the run's caption again when it is opened anew.
-        if (resultado.rotuloRevision) form_.estado().revisionLabelErase = *resultado.rotuloRevision;
+        if (resultado.rotuloRevision)
+            form_.analisis().revisionLabelErase = *resultado.rotuloRevision;
         // A run that ended without the folder its window offered leaves no window behind.
         if (registro_.Cargada<Carpeta>()) registro_.Descargar<Carpeta>();
         if (alTerminar_) alTerminar_(resultado);
@@ -287,9 +288,9 @@ bool CorrerBorrado(RegistroVentanas& registro, InterfazPrincipal& form,
                    const OpcionesBorrado& opciones, LineasRevision lineas,
                    AlTerminarBorrado alTerminar) {
     // While an analysis runs, the inventory the side files are taken from is half built.
-    if (enCurso || Ocupado(form.estado())) return false;
+    if (enCurso || form.Ocupada()) return false;
     auto* corrida =
-        new Corrida(registro, form, PlanDeAnalisis(form.estado(), std::move(lineas), opciones),
+        new Corrida(registro, form, PlanDeAnalisis(form.analisis(), std::move(lineas), opciones),
                     std::move(alTerminar));
     corrida->seguir();
     return true;

@@ -35,15 +35,15 @@ void LimpiezaVentanas::RecuperaBorrados_Click(InterfazPrincipal&) {
 }
 
 void LimpiezaVentanas::AjustarAnchoLista(InterfazPrincipal& form, const Lista& lista) {
-    const Estado& e = form.estado();
+    const Analisis& e = form.analisis();
     // The captions are written just after the lists: they are shown once the engine has
     // written them, at its next yield or when it is done.
-    if (&lista == &e.revisionBorrar && registro_.Cargada<ParaBorrar>()) {
+    if (&lista == &e.revision.lineas && registro_.Cargada<ParaBorrar>()) {
         registro_.Ventana<ParaBorrar>().Refrescar();
         QTimer::singleShot(0, &form.ventana(), [&registro = registro_] {
             registro.SiCargada<ParaBorrar>([](ParaBorrar& w) { w.Refrescar(); });
         });
-    } else if (&lista == &e.ListPerdidos && registro_.Cargada<Perdidos>()) {
+    } else if (&lista == &e.perdidos && registro_.Cargada<Perdidos>()) {
         registro_.Ventana<Perdidos>().Refrescar();
         QTimer::singleShot(0, &form.ventana(), [&registro = registro_] {
             registro.SiCargada<Perdidos>([](Perdidos& w) { w.Refrescar(); });

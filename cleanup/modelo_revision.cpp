@@ -14,8 +14,8 @@ int Filas(const Lista& l) {
 
 }  // namespace
 
-ModeloRevision::ModeloRevision(Estado& estado, QObject* parent)
-    : QAbstractListModel(parent), estado_(estado), filas_(Filas(estado.revisionBorrar)) {}
+ModeloRevision::ModeloRevision(Analisis& estado, QObject* parent)
+    : QAbstractListModel(parent), analisis_(estado), filas_(Filas(estado.revision.lineas)) {}
 
 int ModeloRevision::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : filas_;
@@ -25,10 +25,11 @@ QVariant ModeloRevision::data(const QModelIndex& indice, int rol) const {
     if (!indice.isValid()) return {};
     // The engine may have refilled the lists since the views last heard of them.
     const auto fila = std::size_t(indice.row());
-    if (fila >= estado_.revisionBorrar.size()) return {};
-    if (rol == Qt::DisplayRole) return aQString(estado_.revisionBorrar[fila]);
+    if (fila >= analisis_.revision.lineas.size()) return {};
+    if (rol == Qt::DisplayRole) return aQString(analisis_.revision.lineas[fila]);
     if (rol == Qt::CheckStateRole) {
-        const bool marcada = fila < estado_.revisionMarcas.size() && estado_.revisionMarcas[fila];
+        const bool marcada =
+            fila < analisis_.revision.marcas.size() && analisis_.revision.marcas[fila];
         return marcada ? Qt::Checked : Qt::Unchecked;
     }
     return {};
@@ -36,24 +37,25 @@ QVariant ModeloRevision::data(const QModelIndex& indice, int rol) const {
 
 void ModeloRevision::Sincronizar() {
     beginResetModel();
-    filas_ = Filas(estado_.revisionBorrar);
+    filas_ = Filas(analisis_.revision.lineas);
     endResetModel();
 }
 
 void ModeloRevision::Alternar(int fila) {
-    auto& marcas = estado_.revisionMarcas;
+    auto& marcas = analisis_.revision.marcas;
     if (fila < 0 || fila >= filas_) return;
-    if (marcas.size() < estado_.revisionBorrar.size()) marcas.resize(estado_.revisionBorrar.size());
+    if (marcas.size() < analisis_.revision.lineas.size())
+        marcas.resize(analisis_.revision.lineas.size());
     marcas[std::size_t(fila)] = !marcas[std::size_t(fila)];
     emit dataChanged(index(fila), index(fila), {Qt::CheckStateRole});
 }
 
 void ModeloRevision::Quitar(int fila) {
-    if (fila < 0 || fila >= filas_ || std::size_t(fila) >= estado_.revisionBorrar.size()) return;
+    if (fila < 0 || fila >= filas_ || std::size_t(fila) >= analisis_.revision.lineas.size()) return;
     beginRemoveRows({}, fila, fila);
-    estado_.revisionBorrar.erase(estado_.revisionBorrar.begin() + fila);
-    if (std::size_t(fila) < estado_.revisionMarcas.size()) {
-        estado_.revisionMarcas.erase(estado_.revisionMarcas.begin() + fila);
+    analisis_.revision.lineas.erase(analisis_.revision.lineas.begin() + fila);
+    if (std::size_t(fila) < analisis_.revision.marcas.size()) {
+        analisis_.revision.marcas.erase(analisis_.revision.marcas.begin() + fila);
     }
     --filas_;
     endRemoveRows();

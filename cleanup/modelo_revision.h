@@ -1,19 +1,19 @@
 #pragma once
-// The review list of ParaBorrar as its two lists show it: the paths (Estado::revisionBorrar)
-// and, line for line, their deletion marks (Estado::revisionMarcas). Both lists read the one
+// The review list of ParaBorrar as its two lists show it: the paths (Analisis::revision.lineas)
+// and, line for line, their deletion marks (Analisis::revision.marcas). Both lists read the one
 // model, so a line removed or a list refilled reaches both at once and they never drift apart.
 
 #include <QAbstractListModel>
 #include <QIdentityProxyModel>
 
-#include "engine/estado.h"
+#include "engine/analisis.h"
 
 namespace tarvel {
 
 class ModeloRevision : public QAbstractListModel {
     Q_OBJECT
 public:
-    ModeloRevision(Estado& estado, QObject* parent = nullptr);
+    ModeloRevision(Analisis& estado, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     // The path, and its mark as a check state.
@@ -27,7 +27,7 @@ public:
     void Quitar(int fila);
 
 private:
-    Estado& estado_;
+    Analisis& analisis_;
     int filas_ = 0;  // the rows the views know of
 };
 

@@ -103,8 +103,9 @@ ParaBorrar::ParaBorrar(RegistroVentanas& registro)
     // The review outlives its window: what the person chose in it stays until a new analysis.
     // It takes list 4 only when it holds no copy of the last one, and never while an analysis
     // is still building it.
-    const Estado& e = form_.estado();
-    if (!Ocupado(e) && (e.AnalisisRevision == 0 || e.AnalisisRevision != e.AnalisisListBorrar)) {
+    const Analisis& e = form_.analisis();
+    if (!form_.Ocupada() &&
+        (e.analisisRevision == 0 || e.analisisRevision != e.analisisNoUtilizados)) {
         Contexto c = form_.contexto();
         CopiarListBorrados(c);
     }
@@ -185,8 +186,9 @@ void ParaBorrar::CrearControles() {
     connect(cmdMinimizar, &Button::Click, this, &QWidget::showMinimized);
     connect(cmdHecho, &Button::Click, this, &ParaBorrar::cmdHecho_Click);
     connect(CheckAudio, &QCheckBox::clicked, this, &ParaBorrar::CheckAudio_Click);
-    connect(Label1, &EtiquetaClic::Click, this,
-            [this] { LabelErase->setText(QString::number(form_.estado().revisionBorrar.size())); });
+    connect(Label1, &EtiquetaClic::Click, this, [this] {
+        LabelErase->setText(QString::number(form_.analisis().revision.lineas.size()));
+    });
     connect(ImageInfoSound, &EtiquetaClic::Click, this, [this] {
         AvisoSound->setVisible(AvisoSound->isHidden());
         AvisoSound->raise();
@@ -199,7 +201,7 @@ void ParaBorrar::CrearControles() {
 }
 
 void ParaBorrar::CrearListas() {
-    modelo_ = new ModeloRevision(form_.estado(), this);
+    modelo_ = new ModeloRevision(form_.analisis(), this);
 
     ListBorrar = new ListaConColumna(this);
     ListBorrar->setGeometry(regiones::paraborrar::ListBorrar);
@@ -255,16 +257,16 @@ void ParaBorrar::CrearListas() {
 }
 
 void ParaBorrar::ActualizarTamano() {
-    const Estado& e = form_.estado();
-    if (analisisTamanos_ != e.AnalisisRevision) {
+    const Analisis& e = form_.analisis();
+    if (analisisTamanos_ != e.analisisRevision) {
         tamanos_.clear();
-        analisisTamanos_ = e.AnalisisRevision;
+        analisisTamanos_ = e.analisisRevision;
     }
     SistemaArchivosNativo& archivos = form_.ArchivosDeRevision();
     std::uint64_t total = 0;
-    for (std::size_t i = 0; i < e.revisionBorrar.size(); ++i) {
-        if (i >= e.revisionMarcas.size() || !e.revisionMarcas[i]) continue;
-        const std::string& ruta = e.revisionBorrar[i];
+    for (std::size_t i = 0; i < e.revision.lineas.size(); ++i) {
+        if (i >= e.revision.marcas.size() || !e.revision.marcas[i]) continue;
+        const std::string& ruta = e.revision.lineas[i];
         auto it = tamanos_.find(ruta);
         if (it == tamanos_.end()) {
             // A file gone since the analysis takes nothing: the run skips it.
@@ -274,7 +276,7 @@ void ParaBorrar::ActualizarTamano() {
         total += it->second;
     }
     LabelTamano->setText(
-        e.revisionBorrar.empty()
+        e.revision.lineas.empty()
             ? QString()
             : Tr("ParaBorrar", "Tama\xF1o a borrar: %1").arg(aQString(TextoTamano(total))));
 }
@@ -287,19 +289,19 @@ void ParaBorrar::MostrarAsociados(bool van) {
 void ParaBorrar::ActualizarAsociados() {
     LabelAsociados->setVisible(asociadosVan_);
     if (!asociadosVan_) return;
-    const Estado& e = form_.estado();
+    const Analisis& e = form_.analisis();
     // The inventory is half built while an analysis runs: it is counted once that ends.
-    if (Ocupado(e)) {
+    if (form_.Ocupada()) {
         LabelAsociados->clear();
         return;
     }
     // Each side file is looked up on the disk: once an analysis, not at every toggle.
-    if (analisisAsociados_ != e.AnalisisRevision) {
-        const Asociados asociados = BuscarAsociados(form_.ArchivosDeRevision(), e.List1);
+    if (analisisAsociados_ != e.analisisRevision) {
+        const Asociados asociados = BuscarAsociados(form_.ArchivosDeRevision(), e.inventario);
         textoAsociados_ = Tr("ParaBorrar", "Asociados a borrar: %1 archivos (%2)")
                               .arg(QString::number(asociados.archivos.size()),
                                    aQString(TextoTamano(asociados.bytes)));
-        analisisAsociados_ = e.AnalisisRevision;
+        analisisAsociados_ = e.analisisRevision;
     }
     LabelAsociados->setText(textoAsociados_);
 }
@@ -317,7 +319,7 @@ void ParaBorrar::Refrescar() {
     tarvel::AjustarAnchoLista(*ListBorrar);
     ListStatus->verticalScrollBar()->setValue(ListBorrar->verticalScrollBar()->value());
     // A run's own caption says what it did, until the window is closed.
-    if (!rotuloDeCorrida_) LabelErase->setText(aQString(form_.estado().revisionLabelErase));
+    if (!rotuloDeCorrida_) LabelErase->setText(aQString(form_.analisis().revisionLabelErase));
     ActualizarAsociados();
 }
 
@@ -326,7 +328,7 @@ bool ParaBorrar::Simulado() const {
 }
 
 LineasRevision ParaBorrar::Lineas() const {
-    return LineasDeRevision(form_.estado());
+    return LineasDeRevision(form_.analisis());
 }
 
 void ParaBorrar::MostrarAviso(const QString& texto) {
@@ -352,10 +354,10 @@ void ParaBorrar::VerSalir(bool visible) {
 }
 
 void ParaBorrar::Alternar() {
-    Estado& e = form_.estado();
+    Analisis& e = form_.analisis();
     // Only an analysis newer than what the review holds refills it: lines the person removed
     // or unmarked here stay so.
-    if (e.AnalisisRevision != e.AnalisisListBorrar && !Ocupado(e)) {
+    if (e.analisisRevision != e.analisisNoUtilizados && !form_.Ocupada()) {
         Contexto c = form_.contexto();
         CopiarListBorrados(c);
         Refrescar();
@@ -398,7 +400,7 @@ void ParaBorrar::ListBorrar_MouseDown(Qt::MouseButton boton, const QPoint& donde
     if (boton == Qt::LeftButton && CheckAudio->isChecked()) {
         QModelIndex indice = ListBorrar->indexAt(donde);
         if (!indice.isValid()) indice = ListBorrar->currentIndex();
-        const Lista& lineas = form_.estado().revisionBorrar;
+        const Lista& lineas = form_.analisis().revision.lineas;
         if (indice.isValid() && std::size_t(indice.row()) < lineas.size()) {
             const std::string& linea = lineas[std::size_t(indice.row())];
             if (EsAudio(linea)) {
@@ -417,7 +419,7 @@ void ParaBorrar::CheckAudio_Click() {
     VistaPrevia& vista = VistaPreviaActual();
     if (CheckAudio->isChecked()) {
         const QModelIndex actual = ListBorrar->currentIndex();
-        const Lista& lineas = form_.estado().revisionBorrar;
+        const Lista& lineas = form_.analisis().revision.lineas;
         if (actual.isValid() && std::size_t(actual.row()) < lineas.size()) {
             vista.Cargar(lineas[std::size_t(actual.row())]);
         }
@@ -459,16 +461,16 @@ bool ParaBorrar::Teclas(const QKeyEvent& tecla) {
 }
 
 void ParaBorrar::Suprimir() {
-    Estado& e = form_.estado();
-    if (e.revisionBorrar.empty()) return;
+    Analisis& e = form_.analisis();
+    if (e.revision.lineas.empty()) return;
     TextAviso->hide();
     VistaPreviaActual().Vaciar();
     const QModelIndex actual = ListBorrar->currentIndex();
     if (!actual.isValid()) return;
     modelo_->Quitar(actual.row());
-    if (e.revisionBorrar.empty()) return;  // LabelErase keeps its text
+    if (e.revision.lineas.empty()) return;  // LabelErase keeps its text
     e.revisionLabelErase = Rellenar(Traducir("ParaBorrar", "Archivos a borrar: %1"),
-                                    {std::to_string(e.revisionBorrar.size())});
+                                    {std::to_string(e.revision.lineas.size())});
     LabelErase->setText(aQString(e.revisionLabelErase));
     tarvel::AjustarAnchoLista(*ListBorrar);
 }

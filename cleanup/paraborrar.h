@@ -2,7 +2,7 @@
 // The review window ParaBorrar, "Archivos que se borraran": the unused files of list 4, each
 // beside its deletion mark. The person clears the mark of a file to keep, removes a line with
 // Delete, listens to a file, chooses a dry run, and starts the deletion run with cmdHecho.
-// The lines and marks live in the main window's state (Estado::revisionBorrar and
+// The lines and marks live in the main window's state (Analisis::revision.lineas and
 // revisionMarcas); cmdHecho hands them to the run as they stand when it is pressed.
 
 #include <QCheckBox>

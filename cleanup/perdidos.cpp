@@ -30,7 +30,7 @@ Perdidos::Perdidos(RegistroVentanas& registro)
                          Tr("Perdidos", "Minimizar a barra de tareas"));
     TextEncontrados = NuevaEtiqueta(this, regiones::perdidos::TextEncontrados);
     ListPerdidos = NuevaLista(this, regiones::perdidos::ListPerdidos);
-    modelo_ = new ModeloLista(form_.estado().ListPerdidos, this);
+    modelo_ = new ModeloLista(form_.analisis().perdidos, this);
     ListPerdidos->setModel(modelo_);
     ListPerdidos->setToolTip(Tr("Perdidos", "Lista de archivos perdidos"));
     cmdLog = NuevoBoton(this, regiones::perdidos::cmdLog, "guardar", TamanoBoton::Grande,
@@ -53,7 +53,7 @@ Perdidos::Perdidos(RegistroVentanas& registro)
 void Perdidos::Refrescar() {
     modelo_->Sincronizar(true);
     AjustarAnchoLista(*ListPerdidos);
-    TextEncontrados->setText(aQString(form_.estado().TextEncontrados.texto));
+    TextEncontrados->setText(aQString(form_.analisis().TextEncontrados.texto));
 }
 
 void Perdidos::cmdLog_Click() {
@@ -62,7 +62,7 @@ void Perdidos::cmdLog_Click() {
     QString elegido = DialogosActuales().guardarArchivo(
         this, Tr("Perdidos", "Guardar"),
         Tr("Perdidos", "Archivos log") + QStringLiteral(" (*.log)|*.log"),
-        CarpetaDialogo(kDialogoPerdidos, CarpetaDeDialogo(fs, form_.estado().DirVip)));
+        CarpetaDialogo(kDialogoPerdidos, CarpetaDeDialogo(fs, form_.analisis().carpetaProyecto)));
     if (elegido.isEmpty()) return;
     RecordarCarpetaDialogo(kDialogoPerdidos, elegido);
     // The default extension; a file of the longer name is asked about like the one chosen.
@@ -89,7 +89,7 @@ void Perdidos::cmdLog_Click() {
 void Perdidos::SalvarLog(const std::string& ruta) {
     // A list the user believes saved must not be lost quietly: a full disk or a locked
     // folder is said.
-    if (const auto error = tarvel::SalvarLog(form_.fs(), ruta, form_.estado().ListPerdidos)) {
+    if (const auto error = tarvel::SalvarLog(form_.fs(), ruta, form_.analisis().perdidos)) {
         DialogosActuales().error(this, Tr("Perdidos", "Ficheros perdidos"),
                                  Tr("Perdidos", "No se pudo guardar %1 (%2)")
                                      .arg(aQString(ruta), aQString(Motivo(error))));

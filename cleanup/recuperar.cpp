@@ -92,7 +92,7 @@ void Recuperar::cmdOpen_Click() {
     }
     if (carpeta.isEmpty()) carpeta = CarpetaDialogo(kDialogoLog);
     if (carpeta.isEmpty()) carpeta = CarpetaDeDialogo(fs, UltimaCopia());
-    if (carpeta.isEmpty()) carpeta = CarpetaDeDialogo(fs, form_.estado().DirVip);
+    if (carpeta.isEmpty()) carpeta = CarpetaDeDialogo(fs, form_.analisis().carpetaProyecto);
     // A log still being read waits for the dialog: shown under it, a log naming no file
     // would close this window while its dialog is open.
     eligiendo_ = true;

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "cleanup/core/recuperacion.h"
-#include "engine/estado.h"
+#include "engine/analisis.h"
 #include "mainwin/form1_interfaz.h"
 #include "shell/boton.h"
 #include "shell/modelo_lista.h"

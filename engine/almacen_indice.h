@@ -15,7 +15,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "engine/estado.h"
+#include "engine/analisis.h"
 
 namespace tarvel {
 

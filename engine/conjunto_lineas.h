@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/estado.h"
+#include "engine/analisis.h"
 #include "engine/plegado.h"
 
 namespace tarvel {

@@ -1,16 +1,20 @@
 #pragma once
-// What every engine routine works on: the main window's state, the file system and the screen.
+// What every engine routine works on: the analysis, the file system, the screen, and the
+// request to stop, which the engine honours between files.
 
-#include "engine/estado.h"
+#include <stop_token>
+
+#include "engine/analisis.h"
 #include "engine/pantalla.h"
 #include "engine/sistema_archivos.h"
 
 namespace tarvel {
 
 struct Contexto {
-    Estado& estado;
+    Analisis& analisis;
     SistemaArchivos& fs;
     Pantalla& pantalla;
+    std::stop_token parada = {};
 };
 
 }  // namespace tarvel

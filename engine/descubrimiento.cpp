@@ -15,12 +15,12 @@ std::string lineaProyecto(std::int64_t numero, std::string_view ruta) {
     return std::to_string(numero) + " --> " + std::string(ruta);
 }
 
-// DirVip followed by each "*.vip" name of that folder, into the main window's List1.
-void candidatosDeDirVip(Contexto& c) {
-    Estado& e = c.estado;
-    e.List1.clear();
-    for (const auto& entrada : c.fs.buscar(e.DirVip + "*.vip")) {
-        e.List1.push_back(e.DirVip + entrada.nombre);
+// The project's folder followed by each "*.vip" name of that folder, into the inventory.
+void candidatosDeCarpeta(Contexto& c) {
+    Analisis& e = c.analisis;
+    e.inventario.clear();
+    for (const auto& entrada : c.fs.buscar(e.carpetaProyecto + "*.vip")) {
+        e.inventario.push_back(e.carpetaProyecto + entrada.nombre);
         c.pantalla.ceder();
     }
 }
@@ -84,35 +84,35 @@ std::string RutaDesdeUnidad(std::string_view linea) {
 }
 
 void ListarProyectosCarpeta(Contexto& c) {
-    Estado& e = c.estado;
-    candidatosDeDirVip(c);
+    Analisis& e = c.analisis;
+    candidatosDeCarpeta(c);
     std::int64_t numero = 1;
-    for (std::size_t i = 0; i < e.List1.size(); ++i) {
-        const std::string ruta = e.List1[i];
-        if ((e.CheckBAK || !EsCopiaBAK(ruta)) && Valido(c, ruta)) {
-            e.ListProyectos.push_back(lineaProyecto(numero++, ruta));
+    for (std::size_t i = 0; i < e.inventario.size(); ++i) {
+        const std::string ruta = e.inventario[i];
+        if ((e.bak || !EsCopiaBAK(ruta)) && Valido(c, ruta)) {
+            e.proyectos.push_back(lineaProyecto(numero++, ruta));
         }
         c.pantalla.ceder();
     }
 }
 
 void ListarCarpetas(Contexto& c) {
-    Estado& e = c.estado;
+    Analisis& e = c.analisis;
     c.pantalla.cursorEspera(true);
     c.pantalla.ceder();
-    e.List1.clear();
-    const auto primero = e.DirVip.find_first_not_of(' ');
-    const auto ultimo = e.DirVip.find_last_not_of(' ');
-    e.List1.push_back(primero == std::string::npos
-                          ? std::string{}
-                          : e.DirVip.substr(primero, ultimo - primero + 1));
-    if (!c.fs.esCarpeta(e.DirVip)) {
+    e.inventario.clear();
+    const auto primero = e.carpetaProyecto.find_first_not_of(' ');
+    const auto ultimo = e.carpetaProyecto.find_last_not_of(' ');
+    e.inventario.push_back(primero == std::string::npos
+                               ? std::string{}
+                               : e.carpetaProyecto.substr(primero, ultimo - primero + 1));
+    if (!c.fs.esCarpeta(e.carpetaProyecto)) {
         // The folder of the opened project is gone.
         c.pantalla.errorCritico(Traducir("Analisis", "No se ha encontrado la ruta de acceso"));
         c.pantalla.cursorEspera(false);
         return;
     }
-    ListarSubcarpetas(c, e.DirVip);
+    ListarSubcarpetas(c, e.carpetaProyecto);
     c.pantalla.cursorEspera(false);
 }
 
@@ -128,18 +128,18 @@ void ListarSubcarpetas(Contexto& c, std::string_view carpeta) {
     for (const auto& entrada : *entradas) {
         if (!entrada.carpeta) continue;
         std::string sub = base + "\\" + entrada.nombre;
-        c.estado.List1.push_back(sub);
+        c.analisis.inventario.push_back(sub);
         ListarSubcarpetas(c, sub);
     }
     c.pantalla.ceder();  // a large tree must not freeze the window
 }
 
 bool ListarProyectosCarpetas(Contexto& c) {
-    Estado& e = c.estado;
-    e.ListProyectos.clear();
+    Analisis& e = c.analisis;
+    e.proyectos.clear();
     std::int64_t numero = 1;
-    for (std::size_t i = 0; i < e.List1.size(); ++i) {
-        const std::string carpeta = e.List1[i];
+    for (std::size_t i = 0; i < e.inventario.size(); ++i) {
+        const std::string carpeta = e.inventario[i];
         const auto entradas = c.fs.listar(carpeta);
         if (!entradas) return false;
         const std::string_view separador =
@@ -147,8 +147,8 @@ bool ListarProyectosCarpetas(Contexto& c) {
         for (const auto& entrada : *entradas) {
             if (entrada.carpeta || !TerminaEnVip(entrada.nombre)) continue;
             const std::string ruta = carpeta + std::string(separador) + entrada.nombre;
-            if ((e.CheckBAK || !EsCopiaBAK(entrada.nombre)) && Valido(c, ruta)) {
-                e.ListProyectos.push_back(lineaProyecto(numero++, ruta));
+            if ((e.bak || !EsCopiaBAK(entrada.nombre)) && Valido(c, ruta)) {
+                e.proyectos.push_back(lineaProyecto(numero++, ruta));
                 c.pantalla.ceder();
             }
         }
@@ -159,7 +159,7 @@ bool ListarProyectosCarpetas(Contexto& c) {
 
 void SoltarProyectos(Contexto& c, const std::vector<std::string>& items,
                      const std::function<void()>& prepararLectura) {
-    Estado& e = c.estado;
+    Analisis& e = c.analisis;
     std::int64_t numero = 1;
     bool primero = true;
     for (const auto& item : items) {
@@ -169,14 +169,14 @@ void SoltarProyectos(Contexto& c, const std::vector<std::string>& items,
         if (nombre.ends_with(".vip")) {
             if (Valido(c, item)) {
                 if (primero) {
-                    e.ListProyectos.clear();
-                    e.DragVip = item;
+                    e.proyectos.clear();
+                    e.proyectoSoltado = item;
                     primero = false;
                 }
-                e.ListProyectos.push_back(lineaProyecto(numero++, item));
+                e.proyectos.push_back(lineaProyecto(numero++, item));
             }
         } else {
-            e.Path = item;
+            e.proyecto = item;
             if (prepararLectura) prepararLectura();
             BuscarFiles(c, item);
         }
@@ -184,7 +184,7 @@ void SoltarProyectos(Contexto& c, const std::vector<std::string>& items,
 }
 
 void BuscarFiles(Contexto& c, std::string_view texto) {
-    Estado& e = c.estado;
+    Analisis& e = c.analisis;
     std::string carpeta(texto);
     if (!carpeta.empty() && carpeta.back() == '\\') carpeta.pop_back();
     if (contiene(carpeta, ".")) return;
@@ -193,22 +193,22 @@ void BuscarFiles(Contexto& c, std::string_view texto) {
     BuscarCarpetas(c, carpeta, carpetas);
     if (!BuscarVips(c, carpetas, vips)) return;
 
-    if (!vips.empty()) e.ListProyectos.clear();
+    if (!vips.empty()) e.proyectos.clear();
     std::int64_t numero = 1;
     for (const auto& ruta : vips) {
         if (!Valido(c, ruta)) continue;
-        if (numero == 1) e.DragVip = ruta;
-        e.ListProyectos.push_back(lineaProyecto(numero++, ruta));
+        if (numero == 1) e.proyectoSoltado = ruta;
+        e.proyectos.push_back(lineaProyecto(numero++, ruta));
     }
 }
 
 void ListarProyectosCarpetaSoltada(Contexto& c) {
-    Estado& e = c.estado;
-    candidatosDeDirVip(c);
+    Analisis& e = c.analisis;
+    candidatosDeCarpeta(c);
     std::int64_t numero = 1;
-    for (std::size_t i = 0; i < e.List1.size(); ++i) {
-        const std::string ruta = e.List1[i];
-        if (Valido(c, ruta)) e.ListProyectos.push_back(lineaProyecto(numero++, ruta));
+    for (std::size_t i = 0; i < e.inventario.size(); ++i) {
+        const std::string ruta = e.inventario[i];
+        if (Valido(c, ruta)) e.proyectos.push_back(lineaProyecto(numero++, ruta));
     }
 }
 

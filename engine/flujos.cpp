@@ -28,20 +28,20 @@ std::string noExiste() {
 
 // What the last analysis saw of the projects (ProyectosVistos) stays: the review window may
 // still hold its lines after a reset, and a run from them is checked against it.
-void olvidarProtecciones(Estado& e) {
-    e.ProyectosIlegibles.clear();
-    e.ProyectosFueraDeLista = 0;
-    e.ProyectosBAKFuera.clear();
-    e.AvisosIndice.clear();
-    if (e.Indice) e.Indice->usadosPorOtros.clear();
+void olvidarProtecciones(Analisis& e) {
+    e.proyectosIlegibles.clear();
+    e.proyectosFueraDeLista = 0;
+    e.proyectosBAKFuera.clear();
+    e.avisosIndice.clear();
+    if (e.indice) e.indice->usadosPorOtros.clear();
 }
 
 // The backups left unread, each once whatever the step that met it. The project read into
 // list 1 is not one of them: its takes are protected, whatever its name.
-std::size_t contarBAKFuera(const Estado& e) {
+std::size_t contarBAKFuera(const Analisis& e) {
     std::unordered_set<std::string> distintos;
-    for (const std::string& ruta : e.ProyectosBAKFuera) distintos.insert(plegar(ruta));
-    distintos.erase(plegar(e.Path));
+    for (const std::string& ruta : e.proyectosBAKFuera) distintos.insert(plegar(ruta));
+    distintos.erase(plegar(e.proyecto));
     return distintos.size();
 }
 
@@ -77,14 +77,14 @@ private:
 // lists: dropped projects that do not exist, projects of the walked folders that list 3 does
 // not hold, backups left unread, and projects that could not be read.
 void avisarProtecciones(Contexto& c, const Lista& inexistentes = {}) {
-    const Estado& e = c.estado;
+    const Analisis& e = c.analisis;
     Avisos avisos;
     avisos.nombrar(noExiste(), inexistentes);
-    if (e.ProyectosFueraDeLista > 0) {
+    if (e.proyectosFueraDeLista > 0) {
         avisos.linea(Rellenar(Traducir("Analisis",
                                        "%1 proyectos de subcarpetas no est\xE1n en la lista 3: sus "
                                        "archivos no se ofrecen para borrar"),
-                              {std::to_string(e.ProyectosFueraDeLista)}));
+                              {std::to_string(e.proyectosFueraDeLista)}));
     }
     if (const std::size_t copias = contarBAKFuera(e); copias > 0) {
         avisos.linea(Rellenar(Traducir("Analisis",
@@ -92,8 +92,8 @@ void avisarProtecciones(Contexto& c, const Lista& inexistentes = {}) {
                                        "Incluir Vip_BAK para protegerlos"),
                               {std::to_string(copias)}));
     }
-    for (const std::string& aviso : e.AvisosIndice) avisos.entera(aviso);
-    avisos.nombrar(Traducir("Analisis", "No se pudo leer el proyecto: %1"), e.ProyectosIlegibles);
+    for (const std::string& aviso : e.avisosIndice) avisos.entera(aviso);
+    avisos.nombrar(Traducir("Analisis", "No se pudo leer el proyecto: %1"), e.proyectosIlegibles);
     avisos.mostrar(c);
 }
 
@@ -102,76 +102,56 @@ std::string descodificando(const std::string& ruta) {
 }
 
 void reiniciar(Contexto& c) {
-    Estado& e = c.estado;
+    Analisis& e = c.analisis;
     Visibilidad& v = e.visible;
     c.pantalla.relojLap(false);
     c.pantalla.Alerta(0, "", false);
     v.LabelAviso = false;
     e.LabelCount[0].visible = e.LabelCount[1].visible = false;
     v.ListVip = false;
-    e.ListVip.clear();
+    e.referenciasDelProyecto.clear();
     e.LabelAdd[0].visible = e.LabelAdd[1].visible = false;
     v.ListUtilizados = false;
-    e.ListUtilizados.clear();
-    e.ListUtilizadosIncompleta = false;
+    e.referenciasUsadas.clear();
+    e.referenciasUsadasIncompletas = false;
     olvidarProtecciones(e);
-    e.ListProyectos.clear();
+    e.proyectos.clear();
     v.ListProyectosInfo = false;
     v.ListBorrar = false;
-    e.ListBorrar.clear();
+    e.noUtilizados.clear();
     e.LabelCheck[0].visible = e.LabelCheck[1].visible = false;
     e.LabelErase[0].visible = e.LabelErase[1].visible = false;
     v.ListProyectos = true;
     v.cmdCancelar = v.cmdPerdidos = v.CommandBorrado = false;
     v.ListPath = false;
-    e.Cancelado = false;
     v.ShapeVol = false;
     c.pantalla.descargarVistaPrevia();
     v.TextNum1 = {true, true, true, true};
     e.TimeDeco.texto.clear();
     e.TextLapsoTotal.texto.clear();
-    e.Crono = 0;
-    e.Decoding = false;
+    e.crono = 0;
+    c.pantalla.paso(Paso::descodificacionTermina);
 }
 
-// Marks a workflow as running for its whole length, cancel or not, and runs a reset that
-// was asked for meanwhile once it ends.
-class EnCurso {
-public:
-    explicit EnCurso(Contexto& c) : c_(c) { c_.estado.EnCurso = true; }
-    ~EnCurso() {
-        c_.estado.EnCurso = false;
-        if (c_.estado.ResetPendiente) {
-            c_.estado.ResetPendiente = false;
-            reiniciar(c_);
-        }
-    }
-    EnCurso(const EnCurso&) = delete;
-    EnCurso& operator=(const EnCurso&) = delete;
-
-private:
-    Contexto& c_;
-};
-
-void mostrarProyectosEncontrados(Estado& e) {
+void mostrarProyectosEncontrados(Analisis& e) {
     e.LabelCheck[0] = {Rellenar(Traducir("Analisis", "Encontrados %1 proyectos en:"),
-                                {std::to_string(e.ListProyectos.size())}),
+                                {std::to_string(e.proyectos.size())}),
                        true};
-    e.LabelCheck[1] = {e.DirVip, true};
+    e.LabelCheck[1] = {e.carpetaProyecto, true};
 }
 
 // Reads `ruta` into list 1 and writes its captions; `titulo` ends LabelCount(0).
 bool leerListaVip(Contexto& c, const std::string& ruta, const std::string& titulo) {
-    Estado& e = c.estado;
-    e.nArchivos = 0;
-    const bool hallado = LeerRutasVip(c, ruta, e.ListVip, "", true);
+    Analisis& e = c.analisis;
+    e.referenciasLeidas = 0;
+    const bool hallado = LeerRutasVip(c, ruta, e.referenciasDelProyecto, "", true);
     if (hallado) {
-        c.pantalla.AjustarAnchoLista(e.ListVip);
+        c.pantalla.AjustarAnchoLista(e.referenciasDelProyecto);
         e.visible.ListVip = true;
         e.LabelCount[0] = {Rellenar(Traducir("Analisis", "%1 Archivos utilizados en: %2"),
-                                    {std::to_string(e.ListVip.size()), titulo}),
+                                    {std::to_string(e.referenciasDelProyecto.size()), titulo}),
                            true};
-        e.LabelCount[1] = {e.DirVip, true};
+        e.LabelCount[1] = {e.carpetaProyecto, true};
     } else {
         e.LabelCount[0].texto = Traducir("Analisis", "No hay archivos, es un Vip MIDI.");
         e.LabelCount[1].visible = false;
@@ -179,19 +159,17 @@ bool leerListaVip(Contexto& c, const std::string& ruta, const std::string& titul
     return hallado;
 }
 
-bool borradoPosible(const Estado& e, std::size_t minimo) {
-    return e.ListBorrar.size() >= minimo && !e.ListUtilizadosIncompleta;
+bool borradoPosible(const Analisis& e, std::size_t minimo) {
+    return e.noUtilizados.size() >= minimo && !e.referenciasUsadasIncompletas;
 }
 
 }  // namespace
 
 bool AbrirProyecto(Contexto& ventana, std::string_view archivo) {
-    if (ventana.estado.EnCurso) return false;
     SistemaArchivosCacheado fs(ventana.fs);
-    Contexto c{ventana.estado, fs, ventana.pantalla};
-    Estado& e = c.estado;
+    Contexto c{ventana.analisis, fs, ventana.pantalla, ventana.parada};
+    Analisis& e = c.analisis;
     Visibilidad& v = e.visible;
-    EnCurso enCurso(c);
 
     reiniciar(c);
     if (!c.fs.examinar(archivo)) {
@@ -204,19 +182,18 @@ bool AbrirProyecto(Contexto& ventana, std::string_view archivo) {
             true);
         return false;
     }
-    e.Decoding = true;
-    e.Path = archivo;
-    e.NombreVip = Obtener_Nombre_Archivo(e.Path);
-    e.DirVip = CarpetaDeProyecto(c, e.Path);
+    c.pantalla.paso(Paso::descodificacionEmpieza);
+    e.proyecto = archivo;
+    e.nombreProyecto = Obtener_Nombre_Archivo(e.proyecto);
+    e.carpetaProyecto = CarpetaDeProyecto(c, e.proyecto);
 
     v.cmdPerdidos = v.CommandBorrado = false;
     v.cmdCancelar = true;
-    e.Cancelado = false;
     v.TextNum1 = {false, false, false, false};
     v.LabelAviso = true;
     iniciarCrono(c);
 
-    if (e.CheckSubPath) {
+    if (e.subcarpetas) {
         ListarCarpetas(c);
         if (!ListarProyectosCarpetas(c)) {
             // A folder of the tree could not be opened: the open ends with what it has, but
@@ -224,21 +201,21 @@ bool AbrirProyecto(Contexto& ventana, std::string_view archivo) {
             c.pantalla.relojLap(false);
             v.LabelAviso = v.XP_ProgressBar1 = v.cmdCancelar = false;
             v.cmdReset = true;
-            e.Decoding = false;
+            c.pantalla.paso(Paso::descodificacionTermina);
             return true;
         }
     } else {
         ListarProyectosCarpeta(c);
     }
 
-    c.pantalla.AjustarAnchoLista(e.ListProyectos);
+    c.pantalla.AjustarAnchoLista(e.proyectos);
     v.ListProyectos = true;
     mostrarProyectosEncontrados(e);
 
-    e.ListVip.clear();
-    c.pantalla.Alerta(1, descodificando(e.Path), true);
+    e.referenciasDelProyecto.clear();
+    c.pantalla.Alerta(1, descodificando(e.proyecto), true);
     v.XP_ProgressBar1 = true;
-    leerListaVip(c, e.Path, e.NombreVip);
+    leerListaVip(c, e.proyecto, e.nombreProyecto);
     c.pantalla.Alerta(1, ": ", false);
 
     LlenarListUtilizados(c);
@@ -251,23 +228,22 @@ bool AbrirProyecto(Contexto& ventana, std::string_view archivo) {
     v.XP_ProgressBar1 = v.LabelAviso = false;
     if (borradoPosible(e, 2)) v.CommandBorrado = true;
 
-    e.DragVip.clear();
-    e.Cancelado = false;
+    e.proyectoSoltado.clear();
     v.cmdCancelar = false;
     v.ShapeVol = true;
 
     BuscarPerdidos(c);
-    e.ProyectosVistos = fs.instantanea();
-    e.MapaVistos = e.MapaAnalisis;
+    e.proyectosVistos = fs.instantanea();
+    e.mapaVistos = e.mapa;
     avisarProtecciones(c);
 
     v.cmdReset = true;
-    e.Decoding = false;
+    c.pantalla.paso(Paso::descodificacionTermina);
     return true;
 }
 
 void PrepararLectura(Contexto& c) {
-    Estado& e = c.estado;
+    Analisis& e = c.analisis;
     Visibilidad& v = e.visible;
     c.pantalla.descargarVistaPrevia();
     for (Rotulo* par : {e.LabelCount, e.LabelAdd, e.LabelCheck, e.LabelErase}) {
@@ -276,24 +252,20 @@ void PrepararLectura(Contexto& c) {
     v.ListVip = v.ListUtilizados = v.ListBorrar = false;
     v.cmdPerdidos = v.CommandBorrado = false;
     v.cmdCancelar = true;
-    e.Cancelado = false;
     v.TextNum1 = {false, false, false, false};
 }
 
 bool SoltarEnProyectos(Contexto& ventana, const std::vector<std::string>& items) {
-    // A drop in the middle of an analysis would work on the same lists as it.
-    if (Ocupado(ventana.estado)) return true;
     SistemaArchivosCacheado fs(ventana.fs);
-    Contexto c{ventana.estado, fs, ventana.pantalla};
-    Estado& e = c.estado;
-    EnCurso enCurso(c);
+    Contexto c{ventana.analisis, fs, ventana.pantalla, ventana.parada};
+    Analisis& e = c.analisis;
 
     c.pantalla.tomarFoco();
     e.visible.ListProyectosInfo = false;
     c.pantalla.mostrarTextDecode(false);
     PrepararLectura(c);
     olvidarProtecciones(e);
-    e.DragVip.clear();
+    e.proyectoSoltado.clear();
     c.pantalla.Alerta(1, "", false);
     e.visible.LabelAviso = true;
     if (items.empty()) {
@@ -309,12 +281,12 @@ bool SoltarEnProyectos(Contexto& ventana, const std::vector<std::string>& items)
     iniciarCrono(c);
     SoltarProyectos(c, items, [&c] { PrepararLectura(c); });
 
-    c.pantalla.AjustarAnchoLista(e.ListProyectos);
-    if (!e.DragVip.empty()) {
+    c.pantalla.AjustarAnchoLista(e.proyectos);
+    if (!e.proyectoSoltado.empty()) {
         DescodificarArrastrado(c);
-        if (!e.Cancelado && !e.ListProyectos.empty()) {
-            e.ProyectosVistos = fs.instantanea();
-            e.MapaVistos = e.MapaAnalisis;
+        if (!c.parada.stop_requested() && !e.proyectos.empty()) {
+            e.proyectosVistos = fs.instantanea();
+            e.mapaVistos = e.mapa;
             avisarProtecciones(c, inexistentes);
         }
         return true;
@@ -327,29 +299,29 @@ bool SoltarEnProyectos(Contexto& ventana, const std::vector<std::string>& items)
 }
 
 void DescodificarArrastrado(Contexto& c) {
-    Estado& e = c.estado;
+    Analisis& e = c.analisis;
     Visibilidad& v = e.visible;
     c.pantalla.mostrarTextDecode(false);
     PrepararLectura(c);
-    e.Decoding = true;
+    c.pantalla.paso(Paso::descodificacionEmpieza);
 
-    const std::string titulo = Obtener_Nombre_Archivo(e.DragVip);
-    const bool primeraLectura = e.Path.empty();
-    e.Path = e.DragVip;
-    e.DirVip = CarpetaDeProyecto(c, e.Path);
+    const std::string titulo = Obtener_Nombre_Archivo(e.proyectoSoltado);
+    const bool primeraLectura = e.proyecto.empty();
+    e.proyecto = e.proyectoSoltado;
+    e.carpetaProyecto = CarpetaDeProyecto(c, e.proyecto);
     if (primeraLectura) {
         ListarProyectosCarpetaSoltada(c);
-        c.pantalla.AjustarAnchoLista(e.ListProyectos);
+        c.pantalla.AjustarAnchoLista(e.proyectos);
     }
     v.ListProyectos = true;
     v.ListProyectosInfo = false;
     c.pantalla.tomarFoco();
     mostrarProyectosEncontrados(e);
 
-    e.ListVip.clear();
-    c.pantalla.Alerta(1, descodificando(e.DragVip), true);
+    e.referenciasDelProyecto.clear();
+    c.pantalla.Alerta(1, descodificando(e.proyectoSoltado), true);
     v.XP_ProgressBar1 = true;
-    leerListaVip(c, e.DragVip, titulo);
+    leerListaVip(c, e.proyectoSoltado, titulo);
 
     c.pantalla.Alerta(1, ": ", false);
     LlenarListUtilizados(c);
@@ -364,25 +336,22 @@ void DescodificarArrastrado(Contexto& c) {
     v.LabelAviso = false;
     c.pantalla.Alerta(1, ": ", false);
     v.ShapeVol = true;
-    e.Decoding = false;
+    c.pantalla.paso(Paso::descodificacionTermina);
     v.cmdReset = true;
-    if (e.Cancelado) reiniciar(c);
+    if (c.parada.stop_requested()) reiniciar(c);
 }
 
 void DobleClicProyectos(Contexto& ventana, std::size_t indice) {
-    if (Ocupado(ventana.estado)) return;
     SistemaArchivosCacheado fs(ventana.fs);
-    Contexto c{ventana.estado, fs, ventana.pantalla};
-    Estado& e = c.estado;
-    EnCurso enCurso(c);
+    Contexto c{ventana.analisis, fs, ventana.pantalla, ventana.parada};
     c.pantalla.vaciarReproductor();
-    e.Decoding = true;
+    c.pantalla.paso(Paso::descodificacionEmpieza);
     DescodificarSeleccionado(c, indice);
-    e.Decoding = false;
+    c.pantalla.paso(Paso::descodificacionTermina);
 }
 
 void DescodificarSeleccionado(Contexto& c, std::size_t indice) {
-    Estado& e = c.estado;
+    Analisis& e = c.analisis;
     Visibilidad& v = e.visible;
     c.pantalla.descargarPlayer();
     c.pantalla.mostrarTextDecode(false);
@@ -390,14 +359,14 @@ void DescodificarSeleccionado(Contexto& c, std::size_t indice) {
     iniciarCrono(c);
 
     const std::string ruta =
-        indice < e.ListProyectos.size() ? RutaDesdeUnidad(e.ListProyectos[indice]) : "";
+        indice < e.proyectos.size() ? RutaDesdeUnidad(e.proyectos[indice]) : "";
     v.cmdPerdidos = v.CommandBorrado = false;
     v.cmdCancelar = true;
     v.ListProyectosInfo = false;
     v.ListProyectos = true;
     mostrarProyectosEncontrados(e);
 
-    e.ListVip.clear();
+    e.referenciasDelProyecto.clear();
     v.ListVip = false;
     c.pantalla.Alerta(1, descodificando(ruta), true);
     v.XP_ProgressBar1 = true;
@@ -408,7 +377,7 @@ void DescodificarSeleccionado(Contexto& c, std::size_t indice) {
     c.pantalla.Alerta(1, ": ", false);
     v.ListVip = true;
     v.XP_ProgressBar1 = false;
-    if (ContarPerdidos(e.ListPerdidos) > 0) v.cmdPerdidos = true;
+    if (ContarPerdidos(e.perdidos) > 0) v.cmdPerdidos = true;
     if (borradoPosible(e, 1)) v.CommandBorrado = true;
     v.cmdCancelar = false;
     MostrarTiempoTotal(c);
@@ -416,43 +385,37 @@ void DescodificarSeleccionado(Contexto& c, std::size_t indice) {
 }
 
 void Cancelar(Contexto& c) {
-    Estado& e = c.estado;
-    e.Cancelado = true;
-    e.Decoding = false;
-    e.visible.cmdReset = true;
+    c.pantalla.paso(Paso::descodificacionTermina);
+    c.analisis.visible.cmdReset = true;
     c.pantalla.descargarVistaPrevia();
 }
 
 void Resetear(Contexto& c) {
-    if (c.estado.EnCurso) {
-        c.estado.ResetPendiente = true;
-        return;
-    }
     reiniciar(c);
 }
 
 void iniciarCrono(Contexto& c) {
-    Estado& e = c.estado;
+    Analisis& e = c.analisis;
     e.TextLapsoTotal = {" 0", true};
     c.pantalla.relojLap(true);
-    e.Crono = 0;
+    e.crono = 0;
 }
 
-void TickCrono(Estado& e) {
-    e.TextLapsoTotal.texto = TextoTick(e.TextLapsoTotal.texto);
-    e.Crono += 0.1;
+void TickCrono(Analisis& a) {
+    a.TextLapsoTotal.texto = TextoTick(a.TextLapsoTotal.texto);
+    a.crono += 0.1;
 }
 
 void MostrarTiempoDeco(Contexto& c) {
-    Estado& e = c.estado;
-    e.TimeDeco = {TextoTiempo(e.Crono, e.SeparadorDecimal), true};
+    Analisis& e = c.analisis;
+    e.TimeDeco = {TextoTiempo(e.crono, e.separadorDecimal), true};
     e.visible.LabelD = true;
 }
 
 void MostrarTiempoTotal(Contexto& c) {
-    Estado& e = c.estado;
+    Analisis& e = c.analisis;
     c.pantalla.relojLap(false);
-    e.TextLapsoTotal.texto = TextoTiempo(e.Crono, e.SeparadorDecimal);
+    e.TextLapsoTotal.texto = TextoTiempo(e.crono, e.separadorDecimal);
 }
 
 std::string TextoTiempo(double crono, char separadorDecimal) {

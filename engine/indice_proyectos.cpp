@@ -140,44 +140,44 @@ SistemaArchivos& SinVista(SistemaArchivos& fs) {
     return fs;
 }
 
-void Avisar(Estado& e, const std::string& texto) {
-    e.AvisosIndice.push_back(Traducir("Analisis", " >>> AVISO <<<   ") + texto);
+void Avisar(Analisis& e, const std::string& texto) {
+    e.avisosIndice.push_back(Traducir("Analisis", " >>> AVISO <<<   ") + texto);
 }
 
 }  // namespace
 
 void ProtegerConIndice(Contexto& c) {
-    Estado& e = c.estado;
-    if (!e.Indice) return;
-    IndiceProyectos& ix = *e.Indice;
+    Analisis& e = c.analisis;
+    if (!e.indice) return;
+    IndiceProyectos& ix = *e.indice;
     ix.refrescado = false;
-    ix.conBAK = e.CheckBAK;
+    ix.conBAK = e.bak;
     ix.vistos.clear();
     ix.usadosPorOtros.clear();
     const auto sinOfrecer = [&](const std::string& porque) {
         if (!porque.empty()) Avisar(e, porque);
-        e.ListUtilizadosIncompleta = true;
+        e.referenciasUsadasIncompletas = true;
         e.visible.CommandBorrado = false;
         CopiarListBorrados(c);
     };
     // Nothing to keep, or nothing offered anyway: a cancel took list 4 out of the review.
-    if (e.ListBorrar.empty() || e.ListUtilizadosIncompleta) return;
-    if (e.Cancelado) return sinOfrecer({});
+    if (e.noUtilizados.empty() || e.referenciasUsadasIncompletas) return;
+    if (c.parada.stop_requested()) return sinOfrecer({});
     const auto sinIndice = [] {
         return Traducir("Analisis",
                         "No se pudo actualizar el \xEDndice de proyectos: la lista 4 no se "
                         "ofrece para borrar");
     };
-    Alcance alcance(e.ListBorrar, c.fs);
+    Alcance alcance(e.noUtilizados, c.fs);
     std::vector<Lista> usadoPor;
-    const std::size_t ilegiblesAntes = e.ProyectosIlegibles.size();
+    const std::size_t ilegiblesAntes = e.proyectosIlegibles.size();
     // A row found damaged while read back throws the database away: it is built once more
     // from nothing before the analysis gives up on it.
     bool leido = false;
     for (int intento = 0; intento < 2 && !leido; ++intento) {
         auto almacen = AlmacenIndice::Abrir(ix.archivo);
         const Refresco r =
-            almacen ? RefrescarIndice(*almacen, SinVista(c.fs), ix.raices, c.pantalla, e.Cancelado)
+            almacen ? RefrescarIndice(*almacen, SinVista(c.fs), ix.raices, c.pantalla, c.parada)
                     : Refresco::fallido;
         if (r == Refresco::cancelado) return sinOfrecer({});
         if (r == Refresco::fallido) return sinOfrecer(sinIndice());
@@ -185,13 +185,13 @@ void ProtegerConIndice(Contexto& c) {
         c.pantalla.Alerta(2, Traducir("Analisis", "Buscando archivos que usan otros proyectos"),
                           true);
         ix.vistos.clear();
-        usadoPor.assign(e.ListBorrar.size(), {});
+        usadoPor.assign(e.noUtilizados.size(), {});
         leido = almacen->recorrer([&](const ProyectoIndexado& p) {
             ix.vistos.emplace(plegar(p.ruta), p.huella);
             c.pantalla.ceder();
-            if (p.copiaBAK && !e.CheckBAK) return;
+            if (p.copiaBAK && !e.bak) return;
             if (!p.legible) {
-                Lista& ilegibles = e.ProyectosIlegibles;
+                Lista& ilegibles = e.proyectosIlegibles;
                 if (std::find(ilegibles.begin(), ilegibles.end(), p.ruta) == ilegibles.end()) {
                     ilegibles.push_back(p.ruta);
                 }
@@ -204,33 +204,33 @@ void ProtegerConIndice(Contexto& c) {
     ix.refrescado = true;
 
     std::unordered_set<std::string> usados;
-    for (std::size_t i = 0; i < e.ListBorrar.size(); ++i) {
+    for (std::size_t i = 0; i < e.noUtilizados.size(); ++i) {
         if (usadoPor[i].empty()) continue;
-        usados.insert(e.ListBorrar[i]);
-        ix.usadosPorOtros.emplace_back(e.ListBorrar[i], std::move(usadoPor[i]));
+        usados.insert(e.noUtilizados[i]);
+        ix.usadosPorOtros.emplace_back(e.noUtilizados[i], std::move(usadoPor[i]));
     }
     // The review is made again only when the index changed what it holds or how it starts.
-    if (usados.empty() && e.ProyectosIlegibles.size() == ilegiblesAntes) return;
+    if (usados.empty() && e.proyectosIlegibles.size() == ilegiblesAntes) return;
     if (!usados.empty()) {
         const auto usado = [&](const std::string& l) { return usados.contains(l); };
-        const auto antes = std::int64_t(e.ListBorrar.size());
-        std::erase_if(e.ListBorrar, usado);
-        std::erase_if(e.List1, usado);
+        const auto antes = std::int64_t(e.noUtilizados.size());
+        std::erase_if(e.noUtilizados, usado);
+        std::erase_if(e.inventario, usado);
         // List 4's caption, as a deletion leaves it: the files taken out no longer count.
-        const std::int64_t duplicados = e.nNoUtilizados - antes;
-        e.nNoUtilizados -= std::int64_t(usados.size());
-        if (e.ListBorrar.empty()) {
+        const std::int64_t duplicados = e.noUtilizadosContados - antes;
+        e.noUtilizadosContados -= std::int64_t(usados.size());
+        if (e.noUtilizados.empty()) {
             e.LabelErase[0] = {TextoNingunNoUtilizado(), true};
             e.LabelErase[1] = {TextoNoUtilizados(0), false};
         } else {
-            e.LabelErase[1].texto =
-                TextoNoUtilizados(e.nNoUtilizados, duplicados, std::int64_t(e.ListBorrar.size()));
+            e.LabelErase[1].texto = TextoNoUtilizados(e.noUtilizadosContados, duplicados,
+                                                      std::int64_t(e.noUtilizados.size()));
         }
         Avisar(e, Rellenar(Traducir("Analisis",
                                     "%1 archivos los usan proyectos de otras "
                                     "carpetas: no se ofrecen para borrar"),
                            {std::to_string(usados.size())}));
-        if (e.ListBorrar.size() < 2) e.visible.CommandBorrado = false;
+        if (e.noUtilizados.size() < 2) e.visible.CommandBorrado = false;
     }
     CopiarListBorrados(c);
 }
@@ -254,8 +254,7 @@ bool IndiceSinCambios(SistemaArchivos& fs, const IndiceProyectos* indice, const 
             if (ceder_) ceder_();
         }
     } pantalla(ceder);
-    const bool nunca = false;
-    if (!almacen || RefrescarIndice(*almacen, fs, ix.raices, pantalla, nunca) != Refresco::hecho) {
+    if (!almacen || RefrescarIndice(*almacen, fs, ix.raices, pantalla, {}) != Refresco::hecho) {
         return false;
     }
     Alcance alcance(marcados, fs);

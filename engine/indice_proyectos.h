@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <stop_token>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -36,10 +37,10 @@ enum class Refresco { hecho, cancelado, fallido };
 // Walks every root through `fs`, reads the projects that are new or whose size, time or
 // identity changed, forgets those gone, and keeps it all in one transaction. A folder that
 // cannot be listed keeps what the index knew under it. Stops, leaving the index as it was,
-// when `cancelado` turns true (it is looked at between files).
+// when a stop is asked for (it is looked at between files).
 Refresco RefrescarIndice(AlmacenIndice& almacen, SistemaArchivos& fs,
                          const std::vector<char>& raices, Pantalla& pantalla,
-                         const bool& cancelado);
+                         std::stop_token parada);
 
 // The index as one analysis uses it: where it lives and what it covers, chosen by the window
 // or tarvel-scan; and what the analysis found, which the deletion run checks against.
@@ -57,10 +58,10 @@ struct IndiceProyectos {
 };
 
 // The analysis' part, once list 4 is built: refreshes the index (progress in the status box,
-// Cancelado honoured) and takes out of list 4, List1 and the review every file an indexed
+// a stop honoured) and takes out of list 4, the inventory and the review every file an indexed
 // project reaches (a backup project only with "Incluir Vip_BAK"), by folded path or by
 // identity. Unreadable indexed projects join ProyectosIlegibles. A refresh cancelled or failed
-// leaves list 4 shown but not offered. Does nothing when Estado::Indice is not set.
+// leaves list 4 shown but not offered. Does nothing when Analisis::indice is not set.
 void ProtegerConIndice(Contexto& c);
 
 // The deletion run's part: refreshes the index through `fs` and answers whether no project

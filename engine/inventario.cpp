@@ -40,17 +40,18 @@ std::string CarpetaDeProyecto(Contexto& c, std::string_view ruta) {
 }
 
 void LlenarListBorrar(Contexto& c) {
-    Estado& e = c.estado;
-    e.ListBorrar.clear();
-    e.MapaListBorrar = e.MapaAnalisis;
+    Analisis& e = c.analisis;
+    e.noUtilizados.clear();
+    e.mapaNoUtilizados = e.mapa;
     Lista proyectos;
     BuscarArchivosCarpetas(c, &proyectos);
     BuscarNoUtilizados(c, LeerProyectosFueraDeLista(c, proyectos));
     ProtegerConIndice(c);
-    c.pantalla.AjustarAnchoLista(e.ListBorrar);
+    c.pantalla.AjustarAnchoLista(e.noUtilizados);
     e.visible.ListBorrar = true;
     // Two lines, not one, show the button after an analysis; a double-click needs only one.
-    if (e.ListBorrar.size() > 1 && !e.ListUtilizadosIncompleta) e.visible.CommandBorrado = true;
+    if (e.noUtilizados.size() > 1 && !e.referenciasUsadasIncompletas)
+        e.visible.CommandBorrado = true;
 }
 
 namespace {
@@ -154,11 +155,11 @@ void BuscarArchivos(Contexto& c, std::string_view carpeta,
 }
 
 void BuscarArchivosCarpetas(Contexto& c, Lista* proyectos) {
-    Estado& e = c.estado;
-    e.List1.clear();
+    Analisis& e = c.analisis;
+    e.inventario.clear();
     Lista carpetas;
-    for (std::size_t i = 0; i < e.ListProyectos.size(); ++i) {
-        const std::string& linea = e.ListProyectos[i];
+    for (std::size_t i = 0; i < e.proyectos.size(); ++i) {
+        const std::string& linea = e.proyectos[i];
         const auto dosPuntos = linea.find(':');
         if (dosPuntos == std::string::npos || dosPuntos == 0) continue;  // no drive letter
         carpetas.push_back(CarpetaDeProyecto(c, RutaDesdeUnidad(linea)));
@@ -170,19 +171,21 @@ void BuscarArchivosCarpetas(Contexto& c, Lista* proyectos) {
 
     // Project folders often lie inside one another (an archive's project at its top, the
     // sessions below). A folder already walked as part of an earlier one is not walked
-    // again: its files for each pattern are one stretch of what that walk put into List1.
+    // again: its files for each pattern are one stretch of what that walk put into the inventory.
     const Patrones buscados(kPatronesInventario);
-    std::unordered_map<std::string, Tramos> enList1;
+    std::unordered_map<std::string, Tramos> enInventario;
     for (const std::string& carpeta : carpetas) {
-        if (const auto visto = enList1.find(conBarraFinal(carpeta)); visto != enList1.end()) {
+        if (const auto visto = enInventario.find(conBarraFinal(carpeta));
+            visto != enInventario.end()) {
             std::size_t total = 0;
             for (const auto& [desde, hasta] : visto->second) total += hasta - desde;
-            // The copies come from List1 itself: no reallocation may happen meanwhile.
-            if (e.List1.capacity() < e.List1.size() + total) {
-                e.List1.reserve(std::max(e.List1.size() + total, 2 * e.List1.capacity()));
+            // The copies come from the inventory itself: no reallocation may happen meanwhile.
+            if (e.inventario.capacity() < e.inventario.size() + total) {
+                e.inventario.reserve(
+                    std::max(e.inventario.size() + total, 2 * e.inventario.capacity()));
             }
             for (const auto& [desde, hasta] : visto->second) {
-                for (std::size_t i = desde; i < hasta; ++i) e.List1.push_back(e.List1[i]);
+                for (std::size_t i = desde; i < hasta; ++i) e.inventario.push_back(e.inventario[i]);
                 c.pantalla.ceder();
             }
             continue;
@@ -190,14 +193,15 @@ void BuscarArchivosCarpetas(Contexto& c, Lista* proyectos) {
         std::vector<Lista> porPatron(kPatronesInventario.size());
         std::unordered_map<std::string, Tramos> tramos;
         recorrer(c, conBarraFinal(carpeta), buscados, porPatron, &tramos, proyectos);
-        std::size_t total = e.List1.size();
+        std::size_t total = e.inventario.size();
         for (const Lista& halladas : porPatron) total += halladas.size();
-        if (e.List1.capacity() < total) e.List1.reserve(std::max(total, 2 * e.List1.capacity()));
-        std::vector<std::size_t> inicio;  // where each pattern's matches start in List1
+        if (e.inventario.capacity() < total)
+            e.inventario.reserve(std::max(total, 2 * e.inventario.capacity()));
+        std::vector<std::size_t> inicio;  // where each pattern's matches start in the inventory
         for (Lista& halladas : porPatron) {
-            inicio.push_back(e.List1.size());
-            e.List1.insert(e.List1.end(), std::make_move_iterator(halladas.begin()),
-                           std::make_move_iterator(halladas.end()));
+            inicio.push_back(e.inventario.size());
+            e.inventario.insert(e.inventario.end(), std::make_move_iterator(halladas.begin()),
+                                std::make_move_iterator(halladas.end()));
             Lista().swap(halladas);
             c.pantalla.ceder();
         }
@@ -206,40 +210,40 @@ void BuscarArchivosCarpetas(Contexto& c, Lista* proyectos) {
                 tramo[p].first += inicio[p];
                 tramo[p].second += inicio[p];
             }
-            enList1.try_emplace(sub, std::move(tramo));
+            enInventario.try_emplace(sub, std::move(tramo));
         }
     }
 }
 
 Lista LeerProyectosFueraDeLista(Contexto& c, const Lista& proyectos) {
-    Estado& e = c.estado;
+    Analisis& e = c.analisis;
     std::unordered_set<std::string> enLista3;
-    for (const std::string& linea : e.ListProyectos) enLista3.insert(plegar(RutaTrasFlecha(linea)));
+    for (const std::string& linea : e.proyectos) enLista3.insert(plegar(RutaTrasFlecha(linea)));
     // Reading a project counts its files; these reads are no part of list 2.
-    const auto nArchivos = e.nArchivos;
+    const auto nArchivos = e.referenciasLeidas;
     Lista referencias;
     const std::string descodificando = Traducir("Analisis", "Descodificando: %1");
     for (const std::string& ruta : proyectos) {
-        if (e.Cancelado) break;
+        if (c.parada.stop_requested()) break;
         if (enLista3.contains(plegar(ruta))) continue;
-        if (!e.CheckBAK && EsCopiaBAK(ruta)) {
-            e.ProyectosBAKFuera.push_back(ruta);
+        if (!e.bak && EsCopiaBAK(ruta)) {
+            e.proyectosBAKFuera.push_back(ruta);
             continue;
         }
         if (!Valido(c, ruta)) continue;
         c.pantalla.Alerta(1, Rellenar(descodificando, {ruta}), true);
         LeerRutasVip(c, ruta, referencias, {}, true);
-        ++e.ProyectosFueraDeLista;
+        ++e.proyectosFueraDeLista;
     }
-    e.nArchivos = nArchivos;
+    e.referenciasLeidas = nArchivos;
     // Cut short, the projects not read may use any file of the folders.
-    if (e.Cancelado) e.ListUtilizadosIncompleta = true;
+    if (c.parada.stop_requested()) e.referenciasUsadasIncompletas = true;
     return referencias;
 }
 
 void BuscarNoUtilizados(Contexto& c, const Lista& otrosUsados) {
-    Estado& e = c.estado;
-    if (e.ListUtilizados.empty()) {
+    Analisis& e = c.analisis;
+    if (e.referenciasUsadas.empty()) {
         // List 4 stays empty, but the review window must not keep a former analysis' files.
         CopiarListBorrados(c);
         return;
@@ -254,9 +258,10 @@ void BuscarNoUtilizados(Contexto& c, const Lista& otrosUsados) {
     // used when its path, read the same way, is one of them, or when it is the same file on
     // disk as the one such a path reaches: another name, letter case, drive or link.
     Lista usadas;
-    usadas.reserve(e.ListUtilizados.size() + e.ListVip.size() + otrosUsados.size());
-    for (const Lista* lista :
-         {&std::as_const(e.ListUtilizados), &std::as_const(e.ListVip), &otrosUsados}) {
+    usadas.reserve(e.referenciasUsadas.size() + e.referenciasDelProyecto.size() +
+                   otrosUsados.size());
+    for (const Lista* lista : {&std::as_const(e.referenciasUsadas),
+                               &std::as_const(e.referenciasDelProyecto), &otrosUsados}) {
         for (const std::string& linea : *lista) {
             if (!esCabecera(linea)) usadas.push_back(NormalizarRuta(linea));
         }
@@ -271,30 +276,30 @@ void BuscarNoUtilizados(Contexto& c, const Lista& otrosUsados) {
         c.pantalla.ceder();
         c.pantalla.barraValor(std::int64_t(i));
     }
-    std::vector<bool> usada(e.List1.size());
+    std::vector<bool> usada(e.inventario.size());
     std::string normal;
-    for (std::size_t i = 0; i < e.List1.size(); ++i) {
-        NormalizarRuta(e.List1[i], normal);
+    for (std::size_t i = 0; i < e.inventario.size(); ++i) {
+        NormalizarRuta(e.inventario[i], normal);
         if (usados.contiene(normal)) {
             usada[i] = true;
-        } else if (!identidades.empty() && EsAudio(e.List1[i])) {
+        } else if (!identidades.empty() && EsAudio(e.inventario[i])) {
             // Projects name audio files only: a side file is never the file a reference
             // reaches, whatever its name.
-            const auto id = IdentidadDe(c.fs, e.List1[i]);
+            const auto id = IdentidadDe(c.fs, e.inventario[i]);
             usada[i] = id && identidades.contains(*id);
         }
         c.pantalla.ceder();
     }
-    QuitarMarcadas(e.List1, usada, ceder);
+    QuitarMarcadas(e.inventario, usada, ceder);
 
-    e.nNoUtilizados = 0;
-    c.pantalla.barraRango(0, std::int64_t(e.List1.size()));
-    for (std::size_t i = 0; i < e.List1.size(); ++i) {
-        const std::string& linea = e.List1[i];
+    e.noUtilizadosContados = 0;
+    c.pantalla.barraRango(0, std::int64_t(e.inventario.size()));
+    for (std::size_t i = 0; i < e.inventario.size(); ++i) {
+        const std::string& linea = e.inventario[i];
         const bool audio = EsAudio(linea), congelado = contiene(linea, kFreezeData);
         if (audio && !congelado) {
-            e.ListBorrar.push_back(linea);
-            ++e.nNoUtilizados;
+            e.noUtilizados.push_back(linea);
+            ++e.noUtilizadosContados;
         }
         // The original skipped the progress step after a "FreezeData" audio file only.
         if (!(audio && congelado)) {
@@ -307,7 +312,7 @@ void BuscarNoUtilizados(Contexto& c, const Lista& otrosUsados) {
     // Project folders inside one another gather the same file twice.
     const std::string eliminando = Traducir("Analisis", "Eliminando duplicado: %1");
     const std::int64_t duplicados = QuitarRepetidas(
-        e.ListBorrar, [](const std::string&) { return false; },
+        e.noUtilizados, [](const std::string&) { return false; },
         [&](std::size_t, const std::string& linea, bool quitada) {
             if (quitada) c.pantalla.Alerta(1, Rellenar(eliminando, {linea}), true);
             c.pantalla.ceder();
@@ -315,39 +320,39 @@ void BuscarNoUtilizados(Contexto& c, const Lista& otrosUsados) {
         ceder);
 
     e.LabelErase[0].visible = false;
-    if (e.nNoUtilizados < 1) {
+    if (e.noUtilizadosContados < 1) {
         e.LabelErase[0] = {TextoNingunNoUtilizado(), true};
-        e.LabelErase[1] = {TextoNoUtilizados(e.nNoUtilizados), false};
+        e.LabelErase[1] = {TextoNoUtilizados(e.noUtilizadosContados), false};
     } else {
-        e.LabelErase[1] = {
-            TextoNoUtilizados(e.nNoUtilizados, duplicados, e.nNoUtilizados - duplicados), true};
+        e.LabelErase[1] = {TextoNoUtilizados(e.noUtilizadosContados, duplicados,
+                                             e.noUtilizadosContados - duplicados),
+                           true};
     }
     CopiarListBorrados(c);
 }
 
 void BuscarPerdidos(Contexto& c) {
-    Estado& e = c.estado;
+    Analisis& e = c.analisis;
     const auto ceder = [&c] { c.pantalla.ceder(); };
-    e.ListPerdidos.clear();
+    e.perdidos.clear();
     std::string normal;
-    for (std::size_t i = 0; i < e.ListUtilizados.size(); ++i) {
-        const std::string& linea = e.ListUtilizados[i];
+    for (std::size_t i = 0; i < e.referenciasUsadas.size(); ++i) {
+        const std::string& linea = e.referenciasUsadas[i];
         if (esCabecera(linea)) {
-            if (i > 0) e.ListPerdidos.emplace_back(100, '-');
-            e.ListPerdidos.push_back(linea);
+            if (i > 0) e.perdidos.emplace_back(100, '-');
+            e.perdidos.push_back(linea);
         } else if (NormalizarRuta(linea, normal); !c.fs.existeArchivo(normal)) {
             // Tested as Windows would open it; the line keeps the project's own spelling.
             // A drive that cannot be reached makes the test fail: the file counts as lost.
-            e.ListPerdidos.push_back(linea);
+            e.perdidos.push_back(linea);
         }
         c.pantalla.ceder();  // only repaints: a long archive must not freeze the window
     }
     QuitarRepetidas(
-        e.ListPerdidos,
-        [](const std::string& l) { return esCabecera(l) || contiene(l, "----------"); },
+        e.perdidos, [](const std::string& l) { return esCabecera(l) || contiene(l, "----------"); },
         [&](std::size_t, const std::string&, bool) { c.pantalla.ceder(); }, ceder);
-    c.pantalla.AjustarAnchoLista(e.ListPerdidos);
-    const std::int64_t perdidos = ContarPerdidos(e.ListPerdidos);
+    c.pantalla.AjustarAnchoLista(e.perdidos);
+    const std::int64_t perdidos = ContarPerdidos(e.perdidos);
     e.TextEncontrados.texto =
         Rellenar(Traducir("Analisis", "Encontrados: %1 archivos perdidos o desubicados"),
                  {std::to_string(perdidos)});
@@ -375,21 +380,21 @@ std::int64_t ContarPerdidos(const Lista& perdidos) {
 }
 
 void CopiarListBorrados(Contexto& c) {
-    Estado& e = c.estado;
+    Analisis& e = c.analisis;
     // A list 4 built against a list 2 cut short by a cancel may name files that unread
     // projects use: it is shown, but the review window, where deletion starts, gets none of it.
-    e.revisionBorrar = e.ListUtilizadosIncompleta ? Lista{} : e.ListBorrar;
-    e.MapaRevision = e.MapaListBorrar;
-    e.AnalisisRevision = ++e.AnalisisListBorrar;
+    e.revision.lineas = e.referenciasUsadasIncompletas ? Lista{} : e.noUtilizados;
+    e.mapaRevision = e.mapaNoUtilizados;
+    e.analisisRevision = ++e.analisisNoUtilizados;
     // Under a project that could not be read any file may be in use: nothing there starts
     // marked, so only the person's own choice can send it away.
     std::vector<std::string> dudosas;
-    for (const std::string& proyecto : e.ProyectosIlegibles) {
+    for (const std::string& proyecto : e.proyectosIlegibles) {
         dudosas.push_back(plegar(proyecto.substr(0, proyecto.rfind('\\') + 1)));
     }
-    e.revisionMarcas.clear();
-    e.revisionMarcas.reserve(e.revisionBorrar.size());
-    for (const std::string& linea : e.revisionBorrar) {
+    e.revision.marcas.clear();
+    e.revision.marcas.reserve(e.revision.lineas.size());
+    for (const std::string& linea : e.revision.lineas) {
         bool marcada = true;
         if (!dudosas.empty()) {
             const std::string plegada = plegar(linea);
@@ -397,10 +402,10 @@ void CopiarListBorrados(Contexto& c) {
                 if (plegada.starts_with(carpeta)) marcada = false;
             }
         }
-        e.revisionMarcas.push_back(marcada);
+        e.revision.marcas.push_back(marcada);
     }
-    c.pantalla.AjustarAnchoLista(e.revisionBorrar);
-    e.revisionLabelErase = TextoNoUtilizados(std::int64_t(e.revisionBorrar.size()));
+    c.pantalla.AjustarAnchoLista(e.revision.lineas);
+    e.revisionLabelErase = TextoNoUtilizados(std::int64_t(e.revision.lineas.size()));
 }
 
 }  // namespace tarvel

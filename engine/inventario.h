@@ -1,5 +1,5 @@
 #pragma once
-// The folder inventory (List1), the unused audio files (list 4, copied into the review
+// The folder inventory, the unused audio files (list 4, copied into the review
 // window) and the lost references (the lost-files window's list).
 
 #include <array>
@@ -26,7 +26,7 @@ std::string CarpetaDeProyecto(Contexto& c, std::string_view ruta);
 // Lists the inventory, takes out what list 2 uses and fills list 4 and the review window.
 void LlenarListBorrar(Contexto& c);
 
-// The project folders of list 3, each once, searched for the inventory into List1. The
+// The project folders of list 3, each once, searched for the inventory. The
 // project files met on the way are added to `proyectos`, when given.
 void BuscarArchivosCarpetas(Contexto& c, Lista* proyectos = nullptr);
 
@@ -42,12 +42,12 @@ Lista LeerProyectosFueraDeLista(Contexto& c, const Lista& proyectos);
 void BuscarArchivos(Contexto& c, std::string_view carpeta,
                     std::span<const std::string_view> patrones, Lista& destino);
 
-// Takes the used files out of List1 and puts the remaining audio files into list 4. Used are
-// the paths of lists 1 and 2 and of `otrosUsados`, and any file that is the same file on
-// disk as one of them.
+// Takes the used files out of the inventory and puts the remaining audio files into list 4. Used
+// are the paths of lists 1 and 2 and of `otrosUsados`, and any file that is the same file on disk
+// as one of them.
 void BuscarNoUtilizados(Contexto& c, const Lista& otrosUsados = {});
 
-// The references of list 2 that name no plain file, grouped by project, into ListPerdidos.
+// The references of list 2 that name no plain file, grouped by project, into Analisis::perdidos.
 void BuscarPerdidos(Contexto& c);
 
 // List 4's captions, in the person's language: the count alone, the count with the

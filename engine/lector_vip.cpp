@@ -135,7 +135,7 @@ CabeceraVip leerCabecera(Contexto& c, BytesVip& f) {
         cabecera.texto += static_cast<char>(b);
         ++pos;
         cesiones.pasar();
-        if (c.estado.Cancelado) break;
+        if (c.parada.stop_requested()) break;
     }
     return cabecera;
 }
@@ -183,7 +183,7 @@ std::int64_t buscarFin(Contexto& c, BytesVip& f, std::int64_t desde) {
 // The path positions follow the workstation's own layout byte for byte.
 bool recorrerDatos(Contexto& c, BytesVip& f, std::int64_t inicioDatos, std::int64_t fin,
                    Lista& destino, bool anadir) {
-    Estado& e = c.estado;
+    Analisis& e = c.analisis;
     std::int64_t pos = inicioDatos;
     Cesiones cesiones(c.pantalla);
     bool hallado = false;
@@ -191,8 +191,8 @@ bool recorrerDatos(Contexto& c, BytesVip& f, std::int64_t inicioDatos, std::int6
     int b = 0;
     for (;;) {
         // The next "x:\". The bytes up to the next ":" are passed over in one run, each a
-        // step of its own; a run ends where a yield is due, so Cancelado, which only a yield
-        // can set, is still tested at the step after every yield.
+        // step of its own; a run ends where a yield is due, so a stop, which is asked for
+        // during a yield, is still tested at the step after every yield.
         if (pos >= fin) return hallado;
         std::int64_t inicio;
         for (;;) {
@@ -215,7 +215,7 @@ bool recorrerDatos(Contexto& c, BytesVip& f, std::int64_t inicioDatos, std::int6
             pos += pasos;
             if (pos > fin) return hallado;
             cesiones.pasar(pasos);
-            if (e.Cancelado) return hallado;
+            if (c.parada.stop_requested()) return hallado;
         }
 
         // The path, up to an audio extension or a zero byte.
@@ -259,7 +259,7 @@ bool recorrerDatos(Contexto& c, BytesVip& f, std::int64_t inicioDatos, std::int6
             hallado = true;
             if (!anadir) return true;
             destino.push_back(*ruta);
-            ++e.nArchivos;
+            ++e.referenciasLeidas;
         }
         c.pantalla.barraValor(pos);
         ++pos;
@@ -283,7 +283,7 @@ bool LeerRutasVip(Contexto& c, std::string_view ruta, Lista& destino, std::strin
     if (!cabecera.empty()) destino.emplace_back(cabecera);
     const bool hallado = recorrerDatos(c, bytes, inicio, fin, destino, anadir);
     if (bytes.fallo()) {
-        Lista& ilegibles = c.estado.ProyectosIlegibles;
+        Lista& ilegibles = c.analisis.proyectosIlegibles;
         if (std::find(ilegibles.begin(), ilegibles.end(), ruta) == ilegibles.end()) {
             ilegibles.emplace_back(ruta);
         }
@@ -310,7 +310,7 @@ bool Valido(Contexto& c, std::string_view archivo) {
     if (archivo.find("FreezeData") != std::string_view::npos) return false;
     if (!c.fs.existeArchivo(archivo)) return false;
     if (archivo.find('.') == std::string_view::npos) return false;
-    return LeerRutasVip(c, archivo, c.estado.List1, {}, false);
+    return LeerRutasVip(c, archivo, c.analisis.inventario, {}, false);
 }
 
 std::string Obtener_Nombre_Archivo(std::string_view p) {

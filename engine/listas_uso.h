@@ -1,6 +1,6 @@
 #pragma once
-// List 2 (ListUtilizados): the audio paths of every project of list 3, one header line per
-// project read, each path once.
+// List 2 (Analisis::referenciasUsadas): the audio paths of every project of list 3, one header line
+// per project read, each path once.
 
 #include "engine/contexto.h"
 
@@ -9,7 +9,7 @@ namespace tarvel {
 // Clears list 2, reads the projects of list 3 into it and shows it with its captions.
 void LlenarListUtilizados(Contexto& c);
 
-// Reads the projects (skipping "_BAK" lines unless CheckBAK), removes repeated paths unless
+// Reads the projects (skipping "_BAK" lines unless Analisis::bak), removes repeated paths unless
 // the reading was cancelled, and writes the counts caption LabelAdd(0).
 void DescodificarProyectos(Contexto& c);
 

@@ -1,13 +1,19 @@
 #pragma once
 // What the engine tells the screen while it works. The main window implements it; the
 // headless scan and the tests implement it their own way (a test's ceder() can count calls
-// or set Cancelado at an exact point).
+// or ask for a stop at an exact point).
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace tarvel {
+
+// Steps of a workflow that the window tracks for itself.
+enum class Paso {
+    descodificacionEmpieza,  // projects are being read into the lists
+    descodificacionTermina,  // ... no longer: the lists stand, or were cleared
+};
 
 class Pantalla {
 public:
@@ -34,6 +40,7 @@ public:
     virtual void cederEnEspera() { ceder(); }
 
     // --- What only the window can do; the workflows call these at their steps ---
+    virtual void paso(Paso paso) { (void)paso; }
     // Shows or hides the status box TextDecode, keeping its text and colour.
     virtual void mostrarTextDecode(bool visible) { (void)visible; }
     // Unloads the preview windows PlayList, SA, InfoFile and Player.
@@ -45,7 +52,7 @@ public:
     // The main window takes the focus.
     virtual void tomarFoco() {}
     // Fits a list's horizontal scroll range to its widest line. The window tells the list by
-    // its address in Estado (for revisionBorrar it fits the review window's two lists).
+    // its address in the analysis (for revisionBorrar it fits the review window's two lists).
     virtual void AjustarAnchoLista(const std::vector<std::string>& lista) { (void)lista; }
     // The media player: stop, and let go of its file (its URL set to empty).
     virtual void detenerReproductor() {}

@@ -106,9 +106,9 @@ public:
         p.ruta = std::move(ruta);
         p.huella = huella;
         p.copiaBAK = EsCopiaBAK(p.ruta);
-        borrador_.ProyectosIlegibles.clear();
+        borrador_.proyectosIlegibles.clear();
         LeerRutasVip(lectura_, p.ruta, p.referencias, {}, true);
-        p.legible = borrador_.ProyectosIlegibles.empty();
+        p.legible = borrador_.proyectosIlegibles.empty();
         if (cancelado_) return false;
         if (!almacen_.guardar(p)) {
             fallo_ = true;
@@ -131,7 +131,7 @@ public:
     // The reader works on a state of its own: its counters and lists are no part of the
     // analysis that runs around the refresh. It never yields: the stop is looked at between
     // projects, and one project is read in a moment.
-    Estado borrador_;
+    Analisis borrador_;
     Pantalla lector_;
     Contexto lectura_;
     std::unordered_map<std::string, HuellaGuardada> antes_;
@@ -144,7 +144,7 @@ public:
 
 Refresco RefrescarIndice(AlmacenIndice& almacen, SistemaArchivos& fs,
                          const std::vector<char>& raices, Pantalla& pantalla,
-                         const bool& cancelado) {
+                         std::stop_token parada) {
     if (!almacen.empezar()) return Refresco::fallido;
     VozDelRefresco voz;
     std::atomic<bool> parar = false;
@@ -187,10 +187,10 @@ Refresco RefrescarIndice(AlmacenIndice& almacen, SistemaArchivos& fs,
         cerrojo.unlock();
         if (auto aviso = voz.tomar()) pantalla.Alerta(aviso->color, aviso->texto, aviso->visible);
         pantalla.cederEnEspera();
-        if (cancelado) parar = true;
+        if (parada.stop_requested()) parar = true;
         cerrojo.lock();
         if (decidir) {
-            if (cancelado) recorrido = Refresco::cancelado;
+            if (parada.stop_requested()) recorrido = Refresco::cancelado;
             guardar = *recorrido == Refresco::hecho;
             cambio.notify_all();
         }

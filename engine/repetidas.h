@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/analisis.h"
 #include "engine/conjunto_lineas.h"
-#include "engine/estado.h"
 
 namespace tarvel {
 

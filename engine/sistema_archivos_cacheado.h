@@ -12,7 +12,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "engine/estado.h"
+#include "engine/instantanea.h"
 #include "engine/sistema_archivos.h"
 
 namespace tarvel {

@@ -30,6 +30,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,10 +54,9 @@ constexpr std::int64_t kTrozo = std::int64_t{16} << 20;
 // Keeps what the reader told the screen; cancels at one chosen yield.
 class PantallaFuzz : public Pantalla {
 public:
-    explicit PantallaFuzz(Estado& estado, std::int64_t cancelarEn = 0)
-        : estado_(estado), cancelarEn_(cancelarEn) {}
+    explicit PantallaFuzz(std::int64_t cancelarEn = 0) : cancelarEn_(cancelarEn) {}
     void ceder() override {
-        if (++cesiones == cancelarEn_) estado_.Cancelado = true;
+        if (++cesiones == cancelarEn_) parada.request_stop();
     }
     void barraRango(std::int64_t minimo, std::int64_t maximo) override {
         rango = {minimo, maximo};
@@ -69,8 +69,9 @@ public:
     int rangos = 0;
     std::vector<std::int64_t> valores;
 
+    std::stop_source parada;
+
 private:
-    Estado& estado_;
     std::int64_t cancelarEn_;
 };
 
@@ -401,7 +402,7 @@ void comprobarRutas(const Proyecto& p, const Lista& lineas, std::size_t desde) {
 struct Lectura {
     bool hallado;
     Lista lineas;
-    Estado estado;
+    Analisis estado;
     std::int64_t fin;  // the data end, as the progress bar's range shows it
     std::vector<std::int64_t> valores;
     std::int64_t cesiones;
@@ -410,8 +411,8 @@ struct Lectura {
 Lectura leerRutas(Proyecto& p, bool anadir, std::string_view cabecera,
                   std::int64_t cancelarEn = 0) {
     Lectura r{false, {}, {}, 0, {}, 0};
-    PantallaFuzz pantalla(r.estado, cancelarEn);
-    Contexto c{r.estado, p.fs, pantalla};
+    PantallaFuzz pantalla(cancelarEn);
+    Contexto c{r.estado, p.fs, pantalla, pantalla.parada.get_token()};
     r.hallado = LeerRutasVip(c, kRuta, r.lineas, cabecera, anadir);
     r.valores = pantalla.valores;
     r.cesiones = pantalla.cesiones;
@@ -423,7 +424,7 @@ Lectura leerRutas(Proyecto& p, bool anadir, std::string_view cabecera,
     }
     comprobarLecturas(p, pantalla.cesiones, r.lineas.size());
     const std::size_t rutas = r.lineas.empty() ? 0 : r.lineas.size() - (cabecera.empty() ? 0 : 1);
-    COMPROBAR(r.estado.nArchivos == static_cast<std::int64_t>(rutas));
+    COMPROBAR(r.estado.referenciasLeidas == static_cast<std::int64_t>(rutas));
     return r;
 }
 
@@ -445,11 +446,12 @@ Lectura comprobarLectura(Proyecto& p, std::string_view cabecera) {
 void comprobarPrimeraLectura(Proyecto& p) {
     comprobarLectura(p, kCabecera);
     const auto m = p.modelo.leer(false, {});
-    Estado estado;
-    PantallaFuzz pantalla(estado);
+    Analisis estado;
+    PantallaFuzz pantalla;
     Contexto c{estado, p.fs, pantalla};
     COMPROBAR(Valido(c, kRuta) == m.hallado);
-    COMPROBAR(estado.List1.empty() && estado.nArchivos == 0 && pantalla.valores == m.valores);
+    COMPROBAR(estado.inventario.empty() && estado.referenciasLeidas == 0 &&
+              pantalla.valores == m.valores);
     COMPROBAR(pantalla.rango.second == m.fin);
     comprobarLecturas(p, pantalla.cesiones);
 }
@@ -491,8 +493,8 @@ void probar(std::string_view entrada) {
 
     // The helpers on their own.
     {
-        Estado estado;
-        PantallaFuzz pantalla(estado);
+        Analisis estado;
+        PantallaFuzz pantalla;
         Contexto c{estado, p.fs, pantalla};
         std::int64_t inicio = 0;
         const CabeceraVip cabecera = LeerPathVip(c, kRuta);

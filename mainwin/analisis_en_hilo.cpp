@@ -28,13 +28,14 @@ struct Huella {
 
 class AnalisisEnHilo::PantallaHilo : public Pantalla {
 public:
-    PantallaHilo(AnalisisEnHilo& hilo, Estado& estado, SistemaArchivos& fs, std::stop_token cierre)
+    PantallaHilo(AnalisisEnHilo& hilo, Analisis& estado, SistemaArchivos& fs,
+                 std::stop_token cierre)
         : hilo_(hilo),
-          estado_(estado),
+          analisis_(estado),
           fs_(fs),
           cierre_(std::move(cierre)),
-          huellas_{Huella(estado.ListVip), Huella(estado.ListUtilizados),
-                   Huella(estado.ListProyectos), Huella(estado.ListBorrar)} {}
+          huellas_{Huella(estado.referenciasDelProyecto), Huella(estado.referenciasUsadas),
+                   Huella(estado.proyectos), Huella(estado.noUtilizados)} {}
 
     void Alerta(int color, const std::string& texto, bool visible) override {
         avance_.Alerta(color, texto, visible);
@@ -71,6 +72,10 @@ public:
         AtenderCancelar();
     }
 
+    void paso(Paso paso) override {
+        Publicar();
+        Pasar([paso](Pantalla& p) { p.paso(paso); });
+    }
     void cursorEspera(bool espera) override {
         Publicar();
         Pasar([espera](Pantalla& p) { p.cursorEspera(espera); });
@@ -101,7 +106,7 @@ public:
         Pasar([](Pantalla& p) { p.tomarFoco(); });
     }
     void AjustarAnchoLista(const std::vector<std::string>& lista) override {
-        const int numero = NumeroDeLista(estado_, lista);
+        const int numero = NumeroDeLista(analisis_, lista);
         if (numero >= kListasVentana) {
             // Other windows' lists reach the window with the rest of the state, at the end.
             if (std::find(ajustes.begin(), ajustes.end(), numero) == ajustes.end()) {
@@ -141,12 +146,12 @@ private:
     std::uint64_t Publicar(int forzada = -1) {
         reloj_.start();
         auto instante = std::make_shared<Instante>();
-        instante->vista = TomarVista(estado_);
+        instante->vista = TomarVista(analisis_);
         instante->avance = std::exchange(avance_, {});
         instante->parado = cancelado_;
         for (int i = 0; i < 4; ++i) {
             if (!ListaVisible(instante->vista, i) && i != forzada) continue;
-            const Lista& lista = ListaDeNumero(estado_, i);
+            const Lista& lista = ListaDeNumero(analisis_, i);
             Huella huella(lista);
             if (huella == huellas_[std::size_t(i)]) continue;
             huellas_[std::size_t(i)] = std::move(huella);
@@ -160,20 +165,20 @@ private:
     void Contar() {
         if (!contando_) return;
         const std::int64_t tics = hilo_.tics_.load(std::memory_order_relaxed);
-        for (; aplicados_ < tics; ++aplicados_) TickCrono(estado_);
+        for (; aplicados_ < tics; ++aplicados_) TickCrono(analisis_);
     }
 
     void AtenderCancelar() {
         if (cancelado_ || !hilo_.cancelar_.stop_requested()) return;
         cancelado_ = true;
         cancelando_ = true;
-        Contexto c{estado_, fs_, *this};
+        Contexto c{analisis_, fs_, *this};
         tarvel::Cancelar(c);
         cancelando_ = false;
     }
 
     AnalisisEnHilo& hilo_;
-    Estado& estado_;
+    Analisis& analisis_;
     SistemaArchivos& fs_;
     std::stop_token cierre_;
     Avance avance_;
@@ -186,7 +191,7 @@ private:
     bool cancelando_ = false;
 };
 
-AnalisisEnHilo::AnalisisEnHilo(Pantalla& ventana, Estado& estadoVentana, AlAvance alAvance,
+AnalisisEnHilo::AnalisisEnHilo(Pantalla& ventana, Analisis& estadoVentana, AlAvance alAvance,
                                AlTerminar alTerminar)
     : ventana_(ventana),
       estadoVentana_(estadoVentana),
@@ -201,23 +206,23 @@ AnalisisEnHilo::~AnalisisEnHilo() {
     }
 }
 
-void AnalisisEnHilo::Empezar(Estado estado, SistemaArchivos& fs,
+void AnalisisEnHilo::Empezar(Analisis estado, SistemaArchivos& fs,
                              std::function<void(Contexto&)> flujo) {
     ++vuelta_;
     cancelar_ = std::stop_source();
     intervaloVuelta_ = intervaloMs;
-    estado_ = std::make_unique<Estado>(std::move(estado));
+    analisis_ = std::make_unique<Analisis>(std::move(estado));
     hilo_ = std::jthread([this, &fs, flujo = std::move(flujo)](std::stop_token cierre) {
-        CopiarPartesLargas(*estado_, estadoVentana_);
+        CopiarPartesLargas(*analisis_, estadoVentana_);
         std::vector<int> ajustes;
         {
-            PantallaHilo pantalla(*this, *estado_, fs, cierre);
-            Contexto c{*estado_, fs, pantalla};
+            PantallaHilo pantalla(*this, *analisis_, fs, cierre);
+            Contexto c{*analisis_, fs, pantalla, cancelar_.get_token()};
             flujo(c);
             pantalla.Terminar();
             ajustes = std::move(pantalla.ajustes);
         }
-        std::shared_ptr<Estado> final = std::move(estado_);
+        std::shared_ptr<Analisis> final = std::move(analisis_);
         Enviar([this, final, ajustes = std::move(ajustes)] {
             hilo_.join();
             alTerminar_(std::move(*final), ajustes);

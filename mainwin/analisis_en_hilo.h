@@ -37,17 +37,17 @@ public:
     using AlAvance = std::function<void(Instante&)>;
     // The workflow's state, and the lists of other windows (by number, see vista_pequena.h)
     // that it asked to fit to their lines: they reach those windows with the state.
-    using AlTerminar = std::function<void(Estado&&, const std::vector<int>& ajustes)>;
+    using AlTerminar = std::function<void(Analisis&&, const std::vector<int>& ajustes)>;
 
     // `ventana` and `estadoVentana` are the window's, used on its thread only.
-    AnalisisEnHilo(Pantalla& ventana, Estado& estadoVentana, AlAvance alAvance,
+    AnalisisEnHilo(Pantalla& ventana, Analisis& estadoVentana, AlAvance alAvance,
                    AlTerminar alTerminar);
     // Cancels a running workflow and waits for its thread: nothing of it reaches the window.
     ~AnalisisEnHilo() override;
 
     // Runs `flujo` on `estado` (a CopiaLigera of the window's, completed on the workflow's
     // thread); `fs` must outlive the run.
-    void Empezar(Estado estado, SistemaArchivos& fs, std::function<void(Contexto&)> flujo);
+    void Empezar(Analisis estado, SistemaArchivos& fs, std::function<void(Contexto&)> flujo);
     // Frees `cosa` off the window's thread: long lists take milliseconds to free.
     void Desechar(std::shared_ptr<void> cosa);
     // The workflow sees the engine's cancel at its next yield.
@@ -60,7 +60,7 @@ public:
     // each until the window has taken it (for acting at an exact point of a run).
     int intervaloMs = 15;
     // The running workflow's own state: to be read only while it waits (interval 0).
-    const Estado* EstadoEnCurso() const { return estado_.get(); }
+    const Analisis* EstadoEnCurso() const { return analisis_.get(); }
 
 private:
     class PantallaHilo;
@@ -71,11 +71,11 @@ private:
     bool Esperar(std::uint64_t numero, std::stop_token cierre);
 
     Pantalla& ventana_;
-    Estado& estadoVentana_;
+    Analisis& estadoVentana_;
     AlAvance alAvance_;
     AlTerminar alTerminar_;
 
-    std::unique_ptr<Estado> estado_;
+    std::unique_ptr<Analisis> analisis_;
     std::stop_source cancelar_;
     std::atomic<std::int64_t> tics_{0};
     unsigned vuelta_ = 0;  // which run the queued calls belong to

@@ -6,7 +6,7 @@
 #include <string>
 #include <unordered_set>
 
-#include "engine/estado.h"
+#include "engine/analisis.h"
 
 namespace tarvel {
 
@@ -15,8 +15,8 @@ struct EleccionRevision {
     std::unordered_set<std::string> quitadas;
 };
 
-EleccionRevision TomarEleccion(const Estado& e);
+EleccionRevision TomarEleccion(const Analisis& e);
 // The lines the refilled review still holds keep their choice.
-void DevolverEleccion(Estado& e, const EleccionRevision& eleccion);
+void DevolverEleccion(Analisis& e, const EleccionRevision& eleccion);
 
 }  // namespace tarvel

@@ -98,8 +98,8 @@ Form1::Form1(RegistroVentanas& registro, std::function<MapaUnidades()> leerMapa)
       leerMapa_(std::move(leerMapa)),
       pantalla_(*this),
       hilo_(
-          pantalla_, estado_, [this](AnalisisEnHilo::Instante& i) { AlAvance(i); },
-          [this](Estado&& final, const std::vector<int>& ajustes) {
+          pantalla_, analisis_, [this](AnalisisEnHilo::Instante& i) { AlAvance(i); },
+          [this](Analisis&& final, const std::vector<int>& ajustes) {
               AlTerminar(std::move(final), ajustes);
           }) {
     UsarArchivos(ArchivosDe(leerMapa_()));
@@ -252,8 +252,8 @@ void Form1::CrearControles() {
     ListProyectos = NuevaLista(this, zonas[2]);
     ListBorrar = NuevaLista(this, zonas[3]);
     for (QListView* l : {ListVip, ListUtilizados, ListProyectos, ListBorrar}) l->hide();
-    const Lista* lineas[4] = {&estado_.ListVip, &estado_.ListUtilizados, &estado_.ListProyectos,
-                              &estado_.ListBorrar};
+    const Lista* lineas[4] = {&analisis_.referenciasDelProyecto, &analisis_.referenciasUsadas,
+                              &analisis_.proyectos, &analisis_.noUtilizados};
     QListView* listas[4] = {ListVip, ListUtilizados, ListProyectos, ListBorrar};
     for (int i = 0; i < 4; ++i) {
         modelos_[i] = new ModeloLista(*lineas[i], this);
@@ -428,12 +428,12 @@ void Form1::CrearControles() {
     connect(cmdMinimizar, &Button::Click, this, &QWidget::showMinimized);
     connect(&TimerLap, &QTimer::timeout, this, &Form1::TimerLap_Timer);
     connect(CheckSubPath, &QCheckBox::toggled, this,
-            [this](bool si) { estado_.CheckSubPath = si; });
-    connect(CheckBAK, &QCheckBox::toggled, this, [this](bool si) { estado_.CheckBAK = si; });
+            [this](bool si) { analisis_.subcarpetas = si; });
+    connect(CheckBAK, &QCheckBox::toggled, this, [this](bool si) { analisis_.bak = si; });
     connect(CheckToolTips, &QCheckBox::clicked, this, &Form1::CheckToolTips_Click);
     connect(ImageInfoVip, &EtiquetaClic::Click, this, &Form1::ImageInfoVip_Click);
     connect(ListProyectosInfo, &CajaTexto::Click, this, [this] {
-        estado_.visible.ListProyectosInfo = false;
+        analisis_.visible.ListProyectosInfo = false;
         Reflejar();
     });
     connect(TextDecode, &CajaTexto::Click, this, &Form1::TextDecode_Click);
@@ -508,16 +508,16 @@ void Form1::Load() {
     }
     const QString decimal = QLocale::system().decimalPoint();
     if (decimal.size() == 1 && decimal[0].unicode() < 0x80) {
-        estado_.SeparadorDecimal = char(decimal[0].unicode());
+        analisis_.separadorDecimal = char(decimal[0].unicode());
     }
-    estado_.ListUtilizados.clear();
+    analisis_.referenciasUsadas.clear();
     VistaPreviaActual().CargarPlayer();
     tooltipsListas_ = {TooltipListas(), TooltipProyectos(), TooltipListas(), TooltipListas()};
     RecordarCasilla(*CheckToolTips, QStringLiteral("form1/ver_tooltips"));
     // Shown, the lists keep the tooltips they were built with (list 4's differs from the
     // saved one until the box is switched).
     if (!CheckToolTips->isChecked()) CheckToolTips_Click();
-    estado_.visible.ListProyectosInfo = true;  // the help text shows at start
+    analisis_.visible.ListProyectosInfo = true;  // the help text shows at start
     VistaPreviaActual().CargarSA();
     Reflejar(true);
 }
@@ -554,7 +554,7 @@ void Form1::MostrarRuta(const QString& texto) {
     ListPath->resize(ListPath->width(), 45);
     modeloRuta_->setStringList({texto});
     tarvel::AjustarAnchoLista(*ListPath);
-    bool& visible = estado_.visible.ListPath;
+    bool& visible = analisis_.visible.ListPath;
     visible = texto != Zoom || !visible;
     Zoom = texto;
     ListPath->setVisible(visible);
@@ -585,7 +585,7 @@ QString Form1::ProyectoSeleccionado() const {
 }
 
 void Form1::OcultarRuta() {
-    estado_.visible.ListPath = false;
+    analisis_.visible.ListPath = false;
     ListPath->hide();
 }
 
@@ -593,7 +593,7 @@ void Form1::MostrarLineas(const QStringList& lineas) {
     modeloRuta_->setStringList(lineas);
     ListPath->resize(ListPath->width(), lineas.size() > 1 ? 58 : 45);
     tarvel::AjustarAnchoLista(*ListPath);
-    estado_.visible.ListPath = true;
+    analisis_.visible.ListPath = true;
     ListPath->show();
     ListPath->raise();
 }
@@ -609,7 +609,7 @@ void Form1::Reflejar() {
 
 void Form1::Reflejar(bool completo) {
     pantalla_.Mostrar();
-    const Visibilidad& v = estado_.visible;
+    const Visibilidad& v = analisis_.visible;
     ListVip->setVisible(v.ListVip);
     ListUtilizados->setVisible(v.ListUtilizados);
     ListProyectos->setVisible(v.ListProyectos);
@@ -628,10 +628,10 @@ void Form1::Reflejar(bool completo) {
     LabelD->setVisible(v.LabelD);
 
     const std::pair<const Rotulo*, std::array<EtiquetaClic*, 2>*> pares[4] = {
-        {estado_.LabelCount, &LabelCount},
-        {estado_.LabelAdd, &LabelAdd},
-        {estado_.LabelCheck, &LabelCheck},
-        {estado_.LabelErase, &LabelErase}};
+        {analisis_.LabelCount, &LabelCount},
+        {analisis_.LabelAdd, &LabelAdd},
+        {analisis_.LabelCheck, &LabelCheck},
+        {analisis_.LabelErase, &LabelErase}};
     for (const auto& [rotulos, etiquetas] : pares) {
         for (int i = 0; i < 2; ++i) {
             (*etiquetas)[i]->setText(aQString(rotulos[i].texto));
@@ -639,7 +639,7 @@ void Form1::Reflejar(bool completo) {
         }
     }
     const std::pair<const Rotulo*, QLineEdit*> relojes[2] = {
-        {&estado_.TextLapsoTotal, TextLapsoTotal}, {&estado_.TimeDeco, TimeDeco}};
+        {&analisis_.TextLapsoTotal, TextLapsoTotal}, {&analisis_.TimeDeco, TimeDeco}};
     for (const auto& [rotulo, caja] : relojes) {
         const QString texto = aQString(rotulo->texto);
         if (caja->text() != texto) caja->setText(texto);
@@ -703,20 +703,20 @@ SistemaArchivosNativo& Form1::ArchivosDe(MapaUnidades mapa) {
 }
 
 SistemaArchivosNativo& Form1::ArchivosDeRevision() {
-    if (!estado_.MapaRevision) return *fs_;
+    if (!analisis_.mapaRevision) return *fs_;
     // The review's map is one this window read, so it is known by itself without comparing.
     for (const auto& [mapa, sistema] : sistemas_) {
-        if (mapa == estado_.MapaRevision) return *sistema;
+        if (mapa == analisis_.mapaRevision) return *sistema;
     }
-    return ArchivosDe(*estado_.MapaRevision);
+    return ArchivosDe(*analisis_.mapaRevision);
 }
 
 void Form1::UsarArchivos(SistemaArchivosNativo& fs) {
     fs_ = &fs;
     for (const auto& [mapa, sistema] : sistemas_) {
-        if (sistema.get() == &fs) estado_.MapaAnalisis = mapa;
+        if (sistema.get() == &fs) analisis_.mapa = mapa;
     }
-    ElegirIndice(estado_.Indice, fs.mapa());
+    ElegirIndice(analisis_.indice, fs.mapa());
 }
 
 bool Form1::Ocupada() const {
@@ -727,21 +727,17 @@ bool Form1::Ejecutar(std::function<void(Contexto&)> flujo, std::function<void()>
     if (fase_ != Fase::libre) return false;
     fase_ = Fase::analizando;
     despues_ = std::move(despues);
-    // The windows around this one still read the window's state while the workflow runs.
-    MarcarEnCurso(estado_, true);
-    Estado copia = CopiaLigera(estado_);
-    MarcarEnCurso(copia, false);
-    hilo_.Empezar(std::move(copia), *fs_, std::move(flujo));
+    hilo_.Empezar(CopiaLigera(analisis_), *fs_, std::move(flujo));
     return true;
 }
 
 void Form1::AlAvance(AnalisisEnHilo::Instante& instante) {
     // Taken before the workflow saw the cancel: it would show the cancelled run as running.
     if (fase_ == Fase::cancelando && !instante.parado) return;
-    PonerVista(estado_, instante.vista, !TimerLap.isActive());
+    PonerVista(analisis_, instante.vista, !TimerLap.isActive());
     for (std::size_t i = 0; i < instante.listas.size(); ++i) {
         if (!instante.listas[i]) continue;
-        Lista& lista = ListaDeNumero(estado_, int(i));
+        Lista& lista = ListaDeNumero(analisis_, int(i));
         lista.swap(*instante.listas[i]);
         modelos_[i]->Sincronizar(true);
         hilo_.Desechar(std::make_shared<Lista>(std::move(*instante.listas[i])));
@@ -751,16 +747,18 @@ void Form1::AlAvance(AnalisisEnHilo::Instante& instante) {
     if (alCeder_) alCeder_();
 }
 
-void Form1::AlTerminar(Estado&& final, const std::vector<int>& ajustes) {
-    ConservarCasillas(final, estado_);
+void Form1::AlTerminar(Analisis&& final, const std::vector<int>& ajustes) {
+    ConservarCasillas(final, analisis_);
     // Swapped: the lists' models keep reading the same lists, which hold the new lines now,
     // and the old ones are freed elsewhere.
-    auto viejo = std::make_shared<Estado>(std::move(final));
-    std::swap(estado_, *viejo);
+    auto viejo = std::make_shared<Analisis>(std::move(final));
+    std::swap(analisis_, *viejo);
     hilo_.Desechar(std::move(viejo));
+    cancelado_ = fase_ == Fase::cancelando;
+    descodificando_ = false;
     fase_ = Fase::libre;
     Reflejar(true);
-    for (const int numero : ajustes) pantalla_.AjustarAnchoLista(ListaDeNumero(estado_, numero));
+    for (const int numero : ajustes) pantalla_.AjustarAnchoLista(ListaDeNumero(analisis_, numero));
     if (resetPendiente_) {
         resetPendiente_ = false;
         Contexto c = contexto();
@@ -778,7 +776,7 @@ void Form1::AvisarSiLibre() {
 QString Form1::CarpetaInicial() {
     // The folder of the last project, else where the dialog chose from in an earlier run,
     // else the first drive the projects may live on.
-    std::string carpeta = estado_.DirVip;
+    std::string carpeta = analisis_.carpetaProyecto;
     while (carpeta.size() > 3 && carpeta.back() == '\\') carpeta.pop_back();
     if (!carpeta.empty()) {
         if (const auto nativa = fs_->resolver(carpeta)) return QFile::decodeName(nativa->c_str());
@@ -828,8 +826,8 @@ void Form1::Recordar(UltimoAnalisis::Tipo tipo, SistemaArchivosNativo& fs) {
     ultimo_ = UltimoAnalisis{};
     ultimo_.tipo = tipo;
     ultimo_.fs = &fs;
-    ultimo_.subcarpetas = estado_.CheckSubPath;
-    ultimo_.bak = estado_.CheckBAK;
+    ultimo_.subcarpetas = analisis_.subcarpetas;
+    ultimo_.bak = analisis_.bak;
 }
 
 void Form1::RepetirAnalisis() {
@@ -841,25 +839,25 @@ void Form1::RepetirAnalisis() {
         repeticionPendiente_ = false;
         if (fase_ != Fase::libre || !ultimo_.fs) return AvisarSiLibre();
         const UltimoAnalisis ultimo = ultimo_;
-        auto eleccion = std::make_shared<const EleccionRevision>(TomarEleccion(estado_));
+        auto eleccion = std::make_shared<const EleccionRevision>(TomarEleccion(analisis_));
         // The boxes as they were for that analysis; a box changed since waits for the next.
-        estado_.CheckSubPath = ultimo.subcarpetas;
-        estado_.CheckBAK = ultimo.bak;
+        analisis_.subcarpetas = ultimo.subcarpetas;
+        analisis_.bak = ultimo.bak;
         UsarArchivos(*ultimo.fs);
         VistaPreviaActual().Descargar();
         auto terminar = [this, ultimo, eleccion] {
-            estado_.CheckSubPath = CheckSubPath->isChecked();
-            estado_.CheckBAK = CheckBAK->isChecked();
+            analisis_.subcarpetas = CheckSubPath->isChecked();
+            analisis_.bak = CheckBAK->isChecked();
             ultimo_ = ultimo;
-            if (!estado_.Cancelado) {
-                DevolverEleccion(estado_, *eleccion);
-                LimpiezaActual().AjustarAnchoLista(*this, estado_.revisionBorrar);
+            if (!cancelado_) {
+                DevolverEleccion(analisis_, *eleccion);
+                LimpiezaActual().AjustarAnchoLista(*this, analisis_.revision.lineas);
             }
         };
         // The project read into list 1 by a double-click then is read again.
         auto releer = [this, ultimo, terminar] {
-            if (!ultimo.elegido.empty() && !estado_.Cancelado) {
-                const Lista& proyectos = estado_.ListProyectos;
+            if (!ultimo.elegido.empty() && !cancelado_) {
+                const Lista& proyectos = analisis_.proyectos;
                 for (std::size_t i = 0; i < proyectos.size(); ++i) {
                     if (RutaDesdeUnidad(proyectos[i]) != ultimo.elegido) continue;
                     Ejecutar([i](Contexto& c) { DobleClicProyectos(c, i); }, terminar);
@@ -923,8 +921,8 @@ void Form1::ListProyectos_Click(const QModelIndex& indice) {
 void Form1::ListProyectos_DblClick(const QModelIndex& indice) {
     if (Ocupada() || !indice.isValid()) return;
     const auto fila = std::size_t(indice.row());
-    if (fila < estado_.ListProyectos.size()) {
-        ultimo_.elegido = RutaDesdeUnidad(estado_.ListProyectos[fila]);
+    if (fila < analisis_.proyectos.size()) {
+        ultimo_.elegido = RutaDesdeUnidad(analisis_.proyectos[fila]);
     }
     Ejecutar([fila](Contexto& c) { DobleClicProyectos(c, fila); });
 }
@@ -970,8 +968,8 @@ void Form1::closeEvent(QCloseEvent* e) {
 
 void Form1::TimerLap_Timer() {
     if (fase_ != Fase::libre) hilo_.Tic();
-    TickCrono(estado_);
-    TextLapsoTotal->setText(aQString(estado_.TextLapsoTotal.texto));
+    TickCrono(analisis_);
+    TextLapsoTotal->setText(aQString(analisis_.TextLapsoTotal.texto));
 }
 
 // --- Chrome ---
@@ -983,7 +981,7 @@ void Form1::CheckToolTips_Click() {
 }
 
 void Form1::ImageInfoVip_Click() {
-    estado_.visible.ListProyectosInfo = !estado_.visible.ListProyectosInfo;
+    analisis_.visible.ListProyectosInfo = !analisis_.visible.ListProyectosInfo;
     Reflejar(false);
 }
 
@@ -1006,7 +1004,7 @@ void Form1::mouseDoubleClickEvent(QMouseEvent* e) {
 void Form1::TeclasVentana(const QKeyEvent& tecla) {
     VistaPrevia& vista = VistaPreviaActual();
     const EstadoReproduccion playState = vista.playState();
-    estado_.visible.ListPath = false;
+    analisis_.visible.ListPath = false;
     ListPath->hide();
     const int codigo = CodigoTecla(tecla);
     if (codigo == kTeclaEspacio) {
@@ -1037,7 +1035,7 @@ bool Form1::eventFilter(QObject* objeto, QEvent* evento) {
         return true;
     }
     if (objeto == ListPath->viewport() && tipo == QEvent::MouseButtonRelease) {
-        estado_.visible.ListPath = false;
+        analisis_.visible.ListPath = false;
         ListPath->hide();
         return true;
     }

@@ -1,6 +1,6 @@
 #pragma once
 // The main window: where an analysis starts and ends. It holds the shared state of the
-// analysis (Estado), shows the four numbered lists with their captions, the status box, the
+// analysis (Analisis), shows the four numbered lists with their captions, the status box, the
 // banner, the progress bar and the clock, and runs the engine's workflows from its handlers.
 // It does no analysis of its own: it gathers the user's choice and runs the engine's workflow
 // on a thread of its own (AnalisisEnHilo), mirroring what the workflow shows as it comes, and
@@ -51,11 +51,11 @@ public:
     ~Form1() override;
 
     // --- The shared state and what the engine works on ---
-    Estado& estado() override { return estado_; }
+    Analisis& analisis() override { return analisis_; }
     // Through the map of the latest open or drop. Each map's file system lives as long as the
     // window, so a reference taken before a later open never dangles.
     SistemaArchivosNativo& fs() override { return *fs_; }
-    Contexto contexto() override { return {estado_, *fs_, pantalla_}; }
+    Contexto contexto() override { return {analisis_, *fs_, pantalla_}; }
     SistemaArchivosNativo& ArchivosDeRevision() override;
     QWidget& ventana() override { return *this; }
     RegistroVentanas& registro() { return registro_; }
@@ -80,7 +80,7 @@ public:
     void RepetirAnalisis() override;
     // The volume bar: `valor` 0 to 90 gives a bar 3.2 pixels per step up from its base line.
     void VuMe(int valor);
-    // Shows Estado in the controls now: after a window changed Estado outside a workflow.
+    // Shows Analisis in the controls now: after a window changed Analisis outside a workflow.
     void Reflejar() override;
     // Fits the scroll width of the list view that shows `lista` (lists 1 to 4).
     void AjustarAnchoLista(const Lista& lista);
@@ -103,7 +103,10 @@ public:
     void IntervaloCeder(int ms) { hilo_.intervaloMs = ms; }
     // The running analysis' own state, which the window gets at its end: to be read only
     // from AlCeder's action with an interval of 0, while the analysis waits.
-    const Estado* EstadoEnCurso() const { return hilo_.EstadoEnCurso(); }
+    const Analisis* EstadoEnCurso() const { return hilo_.EstadoEnCurso(); }
+    bool Descodificando() const override { return descodificando_; }
+    // For the windows' tests: as if a workflow were reading projects now.
+    void SimularDescodificacion(bool si) { descodificando_ = si; }
 
     // Raised by every Space pressed on the window; lowered by the key routine of lists 2 and 4.
     bool EspacioPulsado = false;
@@ -130,7 +133,7 @@ private:
     // nothing runs, while another runs.
     bool Ejecutar(std::function<void(Contexto&)> flujo, std::function<void()> despues = {});
     void AlAvance(AnalisisEnHilo::Instante& instante);
-    void AlTerminar(Estado&& final, const std::vector<int>& ajustes);
+    void AlTerminar(Analisis&& final, const std::vector<int>& ajustes);
     void AvisarSiLibre();
     void Reflejar(bool completo);
     void ColocarRotulos();
@@ -211,7 +214,9 @@ private:
     void Recordar(UltimoAnalisis::Tipo tipo, SistemaArchivosNativo& fs);
 
     RegistroVentanas& registro_;
-    Estado estado_;
+    Analisis analisis_;
+    bool descodificando_ = false;  // the running workflow reads projects into the lists
+    bool cancelado_ = false;       // the last workflow was cancelled
     UltimoAnalisis ultimo_;
     bool repeticionPendiente_ = false;
     std::function<MapaUnidades()> leerMapa_;

@@ -7,8 +7,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "engine/analisis.h"
 #include "engine/contexto.h"
-#include "engine/estado.h"
 #include "engine/sistema_archivos_nativo.h"
 #include "shell/registro_ventanas.h"
 
@@ -19,7 +19,7 @@ public:
     virtual ~InterfazPrincipal() = default;
 
     // The shared state of the analysis, and what the engine works on.
-    virtual Estado& estado() = 0;
+    virtual Analisis& analisis() = 0;
     virtual SistemaArchivosNativo& fs() = 0;
     // Through the map of the analysis that made the review's lines, which a deletion uses.
     virtual SistemaArchivosNativo& ArchivosDeRevision() = 0;
@@ -27,6 +27,8 @@ public:
     // An analysis runs (or a cancelled one is still ending, or one is about to start): the
     // state is not to be touched or relied on until it has ended.
     virtual bool Ocupada() const = 0;
+    // It reads projects into the lists now, and no cancel has come.
+    virtual bool Descodificando() const = 0;
     // The window: where it stands, whether it is shown, the parent of a dialog.
     virtual QWidget& ventana() = 0;
 
@@ -45,7 +47,7 @@ public:
     virtual void EspacioAtendido() = 0;
     // The decoding box hidden.
     virtual void OcultarDescodificado() = 0;
-    // Shows Estado in the controls now: after a window changed Estado outside a workflow.
+    // Shows Analisis in the controls now: after a window changed Analisis outside a workflow.
     virtual void Reflejar() = 0;
     // The project selected in list 3, as the list shows it; empty when none is.
     virtual QString ProyectoSeleccionado() const = 0;

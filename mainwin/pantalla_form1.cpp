@@ -63,6 +63,10 @@ void PantallaForm1::cursorEspera(bool espera) {
     }
 }
 
+void PantallaForm1::paso(Paso paso) {
+    form_.descodificando_ = paso == Paso::descodificacionEmpieza;
+}
+
 void PantallaForm1::mostrarTextDecode(bool visible) {
     Mostrar();
     form_.TextDecode->setVisible(visible);

@@ -15,11 +15,11 @@ constexpr std::uint32_t kRojo = 0x000000FF;  // the see-through colour
 
 }  // namespace
 
-Lista LineasUsadosPorOtros(const Estado& e) {
+Lista LineasUsadosPorOtros(const Analisis& e) {
     Lista lineas;
-    if (!e.Indice) return lineas;
+    if (!e.indice) return lineas;
     const std::string usadoPor = Traducir("UsadosPorOtros", "      usado por %1");
-    for (const auto& [archivo, proyectos] : e.Indice->usadosPorOtros) {
+    for (const auto& [archivo, proyectos] : e.indice->usadosPorOtros) {
         lineas.push_back(archivo);
         for (const std::string& p : proyectos) lineas.push_back(Rellenar(usadoPor, {p}));
     }
@@ -46,11 +46,11 @@ UsadosPorOtros::UsadosPorOtros(RegistroVentanas& registro)
 }
 
 void UsadosPorOtros::Refrescar() {
-    const Estado& e = form_.estado();
+    const Analisis& e = form_.analisis();
     lineas_ = LineasUsadosPorOtros(e);
     modelo_->Sincronizar(true);
     AjustarAnchoLista(*ListUsados);
-    const std::size_t archivos = e.Indice ? e.Indice->usadosPorOtros.size() : 0;
+    const std::size_t archivos = e.indice ? e.indice->usadosPorOtros.size() : 0;
     TextEncontrados->setText(
         Tr("UsadosPorOtros", "Encontrados: %1 archivos que usan proyectos de otras carpetas")
             .arg(archivos));

@@ -34,7 +34,7 @@ private:
 };
 
 // The lines of the window: each file, then each project that uses it, indented.
-Lista LineasUsadosPorOtros(const Estado& e);
+Lista LineasUsadosPorOtros(const Analisis& e);
 
 // Shows the window beside the main window, or hides it when it is shown.
 void AlternarUsadosPorOtros(RegistroVentanas& registro, const QPoint& donde);

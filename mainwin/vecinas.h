@@ -9,7 +9,7 @@
 #include <QKeyEvent>
 #include <memory>
 
-#include "engine/estado.h"
+#include "engine/analisis.h"
 #include "shell/estado_reproduccion.h"
 
 namespace tarvel {
@@ -75,7 +75,7 @@ public:
     virtual void CommandBorrado_Click(InterfazPrincipal& form) { (void)form; }
     virtual void RecuperaBorrados_Click(InterfazPrincipal& form) { (void)form; }
     // The analysis refilled a list that a cleanup window shows (the review list
-    // Estado::revisionBorrar, the lost files Estado::ListPerdidos): fit its scroll width.
+    // Analisis::revision.lineas, the lost files Analisis::perdidos): fit its scroll width.
     virtual void AjustarAnchoLista(InterfazPrincipal& form, const Lista& lista) {
         (void)form, (void)lista;
     }

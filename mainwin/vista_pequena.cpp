@@ -13,41 +13,36 @@ void Poner(Rotulo (&par)[2], const std::array<Rotulo, 2>& v) {
 }
 
 // The review's lines stay with the window's copy: the person may edit them meanwhile.
-constexpr Lista Estado::*kListasLargas[] = {&Estado::ListVip,
-                                            &Estado::ListUtilizados,
-                                            &Estado::ListProyectos,
-                                            &Estado::ListBorrar,
-                                            &Estado::List1,
-                                            &Estado::ListPerdidos,
-                                            &Estado::ProyectosIlegibles,
-                                            &Estado::ProyectosBAKFuera,
-                                            &Estado::AvisosIndice};
+constexpr Lista Analisis::*kListasLargas[] = {
+    &Analisis::referenciasDelProyecto, &Analisis::referenciasUsadas, &Analisis::proyectos,
+    &Analisis::noUtilizados,           &Analisis::inventario,        &Analisis::perdidos,
+    &Analisis::proyectosIlegibles,     &Analisis::proyectosBAKFuera, &Analisis::avisosIndice};
 
 }  // namespace
 
-Estado CopiaLigera(Estado& e) {
+Analisis CopiaLigera(Analisis& e) {
     // Moved aside and back, not copied: each list stays the same object, which the list
     // views' models hold on to.
-    Estado aparte;
+    Analisis aparte;
     for (const auto lista : kListasLargas) aparte.*lista = std::move(e.*lista);
-    aparte.ProyectosVistos = std::move(e.ProyectosVistos);
-    Estado copia = e;
+    aparte.proyectosVistos = std::move(e.proyectosVistos);
+    Analisis copia = e;
     for (const auto lista : kListasLargas) e.*lista = std::move(aparte.*lista);
-    e.ProyectosVistos = std::move(aparte.ProyectosVistos);
+    e.proyectosVistos = std::move(aparte.proyectosVistos);
     return copia;
 }
 
-void CopiarPartesLargas(Estado& copia, const Estado& original) {
+void CopiarPartesLargas(Analisis& copia, const Analisis& original) {
     for (const auto lista : kListasLargas) copia.*lista = original.*lista;
-    copia.ProyectosVistos = original.ProyectosVistos;
+    copia.proyectosVistos = original.proyectosVistos;
 }
 
-VistaPequena TomarVista(const Estado& e) {
+VistaPequena TomarVista(const Analisis& e) {
     return {e.visible,         Par(e.LabelCount), Par(e.LabelAdd), Par(e.LabelCheck),
-            Par(e.LabelErase), e.TextLapsoTotal,  e.TimeDeco,      e.Decoding};
+            Par(e.LabelErase), e.TextLapsoTotal,  e.TimeDeco};
 }
 
-void PonerVista(Estado& e, const VistaPequena& v, bool conCuenta) {
+void PonerVista(Analisis& e, const VistaPequena& v, bool conCuenta) {
     e.visible = v.visible;
     Poner(e.LabelCount, v.LabelCount);
     Poner(e.LabelAdd, v.LabelAdd);
@@ -59,21 +54,22 @@ void PonerVista(Estado& e, const VistaPequena& v, bool conCuenta) {
         e.TextLapsoTotal.visible = v.TextLapsoTotal.visible;
     }
     e.TimeDeco = v.TimeDeco;
-    e.Decoding = v.Decoding;
 }
 
-int NumeroDeLista(const Estado& e, const Lista& lista) {
-    const Lista* listas[kListasConNumero] = {&e.ListVip,    &e.ListUtilizados, &e.ListProyectos,
-                                             &e.ListBorrar, &e.revisionBorrar, &e.ListPerdidos};
+int NumeroDeLista(const Analisis& e, const Lista& lista) {
+    const Lista* listas[kListasConNumero] = {
+        &e.referenciasDelProyecto, &e.referenciasUsadas, &e.proyectos,
+        &e.noUtilizados,           &e.revision.lineas,   &e.perdidos};
     for (int i = 0; i < kListasConNumero; ++i) {
         if (listas[i] == &lista) return i;
     }
     return -1;
 }
 
-Lista& ListaDeNumero(Estado& e, int numero) {
-    Lista* listas[kListasConNumero] = {&e.ListVip,    &e.ListUtilizados, &e.ListProyectos,
-                                       &e.ListBorrar, &e.revisionBorrar, &e.ListPerdidos};
+Lista& ListaDeNumero(Analisis& e, int numero) {
+    Lista* listas[kListasConNumero] = {
+        &e.referenciasDelProyecto, &e.referenciasUsadas, &e.proyectos,
+        &e.noUtilizados,           &e.revision.lineas,   &e.perdidos};
     return *listas[numero];
 }
 
@@ -83,13 +79,9 @@ bool ListaVisible(const VistaPequena& v, int numero) {
     return numero >= 0 && numero < 4 && visibles[numero];
 }
 
-void MarcarEnCurso(Estado& e, bool enCurso) {
-    e.EnCurso = enCurso;
-}
-
-void ConservarCasillas(Estado& nuevo, const Estado& ventana) {
-    nuevo.CheckSubPath = ventana.CheckSubPath;
-    nuevo.CheckBAK = ventana.CheckBAK;
+void ConservarCasillas(Analisis& nuevo, const Analisis& ventana) {
+    nuevo.subcarpetas = ventana.subcarpetas;
+    nuevo.bak = ventana.bak;
 }
 
 }  // namespace tarvel

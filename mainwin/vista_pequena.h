@@ -1,11 +1,11 @@
 #pragma once
 // What a running analysis shows beside its lists, taken from its own state to be shown by
 // the window: which controls are up, the lists' captions and the clock. The window's code
-// knows the fields of Estado that an analysis on a thread of its own hands over only here.
+// knows the fields of Analisis that an analysis on a thread of its own hands over only here.
 
 #include <array>
 
-#include "engine/estado.h"
+#include "engine/analisis.h"
 
 namespace tarvel {
 
@@ -13,31 +13,28 @@ struct VistaPequena {
     Visibilidad visible;
     std::array<Rotulo, 2> LabelCount, LabelAdd, LabelCheck, LabelErase;
     Rotulo TextLapsoTotal, TimeDeco;
-    bool Decoding = false;
 };
 
-VistaPequena TomarVista(const Estado& e);
+VistaPequena TomarVista(const Analisis& e);
 // `conCuenta`: the running count of the clock too; while the window's own timer ticks, the
 // window's count is the newer one.
-void PonerVista(Estado& e, const VistaPequena& v, bool conCuenta);
+void PonerVista(Analisis& e, const VistaPequena& v, bool conCuenta);
 
 // Lists 1 to 4 as numbers 0 to 3, the order of the window's list views; from 4 on, the lists
 // that other windows show (the review's, the lost files'). -1 for any other.
 constexpr int kListasVentana = 4;
 constexpr int kListasConNumero = 6;
-int NumeroDeLista(const Estado& e, const Lista& lista);
-Lista& ListaDeNumero(Estado& e, int numero);
+int NumeroDeLista(const Analisis& e, const Lista& lista);
+Lista& ListaDeNumero(Analisis& e, int numero);
 bool ListaVisible(const VistaPequena& v, int numero);
 
-// The window's state marked as one an analysis is being made for, for the windows that ask it.
-void MarcarEnCurso(Estado& e, bool enCurso);
 // A copy of the state without its long parts (the inventory, lists 1 to 4 and the like),
 // quick enough for the window's thread; `e` is as it was. CopiarPartesLargas adds them from the
 // original, on the analysis' own thread, before the window changes any of them again.
-Estado CopiaLigera(Estado& e);
-void CopiarPartesLargas(Estado& copia, const Estado& original);
+Analisis CopiaLigera(Analisis& e);
+void CopiarPartesLargas(Analisis& copia, const Analisis& original);
 
 // The check boxes are the person's: what they ticked while the analysis ran stays.
-void ConservarCasillas(Estado& nuevo, const Estado& ventana);
+void ConservarCasillas(Analisis& nuevo, const Analisis& ventana);
 
 }  // namespace tarvel

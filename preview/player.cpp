@@ -323,7 +323,8 @@ void Player::Open_Click() {
     QString carpeta = wmp.URL().empty() ? QString() : CarpetaNativa(registro_, wmp.URL());
     if (carpeta.isEmpty()) {
         carpeta = CarpetaDialogo(
-            kDialogoAudio, form ? CarpetaNativa(registro_, form->estado().DirVip) : QString());
+            kDialogoAudio,
+            form ? CarpetaNativa(registro_, form->analisis().carpetaProyecto) : QString());
     }
     wmp.close();
     hide();

@@ -10,7 +10,7 @@
 #include <QListView>
 #include <string>
 
-#include "engine/estado.h"
+#include "engine/analisis.h"
 #include "shell/boton.h"
 #include "shell/controles.h"
 #include "shell/modelo_lista.h"

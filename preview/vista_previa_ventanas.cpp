@@ -12,14 +12,14 @@ namespace tarvel {
 namespace {
 
 const Lista* LineasDe(InterfazPrincipal& form, int numero) {
-    Estado& e = form.estado();
+    Analisis& e = form.analisis();
     switch (numero) {
         case 1:
-            return &e.ListVip;
+            return &e.referenciasDelProyecto;
         case 2:
-            return &e.ListUtilizados;
+            return &e.referenciasUsadas;
         case 4:
-            return &e.ListBorrar;
+            return &e.noUtilizados;
         default:
             return nullptr;
     }
@@ -67,7 +67,7 @@ int VistaPreviaVentanas::ValorVolumen() const {
 
 void VistaPreviaVentanas::ClicLista(InterfazPrincipal& form, int numero, int fila) {
     const Lista* lineas = LineasDe(form, numero);
-    if (form.estado().Decoding || !lineas) return;
+    if (form.Descodificando() || !lineas) return;
     if (fila < 0 || std::size_t(fila) >= lineas->size()) return;
     const std::string entrada = (*lineas)[std::size_t(fila)];
     OcultarInfoFile();
@@ -118,7 +118,7 @@ void VistaPreviaVentanas::Atender(Player& player, bool reproducir) {
 
 void VistaPreviaVentanas::PulsarLista(InterfazPrincipal& form, int numero, int boton) {
     const Lista* lineas = LineasDe(form, numero);
-    if (!lineas || (numero == 1 && form.estado().Decoding)) return;
+    if (!lineas || (numero == 1 && form.Descodificando())) return;
     form.OcultarDescodificado();
     if (boton != 2 || lineas->empty()) return;
     if (numero != 1) Motor(registro_).setURL({});
@@ -158,7 +158,7 @@ void VistaPreviaVentanas::MostrarPlayer(InterfazPrincipal& form, bool visible) {
 }
 
 void VistaPreviaVentanas::TeclaLista(InterfazPrincipal& form, int numero, const QKeyEvent& tecla) {
-    if (numero == 4 || (numero == 2 && !form.estado().Decoding)) {
+    if (numero == 4 || (numero == 2 && !form.Descodificando())) {
         TeclasLista(form, CodigoTecla(tecla));
     }
 }
@@ -180,7 +180,7 @@ void VistaPreviaVentanas::TeclasLista(InterfazPrincipal& form, int KeyCode) {
 // --- The main window's player buttons ---
 
 void VistaPreviaVentanas::cmdPlayer_Click(InterfazPrincipal& form) {
-    if (form.estado().Decoding) return;
+    if (form.Descodificando()) return;
     Player& player = registro_.Ventana<Player>();
     if (player.isMinimized()) player.showNormal();
     player.setVisible(player.isHidden());
@@ -221,7 +221,8 @@ void VistaPreviaVentanas::CheckPlayer_Click(InterfazPrincipal& form) {
         registro_.Ventana<Player>().move(PixelesDeTwips(1700, 1800));
         return;
     }
-    if (!form.estado().ListVip.empty()) MostrarPlayer(form, form.PlayerAutomatico());
+    if (!form.analisis().referenciasDelProyecto.empty())
+        MostrarPlayer(form, form.PlayerAutomatico());
 }
 
 }  // namespace tarvel

@@ -5,7 +5,7 @@
 
 #include <QAbstractListModel>
 
-#include "engine/estado.h"
+#include "engine/analisis.h"
 
 namespace tarvel {
 

@@ -1,6 +1,6 @@
 # Fails when a source file includes across a wall of the layers:
 #   - engine/ and cleanup/core/ include no Qt header;
-#   - cleanup/core/ includes no engine/estado.h: a deletion run reads its plan alone;
+#   - cleanup/core/ includes no engine/analisis.h: a deletion run reads its plan alone;
 #   - shell/ includes no window (mainwin/, cleanup/, preview/);
 #   - cleanup/ and preview/ never include each other;
 #   - a window's own files include no other window's header. A window reaches another through
@@ -28,7 +28,7 @@ foreach(fuente IN LISTS fuentes)
         set(motivo "")
         if(fuente MATCHES "^(engine|cleanup/core)/" AND incluido MATCHES "^Q")
             set(motivo "Qt in the Qt-free core")
-        elseif(fuente MATCHES "^cleanup/core/" AND incluido STREQUAL "engine/estado.h")
+        elseif(fuente MATCHES "^cleanup/core/" AND incluido STREQUAL "engine/analisis.h")
             set(motivo "the deletion core takes a plan, not the main window's state")
         elseif(fuente MATCHES "^shell/" AND incluido MATCHES "^(mainwin|cleanup|preview)/")
             set(motivo "shell includes a window layer")

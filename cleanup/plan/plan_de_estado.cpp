@@ -6,21 +6,21 @@
 
 namespace tarvel {
 
-LineasRevision LineasDeRevision(const Estado& e) {
-    return {e.revisionBorrar, e.revisionMarcas};
+LineasRevision LineasDeRevision(const Analisis& e) {
+    return {e.revision.lineas, e.revision.marcas};
 }
 
-PlanBorrado PlanDeAnalisis(const Estado& e, LineasRevision lineas,
+PlanBorrado PlanDeAnalisis(const Analisis& e, LineasRevision lineas,
                            const OpcionesBorrado& opciones) {
     PlanBorrado plan;
     plan.lineas = std::move(lineas);
-    plan.mapaLineas = e.MapaRevision;
-    plan.inventario = e.List1;
-    plan.carpetaProyectos = e.DirVip;
-    plan.proyectosVistos = e.ProyectosVistos;
-    plan.mapaVistos = e.MapaVistos;
-    if (e.Indice) {
-        IndiceProyectos indice = *e.Indice;
+    plan.mapaLineas = e.mapaRevision;
+    plan.inventario = e.inventario;
+    plan.carpetaProyectos = e.carpetaProyecto;
+    plan.proyectosVistos = e.proyectosVistos;
+    plan.mapaVistos = e.mapaVistos;
+    if (e.indice) {
+        IndiceProyectos indice = *e.indice;
         indice.usadosPorOtros.clear();  // the analysis' own; the run does not look at it
         plan.indice = std::make_shared<const IndiceProyectos>(std::move(indice));
     }

@@ -33,7 +33,7 @@ struct Archivo {
             auto indice = std::make_shared<IndiceProyectos>();
             indice->archivo = ArchivoIndice(cache.raiz());
             indice->raices = {'D', 'E'};
-            estado.Indice = indice;
+            estado.indice = indice;
         }
     }
 
@@ -45,7 +45,7 @@ struct Archivo {
         return m;
     }();
     SistemaArchivosNativo fs{mapa};
-    Estado estado;
+    Analisis estado;
     prueba::PantallaGrabadora pantalla;
 };
 
@@ -79,7 +79,7 @@ TEST(BorradoConsola, AProjectChangedSinceTheAnalysisStopsTheRun) {
         Archivo a;
         Contexto c{a.estado, a.fs, a.pantalla};
         ASSERT_TRUE(AbrirProyecto(c, "D:\\P\\Tema.vip"));
-        ASSERT_EQ(a.estado.revisionBorrar, Lista{"D:\\P\\Audio\\old.wav"});
+        ASSERT_EQ(a.estado.revision.lineas, Lista{"D:\\P\\Audio\\old.wav"});
         cambiar(a);
 
         std::ostringstream salida, errores;

@@ -404,7 +404,7 @@ TEST_F(ScanIdiomaTest, ALanguageTranslatesTheCaptionsAndLeavesTheListsAsTheyAre)
         EXPECT_EQ(listasTraducidas, listas);
 
         // The captions, the totals among them, as the main window's would read in that language.
-        Estado ventana;
+        Analisis ventana;
         SistemaArchivosNativo fs(dir.mapa());
         Pantalla muda;
         Contexto c{ventana, fs, muda};

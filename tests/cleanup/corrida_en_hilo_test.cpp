@@ -88,7 +88,7 @@ protected:
         ParaBorrar& r = abrirRevisionDesdeOpciones();
         QObject::connect(Control<QProgressBar>(opciones(), "XP_Bar"), &QProgressBar::valueChanged,
                          [this](int v) { valores.push_back(v); });
-        orden = estado().revisionBorrar;
+        orden = analisis().revision.lineas;
         clic(Control<Button>(r, "cmdHecho"));
         EXPECT_TRUE(QTest::qWaitFor([this] { return compuerta.esperando.load(); }, 5000));
         return r;
@@ -148,7 +148,7 @@ TEST_F(CorridaEnHilo, WhileACopyHangsTheWindowsTickAndWhatThePersonDoesStartsNot
     QTest::keyClick(lista, Qt::Key_Delete);
     clic(Control<Button>(opciones(), "Salir"));
     EXPECT_EQ(dialogos->padres.size(), pedidos);
-    EXPECT_FALSE(Ocupado(estado()));
+    EXPECT_FALSE(form().Ocupada());
     EXPECT_EQ(lineas(lista).size(), qsizetype(orden.size()));
     EXPECT_TRUE(registro.Cargada<BacUp>() && opciones().isVisible());
     EXPECT_EQ(reproductor->llamadas.size(), alReproductor);
@@ -173,7 +173,8 @@ TEST_F(CorridaEnHilo, WhileACopyHangsTheWindowsTickAndWhatThePersonDoesStartsNot
         EXPECT_FALSE(d.existe(std::string("Sesiones\\Audio\\") + ido)) << ido;
     }
 
-    // Once it is over the person is heard again.
+    // Once it is over, and the analysis it repeats too, the person is heard again.
+    ASSERT_TRUE(EsperarLibre(form()));
     clic(Control<Button>(form(), "AbrirFichero"));
     EXPECT_EQ(dialogos->padres.size(), pedidos + 1);
 }

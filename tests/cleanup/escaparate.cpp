@@ -142,15 +142,15 @@ int main(int argc, char** argv) {
     };
     const auto marcas = [&] {
         std::vector<std::string> m;
-        const Estado& e = form.estado();
-        for (std::size_t i = 0; i < e.revisionBorrar.size(); ++i) {
-            m.push_back(e.revisionBorrar[i] + (e.revisionMarcas[i] ? "=1" : "=0"));
+        const Analisis& e = form.analisis();
+        for (std::size_t i = 0; i < e.revision.lineas.size(); ++i) {
+            m.push_back(e.revision.lineas[i] + (e.revision.marcas[i] ? "=1" : "=0"));
         }
         return m;
     };
     ParaBorrar* enRevision = &revision;
     if (escena == QStringLiteral("borrado")) {
-        decir("lista4", form.estado().ListBorrar);
+        decir("lista4", form.analisis().noUtilizados);
         decir("marcas", marcas());
         emit Control<Button>(revision, "cmdSalir")->Click();
         Esperar(200);
@@ -193,7 +193,7 @@ int main(int argc, char** argv) {
     Clic(Control<Button>(*enRevision, "cmdHecho"));
     Esperar(1500);
     if (escena == QStringLiteral("borrado")) {
-        decir("lista4 tras borrar", form.estado().ListBorrar);
+        decir("lista4 tras borrar", form.analisis().noUtilizados);
         decir("marcas tras borrar", marcas());
         const QStringList copiasHechas =
             QDir(copias).entryList({QStringLiteral("Copia_*")}, QDir::Dirs, QDir::Name);
@@ -206,7 +206,7 @@ int main(int argc, char** argv) {
         if (!EsperarTrabajos()) return 1;
         Clic(Control<Button>(recuperar, "Command1"));
         Esperar(1000);
-        decir("lista4 tras recuperar", form.estado().ListBorrar);
+        decir("lista4 tras recuperar", form.analisis().noUtilizados);
         decir("marcas tras recuperar", marcas());
     }
     if (escena == QStringLiteral("carpeta") || escena == QStringLiteral("defecto")) {

@@ -21,7 +21,7 @@ class Historias : public LimpiezaPrueba {
 protected:
     // The row of the review list that names `nombre` (a file of D:\Sesiones\Audio).
     int fila(std::string_view nombre) {
-        const Lista& l = estado().revisionBorrar;
+        const Lista& l = analisis().revision.lineas;
         const std::string ruta = "D:\\Sesiones\\Audio\\" + std::string(nombre);
         const auto it = std::find(l.begin(), l.end(), ruta);
         EXPECT_NE(it, l.end()) << ruta;
@@ -174,7 +174,9 @@ TEST_F(Historias, BackUpIntoAChosenFolderRestoreFromItsLogAndSaveTheLostFiles) {
     const QString ido = QStringLiteral("D:\\Sesiones\\Audio\\viejo1.wav");
     EXPECT_FALSE(lineas(Control<QListView>(f, "ListBorrar")).contains(ido));
     EXPECT_EQ(lineas(Control<QListView>(f, "ListBorrar")).size(), 2);
-    EXPECT_EQ(std::count(estado().List1.begin(), estado().List1.end(), ido.toStdString()), 0);
+    EXPECT_EQ(
+        std::count(analisis().inventario.begin(), analisis().inventario.end(), ido.toStdString()),
+        0);
     EXPECT_EQ(lineas(Control<QListView>(r, "ListBorrar")),
               (QStringList{"D:\\Sesiones\\Audio\\viejo2.wav"}));
     EXPECT_EQ(lineas(Control<QListView>(r, "ListStatus")),
@@ -289,8 +291,8 @@ TEST_F(Historias, ADryRunWritesNothingAndCountsTheSideFilesItWouldDelete) {
 // by then (here every unused file, all marked). A line handed unmarked is copied and kept.
 TEST_F(Historias, TheRunDeletesTheMarkedLinesItIsHandedAndNoOtherListedFile) {
     analizar();
-    ASSERT_EQ(estado().revisionBorrar.size(), 4u);
-    ASSERT_EQ(estado().revisionMarcas, std::vector<bool>(4, true));
+    ASSERT_EQ(analisis().revision.lineas.size(), 4u);
+    ASSERT_EQ(analisis().revision.marcas, std::vector<bool>(4, true));
     const Lista dadas = {"D:\\Sesiones\\Audio\\viejo2.wav", "D:\\Sesiones\\Audio\\viejo1.wav"};
     const OpcionesBorrado op{.borrarMarcados = true, .copia = true};
 
@@ -452,14 +454,14 @@ TEST_F(Historias, ADeletionRepeatsTheAnalysisAndTheReviewKeepsItsChoicesThroughA
     }
     EXPECT_EQ(quedan.size(), lista4.size() - 2);
     EXPECT_EQ(lineas(Control<QListView>(f, "ListBorrar")), quedan);
-    EXPECT_FALSE(estado().CheckSubPath);
+    EXPECT_FALSE(analisis().subcarpetas);
     // The review: the kept file still unmarked, the removed one still out.
     EXPECT_EQ(eleccion(*r), (std::map<QString, bool>{{"viejo2.wav", false}}));
 
     // A new analysis fills the review afresh, every line marked.
     analizar();
-    EXPECT_EQ(estado().revisionBorrar.size(), std::size_t(quedan.size()));
-    EXPECT_EQ(estado().revisionMarcas, std::vector<bool>(quedan.size(), true));
+    EXPECT_EQ(analisis().revision.lineas.size(), std::size_t(quedan.size()));
+    EXPECT_EQ(analisis().revision.marcas, std::vector<bool>(quedan.size(), true));
 }
 
 TEST_F(Historias, AProjectSavedSinceTheAnalysisStopsTheRunBeforeAnythingIsMade) {

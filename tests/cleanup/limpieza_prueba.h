@@ -116,7 +116,7 @@ protected:
         }
         return registro.Ventana<Form1>();
     }
-    Estado& estado() { return form().estado(); }
+    Analisis& analisis() { return form().analisis(); }
 
     static QString nativo(const CarpetaTemporal& unidad, std::string_view rel) {
         return QString::fromStdString(unidad.nativo(rel).string());

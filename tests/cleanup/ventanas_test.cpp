@@ -189,8 +189,8 @@ TEST_F(Ventanas, DeleteRemovesTheCurrentLineFromBothListsUntilNoneIsLeft) {
         EXPECT_EQ(lineas(Control<QListView>(r, "ListBorrar")), esperadas);
         EXPECT_EQ(lineas(Control<QListView>(r, "ListStatus")), esperadas);
         EXPECT_EQ(marcas(Control<QListView>(r, "ListStatus")), marcasEsperadas);
-        EXPECT_EQ(estado().revisionBorrar.size(), std::size_t(esperadas.size()));
-        EXPECT_EQ(estado().revisionMarcas.size(), std::size_t(esperadas.size()));
+        EXPECT_EQ(analisis().revision.lineas.size(), std::size_t(esperadas.size()));
+        EXPECT_EQ(analisis().revision.marcas.size(), std::size_t(esperadas.size()));
         if (!esperadas.isEmpty()) {
             EXPECT_EQ(Control<EtiquetaClic>(r, "LabelErase")->text(),
                       QStringLiteral("Archivos a borrar: %1").arg(esperadas.size()));
@@ -245,10 +245,10 @@ TEST_F(Ventanas, TheMarksScrollWithTheirPathsAndAClickInTheirColumnKeepsAFile) {
     const QModelIndex primera = Control<QListView>(r, "ListStatus")->indexAt(QPoint(10, 5));
     ASSERT_TRUE(primera.isValid());
     clicFila(Control<QListView>(r, "ListStatus"), primera.row());
-    EXPECT_FALSE(estado().revisionMarcas[std::size_t(primera.row())]);
+    EXPECT_FALSE(analisis().revision.marcas[std::size_t(primera.row())]);
     EXPECT_EQ(Control<QListView>(r, "ListBorrar")->currentIndex().row(), primera.row());
     clicFila(Control<QListView>(r, "ListStatus"), primera.row());
-    EXPECT_TRUE(estado().revisionMarcas[std::size_t(primera.row())]);
+    EXPECT_TRUE(analisis().revision.marcas[std::size_t(primera.row())]);
 }
 
 TEST_F(Ventanas, APreviewPlaysAClickedFileOfAPlayableKindOnlyWhenAskedFor) {
@@ -579,9 +579,9 @@ TEST_F(Ventanas, NoRunStartsWhileAnAnalysisIsUnderWay) {
     marcar(Control<QCheckBox>(opciones(), "CheckBorrar"));
     marcar(Control<QCheckBox>(opciones(), "CheckBorraAsociados"));
     ParaBorrar& r = abrirRevisionDesdeOpciones();
-    estado().EnCurso = true;
+    form().SimularDescodificacion(true);
     correr();
-    estado().EnCurso = false;
+    form().SimularDescodificacion(false);
     for (const char* sigue : {"viejo1.wav", "viejo2.wav", "voz.H2", "viejo1.HDP"}) {
         EXPECT_TRUE(d.existe(std::string("Sesiones\\Audio\\") + sigue)) << sigue;
     }

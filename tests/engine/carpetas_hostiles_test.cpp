@@ -76,41 +76,41 @@ protected:
 
     // Runs a workflow from a fresh window on project `proyecto` or folder `carpeta`.
     bool correr(Flujo flujo, const std::string& proyecto, const std::string& carpeta) {
-        e = Estado{};
+        e = Analisis{};
         p = PantallaHostil{};
         switch (flujo) {
             case Flujo::abrir:
                 return AbrirProyecto(c, proyecto);
             case Flujo::abrirConSubcarpetas:
-                e.CheckSubPath = true;
+                e.subcarpetas = true;
                 return AbrirProyecto(c, proyecto);
             case Flujo::soltarCarpeta:
                 SoltarEnProyectos(c, {carpeta});
-                return !e.ListProyectos.empty();
+                return !e.proyectos.empty();
         }
         return false;
     }
 
     Lineas proyectos() const {
         Lineas rutas;
-        for (const auto& l : e.ListProyectos) rutas.push_back(RutaTrasFlecha(l));
+        for (const auto& l : e.proyectos) rutas.push_back(RutaTrasFlecha(l));
         return rutas;
     }
 
     // What holds after every workflow, whatever the folder threw at it: the run is over, and
     // the review window offers only files that the file system can reach again by their path.
     void comprobarFinSano() {
-        EXPECT_FALSE(e.Decoding || e.EnCurso);
+        EXPECT_FALSE(p.descodificando);
         EXPECT_TRUE(p.errores.empty()) << p.errores.front();
-        ASSERT_EQ(e.revisionBorrar.size(), e.revisionMarcas.size());
-        for (const auto& ruta : e.revisionBorrar) {
+        ASSERT_EQ(e.revision.lineas.size(), e.revision.marcas.size());
+        for (const auto& ruta : e.revision.lineas) {
             EXPECT_TRUE(fs.existeArchivo(ruta)) << "offered, yet not reachable: " << ruta;
         }
     }
     // No list of the window names anything that holds `parte`.
     void comprobarAusente(std::string_view parte) {
-        for (const Lista* lista : {&e.ListProyectos, &e.ListVip, &e.ListUtilizados, &e.List1,
-                                   &e.ListBorrar, &e.revisionBorrar}) {
+        for (const Lista* lista : {&e.proyectos, &e.referenciasDelProyecto, &e.referenciasUsadas,
+                                   &e.inventario, &e.noUtilizados, &e.revision.lineas}) {
             for (const auto& linea : *lista) {
                 EXPECT_EQ(linea.find(parte), std::string::npos) << linea;
             }
@@ -120,7 +120,7 @@ protected:
     CarpetaTemporal dir;
     CarpetaTemporal fuera;
     SistemaArchivosNativo fs{dir.mapa()};
-    Estado e;
+    Analisis e;
     PantallaHostil p;
     Contexto c{e, fs, p};
 };
@@ -158,11 +158,11 @@ TEST_F(CarpetasHostilesTest, LinksNeverLeadAnyWalkOutOfTheTreeOrRoundInALoop) {
         // A link to a project file reads what it points at, like a link to an audio file
         // counts as a file of its folder; neither leads the walks anywhere.
         EXPECT_EQ(proyectos(), (Lineas{"D:\\P\\Enlace.vip", "D:\\P\\Tema.vip"}));
-        EXPECT_EQ(e.ListBorrar, (Lineas{"D:\\P\\Audio\\Enlace.wav", "D:\\P\\Audio\\viejo.wav"}));
-        EXPECT_EQ(e.List1, (Lineas{"D:\\P\\Audio\\Enlace.wav", "D:\\P\\Audio\\viejo.wav",
-                                   "D:\\P\\Audio\\Enlace.h2", "D:\\P\\Audio\\viejo.h2"}));
+        EXPECT_EQ(e.noUtilizados, (Lineas{"D:\\P\\Audio\\Enlace.wav", "D:\\P\\Audio\\viejo.wav"}));
+        EXPECT_EQ(e.inventario, (Lineas{"D:\\P\\Audio\\Enlace.wav", "D:\\P\\Audio\\viejo.wav",
+                                        "D:\\P\\Audio\\Enlace.h2", "D:\\P\\Audio\\viejo.h2"}));
         // A link to nothing is a lost file.
-        EXPECT_EQ(e.ListPerdidos.back(), "D:\\P\\Audio\\Roto.wav");
+        EXPECT_EQ(e.perdidos.back(), "D:\\P\\Audio\\Roto.wav");
         EXPECT_EQ(antes.diferencias(foto()), "");
     }
 }
@@ -210,16 +210,18 @@ TEST_F(CarpetasHostilesTest, WhatCannotBeReadIsPassedOverQuietly) {
         comprobarFinSano();
         EXPECT_EQ(proyectos(), caso.proyectos);
         if (!caso.completo) {
-            EXPECT_TRUE(e.ListVip.empty() && e.ListUtilizados.empty() && e.ListBorrar.empty());
+            EXPECT_TRUE(e.referenciasDelProyecto.empty() && e.referenciasUsadas.empty() &&
+                        e.noUtilizados.empty());
             EXPECT_TRUE(e.visible.cmdReset);
             EXPECT_FALSE(e.visible.LabelAviso || e.visible.cmdCancelar || p.reloj);
         } else {
-            EXPECT_EQ(e.ListVip, (Lineas{"D:\\P\\Audio\\a.wav", "D:\\P\\Oculta\\usado.wav"}));
+            EXPECT_EQ(e.referenciasDelProyecto,
+                      (Lineas{"D:\\P\\Audio\\a.wav", "D:\\P\\Oculta\\usado.wav"}));
             // The project that cannot be read protects nothing; the file without read rights
             // is listed (the listing is enough), what lies in the closed folders is not.
-            EXPECT_EQ(e.ListBorrar, (Lineas{"D:\\P\\Audio\\b.wav", "D:\\P\\Audio\\mudo.wav"}));
+            EXPECT_EQ(e.noUtilizados, (Lineas{"D:\\P\\Audio\\b.wav", "D:\\P\\Audio\\mudo.wav"}));
             // A file in a folder that may be entered but not listed is still found.
-            EXPECT_EQ(e.ListPerdidos, Lineas{"1 --> D:\\P\\Tema.vip"});
+            EXPECT_EQ(e.perdidos, Lineas{"1 --> D:\\P\\Tema.vip"});
         }
         comprobarAusente("Cerrada\\");
         comprobarAusente("suelto");
@@ -234,7 +236,7 @@ TEST_F(CarpetasHostilesTest, WhatCannotBeReadIsPassedOverQuietly) {
     }
     EXPECT_EQ(p.textoDecode, kAvisoSinAudio);
     EXPECT_EQ(p.avisos.back().color, 3);
-    EXPECT_TRUE(e.ListProyectos.empty() && e.ListBorrar.empty());
+    EXPECT_TRUE(e.proyectos.empty() && e.noUtilizados.empty());
     EXPECT_EQ(antes.diferencias(foto()), "");
 }
 
@@ -274,12 +276,12 @@ TEST_F(CarpetasHostilesTest, NamesOutsideTheCodePageAreNeverListedAndNamesInItMa
         EXPECT_EQ(proyectos(), Lineas{"D:\\P\\Tema.vip"});
         // Only ÿ.wav, by the name that reaches it again; the files no project could name
         // are never offered, and neither is the Latin-1 twin of the used file.
-        EXPECT_EQ(e.ListBorrar, Lineas{"D:\\P\\Audio\\\xFF.wav"});
-        EXPECT_EQ(e.List1, Lineas{"D:\\P\\Audio\\\xFF.wav"});
-        EXPECT_EQ(e.revisionMarcas, std::vector<bool>{true});
-        EXPECT_EQ(fs.leerTodo(e.ListBorrar[0]), "ye");
+        EXPECT_EQ(e.noUtilizados, Lineas{"D:\\P\\Audio\\\xFF.wav"});
+        EXPECT_EQ(e.inventario, Lineas{"D:\\P\\Audio\\\xFF.wav"});
+        EXPECT_EQ(e.revision.marcas, std::vector<bool>{true});
+        EXPECT_EQ(fs.leerTodo(e.noUtilizados[0]), "ye");
         // été.wav exists only in bytes that are not UTF-8: to the program it is lost.
-        EXPECT_EQ(e.ListPerdidos, (Lineas{"1 --> D:\\P\\Tema.vip", "D:\\P\\Audio\\\xE9t\xE9.wav"}));
+        EXPECT_EQ(e.perdidos, (Lineas{"1 --> D:\\P\\Tema.vip", "D:\\P\\Audio\\\xE9t\xE9.wav"}));
         EXPECT_EQ(antes.diferencias(foto()), "");
     }
 }
@@ -329,25 +331,26 @@ TEST_F(CarpetasHostilesTest, FoldersDeeperThanAPathCanNameAreLeftOutQuietly) {
 
         for (const Flujo flujo : {Flujo::abrir, Flujo::abrirConSubcarpetas, Flujo::soltarCarpeta}) {
             SCOPED_TRACE(NombreFlujo(flujo));
-            e = Estado{};
+            e = Analisis{};
             p = PantallaHostil{};
             bool hecho = false;
             if (flujo == Flujo::soltarCarpeta) {
                 SoltarEnProyectos(ch, {"D:\\P"});
-                hecho = !e.ListProyectos.empty();
+                hecho = !e.proyectos.empty();
             } else {
-                e.CheckSubPath = flujo == Flujo::abrirConSubcarpetas;
+                e.subcarpetas = flujo == Flujo::abrirConSubcarpetas;
                 hecho = AbrirProyecto(ch, "D:\\P\\Tema.vip");
             }
             ASSERT_TRUE(hecho);
-            EXPECT_FALSE(e.Decoding || e.EnCurso);
+            EXPECT_FALSE(p.descodificando);
             EXPECT_TRUE(p.errores.empty());
             Lineas esperados = {"D:\\P\\Tema.vip"};
             if (flujo != Flujo::abrir) esperados.push_back(dosCerca + "\\Hondo.vip");
             EXPECT_EQ(corto(proyectos()), corto(esperados));
             // usa.wav is Hondo.vip's, also when list 3 leaves that project out.
-            EXPECT_EQ(corto(e.ListBorrar), corto({base + "\\viejo.wav", dosCerca + "\\cerca.wav"}));
-            for (const auto& ruta : e.revisionBorrar) {
+            EXPECT_EQ(corto(e.noUtilizados),
+                      corto({base + "\\viejo.wav", dosCerca + "\\cerca.wav"}));
+            for (const auto& ruta : e.revision.lineas) {
                 EXPECT_TRUE(nativo.existeArchivo(ruta))
                     << "offered, yet not reachable: " << corto({ruta})[0];
             }
@@ -379,8 +382,8 @@ TEST_F(CarpetasHostilesTest, ProjectsOfNoSizeOfHeaderSizeOrThatAreFoldersAreRefu
         if (flujo != Flujo::abrir) esperados.push_back("D:\\P\\Carpeta.vip\\Hijo.vip");
         EXPECT_EQ(proyectos(), esperados);
         // b.wav is Hijo.vip's, whether list 3 holds that project or not.
-        EXPECT_EQ(e.ListBorrar, (Lineas{"D:\\P\\Carpeta.vip\\dentro.wav"}));
-        EXPECT_EQ(e.ProyectosFueraDeLista, flujo == Flujo::abrir ? 1 : 0);
+        EXPECT_EQ(e.noUtilizados, (Lineas{"D:\\P\\Carpeta.vip\\dentro.wav"}));
+        EXPECT_EQ(e.proyectosFueraDeLista, flujo == Flujo::abrir ? 1 : 0);
         EXPECT_EQ(antes.diferencias(foto()), "");
     }
     // Opened on their own, each gets the warning and nothing else.
@@ -390,8 +393,9 @@ TEST_F(CarpetasHostilesTest, ProjectsOfNoSizeOfHeaderSizeOrThatAreFoldersAreRefu
         EXPECT_FALSE(correr(Flujo::abrir, ruta, ""));
         EXPECT_EQ(p.textoDecode, kAvisoSinAudio);
         EXPECT_TRUE(p.textDecodeVisible);
-        EXPECT_TRUE(e.ListProyectos.empty() && e.ListVip.empty() && e.ListBorrar.empty());
-        EXPECT_FALSE(e.Decoding || e.EnCurso);
+        EXPECT_TRUE(e.proyectos.empty() && e.referenciasDelProyecto.empty() &&
+                    e.noUtilizados.empty());
+        EXPECT_FALSE(p.descodificando);
     }
     EXPECT_EQ(antes.diferencias(foto()), "");
 }
@@ -423,9 +427,9 @@ TEST_F(CarpetasHostilesTest, AProjectOfTwoGibibytesIsReadPastItsThirtyFirstBit) 
     std::printf("open beside a 2 GiB project: %.2f s\n", lapso.count());
     comprobarFinSano();
     EXPECT_EQ(proyectos(), (Lineas{"D:\\P\\Enorme.vip", "D:\\P\\Tema.vip"}));
-    EXPECT_EQ(e.ListUtilizados, (Lineas{"1 --> D:\\P\\Enorme.vip", "D:\\P\\lejano.wav",
-                                        "2 --> D:\\P\\Tema.vip", "D:\\P\\a.wav"}));
-    EXPECT_EQ(e.ListBorrar, Lineas{"D:\\P\\viejo.wav"});
+    EXPECT_EQ(e.referenciasUsadas, (Lineas{"1 --> D:\\P\\Enorme.vip", "D:\\P\\lejano.wav",
+                                           "2 --> D:\\P\\Tema.vip", "D:\\P\\a.wav"}));
+    EXPECT_EQ(e.noUtilizados, Lineas{"D:\\P\\viejo.wav"});
     EXPECT_EQ(antes.diferencias(foto()), "");
 
     // Without the right to read it, it is refused at once, not walked byte by byte.
@@ -441,7 +445,7 @@ TEST_F(CarpetasHostilesTest, AProjectOfTwoGibibytesIsReadPastItsThirtyFirstBit) 
     }
     std::printf("open beside an unreadable 2 GiB project: %.2f s\n", cerradoLapso.count());
     EXPECT_EQ(proyectos(), Lineas{"D:\\P\\Tema.vip"});
-    EXPECT_EQ(e.ListBorrar, (Lineas{"D:\\P\\lejano.wav", "D:\\P\\viejo.wav"}));
+    EXPECT_EQ(e.noUtilizados, (Lineas{"D:\\P\\lejano.wav", "D:\\P\\viejo.wav"}));
     EXPECT_EQ(cerrado.diferencias(foto()), "");
 }
 
@@ -590,20 +594,20 @@ TEST_F(CarpetasHostilesTest, AProjectThatChangesWhileTheAnalysisRunsNeverBreaksI
                         trasCambio = foto();
                     });
                 Contexto cc{e, cambiante, p};
-                e = Estado{};
+                e = Analisis{};
                 p = PantallaHostil{};
                 bool abierto;
                 if (flujo == Flujo::abrir) {
                     abierto = AbrirProyecto(cc, "D:\\P\\Tema.vip");
                 } else {
                     SoltarEnProyectos(cc, {"D:\\P"});
-                    abierto = !e.ListProyectos.empty();
+                    abierto = !e.proyectos.empty();
                 }
                 ASSERT_TRUE(cambiante.cambiado());
                 EXPECT_EQ(abierto, caso.abierto);
-                EXPECT_FALSE(e.Decoding || e.EnCurso);
+                EXPECT_FALSE(p.descodificando);
                 EXPECT_EQ(proyectos(), caso.proyectos);
-                EXPECT_EQ(e.ListBorrar, caso.lista4);
+                EXPECT_EQ(e.noUtilizados, caso.lista4);
                 if (!caso.abierto) {
                     EXPECT_EQ(p.textoDecode, kAvisoSinAudio);
                 }
@@ -641,7 +645,7 @@ TEST_F(CarpetasHostilesTest, ALargeProjectCutShortBetweenTwoPiecesEndsItsReadQui
     ASSERT_TRUE(AbrirProyecto(cc, "D:\\P\\Tema.vip"));
     ASSERT_TRUE(cambiante.cambiado());
     EXPECT_EQ(proyectos(), Lineas{"D:\\P\\Tema.vip"});
-    EXPECT_EQ(e.ListBorrar, Lineas{"D:\\P\\b.wav"});
+    EXPECT_EQ(e.noUtilizados, Lineas{"D:\\P\\b.wav"});
     ASSERT_TRUE(trasCambio);
     EXPECT_EQ(trasCambio->diferencias(foto()), "");
 }

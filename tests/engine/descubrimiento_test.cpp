@@ -53,7 +53,7 @@ protected:
 
     CarpetaTemporal dir;
     SistemaArchivosConFallos fs{dir.mapa()};
-    Estado estado;
+    Analisis estado;
     PantallaDescubrimiento pantalla;
     Contexto c{estado, fs, pantalla};
     int preparaciones = 0;
@@ -82,51 +82,51 @@ TEST_F(DescubrimientoTest, BackupRuleOfTheOpenedProjectsFolder) {
     for (const auto& caso : casos) {
         SCOPED_TRACE(std::string(caso.dirVip) + (caso.subcarpetas ? " tree" : "") +
                      (caso.bak ? " BAK" : ""));
-        estado.DirVip = caso.dirVip;
-        estado.CheckSubPath = caso.subcarpetas;
-        estado.CheckBAK = caso.bak;
-        estado.ListProyectos.clear();
+        estado.carpetaProyecto = caso.dirVip;
+        estado.subcarpetas = caso.subcarpetas;
+        estado.bak = caso.bak;
+        estado.proyectos.clear();
         if (caso.subcarpetas) {
             ListarCarpetas(c);
             EXPECT_TRUE(ListarProyectosCarpetas(c));
         } else {
             ListarProyectosCarpeta(c);
         }
-        EXPECT_EQ(estado.ListProyectos, caso.esperadas);
+        EXPECT_EQ(estado.proyectos, caso.esperadas);
     }
 }
 
 TEST_F(DescubrimientoTest, FolderTreeIsWalkedDepthFirst) {
     arbol();
-    estado.DirVip = "D:\\A\\";
-    estado.ListProyectos = {"viejo"};
+    estado.carpetaProyecto = "D:\\A\\";
+    estado.proyectos = {"viejo"};
     ListarCarpetas(c);
-    EXPECT_EQ(estado.List1, (Lineas{"D:\\A\\", "D:\\A\\.hid", "D:\\A\\FreezeData", "D:\\A\\Sub1",
-                                    "D:\\A\\Sub1\\Deep", "D:\\A\\Sub2"}));
+    EXPECT_EQ(estado.inventario, (Lineas{"D:\\A\\", "D:\\A\\.hid", "D:\\A\\FreezeData",
+                                         "D:\\A\\Sub1", "D:\\A\\Sub1\\Deep", "D:\\A\\Sub2"}));
     EXPECT_EQ(pantalla.cursor, (std::vector<bool>{true, false}));
     EXPECT_TRUE(pantalla.errores.empty());
 
     EXPECT_TRUE(ListarProyectosCarpetas(c));
     EXPECT_EQ(
-        estado.ListProyectos,
+        estado.proyectos,
         (Lineas{"1 --> D:\\A\\Tema.vip", "2 --> D:\\A\\.hid\\h.vip", "3 --> D:\\A\\Sub1\\x.vip",
                 "4 --> D:\\A\\Sub1\\Deep\\y.vip", "5 --> D:\\A\\Sub2\\z.VIP"}));
 }
 
 TEST_F(DescubrimientoTest, TreeFromADriveRootHasSingleSeparators) {
     proyecto("A\\Tema.vip");
-    estado.DirVip = "D:\\";
+    estado.carpetaProyecto = "D:\\";
     ListarCarpetas(c);
-    EXPECT_EQ(estado.List1, (Lineas{"D:\\", "D:\\A"}));
+    EXPECT_EQ(estado.inventario, (Lineas{"D:\\", "D:\\A"}));
     EXPECT_TRUE(ListarProyectosCarpetas(c));
-    EXPECT_EQ(estado.ListProyectos, (Lineas{"1 --> D:\\A\\Tema.vip"}));
+    EXPECT_EQ(estado.proyectos, (Lineas{"1 --> D:\\A\\Tema.vip"}));
 }
 
 TEST_F(DescubrimientoTest, FolderTreeFailures) {
     arbol();
-    estado.DirVip = "D:\\Falta\\";
+    estado.carpetaProyecto = "D:\\Falta\\";
     ListarCarpetas(c);
-    EXPECT_EQ(estado.List1, (Lineas{"D:\\Falta\\"}));
+    EXPECT_EQ(estado.inventario, (Lineas{"D:\\Falta\\"}));
     EXPECT_EQ(pantalla.errores, (Lineas{"No se ha encontrado la ruta de acceso"}));
     EXPECT_EQ(pantalla.cursor, (std::vector<bool>{true, false}));
 
@@ -135,31 +135,31 @@ TEST_F(DescubrimientoTest, FolderTreeFailures) {
     pantalla.errores.clear();
     pantalla.cursor.clear();
     fs.sinListar = {"D:\\A\\Sub1"};
-    estado.DirVip = "D:\\A\\";
+    estado.carpetaProyecto = "D:\\A\\";
     ListarCarpetas(c);
-    EXPECT_EQ(estado.List1, (Lineas{"D:\\A\\", "D:\\A\\.hid", "D:\\A\\FreezeData", "D:\\A\\Sub1",
-                                    "D:\\A\\Sub2"}));
+    EXPECT_EQ(estado.inventario, (Lineas{"D:\\A\\", "D:\\A\\.hid", "D:\\A\\FreezeData",
+                                         "D:\\A\\Sub1", "D:\\A\\Sub2"}));
     EXPECT_TRUE(pantalla.errores.empty());
     EXPECT_EQ(pantalla.cursor, (std::vector<bool>{true, false, false}));
     EXPECT_FALSE(ListarProyectosCarpetas(c));
-    EXPECT_EQ(estado.ListProyectos, (Lineas{"1 --> D:\\A\\Tema.vip", "2 --> D:\\A\\.hid\\h.vip"}));
+    EXPECT_EQ(estado.proyectos, (Lineas{"1 --> D:\\A\\Tema.vip", "2 --> D:\\A\\.hid\\h.vip"}));
 }
 
 TEST_F(DescubrimientoTest, DroppedProjectFiles) {
     proyecto("S\\a.vip");
     midi("S\\b.vip");
     proyecto("S\\c.VIP");
-    estado.ListProyectos = {"viejo"};
-    estado.Path = "D:\\antes.vip";
+    estado.proyectos = {"viejo"};
+    estado.proyecto = "D:\\antes.vip";
 
     soltar({"D:\\S\\b.vip"});  // nothing accepted: list 3 stays
-    EXPECT_EQ(estado.ListProyectos, (Lineas{"viejo"}));
-    EXPECT_EQ(estado.DragVip, "");
+    EXPECT_EQ(estado.proyectos, (Lineas{"viejo"}));
+    EXPECT_EQ(estado.proyectoSoltado, "");
 
     soltar({"D:\\S\\a.vip", "D:\\S\\b.vip", "D:\\S\\c.VIP"});
-    EXPECT_EQ(estado.ListProyectos, (Lineas{"1 --> D:\\S\\a.vip", "2 --> D:\\S\\c.VIP"}));
-    EXPECT_EQ(estado.DragVip, "D:\\S\\a.vip");
-    EXPECT_EQ(estado.Path, "D:\\antes.vip");
+    EXPECT_EQ(estado.proyectos, (Lineas{"1 --> D:\\S\\a.vip", "2 --> D:\\S\\c.VIP"}));
+    EXPECT_EQ(estado.proyectoSoltado, "D:\\S\\a.vip");
+    EXPECT_EQ(estado.proyecto, "D:\\antes.vip");
     EXPECT_EQ(preparaciones, 0);
 }
 
@@ -179,7 +179,7 @@ TEST_F(DescubrimientoTest, DroppedFolderTree) {
     // Wine keeps no read-only attribute on a folder: there RO is searched like any other.
     const bool soloLectura =
         (fs::status(dir.nativo("Drop\\RO")).permissions() & escritura) == fs::perms::none;
-    estado.ListProyectos = {"viejo"};
+    estado.proyectos = {"viejo"};
 
     soltar({"D:\\Drop"});
     Lineas esperadas{"D:\\Drop\\a.vip", "D:\\Drop\\RO\\d.vip", "D:\\Drop\\RO\\Inner\\e.vip",
@@ -188,14 +188,14 @@ TEST_F(DescubrimientoTest, DroppedFolderTree) {
     for (std::size_t i = 0; i < esperadas.size(); ++i) {
         esperadas[i] = std::to_string(i + 1) + " --> " + esperadas[i];
     }
-    EXPECT_EQ(estado.ListProyectos, esperadas);
-    EXPECT_EQ(estado.DragVip, "D:\\Drop\\a.vip");
-    EXPECT_EQ(estado.Path, "D:\\Drop");
+    EXPECT_EQ(estado.proyectos, esperadas);
+    EXPECT_EQ(estado.proyectoSoltado, "D:\\Drop\\a.vip");
+    EXPECT_EQ(estado.proyecto, "D:\\Drop");
     EXPECT_EQ(preparaciones, 1);
 
-    estado.ListProyectos.clear();
+    estado.proyectos.clear();
     BuscarFiles(c, "D:\\Drop\\Sub\\");  // the trailing "\" is dropped
-    EXPECT_EQ(estado.ListProyectos,
+    EXPECT_EQ(estado.proyectos,
               (Lineas{"1 --> D:\\Drop\\Sub\\b.vip", "2 --> D:\\Drop\\Sub\\Deep\\c.vip"}));
 }
 
@@ -205,13 +205,13 @@ TEST_F(DescubrimientoTest, DroppedItemsThatAreNotSearched) {
     dir.crear("S\\toma.wav", "RIFF");
     for (const char* item : {"D:\\Temas.old", "D:\\S\\toma.wav", "D:\\Vacia"}) {
         SCOPED_TRACE(item);
-        estado.ListProyectos = {"viejo"};
-        estado.DragVip.clear();
+        estado.proyectos = {"viejo"};
+        estado.proyectoSoltado.clear();
         preparaciones = 0;
         soltar({item});
-        EXPECT_EQ(estado.ListProyectos, (Lineas{"viejo"}));
-        EXPECT_EQ(estado.DragVip, "");
-        EXPECT_EQ(estado.Path, item);
+        EXPECT_EQ(estado.proyectos, (Lineas{"viejo"}));
+        EXPECT_EQ(estado.proyectoSoltado, "");
+        EXPECT_EQ(estado.proyecto, item);
         EXPECT_EQ(preparaciones, 1);
     }
 }
@@ -233,9 +233,9 @@ TEST_F(DescubrimientoTest, DroppedFolderWithUnreadableFolders) {
     };
     for (const auto& caso : casos) {
         fs.sinListar = caso.sinPermiso;
-        estado.ListProyectos = {"viejo"};
+        estado.proyectos = {"viejo"};
         BuscarFiles(c, "D:\\Drop");
-        EXPECT_EQ(estado.ListProyectos, caso.esperadas);
+        EXPECT_EQ(estado.proyectos, caso.esperadas);
     }
 }
 
@@ -243,10 +243,10 @@ TEST_F(DescubrimientoTest, FolderOfADroppedProjectIsAppended) {
     proyecto("S\\a.vip");
     proyecto("S\\b_BAK.vip");
     midi("S\\m.vip");
-    estado.ListProyectos = {"1 --> D:\\S\\a.vip"};
-    estado.DirVip = "D:\\S\\";
+    estado.proyectos = {"1 --> D:\\S\\a.vip"};
+    estado.carpetaProyecto = "D:\\S\\";
     ListarProyectosCarpetaSoltada(c);
-    EXPECT_EQ(estado.ListProyectos,
+    EXPECT_EQ(estado.proyectos,
               (Lineas{"1 --> D:\\S\\a.vip", "1 --> D:\\S\\a.vip", "2 --> D:\\S\\b_BAK.vip"}));
 }
 

@@ -61,41 +61,55 @@ protected:
         flujo();
     }
 
-    void empezarDeNuevo() { e = Estado{}; }
+    void empezarDeNuevo() {
+        e = Analisis{};
+        pararOtraVez();
+    }
+    // The window asks each workflow to stop through a request of its own.
+    void pararOtraVez() {
+        parada = std::stop_source{};
+        c.parada = parada.get_token();
+    }
+    // The cancel button, as the window handles it.
+    void cancelar() {
+        parada.request_stop();
+        Cancelar(c);
+    }
 
     CarpetaTemporal dir;
     SistemaArchivosConFallos fs{dir.mapa()};
-    Estado e;
+    Analisis e;
     PantallaGrabadora p;
-    Contexto c{e, fs, p};
+    std::stop_source parada;
+    Contexto c{e, fs, p, parada.get_token()};
 };
 
 TEST_F(FlujosTest, OpenBuildsEveryListAndEndsIdle) {
     ASSERT_TRUE(AbrirProyecto(c, "D:\\P\\Tema.vip"));
-    EXPECT_EQ(e.ListProyectos, (Lineas{"1 --> D:\\P\\Otro.vip", "2 --> D:\\P\\Tema.vip"}));
+    EXPECT_EQ(e.proyectos, (Lineas{"1 --> D:\\P\\Otro.vip", "2 --> D:\\P\\Tema.vip"}));
     EXPECT_EQ(e.LabelCheck[0].texto, "Encontrados 2 proyectos en:");
     EXPECT_EQ(e.LabelCheck[1].texto, "D:\\P\\");
-    EXPECT_EQ(e.ListVip,
+    EXPECT_EQ(e.referenciasDelProyecto,
               (Lineas{"D:\\P\\Audio\\t1.wav", "D:\\P\\Audio\\t2.wav", "D:\\P\\Falta.wav"}));
     EXPECT_EQ(e.LabelCount[0].texto, "3 Archivos utilizados en: Tema.vip");
     EXPECT_EQ(e.LabelCount[1].texto, "D:\\P\\");
-    EXPECT_EQ(e.ListUtilizados,
+    EXPECT_EQ(e.referenciasUsadas,
               (Lineas{"1 --> D:\\P\\Otro.vip", "D:\\P\\Audio\\t2.wav", "D:\\P\\Audio\\o1.wav",
                       "2 --> D:\\P\\Tema.vip", "D:\\P\\Audio\\t1.wav", "D:\\P\\Falta.wav"}));
     EXPECT_EQ(e.LabelAdd[0].texto, "5 Archivos en: 2 proyectos, 1 duplicados; Total: 4");
-    EXPECT_EQ(e.ListBorrar, (Lineas{"D:\\P\\Audio\\bak.wav", "D:\\P\\Audio\\old1.wav",
-                                    "D:\\P\\Audio\\old2.wav"}));
-    EXPECT_EQ(e.List1, (Lineas{"D:\\P\\Audio\\bak.wav", "D:\\P\\Audio\\old1.wav",
-                               "D:\\P\\Audio\\old2.wav", "D:\\P\\Audio\\t1.h2"}));
+    EXPECT_EQ(e.noUtilizados, (Lineas{"D:\\P\\Audio\\bak.wav", "D:\\P\\Audio\\old1.wav",
+                                      "D:\\P\\Audio\\old2.wav"}));
+    EXPECT_EQ(e.inventario, (Lineas{"D:\\P\\Audio\\bak.wav", "D:\\P\\Audio\\old1.wav",
+                                    "D:\\P\\Audio\\old2.wav", "D:\\P\\Audio\\t1.h2"}));
     EXPECT_EQ(e.LabelErase[1].texto, "Archivos no utilizados: 3     Duplicados: 0    Total: 3");
-    EXPECT_EQ(e.ListPerdidos, (Lineas{"1 --> D:\\P\\Otro.vip", kSeparador, "2 --> D:\\P\\Tema.vip",
-                                      "D:\\P\\Falta.wav"}));
+    EXPECT_EQ(e.perdidos, (Lineas{"1 --> D:\\P\\Otro.vip", kSeparador, "2 --> D:\\P\\Tema.vip",
+                                  "D:\\P\\Falta.wav"}));
     EXPECT_EQ(e.TextEncontrados.texto, "Encontrados: 1 archivos perdidos o desubicados");
 
-    EXPECT_EQ(e.Path, "D:\\P\\Tema.vip");
-    EXPECT_EQ(e.NombreVip, "Tema.vip");
-    EXPECT_EQ(e.DirVip, "D:\\P\\");
-    EXPECT_FALSE(e.Decoding || e.Cancelado || e.EnCurso);
+    EXPECT_EQ(e.proyecto, "D:\\P\\Tema.vip");
+    EXPECT_EQ(e.nombreProyecto, "Tema.vip");
+    EXPECT_EQ(e.carpetaProyecto, "D:\\P\\");
+    EXPECT_FALSE(p.descodificando);
     const Visibilidad& v = e.visible;
     EXPECT_TRUE(v.ListVip && v.ListUtilizados && v.ListProyectos && v.ListBorrar);
     EXPECT_TRUE(v.CommandBorrado && v.cmdPerdidos && v.cmdReset && v.ShapeVol && v.LabelD);
@@ -115,11 +129,11 @@ TEST_F(FlujosTest, OpenOfAProjectWithoutAudioResetsAndWarns) {
     EXPECT_EQ(p.textoDecode, " >>> AVISO <<<   Este proyecto no tiene archivos de audio");
     EXPECT_EQ(p.avisos.back().color, 3);
     EXPECT_TRUE(p.textDecodeVisible);
-    EXPECT_TRUE(e.ListVip.empty() && e.ListUtilizados.empty() && e.ListProyectos.empty() &&
-                e.ListBorrar.empty());
+    EXPECT_TRUE(e.referenciasDelProyecto.empty() && e.referenciasUsadas.empty() &&
+                e.proyectos.empty() && e.noUtilizados.empty());
     EXPECT_EQ(e.visible.TextNum1, (std::array<bool, 4>{true, true, true, true}));
-    EXPECT_EQ(e.Path, "D:\\P\\Tema.vip");  // a refused project is never taken
-    EXPECT_FALSE(e.Decoding || e.EnCurso);
+    EXPECT_EQ(e.proyecto, "D:\\P\\Tema.vip");  // a refused project is never taken
+    EXPECT_FALSE(p.descodificando);
 }
 
 TEST_F(FlujosTest, AProjectThatDoesNotExistIsSaidToBeGone) {
@@ -129,20 +143,20 @@ TEST_F(FlujosTest, AProjectThatDoesNotExistIsSaidToBeGone) {
     EXPECT_EQ(p.textoDecode, aviso);
     EXPECT_EQ(p.avisos.back().color, 3);
     EXPECT_TRUE(p.textDecodeVisible);
-    EXPECT_TRUE(e.ListProyectos.empty() && e.ListVip.empty() && e.ListBorrar.empty());
+    EXPECT_TRUE(e.proyectos.empty() && e.referenciasDelProyecto.empty() && e.noUtilizados.empty());
 
     // Dropped alone, it is said to be gone, not taken for a folder without projects.
     ASSERT_TRUE(AbrirProyecto(c, "D:\\P\\Tema.vip"));
     EXPECT_FALSE(SoltarEnProyectos(c, {"D:\\P\\Ido.vip"}));
     EXPECT_EQ(p.textoDecode, aviso);
     EXPECT_EQ(p.avisos.back().color, 3);
-    EXPECT_TRUE(e.ListProyectos.empty() && e.ListVip.empty() && e.ListBorrar.empty());
-    EXPECT_FALSE(e.Decoding || e.EnCurso);
+    EXPECT_TRUE(e.proyectos.empty() && e.referenciasDelProyecto.empty() && e.noUtilizados.empty());
+    EXPECT_FALSE(p.descodificando);
 
     // Beside a project that exists, that one is read and the warnings still start with the
     // other.
     EXPECT_TRUE(SoltarEnProyectos(c, {"D:\\P\\Ido.vip", "D:\\P\\Otro.vip"}));
-    EXPECT_EQ(e.ListVip, (Lineas{"D:\\P\\Audio\\t2.wav", "D:\\P\\Audio\\o1.wav"}));
+    EXPECT_EQ(e.referenciasDelProyecto, (Lineas{"D:\\P\\Audio\\t2.wav", "D:\\P\\Audio\\o1.wav"}));
     EXPECT_EQ(p.textoDecode.substr(0, aviso.size() + 1), aviso + "\n");
     EXPECT_TRUE(p.textDecodeVisible);
 }
@@ -187,9 +201,9 @@ TEST_F(FlujosTest, BackupsLeftUnreadAreCountedOnceInOneWarning) {
         SCOPED_TRACE(caso.nombre);
         empezarDeNuevo();
         p = PantallaGrabadora{};
-        e.CheckBAK = caso.incluirBAK;
+        e.bak = caso.incluirBAK;
         caso.flujo();
-        EXPECT_EQ(e.ListBorrar, caso.lista4);
+        EXPECT_EQ(e.noUtilizados, caso.lista4);
         EXPECT_EQ(p.textoDecode, caso.aviso);
         EXPECT_EQ(p.avisos.back().color, 3);
         EXPECT_TRUE(p.textDecodeVisible);
@@ -200,22 +214,22 @@ TEST_F(FlujosTest, OpenWithSubfoldersListsTheTree) {
     proyecto("P\\Sub\\Hijo.vip", {"D:\\P\\Sub\\h.wav"});
     dir.crear("P\\Sub\\h.wav");
     dir.crear("P\\Sub\\suelto.wav");
-    e.CheckSubPath = true;
+    e.subcarpetas = true;
     ASSERT_TRUE(AbrirProyecto(c, "D:\\P\\Tema.vip"));
-    EXPECT_EQ(e.ListProyectos, (Lineas{"1 --> D:\\P\\Otro.vip", "2 --> D:\\P\\Tema.vip",
-                                       "3 --> D:\\P\\Sub\\Hijo.vip"}));
+    EXPECT_EQ(e.proyectos, (Lineas{"1 --> D:\\P\\Otro.vip", "2 --> D:\\P\\Tema.vip",
+                                   "3 --> D:\\P\\Sub\\Hijo.vip"}));
     // D:\P\ is walked with its subfolders, and D:\P\Sub\ once more on its own.
-    EXPECT_EQ(std::count(e.List1.begin(), e.List1.end(), "D:\\P\\Sub\\suelto.wav"), 2);
+    EXPECT_EQ(std::count(e.inventario.begin(), e.inventario.end(), "D:\\P\\Sub\\suelto.wav"), 2);
     EXPECT_EQ(e.LabelErase[1].texto, "Archivos no utilizados: 5     Duplicados: 1    Total: 4");
 }
 
 TEST_F(FlujosTest, FolderOfTheTreeThatCannotBeOpenedEndsTheOpenIdle) {
     dir.crearCarpeta("P\\Cerrada");
     fs.sinListar = {"D:\\P\\Cerrada"};
-    e.CheckSubPath = true;
+    e.subcarpetas = true;
     ASSERT_TRUE(AbrirProyecto(c, "D:\\P\\Tema.vip"));
-    EXPECT_TRUE(e.ListVip.empty() && e.ListUtilizados.empty());
-    EXPECT_FALSE(e.Decoding || e.EnCurso || e.visible.LabelAviso || e.visible.cmdCancelar);
+    EXPECT_TRUE(e.referenciasDelProyecto.empty() && e.referenciasUsadas.empty());
+    EXPECT_FALSE(p.descodificando || e.visible.LabelAviso || e.visible.cmdCancelar);
     EXPECT_TRUE(e.visible.cmdReset);
     EXPECT_FALSE(p.reloj);
 }
@@ -223,67 +237,50 @@ TEST_F(FlujosTest, FolderOfTheTreeThatCannotBeOpenedEndsTheOpenIdle) {
 TEST_F(FlujosTest, CancelWhileReadingListTwoKeepsPartialListsButOffersNoDeletion) {
     enLaCesionAntesDe(
         "Descodificando: 2 --> ", [&] { AbrirProyecto(c, "D:\\P\\Tema.vip"); },
-        [&] { Cancelar(c); });
-    EXPECT_EQ(e.ListUtilizados,
+        [&] { cancelar(); });
+    EXPECT_EQ(e.referenciasUsadas,
               (Lineas{"1 --> D:\\P\\Otro.vip", "D:\\P\\Audio\\t2.wav", "D:\\P\\Audio\\o1.wav"}));
     // Built against the partial list 2: Tema.vip's t1.wav is kept out by list 1 alone, and
     // nothing is offered for deletion.
-    EXPECT_EQ(e.ListBorrar, (Lineas{"D:\\P\\Audio\\bak.wav", "D:\\P\\Audio\\old1.wav",
-                                    "D:\\P\\Audio\\old2.wav"}));
+    EXPECT_EQ(e.noUtilizados, (Lineas{"D:\\P\\Audio\\bak.wav", "D:\\P\\Audio\\old1.wav",
+                                      "D:\\P\\Audio\\old2.wav"}));
     EXPECT_FALSE(e.visible.CommandBorrado);
-    EXPECT_TRUE(e.revisionBorrar.empty());
+    EXPECT_TRUE(e.revision.lineas.empty());
     EXPECT_TRUE(e.visible.cmdReset && e.visible.ListBorrar);
-    EXPECT_FALSE(e.Cancelado || e.Decoding || e.EnCurso);
+    EXPECT_FALSE(p.descodificando);
     EXPECT_GE(p.descargas, 2);  // the reset and the cancel unload the preview windows
 
+    pararOtraVez();
     DobleClicProyectos(c, 1);
     EXPECT_FALSE(e.visible.CommandBorrado);
 }
 
-TEST_F(FlujosTest, NothingStartsInsideACancelledRunAndAResetWaitsForItsEnd) {
-    enLaCesionAntesDe(
-        "Descodificando: 2 --> ", [&] { AbrirProyecto(c, "D:\\P\\Tema.vip"); },
-        [&] {
-            Cancelar(c);
-            EXPECT_FALSE(Ocupado(e) && !e.EnCurso);
-            EXPECT_FALSE(AbrirProyecto(c, "D:\\P\\Otro.vip"));
-            SoltarEnProyectos(c, {"D:\\P\\Otro.vip"});
-            DobleClicProyectos(c, 0);
-            Resetear(c);
-            EXPECT_EQ(e.ListVip.size(), 3u);  // untouched until the run ends
-        });
-    EXPECT_EQ(e.Path, "D:\\P\\Tema.vip");
-    EXPECT_TRUE(e.ListVip.empty() && e.ListUtilizados.empty() && e.ListBorrar.empty() &&
-                e.ListProyectos.empty());
-    EXPECT_EQ(e.visible.TextNum1, (std::array<bool, 4>{true, true, true, true}));
-    EXPECT_FALSE(e.ResetPendiente || e.EnCurso);
-}
-
 TEST_F(FlujosTest, DropOfOneProjectAddsItsFolderOnlyOnTheFirstRead) {
     SoltarEnProyectos(c, {"D:\\P\\Tema.vip"});
-    EXPECT_EQ(e.ListProyectos, (Lineas{"1 --> D:\\P\\Tema.vip", "1 --> D:\\P\\Otro.vip",
-                                       "2 --> D:\\P\\Tema.vip", "3 --> D:\\P\\Tema_BAK.vip"}));
+    EXPECT_EQ(e.proyectos, (Lineas{"1 --> D:\\P\\Tema.vip", "1 --> D:\\P\\Otro.vip",
+                                   "2 --> D:\\P\\Tema.vip", "3 --> D:\\P\\Tema_BAK.vip"}));
     EXPECT_EQ(e.LabelCheck[0].texto, "Encontrados 4 proyectos en:");
     EXPECT_EQ(e.LabelCount[0].texto, "3 Archivos utilizados en: Tema.vip");
-    EXPECT_EQ(e.Path, "D:\\P\\Tema.vip");
-    EXPECT_EQ(e.DragVip, "D:\\P\\Tema.vip");
-    EXPECT_EQ(e.ListUtilizados.front(), "1 --> D:\\P\\Tema.vip");
-    EXPECT_EQ(std::count(e.ListUtilizados.begin(), e.ListUtilizados.end(), "D:\\P\\Audio\\bak.wav"),
-              0);  // the backup project is still not read without "Incluir Vip_BAK"
+    EXPECT_EQ(e.proyecto, "D:\\P\\Tema.vip");
+    EXPECT_EQ(e.proyectoSoltado, "D:\\P\\Tema.vip");
+    EXPECT_EQ(e.referenciasUsadas.front(), "1 --> D:\\P\\Tema.vip");
+    EXPECT_EQ(
+        std::count(e.referenciasUsadas.begin(), e.referenciasUsadas.end(), "D:\\P\\Audio\\bak.wav"),
+        0);  // the backup project is still not read without "Incluir Vip_BAK"
     EXPECT_TRUE(e.visible.cmdPerdidos && e.visible.cmdReset && e.visible.ListBorrar);
-    EXPECT_FALSE(e.Decoding || e.visible.LabelAviso || e.visible.cmdCancelar);
+    EXPECT_FALSE(p.descodificando || e.visible.LabelAviso || e.visible.cmdCancelar);
 
     SoltarEnProyectos(c, {"D:\\P\\Otro.vip"});
-    EXPECT_EQ(e.ListProyectos, Lineas{"1 --> D:\\P\\Otro.vip"});
-    EXPECT_EQ(e.ListVip, (Lineas{"D:\\P\\Audio\\t2.wav", "D:\\P\\Audio\\o1.wav"}));
+    EXPECT_EQ(e.proyectos, Lineas{"1 --> D:\\P\\Otro.vip"});
+    EXPECT_EQ(e.referenciasDelProyecto, (Lineas{"D:\\P\\Audio\\t2.wav", "D:\\P\\Audio\\o1.wav"}));
 }
 
 TEST_F(FlujosTest, DropOfAFolderReadsItsFirstProject) {
     SoltarEnProyectos(c, {"D:\\P"});
-    EXPECT_EQ(e.ListProyectos, (Lineas{"1 --> D:\\P\\Otro.vip", "2 --> D:\\P\\Tema.vip",
-                                       "3 --> D:\\P\\Tema_BAK.vip"}));
-    EXPECT_EQ(e.Path, "D:\\P\\Otro.vip");
-    EXPECT_EQ(e.ListVip, (Lineas{"D:\\P\\Audio\\t2.wav", "D:\\P\\Audio\\o1.wav"}));
+    EXPECT_EQ(e.proyectos, (Lineas{"1 --> D:\\P\\Otro.vip", "2 --> D:\\P\\Tema.vip",
+                                   "3 --> D:\\P\\Tema_BAK.vip"}));
+    EXPECT_EQ(e.proyecto, "D:\\P\\Otro.vip");
+    EXPECT_EQ(e.referenciasDelProyecto, (Lineas{"D:\\P\\Audio\\t2.wav", "D:\\P\\Audio\\o1.wav"}));
 }
 
 TEST_F(FlujosTest, DropWithoutProjectsResetsTheWindow) {
@@ -292,9 +289,10 @@ TEST_F(FlujosTest, DropWithoutProjectsResetsTheWindow) {
         SCOPED_TRACE(items.empty() ? "no files" : items[0]);
         ASSERT_TRUE(AbrirProyecto(c, "D:\\P\\Tema.vip"));
         SoltarEnProyectos(c, items);
-        EXPECT_TRUE(e.ListProyectos.empty() && e.ListVip.empty() && e.ListBorrar.empty());
+        EXPECT_TRUE(e.proyectos.empty() && e.referenciasDelProyecto.empty() &&
+                    e.noUtilizados.empty());
         EXPECT_EQ(e.visible.TextNum1, (std::array<bool, 4>{true, true, true, true}));
-        EXPECT_FALSE(e.visible.LabelAviso || e.visible.cmdCancelar || e.EnCurso);
+        EXPECT_FALSE(e.visible.LabelAviso || e.visible.cmdCancelar);
         EXPECT_FALSE(p.reloj);
     }
 }
@@ -302,35 +300,35 @@ TEST_F(FlujosTest, DropWithoutProjectsResetsTheWindow) {
 TEST_F(FlujosTest, CancelDuringADropEndsWithAReset) {
     enLaCesionAntesDe(
         "Descodificando: 2 --> ", [&] { SoltarEnProyectos(c, {"D:\\P\\Tema.vip"}); },
-        [&] { Cancelar(c); });
-    EXPECT_TRUE(e.ListUtilizados.empty() && e.ListBorrar.empty() && e.ListProyectos.empty());
-    EXPECT_FALSE(e.Cancelado || e.Decoding || e.EnCurso);
+        [&] { cancelar(); });
+    EXPECT_TRUE(e.referenciasUsadas.empty() && e.noUtilizados.empty() && e.proyectos.empty());
+    EXPECT_FALSE(p.descodificando);
 }
 
 TEST_F(FlujosTest, DoubleClickReadsOnlyThatProject) {
     ASSERT_TRUE(AbrirProyecto(c, "D:\\P\\Tema.vip"));
-    const Lineas lista2 = e.ListUtilizados, lista4 = e.ListBorrar;
-    e.ListProyectos.push_back("3 --> D:\\P\\Midi.vip");
+    const Lineas lista2 = e.referenciasUsadas, lista4 = e.noUtilizados;
+    e.proyectos.push_back("3 --> D:\\P\\Midi.vip");
 
     DobleClicProyectos(c, 0);
-    EXPECT_EQ(e.ListVip, (Lineas{"D:\\P\\Audio\\t2.wav", "D:\\P\\Audio\\o1.wav"}));
+    EXPECT_EQ(e.referenciasDelProyecto, (Lineas{"D:\\P\\Audio\\t2.wav", "D:\\P\\Audio\\o1.wav"}));
     EXPECT_EQ(e.LabelCount[0].texto, "2 Archivos utilizados en: D:\\P\\Otro.vip");
     EXPECT_TRUE(e.LabelCount[0].visible && e.LabelCount[1].visible);
-    EXPECT_EQ(e.ListUtilizados, lista2);
-    EXPECT_EQ(e.ListBorrar, lista4);
+    EXPECT_EQ(e.referenciasUsadas, lista2);
+    EXPECT_EQ(e.noUtilizados, lista4);
     EXPECT_EQ(p.vaciados, 1);
-    EXPECT_FALSE(e.Decoding || e.EnCurso || e.visible.cmdCancelar);
+    EXPECT_FALSE(p.descodificando || e.visible.cmdCancelar);
 
-    e.ListBorrar = {"D:\\P\\Audio\\old1.wav"};  // one line is enough after a double-click
+    e.noUtilizados = {"D:\\P\\Audio\\old1.wav"};  // one line is enough after a double-click
     DobleClicProyectos(c, 2);
-    EXPECT_TRUE(e.ListVip.empty());
+    EXPECT_TRUE(e.referenciasDelProyecto.empty());
     EXPECT_TRUE(e.visible.ListVip);
     EXPECT_EQ(e.LabelCount[0].texto, "No hay archivos, es un Vip MIDI.");
     EXPECT_FALSE(e.LabelCount[1].visible);
     EXPECT_TRUE(e.visible.CommandBorrado && e.visible.cmdPerdidos);
 
     DobleClicProyectos(c, 99);  // no such line: nothing read, nothing broken
-    EXPECT_TRUE(e.ListVip.empty());
+    EXPECT_TRUE(e.referenciasDelProyecto.empty());
 }
 
 TEST(RelojTest, TimeTexts) {
@@ -355,13 +353,13 @@ TEST(RelojTest, RunningCountShowsTenthsWithoutALeadingZero) {
     EXPECT_EQ(TextoTick(" .9"), " 1");
     EXPECT_EQ(TextoTick(" 1"), " 1.1");
     EXPECT_EQ(TextoTick(""), " .1");
-    Estado e;
+    Analisis e;
     e.TextLapsoTotal.texto = " 0";
     for (int i = 0; i < 10; ++i) TickCrono(e);
     EXPECT_EQ(e.TextLapsoTotal.texto, " 1");
     for (int i = 0; i < 990; ++i) TickCrono(e);
     EXPECT_EQ(e.TextLapsoTotal.texto, " 100");  // read back each time, so it never drifts
-    EXPECT_NEAR(e.Crono, 100.0, 1e-6);
+    EXPECT_NEAR(e.crono, 100.0, 1e-6);
 }
 
 // An analysis speaks the language chosen in its captions and warnings, with its numbers and
@@ -372,7 +370,7 @@ protected:
 
     // What one open shows, then the warning of an open of a project that is gone.
     struct Vista {
-        Estado estado;
+        Analisis estado;
         std::string avisoAbierto, avisoInexistente;
     };
     Vista abrirEn(Idioma idioma) {
@@ -382,7 +380,7 @@ protected:
         Contexto c{v.estado, fs, p};
         EXPECT_TRUE(AbrirProyecto(c, "D:\\P\\Tema.vip"));
         v.avisoAbierto = p.textoDecode;
-        Estado otro;
+        Analisis otro;
         Contexto c2{otro, fs, p};
         EXPECT_FALSE(AbrirProyecto(c2, "D:\\P\\Ido.vip"));
         v.avisoInexistente = p.textoDecode;
@@ -395,10 +393,10 @@ TEST_F(FlujosIdiomaTest, CaptionsAndWarningsSpeakTheLanguageAndListsStayAsTheyAr
     const Vista de = abrirEn(Idioma::kAleman);
 
     using Texto = std::function<std::string(const Vista&)>;
-    const auto rotulo = [](Rotulo Estado::*r) {
+    const auto rotulo = [](Rotulo Analisis::*r) {
         return Texto([r](const Vista& v) { return (v.estado.*r).texto; });
     };
-    const auto primero = [](Rotulo(Estado::*par)[2]) {
+    const auto primero = [](Rotulo(Analisis::*par)[2]) {
         return Texto([par](const Vista& v) { return (v.estado.*par)[0].texto; });
     };
     const struct {
@@ -406,20 +404,20 @@ TEST_F(FlujosIdiomaTest, CaptionsAndWarningsSpeakTheLanguageAndListsStayAsTheyAr
         Texto texto;
         std::string espanol, aleman;
     } casos[] = {
-        {"LabelCheck(0)", primero(&Estado::LabelCheck),
+        {"LabelCheck(0)", primero(&Analisis::LabelCheck),
          "Encontrados 2 proyectos en:", "2 Projekte gefunden in:"},
-        {"LabelCount(0)", primero(&Estado::LabelCount), "3 Archivos utilizados en: Tema.vip",
+        {"LabelCount(0)", primero(&Analisis::LabelCount), "3 Archivos utilizados en: Tema.vip",
          "3 Dateien verwendet in: Tema.vip"},
-        {"LabelAdd(0)", primero(&Estado::LabelAdd),
+        {"LabelAdd(0)", primero(&Analisis::LabelAdd),
          "5 Archivos en: 2 proyectos, 1 duplicados; Total: 4",
          "5 Dateien in: 2 Projekten, 1 Duplikate; gesamt: 4"},
         {"LabelErase(1)", [](const Vista& v) { return v.estado.LabelErase[1].texto; },
          "Archivos no utilizados: 3     Duplicados: 0    Total: 3",
          "Unbenutzte Dateien: 3     Duplikate: 0    Gesamt: 3"},
-        {"TextEncontrados", rotulo(&Estado::TextEncontrados),
+        {"TextEncontrados", rotulo(&Analisis::TextEncontrados),
          "Encontrados: 1 archivos perdidos o desubicados",
          "Gefunden: 1 fehlende oder verschobene Dateien"},
-        {"TimeDeco", rotulo(&Estado::TimeDeco), "0.00 seg", "0.00 s"},
+        {"TimeDeco", rotulo(&Analisis::TimeDeco), "0.00 seg", "0.00 s"},
         {"the warning of the backup left unread", [](const Vista& v) { return v.avisoAbierto; },
          " >>> AVISO <<<   1 proyectos _BAK no protegen sus archivos: marque Incluir Vip_BAK "
          "para protegerlos",
@@ -436,14 +434,14 @@ TEST_F(FlujosIdiomaTest, CaptionsAndWarningsSpeakTheLanguageAndListsStayAsTheyAr
     }
 
     // The lines of the lists are read back (project headers, separators): never translated.
-    EXPECT_EQ(de.estado.ListProyectos, es.estado.ListProyectos);
-    EXPECT_EQ(de.estado.ListVip, es.estado.ListVip);
-    EXPECT_EQ(de.estado.ListUtilizados, es.estado.ListUtilizados);
-    EXPECT_EQ(de.estado.ListBorrar, es.estado.ListBorrar);
-    EXPECT_EQ(de.estado.ListPerdidos, es.estado.ListPerdidos);
-    EXPECT_EQ(de.estado.revisionBorrar, es.estado.revisionBorrar);
-    EXPECT_EQ(de.estado.ListPerdidos, (Lineas{"1 --> D:\\P\\Otro.vip", std::string(100, '-'),
-                                              "2 --> D:\\P\\Tema.vip", "D:\\P\\Falta.wav"}));
+    EXPECT_EQ(de.estado.proyectos, es.estado.proyectos);
+    EXPECT_EQ(de.estado.referenciasDelProyecto, es.estado.referenciasDelProyecto);
+    EXPECT_EQ(de.estado.referenciasUsadas, es.estado.referenciasUsadas);
+    EXPECT_EQ(de.estado.noUtilizados, es.estado.noUtilizados);
+    EXPECT_EQ(de.estado.perdidos, es.estado.perdidos);
+    EXPECT_EQ(de.estado.revision.lineas, es.estado.revision.lineas);
+    EXPECT_EQ(de.estado.perdidos, (Lineas{"1 --> D:\\P\\Otro.vip", std::string(100, '-'),
+                                          "2 --> D:\\P\\Tema.vip", "D:\\P\\Falta.wav"}));
 }
 
 }  // namespace

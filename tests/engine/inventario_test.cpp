@@ -23,15 +23,15 @@ protected:
     // A project in list 3 and its header in list 2, followed by the paths it uses.
     void proyecto(const std::string& rel, const Lineas& usados) {
         dir.crear(rel, "vip");
-        const std::string n = std::to_string(e.ListProyectos.size() + 1);
-        e.ListProyectos.push_back(n + " --> D:\\" + rel);
-        e.ListUtilizados.push_back(n + " --> D:\\" + rel);
-        e.ListUtilizados.insert(e.ListUtilizados.end(), usados.begin(), usados.end());
+        const std::string n = std::to_string(e.proyectos.size() + 1);
+        e.proyectos.push_back(n + " --> D:\\" + rel);
+        e.referenciasUsadas.push_back(n + " --> D:\\" + rel);
+        e.referenciasUsadas.insert(e.referenciasUsadas.end(), usados.begin(), usados.end());
     }
 
     CarpetaTemporal dir;
     SistemaArchivosConFallos fs{dir.mapa()};
-    Estado e;
+    Analisis e;
     PantallaGrabadora p;
     Contexto c{e, fs, p};
 };
@@ -40,16 +40,16 @@ TEST_F(InventarioTest, UnusedAudioGoesToListFourAndSideFilesStayInTheInventory) 
     archivos({"P\\Take1.wav", "P\\Take1.h2", "P\\Take1.hdp", "P\\Old.wav"});
     proyecto("P\\Tema.vip", {"D:\\P\\Take1.wav"});
     LlenarListBorrar(c);
-    EXPECT_EQ(e.ListBorrar, Lineas{"D:\\P\\Old.wav"});
-    EXPECT_EQ(e.List1, (Lineas{"D:\\P\\Old.wav", "D:\\P\\Take1.h2", "D:\\P\\Take1.hdp"}));
+    EXPECT_EQ(e.noUtilizados, Lineas{"D:\\P\\Old.wav"});
+    EXPECT_EQ(e.inventario, (Lineas{"D:\\P\\Old.wav", "D:\\P\\Take1.h2", "D:\\P\\Take1.hdp"}));
     EXPECT_EQ(e.LabelErase[1].texto, "Archivos no utilizados: 1     Duplicados: 0    Total: 1");
     EXPECT_TRUE(e.LabelErase[1].visible);
     EXPECT_FALSE(e.LabelErase[0].visible);
     EXPECT_FALSE(e.visible.CommandBorrado);  // one line is not enough after an analysis
     EXPECT_TRUE(e.visible.ListBorrar);
-    EXPECT_EQ(e.nNoUtilizados, 1);
-    EXPECT_EQ(e.revisionBorrar, Lineas{"D:\\P\\Old.wav"});
-    EXPECT_EQ(e.revisionMarcas, std::vector<bool>{true});
+    EXPECT_EQ(e.noUtilizadosContados, 1);
+    EXPECT_EQ(e.revision.lineas, Lineas{"D:\\P\\Old.wav"});
+    EXPECT_EQ(e.revision.marcas, std::vector<bool>{true});
     EXPECT_EQ(e.revisionLabelErase, "Archivos no utilizados: 1");
     EXPECT_TRUE(p.huboAviso("Buscando archivos no utilizados "));
 }
@@ -61,9 +61,10 @@ TEST_F(InventarioTest, InventoryIsOrderedByFolderThenPatternThenDepthFirstWalk) 
     proyecto("B\\y.vip", {});
     proyecto("A\\w.vip", {});  // the same folder again is walked once
     BuscarArchivosCarpetas(c);
-    EXPECT_EQ(e.List1, (Lineas{"D:\\A\\z.wav", "D:\\A\\Sub1\\f.WAV", "D:\\A\\Sub1\\Deep\\e.wav",
-                               "D:\\A\\Sub2\\c.wav", "D:\\A\\b.H2", "D:\\A\\Sub1\\d.h2",
-                               "D:\\A\\Sub1\\Deep\\g.m4a", "D:\\B\\h.cue"}));
+    EXPECT_EQ(e.inventario,
+              (Lineas{"D:\\A\\z.wav", "D:\\A\\Sub1\\f.WAV", "D:\\A\\Sub1\\Deep\\e.wav",
+                      "D:\\A\\Sub2\\c.wav", "D:\\A\\b.H2", "D:\\A\\Sub1\\d.h2",
+                      "D:\\A\\Sub1\\Deep\\g.m4a", "D:\\B\\h.cue"}));
 }
 
 TEST_F(InventarioTest, NestedProjectFoldersGiveWhatOneWalkPerFolderAndPatternGives) {
@@ -73,7 +74,7 @@ TEST_F(InventarioTest, NestedProjectFoldersGiveWhatOneWalkPerFolderAndPatternGiv
     proyecto("A\\x.vip", {});
     proyecto("A\\Sub1\\z.vip", {});  // inside an earlier one
     proyecto("B\\y.vip", {});
-    e.ListProyectos.push_back("5 --> D:\\a\\SUB1\\z.vip");  // another letter case
+    e.proyectos.push_back("5 --> D:\\a\\SUB1\\z.vip");  // another letter case
     proyecto("A\\Sub1\\Deep\\r.vip", {});
     BuscarArchivosCarpetas(c);
 
@@ -85,7 +86,7 @@ TEST_F(InventarioTest, NestedProjectFoldersGiveWhatOneWalkPerFolderAndPatternGiv
             BuscarArchivos(c, carpeta, uno, esperado);
         }
     }
-    EXPECT_EQ(e.List1, esperado);
+    EXPECT_EQ(e.inventario, esperado);
     EXPECT_EQ(esperado.size(), 22u);
 }
 
@@ -120,12 +121,13 @@ TEST_F(InventarioTest, WhatIsGatheredAndWhatIsListedAsUnused) {
     for (const auto& caso : casos) {
         const std::string ruta = std::string("D:\\") + caso.archivo;
         SCOPED_TRACE(ruta);
-        EXPECT_EQ(std::count(e.List1.begin(), e.List1.end(), ruta), caso.enInventario ? 1 : 0);
-        EXPECT_EQ(std::count(e.ListBorrar.begin(), e.ListBorrar.end(), ruta),
+        EXPECT_EQ(std::count(e.inventario.begin(), e.inventario.end(), ruta),
+                  caso.enInventario ? 1 : 0);
+        EXPECT_EQ(std::count(e.noUtilizados.begin(), e.noUtilizados.end(), ruta),
                   caso.enLista4 ? 1 : 0);
     }
-    EXPECT_EQ(std::count(e.List1.begin(), e.List1.end(), "D:\\P\\Falsa.wav"), 0);
-    EXPECT_EQ(e.revisionMarcas, std::vector<bool>(e.revisionBorrar.size(), true));
+    EXPECT_EQ(std::count(e.inventario.begin(), e.inventario.end(), "D:\\P\\Falsa.wav"), 0);
+    EXPECT_EQ(e.revision.marcas, std::vector<bool>(e.revision.lineas.size(), true));
     EXPECT_TRUE(e.visible.CommandBorrado);
 }
 
@@ -134,9 +136,9 @@ TEST_F(InventarioTest, NestedProjectFoldersGatherFilesTwiceAndListThemOnce) {
     proyecto("A\\Uno.vip", {});
     proyecto("A\\B\\Dos.vip", {});
     LlenarListBorrar(c);
-    EXPECT_EQ(e.List1, (Lineas{"D:\\A\\a.wav", "D:\\A\\B\\b.wav", "D:\\A\\B\\b.h2",
-                               "D:\\A\\B\\b.wav", "D:\\A\\B\\b.h2"}));
-    EXPECT_EQ(e.ListBorrar, (Lineas{"D:\\A\\a.wav", "D:\\A\\B\\b.wav"}));
+    EXPECT_EQ(e.inventario, (Lineas{"D:\\A\\a.wav", "D:\\A\\B\\b.wav", "D:\\A\\B\\b.h2",
+                                    "D:\\A\\B\\b.wav", "D:\\A\\B\\b.h2"}));
+    EXPECT_EQ(e.noUtilizados, (Lineas{"D:\\A\\a.wav", "D:\\A\\B\\b.wav"}));
     EXPECT_EQ(e.LabelErase[1].texto, "Archivos no utilizados: 3     Duplicados: 1    Total: 2");
     EXPECT_TRUE(p.huboAviso("Eliminando duplicado: D:\\A\\B\\b.wav"));
 }
@@ -145,37 +147,37 @@ TEST_F(InventarioTest, NoUnusedFileSaysSoAndKeepsTheButtonHidden) {
     archivos({"P\\a.wav", "P\\a.h2"});
     proyecto("P\\Tema.vip", {"D:\\P\\a.wav"});
     LlenarListBorrar(c);
-    EXPECT_TRUE(e.ListBorrar.empty());
+    EXPECT_TRUE(e.noUtilizados.empty());
     EXPECT_EQ(e.LabelErase[0].texto, "No se han encontrado archivos no utilizados");
     EXPECT_TRUE(e.LabelErase[0].visible);
     EXPECT_EQ(e.LabelErase[1].texto, "Archivos no utilizados: 0");
     EXPECT_FALSE(e.LabelErase[1].visible);
     EXPECT_FALSE(e.visible.CommandBorrado);
-    EXPECT_EQ(e.List1, Lineas{"D:\\P\\a.h2"});
+    EXPECT_EQ(e.inventario, Lineas{"D:\\P\\a.h2"});
 }
 
 TEST_F(InventarioTest, EmptyUsageListLeavesListFourAndItsLabelsButEmptiesTheReview) {
     archivos({"P\\a.wav"});
-    e.ListProyectos = {"1 --> D:\\P\\Tema.vip"};
+    e.proyectos = {"1 --> D:\\P\\Tema.vip"};
     dir.crear("P\\Tema.vip", "vip");
     e.LabelErase[0] = {"antes", true};
-    e.revisionBorrar = {"D:\\Otra\\vieja.wav"};  // left by a former analysis
-    e.revisionMarcas = {true};
+    e.revision.lineas = {"D:\\Otra\\vieja.wav"};  // left by a former analysis
+    e.revision.marcas = {true};
     LlenarListBorrar(c);
-    EXPECT_TRUE(e.ListBorrar.empty());
+    EXPECT_TRUE(e.noUtilizados.empty());
     EXPECT_EQ(e.LabelErase[0].texto, "antes");
-    EXPECT_EQ(e.List1, Lineas{"D:\\P\\a.wav"});
-    EXPECT_TRUE(e.revisionBorrar.empty());
-    EXPECT_TRUE(e.revisionMarcas.empty());
+    EXPECT_EQ(e.inventario, Lineas{"D:\\P\\a.wav"});
+    EXPECT_TRUE(e.revision.lineas.empty());
+    EXPECT_TRUE(e.revision.marcas.empty());
 }
 
 TEST_F(InventarioTest, FoldersThatGiveNothingAreSkippedAndTheSearchGoesOn) {
     archivos({"P\\a.wav", "P\\Cerrada\\b.wav", "P\\Abierta\\c.wav", "Q\\d.wav"});
     fs.sinListar = {"D:\\P\\Cerrada"};
-    e.ListProyectos = {"1 --> sin unidad", "2 --> D:\\Q\\Gone.vip", "3 --> D:\\P\\Tema.vip"};
+    e.proyectos = {"1 --> sin unidad", "2 --> D:\\Q\\Gone.vip", "3 --> D:\\P\\Tema.vip"};
     dir.crear("P\\Tema.vip", "vip");
     BuscarArchivosCarpetas(c);
-    EXPECT_EQ(e.List1, (Lineas{"D:\\P\\a.wav", "D:\\P\\Abierta\\c.wav"}));
+    EXPECT_EQ(e.inventario, (Lineas{"D:\\P\\a.wav", "D:\\P\\Abierta\\c.wav"}));
 }
 
 TEST_F(InventarioTest, LostReferencesAreGroupedByProjectAndListedOnce) {
@@ -208,11 +210,11 @@ TEST_F(InventarioTest, LostReferencesAreGroupedByProjectAndListedOnce) {
     archivos({"P\\hay.wav", "P\\.oculto.wav"});
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nombre);
-        e = Estado{};
-        e.ListPerdidos = {"viejo"};
-        e.ListUtilizados = caso.lista2;
+        e = Analisis{};
+        e.perdidos = {"viejo"};
+        e.referenciasUsadas = caso.lista2;
         BuscarPerdidos(c);
-        EXPECT_EQ(e.ListPerdidos, caso.perdidos);
+        EXPECT_EQ(e.perdidos, caso.perdidos);
         // Headers and separators are no lost files.
         const auto perdidos =
             std::count_if(caso.perdidos.begin(), caso.perdidos.end(),

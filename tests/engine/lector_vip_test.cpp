@@ -20,11 +20,9 @@ using Lineas = std::vector<std::string>;
 // Counts the yields and can cancel at an exact one; keeps what the progress bar was told.
 class PantallaContadora : public Pantalla {
 public:
-    explicit PantallaContadora(Estado& estado) : estado_(estado) {}
-
     void ceder() override {
         ++cesiones;
-        if (cesiones == cancelarEn) estado_.Cancelado = true;
+        if (cesiones == cancelarEn) parada.request_stop();
     }
     void barraRango(std::int64_t minimo, std::int64_t maximo) override { rango = {minimo, maximo}; }
     void barraValor(std::int64_t valor) override { valores.push_back(valor); }
@@ -33,9 +31,7 @@ public:
     std::int64_t cancelarEn = -1;
     std::pair<std::int64_t, std::int64_t> rango{-1, -1};
     std::vector<std::int64_t> valores;
-
-private:
-    Estado& estado_;
+    std::stop_source parada;
 };
 
 // The real file system, counting reads and the largest one asked for.
@@ -65,9 +61,9 @@ protected:
 
     CarpetaTemporal dir;
     SistemaArchivosEspia fs{dir.mapa()};
-    Estado estado;
-    PantallaContadora pantalla{estado};
-    Contexto c{estado, fs, pantalla};
+    Analisis estado;
+    PantallaContadora pantalla;
+    Contexto c{estado, fs, pantalla, pantalla.parada.get_token()};
     bool resultado = false;
 };
 
@@ -85,7 +81,7 @@ TEST_P(RutasDelProyecto, AddsEachAudioPathAsStored) {
         leer(ConstructorVip().cabecera("Tema").bytes(caso.datos).relleno(8).fin().construir());
     EXPECT_EQ(lineas, caso.esperadas);
     EXPECT_EQ(resultado, !caso.esperadas.empty());
-    EXPECT_EQ(estado.nArchivos, std::int64_t(caso.esperadas.size()));
+    EXPECT_EQ(estado.referenciasLeidas, std::int64_t(caso.esperadas.size()));
 }
 
 using namespace std::string_literals;
@@ -123,11 +119,11 @@ TEST_F(LectorVipTest, WorkedExampleSetsPositionsProgressAndCounter) {
     vip.bytes("C:\\Audio\\Toma1.WAV\0"s).relleno(20);
     const auto posL = vip.posicion();
     vip.fin().bytes("cola");
-    estado.nArchivos = 7;
+    estado.referenciasLeidas = 7;
 
     EXPECT_EQ(leer(vip.construir()), (Lineas{"C:\\Audio\\Toma1.WAV"}));
     EXPECT_TRUE(resultado);
-    EXPECT_EQ(estado.nArchivos, 8);
+    EXPECT_EQ(estado.referenciasLeidas, 8);
     EXPECT_EQ(pantalla.rango, std::make_pair(std::int64_t{0}, posL - 5));
     EXPECT_EQ(pantalla.valores, (std::vector<std::int64_t>{5019}));
 }
@@ -139,7 +135,7 @@ TEST_F(LectorVipTest, ReadsAProjectOnceWhateverItsSize) {
     const auto lineas = leer(vip.fin().construir());
     ASSERT_EQ(lineas.size(), 40000u);  // well past what a 16-bit counter could hold
     EXPECT_EQ(lineas.back(), "D:\\Tomas\\toma39999.wav");
-    EXPECT_EQ(estado.nArchivos, 40000);
+    EXPECT_EQ(estado.referenciasLeidas, 40000);
     EXPECT_TRUE(resultado);
     EXPECT_EQ(fs.lecturas, 1);
 }
@@ -298,9 +294,11 @@ TEST_F(LectorVipTest, CancelTakesEffectOnlyAtASearchStep) {
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.cesion);
-        estado = Estado{};
+        estado = Analisis{};
         pantalla.cesiones = 0;
         pantalla.cancelarEn = caso.cesion;
+        pantalla.parada = std::stop_source{};
+        c.parada = pantalla.parada.get_token();
         EXPECT_EQ(leer(bytes), caso.esperadas);
         EXPECT_EQ(pantalla.rango.second, posL - 5);  // the marker search never stops early
     }
@@ -339,8 +337,8 @@ TEST_F(LectorVipTest, ValidoAsksOnlyForOneAudioPath) {
         SCOPED_TRACE(caso.ruta);
         pantalla.valores.clear();
         EXPECT_EQ(Valido(c, caso.ruta), caso.valido);
-        EXPECT_TRUE(estado.List1.empty());
-        EXPECT_EQ(estado.nArchivos, 0);
+        EXPECT_TRUE(estado.inventario.empty());
+        EXPECT_EQ(estado.referenciasLeidas, 0);
         if (caso.valido) {
             EXPECT_TRUE(pantalla.valores.empty());  // stopped at the first path
         }

@@ -25,20 +25,21 @@ protected:
         enLista3("D:\\" + rel);
     }
     void enLista3(const std::string& ruta) {
-        e.ListProyectos.push_back(std::to_string(e.ListProyectos.size() + 1) + " --> " + ruta);
+        e.proyectos.push_back(std::to_string(e.proyectos.size() + 1) + " --> " + ruta);
     }
 
     CarpetaTemporal dir;
     SistemaArchivosNativo fs{dir.mapa()};
-    Estado e;
+    Analisis e;
     PantallaGrabadora p;
-    Contexto c{e, fs, p};
+    std::stop_source parada;
+    Contexto c{e, fs, p, parada.get_token()};
 };
 
 TEST_F(ListasUsoTest, EmptyProjectListGivesEmptyListAndZeroCaption) {
-    e.DirVip = "D:\\P\\";
+    e.carpetaProyecto = "D:\\P\\";
     LlenarListUtilizados(c);
-    EXPECT_TRUE(e.ListUtilizados.empty());
+    EXPECT_TRUE(e.referenciasUsadas.empty());
     EXPECT_EQ(e.LabelAdd[0].texto, "0 Archivos en: 0 proyectos, 0 duplicados; Total: 0");
     EXPECT_EQ(e.LabelAdd[1].texto, "D:\\P\\");
     EXPECT_TRUE(e.LabelAdd[0].visible && e.LabelAdd[1].visible && e.visible.ListUtilizados);
@@ -50,14 +51,14 @@ TEST_F(ListasUsoTest, KeepsEachPathOnceUnderTheFirstProjectThatUsesIt) {
     proyecto("P\\B.vip", {"C:\\S\\dos.wav", "C:\\S\\DOS.wav", "C:\\S\\tres.mp3"});
     proyecto("P\\C.vip", {"C:\\S\\tres.mp3"});  // all its paths repeat: header stays alone
     LlenarListUtilizados(c);
-    EXPECT_EQ(e.ListUtilizados, (Lineas{"1 --> D:\\P\\A.vip", "C:\\S\\uno.wav", "C:\\S\\dos.wav",
-                                        "2 --> D:\\P\\B.vip", "C:\\S\\DOS.wav", "C:\\S\\tres.mp3",
-                                        "3 --> D:\\P\\C.vip"}));
-    EXPECT_EQ(e.nArchivos, 7);
+    EXPECT_EQ(e.referenciasUsadas, (Lineas{"1 --> D:\\P\\A.vip", "C:\\S\\uno.wav", "C:\\S\\dos.wav",
+                                           "2 --> D:\\P\\B.vip", "C:\\S\\DOS.wav",
+                                           "C:\\S\\tres.mp3", "3 --> D:\\P\\C.vip"}));
+    EXPECT_EQ(e.referenciasLeidas, 7);
     EXPECT_EQ(e.LabelAdd[0].texto, "7 Archivos en: 3 proyectos, 3 duplicados; Total: 4");
     EXPECT_TRUE(p.huboAviso("Eliminando duplicado: C:\\S\\dos.wav"));
     EXPECT_TRUE(p.huboAviso("Descodificando: 2 --> D:\\P\\B.vip"));
-    EXPECT_FALSE(e.ListUtilizadosIncompleta);
+    EXPECT_FALSE(e.referenciasUsadasIncompletas);
 }
 
 TEST_F(ListasUsoTest, NumbersOnlyTheProjectsReadAndCountsOnlyThoseWithPaths) {
@@ -87,9 +88,9 @@ TEST_F(ListasUsoTest, NumbersOnlyTheProjectsReadAndCountsOnlyThoseWithPaths) {
     proyecto("P\\Mix_BAK.vip", {"C:\\k.wav"});
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.checkBAK);
-        e.CheckBAK = caso.checkBAK;
+        e.bak = caso.checkBAK;
         LlenarListUtilizados(c);
-        EXPECT_EQ(e.ListUtilizados, caso.esperado);
+        EXPECT_EQ(e.referenciasUsadas, caso.esperado);
         EXPECT_EQ(e.LabelAdd[0].texto, caso.rotulo);
     }
 }
@@ -103,12 +104,12 @@ TEST_F(ListasUsoTest, CancelAfterTheFirstProjectKeepsItsLinesWithTheirRepeats) {
 
     p = PantallaGrabadora{};
     p.alCeder = [&](std::int64_t n) {
-        if (n == antesDeB) e.Cancelado = true;
+        if (n == antesDeB) parada.request_stop();
     };
     LlenarListUtilizados(c);
-    EXPECT_EQ(e.ListUtilizados, (Lineas{"1 --> D:\\P\\A.vip", "C:\\a.wav", "C:\\a.wav"}));
+    EXPECT_EQ(e.referenciasUsadas, (Lineas{"1 --> D:\\P\\A.vip", "C:\\a.wav", "C:\\a.wav"}));
     EXPECT_EQ(e.LabelAdd[0].texto, "2 Archivos en: 1 proyectos, 0 duplicados; Total: 2");
-    EXPECT_TRUE(e.ListUtilizadosIncompleta);
+    EXPECT_TRUE(e.referenciasUsadasIncompletas);
     EXPECT_FALSE(p.huboAviso("Eliminando duplicado: C:\\a.wav"));
 }
 
@@ -118,8 +119,8 @@ TEST_F(ListasUsoTest, CountsBeyondSixteenBitsWithoutStoppingOrWrapping) {
     rutas.push_back("C:\\T\\0.wav");
     proyecto("P\\Grande.vip", rutas);
     LlenarListUtilizados(c);
-    ASSERT_EQ(e.ListUtilizados.size(), 40001u);
-    EXPECT_EQ(e.ListUtilizados.back(), "C:\\T\\39999.wav");
+    ASSERT_EQ(e.referenciasUsadas.size(), 40001u);
+    EXPECT_EQ(e.referenciasUsadas.back(), "C:\\T\\39999.wav");
     EXPECT_EQ(e.LabelAdd[0].texto, "40001 Archivos en: 1 proyectos, 1 duplicados; Total: 40000");
 }
 

@@ -25,7 +25,7 @@ public:
         llamadas.push_back("RecuperaBorrados");
     }
     void AjustarAnchoLista(InterfazPrincipal& f, const Lista& l) override {
-        if (&l == &f.estado().revisionBorrar) llamadas.push_back("AjustarAnchoLista revision");
+        if (&l == &f.analisis().revision.lineas) llamadas.push_back("AjustarAnchoLista revision");
     }
     std::vector<std::string> llamadas;
 };
@@ -305,7 +305,7 @@ TEST_F(Cromo, ListsButtonsAndLinksOfOtherWindowsReachTheirSubsystem) {
              Control<Button>(f, "CommandBorrado"), Control<EtiquetaClic>(f, "RecuperaBorrados")}) {
         clic(w);
     }
-    f.estado().visible.cmdPerdidos = true;
+    f.analisis().visible.cmdPerdidos = true;
     f.Reflejar();
     clic(Control<Button>(f, "cmdPerdidos"));
     EXPECT_EQ(limpieza->llamadas,
@@ -315,11 +315,11 @@ TEST_F(Cromo, ListsButtonsAndLinksOfOtherWindowsReachTheirSubsystem) {
 
 TEST_F(Cromo, AListOfThreeHundredThousandLinesIsShownWithoutCopying) {
     Form1& f = form();
-    Lista& lista = f.estado().ListBorrar;
+    Lista& lista = f.analisis().noUtilizados;
     for (int i = 0; i < 300000; ++i) {
         lista.push_back("D:\\Archivo\\Sesi\xF3n " + std::to_string(i) + "\\Toma.wav");
     }
-    f.estado().visible.ListBorrar = true;
+    f.analisis().visible.ListBorrar = true;
     f.Reflejar();
     f.AjustarAnchoLista(lista);
     EXPECT_EQ(Control<QListView>(f, "ListBorrar")->model()->rowCount(), 300000);

@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
         form.IntervaloCeder(0);
         bool hecha = false;
         form.AlCeder([&] {
-            if (hecha || form.EstadoEnCurso()->ListUtilizados.size() < 8) return;
+            if (hecha || form.EstadoEnCurso()->referenciasUsadas.size() < 8) return;
             hecha = true;
             form.Reflejar();
             Foto(salida);

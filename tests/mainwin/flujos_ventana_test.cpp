@@ -34,12 +34,12 @@ protected:
     void esperarReflejo() {
         Form1& f = form();
         ASSERT_TRUE(EsperarLibre(f));
-        const Estado& e = f.estado();
-        EXPECT_EQ(lineas(Control<QListView>(f, "ListVip")), lineas(e.ListVip));
-        EXPECT_EQ(lineas(Control<QListView>(f, "ListUtilizados")), lineas(e.ListUtilizados));
-        EXPECT_EQ(lineas(Control<QListView>(f, "ListProyectos")), lineas(e.ListProyectos));
-        EXPECT_EQ(lineas(Control<QListView>(f, "ListBorrar")), lineas(e.ListBorrar));
-        EXPECT_FALSE(e.Decoding);
+        const Analisis& e = f.analisis();
+        EXPECT_EQ(lineas(Control<QListView>(f, "ListVip")), lineas(e.referenciasDelProyecto));
+        EXPECT_EQ(lineas(Control<QListView>(f, "ListUtilizados")), lineas(e.referenciasUsadas));
+        EXPECT_EQ(lineas(Control<QListView>(f, "ListProyectos")), lineas(e.proyectos));
+        EXPECT_EQ(lineas(Control<QListView>(f, "ListBorrar")), lineas(e.noUtilizados));
+        EXPECT_FALSE(f.Ocupada());
         EXPECT_FALSE(Control<Button>(f, "cmdCancelar")->isVisible());
         EXPECT_FALSE(Control<EtiquetaClic>(f, "LabelAviso")->isVisible());
         EXPECT_FALSE(Control<QProgressBar>(f, "XP_ProgressBar1")->isVisible());
@@ -141,7 +141,7 @@ TEST_F(FlujosVentana, OpenThroughTheDialogShowsEveryListWithCaptionsAndTimes) {
                     .match(Control<QLineEdit>(f, "TimeDeco")->text())
                     .hasMatch())
         << Control<QLineEdit>(f, "TimeDeco")->text().toStdString();
-    EXPECT_EQ(f.estado().Path, "D:\\P\\Tema.vip");
+    EXPECT_EQ(f.analisis().proyecto, "D:\\P\\Tema.vip");
     EXPECT_EQ(vista->cuantas("Descargar"), 2);  // before the dialog, and by the reset
 }
 
@@ -178,7 +178,7 @@ TEST_F(FlujosVentana, CancellingTheDialogChangesNothingOnScreen) {
     EXPECT_EQ(dialogos->carpetas.back(), nativo("P"));
     EXPECT_EQ(lineas(Control<QListView>(f, "ListProyectos")), antes);
     EXPECT_TRUE(Control<QListView>(f, "ListVip")->isVisible());
-    EXPECT_EQ(f.estado().Path, "D:\\P\\Tema.vip");
+    EXPECT_EQ(f.analisis().proyecto, "D:\\P\\Tema.vip");
 }
 
 TEST_F(FlujosVentana, AProjectWithoutAudioIsRefusedWithAWarningAfterTheReset) {
@@ -202,7 +202,7 @@ TEST_F(FlujosVentana, AFileNoDriveLeadsToIsAWarningNotAnAnalysis) {
     EXPECT_EQ(Control<CajaTexto>(f, "TextDecode")->toPlainText(),
               QStringLiteral(" >>> AVISO <<<   Ninguna letra de unidad lleva a: "
                              "/no/existe/en/ninguna/unidad.vip"));
-    EXPECT_TRUE(f.estado().Path.empty());
+    EXPECT_TRUE(f.analisis().proyecto.empty());
 }
 
 TEST_F(FlujosVentana, AProjectThatIsGoneIsAWarningFromTheCommandLineAndFromADrop) {
@@ -229,7 +229,7 @@ TEST_F(FlujosVentana, OpenIsIgnoredWhileAnAnalysisRuns) {
     f.IntervaloCeder(0);
     bool probado = false;
     f.AlCeder([&] {
-        if (probado || !f.estado().Decoding) return;
+        if (probado || !f.Descodificando()) return;
         probado = true;
         dialogos->respuestas.push_back(nativo("P\\Otro.vip"));
         clic(Control<Button>(f, "AbrirFichero"));
@@ -237,7 +237,7 @@ TEST_F(FlujosVentana, OpenIsIgnoredWhileAnAnalysisRuns) {
     abrir("P\\Tema.vip");
     EXPECT_TRUE(probado);
     EXPECT_EQ(dialogos->filtros.size(), 1);  // the second click showed no dialog
-    EXPECT_EQ(f.estado().Path, "D:\\P\\Tema.vip");
+    EXPECT_EQ(f.analisis().proyecto, "D:\\P\\Tema.vip");
 }
 
 // A drop lands on list 3, or on the help text that covers it at start.
@@ -273,7 +273,7 @@ TEST_P(SoltarEnLista3, AFolderDroppedListsItsProjectsAndReadsTheFirst) {
     soltar(destino(), {QUrl::fromLocalFile(nativo("P\\Sub"))});
     Form1& f = form();
     esperarReflejo();
-    EXPECT_EQ(f.estado().Path, "D:\\P\\Sub\\Canci\xF3n.vip");
+    EXPECT_EQ(f.analisis().proyecto, "D:\\P\\Sub\\Canci\xF3n.vip");
     EXPECT_EQ(lineas(Control<QListView>(f, "ListProyectos")).size(), 1);
     EXPECT_TRUE(lineas(Control<QListView>(f, "ListProyectos"))
                     .front()
@@ -334,12 +334,12 @@ TEST_F(FlujosVentana, CancelClickedWhileTheAnalysisYieldsKeepsWhatWasBuilt) {
     bool cancelado = false;
     f.AlCeder([&] {
         // List 2 has its first project: the user clicks the visible cancel button.
-        if (cancelado || f.EstadoEnCurso()->ListUtilizados.empty()) return;
+        if (cancelado || f.EstadoEnCurso()->referenciasUsadas.empty()) return;
         ASSERT_TRUE(Control<Button>(f, "cmdCancelar")->isVisible());
         ASSERT_TRUE(Control<EtiquetaClic>(f, "LabelAviso")->isVisible());
         clic(Control<Button>(f, "cmdCancelar"));
         cancelado = true;
-        EXPECT_FALSE(f.estado().Decoding);  // cleared at once
+        EXPECT_FALSE(f.Descodificando());  // cleared at once
         EXPECT_TRUE(Control<Button>(f, "cmdReset")->isVisible());
         // The cancelled analysis still runs its last steps: no new one may start meanwhile.
         clic(Control<Button>(f, "AbrirFichero"));
@@ -356,10 +356,44 @@ TEST_F(FlujosVentana, CancelClickedWhileTheAnalysisYieldsKeepsWhatWasBuilt) {
     EXPECT_FALSE(lineas(Control<QListView>(f, "ListBorrar"))
                      .contains(QStringLiteral("D:\\P\\Audio\\t1.wav")));
     EXPECT_TRUE(Control<Button>(f, "cmdReset")->isVisible());
-    EXPECT_FALSE(f.estado().Cancelado);
     // A list 4 built against a partial list 2 is never offered for deletion.
     EXPECT_FALSE(Control<Button>(f, "CommandBorrado")->isVisible());
     EXPECT_GE(vista->cuantas("Descargar"), 3);
+
+    // The cancel belonged to that analysis: the next one reads every project and offers.
+    f.AlCeder({});
+    abrir("P\\Tema.vip");
+    esperarReflejo();
+    EXPECT_EQ(lineas(Control<QListView>(f, "ListUtilizados")).size(), 6);
+    EXPECT_TRUE(Control<Button>(f, "CommandBorrado")->isVisible());
+}
+
+TEST_F(FlujosVentana, NothingStartsInsideACancelledRunAndAResetWaitsForItsEnd) {
+    Form1& f = form();
+    f.IntervaloCeder(0);
+    bool cancelado = false;
+    f.AlCeder([&] {
+        if (cancelado || f.EstadoEnCurso()->referenciasUsadas.empty()) return;
+        cancelado = true;
+        clic(Control<Button>(f, "cmdCancelar"));
+        EXPECT_TRUE(f.Ocupada());  // it still runs its last steps
+        clic(Control<Button>(f, "AbrirFichero"));
+        QListView* l3 = Control<QListView>(f, "ListProyectos");
+        QTest::mouseDClick(l3->viewport(), Qt::LeftButton, {},
+                           l3->visualRect(l3->model()->index(0, 0)).center());
+        clic(Control<Button>(f, "cmdReset"));
+        EXPECT_EQ(f.EstadoEnCurso()->referenciasDelProyecto.size(), 3u);  // untouched until the end
+    });
+    abrir("P\\Tema.vip");
+    ASSERT_TRUE(cancelado);
+    EXPECT_EQ(dialogos->filtros.size(), 1);
+    EXPECT_EQ(f.analisis().proyecto, "D:\\P\\Tema.vip");
+    // The reset ran once the analysis had ended.
+    const Analisis& e = f.analisis();
+    EXPECT_TRUE(e.referenciasDelProyecto.empty() && e.referenciasUsadas.empty() &&
+                e.noUtilizados.empty() && e.proyectos.empty());
+    EXPECT_TRUE(numerosVisibles());
+    EXPECT_FALSE(f.Ocupada());
 }
 
 TEST_F(FlujosVentana, ResetEmptiesTheListsAndBringsBackTheBigNumbers) {
@@ -386,7 +420,7 @@ TEST_F(FlujosVentana, ResetEmptiesTheListsAndBringsBackTheBigNumbers) {
     EXPECT_TRUE(Control<QLineEdit>(f, "TimeDeco")->text().isEmpty());
     EXPECT_TRUE(Control<QLineEdit>(f, "TextLapsoTotal")->text().isEmpty());
     EXPECT_TRUE(Control<Button>(f, "cmdReset")->isVisible());  // the reset leaves itself alone
-    EXPECT_EQ(f.estado().Path, "D:\\P\\Tema.vip");
+    EXPECT_EQ(f.analisis().proyecto, "D:\\P\\Tema.vip");
 }
 
 TEST_F(FlujosVentana, TheClockCountsTenthsWhileTheAnalysisYields) {
@@ -406,7 +440,7 @@ TEST_F(FlujosVentana, TheClockCountsTenthsWhileTheAnalysisYields) {
     ASSERT_EQ(vistos.size(), 10);
     EXPECT_EQ(vistos.front(), QStringLiteral(" .1"));
     EXPECT_EQ(vistos.back(), QStringLiteral(" 1"));
-    EXPECT_GE(f.estado().Crono, 1.0 - 1e-9);
+    EXPECT_GE(f.analisis().crono, 1.0 - 1e-9);
     EXPECT_EQ(Control<QLineEdit>(f, "TimeDeco")->text(),
               Control<QLineEdit>(f, "TextLapsoTotal")->text());
 }

@@ -60,7 +60,7 @@ TEST_F(HiloVentana, AResetClickedAfterACancelRunsWhenTheCancelledAnalysisEnds) {
     f.IntervaloCeder(0);
     bool pulsados = false;
     f.AlCeder([&] {
-        if (pulsados || f.EstadoEnCurso()->ListUtilizados.empty()) return;
+        if (pulsados || f.EstadoEnCurso()->referenciasUsadas.empty()) return;
         pulsados = true;
         clic(Control<Button>(f, "cmdCancelar"));
         clic(Control<Button>(f, "cmdReset"));
@@ -84,7 +84,7 @@ TEST_F(HiloVentana, AResetClickedAfterACancelRunsWhenTheCancelledAnalysisEnds) {
     // A new analysis may start again.
     empezarApertura("P\\Tema.vip");
     ASSERT_TRUE(EsperarLibre(f));
-    EXPECT_EQ(f.estado().Path, "D:\\P\\Tema.vip");
+    EXPECT_EQ(f.analisis().proyecto, "D:\\P\\Tema.vip");
     EXPECT_EQ(lineas(Control<QListView>(f, "ListVip")),
               (QStringList{"D:\\P\\Audio\\t1.wav", "D:\\P\\Audio\\t2.wav"}));
 }
@@ -102,13 +102,13 @@ TEST_F(HiloVentana, ADropWhileAnAnalysisRunsIsRefused) {
     empezarApertura("P\\Tema.vip");
     ASSERT_TRUE(EsperarLibre(f));
     ASSERT_TRUE(soltado);
-    EXPECT_EQ(f.estado().Path, "D:\\P\\Tema.vip");
+    EXPECT_EQ(f.analisis().proyecto, "D:\\P\\Tema.vip");
     EXPECT_EQ(lineas(Control<QListView>(f, "ListProyectos")),
               (QStringList{"1 --> D:\\P\\Otro.vip", "2 --> D:\\P\\Tema.vip"}));
     EXPECT_EQ(lineas(Control<QListView>(f, "ListBorrar")), QStringList{"D:\\P\\Audio\\viejo.wav"});
     // Once the analysis has ended, the same drop is made.
     soltar(Control<QListView>(f, "ListProyectos")->viewport(), {url("Q\\Suelto.vip")});
-    EXPECT_EQ(f.estado().Path, "D:\\Q\\Suelto.vip");
+    EXPECT_EQ(f.analisis().proyecto, "D:\\Q\\Suelto.vip");
 }
 
 TEST_F(HiloVentana, ClosingTheWindowMidRunStopsTheAnalysisAndLeavesNothingBehind) {
@@ -116,7 +116,7 @@ TEST_F(HiloVentana, ClosingTheWindowMidRunStopsTheAnalysisAndLeavesNothingBehind
     f.IntervaloCeder(0);
     bool enMarcha = false;
     f.AlCeder([&] {
-        if (f.EstadoEnCurso()->ListVip.empty()) return;
+        if (f.EstadoEnCurso()->referenciasDelProyecto.empty()) return;
         enMarcha = true;
     });
     empezarApertura("P\\Tema.vip");

@@ -33,6 +33,7 @@ public:
     void relojLap(bool activo) override { reloj = activo; }
     void descargarVistaPrevia() override { ++descargas; }
     void vaciarReproductor() override { ++vaciados; }
+    void paso(Paso x) override { descodificando = x == Paso::descodificacionEmpieza; }
 
     // The yields before the first status text that begins with `inicio`; -1 when none.
     std::int64_t cesionesAntesDe(const std::string& inicio) const {
@@ -57,6 +58,7 @@ public:
     bool reloj = false;
     int descargas = 0;
     int vaciados = 0;
+    bool descodificando = false;  // between the steps that start and end the reading
 };
 
 }  // namespace tarvel::prueba

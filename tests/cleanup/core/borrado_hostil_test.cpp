@@ -43,7 +43,7 @@ struct Banco {
 
     void analizar(const std::string& proyecto = "D:\\P\\Tema.vip") {
         ASSERT_TRUE(AbrirProyecto(analisis, proyecto));
-        ASSERT_EQ(estado.revisionBorrar, estado.ListBorrar);
+        ASSERT_EQ(estado.revision.lineas, estado.noUtilizados);
     }
     // The run, as the review window's cmdHecho starts it; the paths it kept.
     std::vector<std::string> borrar() {
@@ -62,7 +62,7 @@ struct Banco {
 
     prueba::CarpetaTemporal dir, fuera;
     SistemaArchivosNativo fs{dir.mapa()};
-    Estado estado;
+    Analisis estado;
     prueba::PantallaGrabadora pantalla;
     Contexto analisis{estado, fs, pantalla};
     prueba::VentanasDePrueba ventanas;
@@ -103,7 +103,7 @@ TEST(BorradoHostilTest, ALinkIsDeletedItselfAndNothingOutsideTheTreeIsEverTouche
         fs::create_symlink(b.fuera.raiz() / "Real.wav", b.dir.nativo("P\\Audio\\Enlace.wav"));
         fs::create_symlink(b.fuera.raiz() / "Real.h2", b.dir.nativo("P\\Audio\\Enlace.h2"));
         b.analizar();
-        ASSERT_EQ(b.estado.revisionBorrar,
+        ASSERT_EQ(b.estado.revision.lineas,
                   (Lista{"D:\\P\\Audio\\Enlace.wav", "D:\\P\\Audio\\viejo.wav"}));
         const FotoArbol antes = b.foto();
         b.opciones = {.borrarAsociados = true, .borrarMarcados = true, .copia = copia};
@@ -293,7 +293,7 @@ TEST(BorradoHostilTest, OnlyTheFileTheListNamesGoesWhateverBytesOtherNamesHold) 
         crudo("\xCE\xA9mega.h2", "omega");                 // Ωmega.h2
         crudo("\xE9\x8C\xB2\xE9\x9F\xB3/dentro.wav", "en carpeta");
         b.analizar();
-        ASSERT_EQ(b.estado.revisionBorrar, Lista{"D:\\P\\Audio\\\xFF.wav"});
+        ASSERT_EQ(b.estado.revision.lineas, Lista{"D:\\P\\Audio\\\xFF.wav"});
         const FotoArbol antes = b.foto();
         b.opciones = {.borrarAsociados = true, .borrarMarcados = true, .copia = copia};
 
@@ -327,8 +327,8 @@ TEST(BorradoHostilTest, AFileGoneSinceTheAnalysisIsNeverStoodInForByOneOfOtherLe
             b.dir.crear(usado, "la toma que el proyecto usa");
             b.dir.crear(std::string("P\\") + caso.listado, "una toma vieja");
             b.analizar();
-            ASSERT_EQ(b.estado.revisionBorrar, Lista{listado});
-            b.estado.revisionMarcas = {true};  // the person marks it for deletion
+            ASSERT_EQ(b.estado.revision.lineas, Lista{listado});
+            b.estado.revision.marcas = {true};  // the person marks it for deletion
             fs::remove(b.dir.nativo(std::string("P\\") + caso.listado));  // gone meanwhile
             const FotoArbol antes = b.foto();
             b.opciones = {.borrarMarcados = true, .copia = copia};
@@ -365,7 +365,7 @@ TEST(BorradoHostilTest, FilesDeepInTheTreeGoAndComeBackAndWhatNoPathNamesIsLeftA
     ASSERT_TRUE(cadena.crear(cadena.niveles(), "fondo.wav", "fondo"));
     ASSERT_TRUE(cadena.crear(cadena.niveles(), "fondo.h2", "picos"));
     b.analizar();
-    ASSERT_EQ(b.estado.revisionBorrar, Lista{dosCerca + "\\cerca.wav"});
+    ASSERT_EQ(b.estado.revision.lineas, Lista{dosCerca + "\\cerca.wav"});
     const FotoArbol antes = b.foto();
     ASSERT_THAT(antes.errores, IsEmpty());
     std::string clave = "D/P";

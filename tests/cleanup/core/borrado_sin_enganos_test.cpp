@@ -56,17 +56,17 @@ const std::vector<Archivo> kArchivos = {
 // One archive, one run.
 struct Corrida {
     explicit Corrida(std::size_t tamano = 0) {
-        estado.DirVip = "D:\\Sesiones\\";
+        estado.carpetaProyecto = "D:\\Sesiones\\";
         dir.crear("Otros\\Ajeno.wav", "no es de la lista");
         for (const auto& a : kArchivos) {
             std::string bytes = (a.toma ? "audio de " : "picos de ") + a.rel;
             if (tamano) bytes.resize(tamano, char('a' + bytes.size() % 26));
             dir.crear(a.rel, bytes);
             originales.push_back({a.rel, bytes});
-            estado.List1.push_back("D:\\" + a.rel);
+            estado.inventario.push_back("D:\\" + a.rel);
             if (!a.toma) continue;
-            estado.revisionBorrar.push_back("D:\\" + a.rel);
-            estado.revisionMarcas.push_back(a.marcada);
+            estado.revision.lineas.push_back("D:\\" + a.rel);
+            estado.revision.marcas.push_back(a.marcada);
         }
     }
 
@@ -79,7 +79,7 @@ struct Corrida {
 
     prueba::CarpetaTemporal dir;
     SistemaArchivosNativo fs{dir.mapa()};
-    Estado estado;
+    Analisis estado;
     prueba::VentanasDePrueba ventanas;
     OpcionesBorrado opciones;
     std::string ruta;
@@ -377,8 +377,8 @@ TEST(LogLlenoTest, TheMessageCountsEveryFileLeftAndNamesTheFirstFive) {
     for (int n = 4; n <= 9; ++n) {
         const std::string rel = "Sesiones\\Toma" + std::to_string(n) + ".wav";
         c.dir.crear(rel, "audio de " + rel);
-        c.estado.revisionBorrar.push_back("D:\\" + rel);
-        c.estado.revisionMarcas.push_back(true);
+        c.estado.revision.lineas.push_back("D:\\" + rel);
+        c.estado.revision.marcas.push_back(true);
     }
     prueba::SistemaArchivosConFallos fs(c.fs);
     fs.fallar({Operacion::anadir}, "Archivos_Borrados", std::errc::no_space_on_device, 2);

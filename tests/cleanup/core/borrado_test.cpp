@@ -28,19 +28,19 @@ std::string Nombre(std::string_view rel) {
 
 // A fresh folder as drive D:, the state and the windows of one run.
 struct Banco {
-    Banco() { estado.DirVip = "D:\\Sesiones\\"; }
+    Banco() { estado.carpetaProyecto = "D:\\Sesiones\\"; }
 
     // A line of the review list, with bytes of its own on disk unless `enDisco` is clear.
     void revisar(const std::string& rel, bool marcado = true, bool enDisco = true) {
         const std::string bytes = "audio de " + rel;
         if (enDisco) dir.crear(rel, bytes);
-        estado.revisionBorrar.push_back("D:\\" + rel);
-        estado.revisionMarcas.push_back(marcado);
+        estado.revision.lineas.push_back("D:\\" + rel);
+        estado.revision.marcas.push_back(marcado);
         if (enDisco) originales.push_back({rel, bytes});
     }
     void inventariar(const std::string& rel, bool enDisco = true) {
         if (enDisco) dir.crear(rel, "picos");
-        estado.List1.push_back("D:\\" + rel);
+        estado.inventario.push_back("D:\\" + rel);
     }
     ResultadoBorrado correr() { return prueba::Correr(contexto, estado, opciones, ruta); }
     std::vector<std::string> borrar() {
@@ -97,7 +97,7 @@ struct Banco {
     prueba::CarpetaTemporal dir;
     SistemaArchivosNativo nativo{dir.mapa()};
     prueba::SistemaArchivosConFallos fs{nativo};
-    Estado estado;
+    Analisis estado;
     prueba::VentanasDePrueba ventanas;
     OpcionesBorrado opciones;
     std::string ruta;
@@ -294,8 +294,8 @@ TEST_F(BorradoTest, ADefaultFolderThatExistsSendsThePersonToChooseAnother) {
     ASSERT_TRUE(dir.existe("Back\\Archivos_Borrados.log"));
     EXPECT_EQ(ventanas.vecesCarpeta, 0);
 
-    estado.revisionBorrar.clear();
-    estado.revisionMarcas.clear();
+    estado.revision.lineas.clear();
+    estado.revision.marcas.clear();
     revisar("Sesiones\\Segunda.wav");
     ventanas.eventos.clear();
     ventanas.carpetasElegidas = {"D:\\Back", "D:\\Copia2"};  // the first exists as well
@@ -448,9 +448,9 @@ TEST_F(BorradoTest, TheRunWorksOnTheListsAsTheyStoodWhenItStarted) {
     opciones.borrarMarcados = opciones.copia = true;
     ventanas.alCeder = [this] {
         // The review window's Delete key, pressed while the run yields.
-        if (estado.revisionBorrar.empty()) return;
-        estado.revisionBorrar.erase(estado.revisionBorrar.begin());
-        estado.revisionMarcas.erase(estado.revisionMarcas.begin());
+        if (estado.revision.lineas.empty()) return;
+        estado.revision.lineas.erase(estado.revision.lineas.begin());
+        estado.revision.marcas.erase(estado.revision.marcas.begin());
     };
 
     borrar();

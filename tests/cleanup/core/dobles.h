@@ -79,8 +79,8 @@ private:
 // A run as the windows start it: a plan of the review and the analysis in `estado` with
 // `opciones`. What the run leaves for the next one (the backup folder, whether the person is
 // to choose it) goes back into `ruta` and `opciones`, as the options window keeps them.
-inline ResultadoBorrado Correr(ContextoBorrado& c, const Estado& estado, OpcionesBorrado& opciones,
-                               std::string& ruta) {
+inline ResultadoBorrado Correr(ContextoBorrado& c, const Analisis& estado,
+                               OpcionesBorrado& opciones, std::string& ruta) {
     auto& ventanas = dynamic_cast<VentanasDePrueba&>(c.ventanas);
     ResultadoBorrado r = BorrarRespondiendo(
         c, PlanDeAnalisis(estado, LineasDeRevision(estado), opciones),

@@ -22,12 +22,12 @@ struct Corrida {
         for (const char* rel : {"Sesiones\\Toma1.wav", "Sesiones\\Canci\xF3n.wav",
                                 "Sesiones\\Guardar.wav", "Sesiones\\Sub\\Bajo.flac"}) {
             dir.crear(rel, std::string("audio de ") + rel);
-            estado.revisionBorrar.push_back(std::string("D:\\") + rel);
+            estado.revision.lineas.push_back(std::string("D:\\") + rel);
         }
-        estado.revisionMarcas = {true, true, false, true};
+        estado.revision.marcas = {true, true, false, true};
         dir.crear("Sesiones\\Toma1.h2", "picos");
-        estado.List1 = {"D:\\Sesiones\\Toma1.h2"};
-        estado.DirVip = "D:\\Sesiones\\";
+        estado.inventario = {"D:\\Sesiones\\Toma1.h2"};
+        estado.carpetaProyecto = "D:\\Sesiones\\";
         opciones.borrarMarcados = opciones.copia = opciones.borrarAsociados = true;
         resultado = prueba::Correr(contexto, estado, opciones, ruta);
     }
@@ -36,7 +36,7 @@ struct Corrida {
 
     prueba::CarpetaTemporal dir;
     SistemaArchivosNativo fs{dir.mapa()};
-    Estado estado;
+    Analisis estado;
     prueba::VentanasDePrueba ventanas;
     OpcionesBorrado opciones;
     std::string ruta;

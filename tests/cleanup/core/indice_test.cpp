@@ -42,7 +42,7 @@ public:
     Archivo() {
         indice->archivo = ArchivoIndice(cache.raiz());
         indice->raices = {'D', 'E'};
-        estado.Indice = indice;
+        estado.indice = indice;
     }
 
     void proyecto(const std::string& rel, const Lista& rutas,
@@ -82,9 +82,10 @@ public:
     }();
     SistemaArchivosNativo nativo{mapa};
     std::shared_ptr<IndiceProyectos> indice = std::make_shared<IndiceProyectos>();
-    Estado estado;
+    Analisis estado;
     prueba::PantallaGrabadora pantalla;
-    Contexto analisis{estado, nativo, pantalla};
+    std::stop_source parada;
+    Contexto analisis{estado, nativo, pantalla, parada.get_token()};
     prueba::VentanasDePrueba ventanas;
     OpcionesBorrado opciones;
     std::string ruta;
@@ -159,8 +160,8 @@ const std::vector<Caso>& Casos() {
         {"a backup project elsewhere, \"Incluir Vip_BAK\" ticked: its take is kept",
          [](Archivo& a) { a.proyecto("Otra\\Tema_BAK.vip", {"D:\\Viejo\\b.wav"}); },
          [](Archivo& a) {
-             a.estado.CheckBAK = true;
-             a.estado.CheckSubPath = true;
+             a.estado.bak = true;
+             a.estado.subcarpetas = true;
              ASSERT_TRUE(a.abrir("D:\\Viejo\\Tema.vip"));
          },
          {"D:\\Viejo\\suelta.wav"},
@@ -177,7 +178,7 @@ const std::vector<Caso>& Casos() {
              prueba::SinPrivilegios sin;
              if (!sin.activo()) GTEST_SKIP() << "no se pudieron quitar los privilegios";
              ASSERT_TRUE(a.abrir("D:\\Viejo\\Tema.vip"));
-             EXPECT_EQ(a.estado.revisionMarcas, (std::vector<bool>{false, false}));
+             EXPECT_EQ(a.estado.revision.marcas, (std::vector<bool>{false, false}));
              EXPECT_EQ(a.pantalla.textoDecode,
                        " >>> AVISO <<<   No se pudo leer el proyecto: D:\\Cerrado.vip");
          },
@@ -197,8 +198,8 @@ TEST(Indice, NoTakeAProjectOfAnyRootUsesIsOfferedOrDeleted) {
         caso.preparar(a);
         caso.analizar(a);
         if (::testing::Test::IsSkipped()) continue;
-        EXPECT_EQ(a.estado.ListBorrar, caso.lista4);
-        EXPECT_EQ(a.estado.revisionBorrar, caso.lista4);
+        EXPECT_EQ(a.estado.noUtilizados, caso.lista4);
+        EXPECT_EQ(a.estado.revision.lineas, caso.lista4);
         if (caso.usadoPor.empty()) {
             EXPECT_TRUE(a.indice->usadosPorOtros.empty());
         } else {
@@ -218,9 +219,9 @@ TEST(Indice, WithoutTheIndexOnlyTheAnalysedFoldersProtect) {
     Archivo a;
     SesionVieja(a);
     a.proyecto("Nuevo\\Tema.vip", {"D:\\Viejo\\b.wav"});
-    a.estado.Indice.reset();
+    a.estado.indice.reset();
     ASSERT_TRUE(a.abrir("D:\\Viejo\\Tema.vip"));
-    EXPECT_EQ(a.estado.ListBorrar, (Lista{"D:\\Viejo\\b.wav", "D:\\Viejo\\suelta.wav"}));
+    EXPECT_EQ(a.estado.noUtilizados, (Lista{"D:\\Viejo\\b.wav", "D:\\Viejo\\suelta.wav"}));
 }
 
 TEST(Indice, ProjectsChangedAddedAndRemovedBetweenRefreshes) {
@@ -230,7 +231,7 @@ TEST(Indice, ProjectsChangedAddedAndRemovedBetweenRefreshes) {
     a.proyecto("Otra\\Usa.vip", {"D:\\Viejo\\b.wav"});
     a.proyecto("Otra\\Cambia.vip", {"D:\\Viejo\\a.wav"});
     ASSERT_TRUE(a.abrir("D:\\Viejo\\Tema.vip"));
-    EXPECT_EQ(a.estado.ListBorrar, (Lista{"D:\\Viejo\\c.wav", "D:\\Viejo\\suelta.wav"}));
+    EXPECT_EQ(a.estado.noUtilizados, (Lista{"D:\\Viejo\\c.wav", "D:\\Viejo\\suelta.wav"}));
 
     // Between two analyses: the removed project no longer keeps b.wav, the changed one now
     // keeps c.wav, the added one keeps suelta.wav.
@@ -238,7 +239,7 @@ TEST(Indice, ProjectsChangedAddedAndRemovedBetweenRefreshes) {
     a.proyecto("Otra\\Cambia.vip", {"D:\\Viejo\\a.wav", "D:\\Viejo\\c.wav"});
     a.proyecto("Nueva\\Llega.vip", {"D:\\Viejo\\suelta.wav"}, &a.e);
     ASSERT_TRUE(a.abrir("D:\\Viejo\\Tema.vip"));
-    EXPECT_EQ(a.estado.ListBorrar, Lista{"D:\\Viejo\\b.wav"});
+    EXPECT_EQ(a.estado.noUtilizados, Lista{"D:\\Viejo\\b.wav"});
     EXPECT_EQ(a.indexados(),
               (Lista{"D:\\Otra\\Cambia.vip", "D:\\Viejo\\Tema.vip", "E:\\Nueva\\Llega.vip"}));
 
@@ -254,12 +255,12 @@ TEST(Indice, ProjectsChangedAddedAndRemovedBetweenRefreshes) {
     // Analysed again, b.wav is kept; a project that appears meanwhile and uses nothing
     // offered stops nothing.
     ASSERT_TRUE(a.abrir("D:\\Viejo\\Tema.vip"));
-    EXPECT_TRUE(a.estado.ListBorrar.empty());
+    EXPECT_TRUE(a.estado.noUtilizados.empty());
     a.audio("Viejo\\nueva.wav");
     a.audio("Viejo\\otra.wav");
     a.proyecto("Nueva\\Ajena.vip", {"E:\\Nueva\\x.wav"}, &a.e);
     ASSERT_TRUE(a.abrir("D:\\Viejo\\Tema.vip"));
-    EXPECT_EQ(a.estado.ListBorrar, (Lista{"D:\\Viejo\\nueva.wav", "D:\\Viejo\\otra.wav"}));
+    EXPECT_EQ(a.estado.noUtilizados, (Lista{"D:\\Viejo\\nueva.wav", "D:\\Viejo\\otra.wav"}));
     a.proyecto("Nueva\\Otra.vip", {"E:\\Nueva\\y.wav"}, &a.e);
     a.borrarSinCopia();
     EXPECT_FALSE(a.existe("Viejo\\nueva.wav"));
@@ -281,7 +282,7 @@ TEST(Indice, AProjectUnreadableOnceIsReadAgainWhenItCanBe) {
         ::chmod(a.d.nativo("Otra\\Usa.vip").c_str(), 0644);
     }
     ASSERT_TRUE(a.abrir("D:\\Viejo\\Tema.vip"));
-    EXPECT_EQ(a.estado.ListBorrar, Lista{"D:\\Viejo\\suelta.wav"});
+    EXPECT_EQ(a.estado.noUtilizados, Lista{"D:\\Viejo\\suelta.wav"});
     a.borrarSinCopia();
     EXPECT_TRUE(a.existe("Viejo\\b.wav"));
     EXPECT_FALSE(a.existe("Viejo\\suelta.wav"));
@@ -314,8 +315,7 @@ TEST(Indice, AKillInTheMiddleOfARefreshLeavesTheOldIndex) {
         } pantalla;
         SistemaArchivosNativo nativo(a.mapa);
         auto almacen = AlmacenIndice::Abrir(a.indice->archivo);
-        const bool nunca = false;
-        if (almacen) RefrescarIndice(*almacen, nativo, {'D', 'E'}, pantalla, nunca);
+        if (almacen) RefrescarIndice(*almacen, nativo, {'D', 'E'}, pantalla, {});
         ::_exit(3);  // never reached when the kill came
     }
     int estado = 0;
@@ -327,7 +327,7 @@ TEST(Indice, AKillInTheMiddleOfARefreshLeavesTheOldIndex) {
     // offered now, the others still not.
     fs::rename(a.d.nativo("Otra\\Usa.txt"), a.d.nativo("Otra\\Usa.vip"));
     ASSERT_TRUE(a.abrir("D:\\Viejo\\Tema.vip"));
-    EXPECT_EQ(a.estado.ListBorrar, Lista{"D:\\Viejo\\suelta.wav"});
+    EXPECT_EQ(a.estado.noUtilizados, Lista{"D:\\Viejo\\suelta.wav"});
     EXPECT_EQ(a.indexados().size(), 62u);
     a.borrarSinCopia();
     EXPECT_TRUE(a.existe("Viejo\\b.wav"));
@@ -377,7 +377,7 @@ TEST(Indice, ADamagedOrForeignDatabaseIsRebuilt) {
         ASSERT_TRUE(a.abrir("D:\\Viejo\\Tema.vip"));
         danar(a.indice->archivo);
         ASSERT_TRUE(a.abrir("D:\\Viejo\\Tema.vip"));
-        EXPECT_EQ(a.estado.ListBorrar, Lista{"D:\\Viejo\\suelta.wav"});
+        EXPECT_EQ(a.estado.noUtilizados, Lista{"D:\\Viejo\\suelta.wav"});
         EXPECT_EQ(a.indexados().size(), 42u);
         a.borrarSinCopia();
         EXPECT_TRUE(a.existe("Viejo\\b.wav"));
@@ -413,8 +413,8 @@ TEST(Indice, AnIndexLockedByAnotherProgramIsRebuilt) {
     ::close(tubo[0]);
     ::close(tubo[1]);
     ASSERT_TRUE(abierto);
-    EXPECT_EQ(a.estado.ListBorrar, Lista{"D:\\Viejo\\suelta.wav"});
-    EXPECT_FALSE(a.estado.revisionBorrar.empty());
+    EXPECT_EQ(a.estado.noUtilizados, Lista{"D:\\Viejo\\suelta.wav"});
+    EXPECT_FALSE(a.estado.revision.lineas.empty());
     a.borrarSinCopia();
     EXPECT_TRUE(a.existe("Viejo\\b.wav"));
     EXPECT_FALSE(a.existe("Viejo\\suelta.wav"));
@@ -427,8 +427,8 @@ TEST(Indice, AnIndexThatCannotBeKeptOffersNothing) {
     a.cache.crear("bloqueo", "");
     a.indice->archivo = a.cache.raiz() / "bloqueo" / "indice.sqlite";
     ASSERT_TRUE(a.abrir("D:\\Viejo\\Tema.vip"));
-    EXPECT_EQ(a.estado.ListBorrar, (Lista{"D:\\Viejo\\b.wav", "D:\\Viejo\\suelta.wav"}));
-    EXPECT_TRUE(a.estado.revisionBorrar.empty());
+    EXPECT_EQ(a.estado.noUtilizados, (Lista{"D:\\Viejo\\b.wav", "D:\\Viejo\\suelta.wav"}));
+    EXPECT_TRUE(a.estado.revision.lineas.empty());
     EXPECT_FALSE(a.estado.visible.CommandBorrado);
     EXPECT_EQ(a.pantalla.textoDecode,
               " >>> AVISO <<<   No se pudo actualizar el \xEDndice de proyectos: la lista 4 no "
@@ -471,8 +471,7 @@ TEST(Indice, TheAskingThreadKeepsAnsweringWhileAProjectIsRead) {
 
     auto almacen = AlmacenIndice::Abrir(a.indice->archivo);
     ASSERT_TRUE(almacen);
-    const bool nunca = false;
-    EXPECT_EQ(RefrescarIndice(*almacen, disco, {'D'}, pantalla, nunca), Refresco::hecho);
+    EXPECT_EQ(RefrescarIndice(*almacen, disco, {'D'}, pantalla, {}), Refresco::hecho);
     EXPECT_TRUE(disco.respondio);
     EXPECT_EQ(a.indexados(), (Lista{"D:\\Otra\\Lento.vip", "D:\\Viejo\\Tema.vip"}));
 }
@@ -484,11 +483,11 @@ TEST(Indice, ACancelledRefreshOffersNothing) {
     a.proyecto("Otra\\Usa.vip", {"D:\\Viejo\\b.wav"});
     a.pantalla.alCeder = [&a](std::int64_t) {
         if (a.pantalla.textoDecode.starts_with("Actualizando el \xEDndice"))
-            a.estado.Cancelado = true;
+            a.parada.request_stop();
     };
     AbrirProyecto(a.analisis, "D:\\Viejo\\Tema.vip");
-    EXPECT_TRUE(a.estado.ListUtilizadosIncompleta);
-    EXPECT_TRUE(a.estado.revisionBorrar.empty());
+    EXPECT_TRUE(a.estado.referenciasUsadasIncompletas);
+    EXPECT_TRUE(a.estado.revision.lineas.empty());
     EXPECT_TRUE(a.indexados().empty());
     a.borrarSinCopia();
     EXPECT_TRUE(a.existe("Viejo\\b.wav"));

@@ -52,7 +52,7 @@ public:
         return m;
     }();
     SistemaArchivosNativo nativo{mapa};
-    Estado estado;
+    Analisis estado;
     prueba::PantallaGrabadora pantalla;
     Contexto analisis{estado, nativo, pantalla};
     prueba::VentanasDePrueba ventanas;
@@ -83,9 +83,9 @@ const std::vector<Caso>& Casos() {
              }
          },
          [](Archivo& a) {
-             a.estado.CheckBAK = true;
+             a.estado.bak = true;
              ASSERT_TRUE(a.abrir("D:\\P\\Tema.vip"));
-             EXPECT_EQ(a.estado.ListProyectos.size(), 3u);
+             EXPECT_EQ(a.estado.proyectos.size(), 3u);
          },
          {"D:\\P\\suelta.wav"},
          {"P\\nueva.wav", "P\\vieja.wav", "P\\otra.wav"},
@@ -114,8 +114,8 @@ const std::vector<Caso>& Casos() {
          },
          [](Archivo& a) {
              ASSERT_TRUE(a.abrir("D:\\Ses\\Balada.vip"));
-             EXPECT_EQ(a.estado.ListProyectos, Lista{"1 --> D:\\Ses\\Balada.vip"});
-             EXPECT_EQ(a.estado.ProyectosFueraDeLista, 1);
+             EXPECT_EQ(a.estado.proyectos, Lista{"1 --> D:\\Ses\\Balada.vip"});
+             EXPECT_EQ(a.estado.proyectosFueraDeLista, 1);
              EXPECT_EQ(a.pantalla.textoDecode,
                        " >>> AVISO <<<   1 proyectos de subcarpetas no est\xE1n en la lista 3: sus "
                        "archivos no se ofrecen para borrar\n"
@@ -160,10 +160,10 @@ const std::vector<Caso>& Casos() {
              ASSERT_TRUE(a.abrir("D:\\P\\Tema.vip"));
              // The lists keep the project's own text; only the missing take is lost.
              EXPECT_EQ(
-                 a.estado.ListUtilizados,
+                 a.estado.referenciasUsadas,
                  (Lista{"1 --> D:\\P\\Tema.vip", "D:\\P\\Sub\\..\\toma.wav", "d:\\P\\.\\\\dos.wav",
                         "D:\\..\\P\\Bajo. \\tres.wav", "D:\\P\\Sub\\..\\ido.wav"}));
-             EXPECT_EQ(a.estado.ListPerdidos,
+             EXPECT_EQ(a.estado.perdidos,
                        (Lista{"1 --> D:\\P\\Tema.vip", "D:\\P\\Sub\\..\\ido.wav"}));
          },
          {"D:\\P\\suelta.wav"},
@@ -181,10 +181,10 @@ const std::vector<Caso>& Casos() {
          },
          [](Archivo& a) {
              ASSERT_TRUE(a.abrir("D:\\P\\Tema.vip"));
-             EXPECT_EQ(a.estado.ListVip,
+             EXPECT_EQ(a.estado.referenciasDelProyecto,
                        (Lista{"D:\\P\\Piano.aiff", "D:\\P\\Coro.AIFC", "D:\\P\\Voz.wma",
                               "D:\\P\\Voz.m4a", "D:\\P\\Mezcla.flac", "D:\\P\\Pad.ogg"}));
-             EXPECT_EQ(ContarPerdidos(a.estado.ListPerdidos), 0);
+             EXPECT_EQ(ContarPerdidos(a.estado.perdidos), 0);
          },
          // An unused AIFF take is offered like any other.
          {"D:\\P\\Piano.aif", "D:\\P\\Viejo.aiff"},
@@ -230,16 +230,16 @@ const std::vector<Caso>& Casos() {
          [](Archivo& a) {
              prueba::SinPrivilegios sin;
              if (!sin.activo()) GTEST_SKIP() << "no se pudieron quitar los privilegios";
-             a.estado.CheckSubPath = true;
+             a.estado.subcarpetas = true;
              ASSERT_TRUE(a.abrir("D:\\Tema.vip"));
-             EXPECT_EQ(a.estado.ProyectosIlegibles, Lista{"D:\\P\\Otro.vip"});
+             EXPECT_EQ(a.estado.proyectosIlegibles, Lista{"D:\\P\\Otro.vip"});
              EXPECT_EQ(a.pantalla.textoDecode,
                        " >>> AVISO <<<   No se pudo leer el proyecto: D:\\P\\Otro.vip");
              // Offered, as nothing says it is used, but never marked.
-             const Lista& l = a.estado.revisionBorrar;
+             const Lista& l = a.estado.revision.lineas;
              const auto otra = std::find(l.begin(), l.end(), "D:\\P\\Sub\\otra.wav");
              ASSERT_NE(otra, l.end());
-             EXPECT_FALSE(a.estado.revisionMarcas[std::size_t(otra - l.begin())]);
+             EXPECT_FALSE(a.estado.revision.marcas[std::size_t(otra - l.begin())]);
          },
          {"D:\\suelta.wav", "D:\\P\\Sub\\otra.wav"},
          {"a.wav", "P\\Sub\\otra.wav"},
@@ -252,7 +252,7 @@ const std::vector<Caso>& Casos() {
          },
          [](Archivo& a) {
              ASSERT_TRUE(a.abrir("D:\\P\\Tema.vip"));
-             ASSERT_EQ(a.estado.revisionBorrar, Lista{"D:\\P\\suelta.wav"});
+             ASSERT_EQ(a.estado.revision.lineas, Lista{"D:\\P\\suelta.wav"});
              a.proyecto("P\\Tema.vip", {"D:\\P\\a.wav", "D:\\P\\suelta.wav"});
          },
          {"D:\\P\\suelta.wav"},
@@ -265,10 +265,10 @@ const std::vector<Caso>& Casos() {
              for (auto f : {"P\\a.wav", "P\\suelta.wav"}) a.audio(f);
          },
          [](Archivo& a) {
-             a.estado.MapaAnalisis = std::make_shared<const MapaUnidades>(a.mapa);
+             a.estado.mapa = std::make_shared<const MapaUnidades>(a.mapa);
              ASSERT_TRUE(a.abrir("D:\\P\\Tema.vip"));
-             ASSERT_EQ(a.estado.revisionBorrar, Lista{"D:\\P\\suelta.wav"});
-             a.estado.MapaVistos = std::make_shared<const MapaUnidades>();
+             ASSERT_EQ(a.estado.revision.lineas, Lista{"D:\\P\\suelta.wav"});
+             a.estado.mapaVistos = std::make_shared<const MapaUnidades>();
          },
          {"D:\\P\\suelta.wav"},
          {"P\\a.wav", "P\\suelta.wav"},
@@ -297,7 +297,7 @@ TEST(Proteccion, NoFileAProjectUsesIsOfferedOrDeleted) {
         caso.preparar(a);
         caso.analizar(a);
         if (::testing::Test::IsSkipped()) continue;
-        EXPECT_EQ(a.estado.ListBorrar, caso.lista4);
+        EXPECT_EQ(a.estado.noUtilizados, caso.lista4);
         a.borrarSinCopia();
         for (const auto& usado : caso.usados) EXPECT_TRUE(a.existe(usado)) << usado;
         for (const auto& suelto : caso.sueltos) EXPECT_FALSE(a.existe(suelto)) << suelto;
@@ -320,7 +320,7 @@ TEST(Proteccion, UnreadableProjectsAreNamedTenAtMost) {
     }
     prueba::SinPrivilegios sin;
     if (!sin.activo()) GTEST_SKIP() << "no se pudieron quitar los privilegios";
-    a.estado.CheckSubPath = true;
+    a.estado.subcarpetas = true;
     ASSERT_TRUE(a.abrir("D:\\Tema.vip"));
     std::string esperado;
     for (int i = 0; i < 10; ++i) {

@@ -155,12 +155,12 @@ TEST_F(RecuperacionTest, ReadsALogOfAnySizeUnlessAskedToStop) {
 TEST_F(RecuperacionTest, PutsTheFilesOfABackupRunBackWhereTheyWere) {
     const Lista rutas = {"D:\\Sesiones\\Toma1.wav", "D:\\Sesiones\\Sub\\Canci\xF3n.mp3",
                          "D:\\Sesiones\\Toma3.aif"};
-    Estado estado;
-    estado.DirVip = "D:\\Sesiones\\";
+    Analisis estado;
+    estado.carpetaProyecto = "D:\\Sesiones\\";
     for (const auto& r : rutas) {
         dir.crear(r.substr(3), "bytes de " + r);
-        estado.revisionBorrar.push_back(r);
-        estado.revisionMarcas.push_back(true);
+        estado.revision.lineas.push_back(r);
+        estado.revision.marcas.push_back(true);
     }
     prueba::VentanasDePrueba ventanas;
     OpcionesBorrado opciones{.borrarMarcados = true, .copia = true};

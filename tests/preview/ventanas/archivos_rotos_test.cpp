@@ -226,8 +226,8 @@ TEST_F(ArchivosRotosTest, AWavHeaderWithoutSoundEndsAtOnceAndTheWindowsAnswer) {
 TEST_F(ArchivosRotosTest, AListClickOnABrokenFileEndsAsAStopAndTheNextPlays) {
     const std::string bueno = wav("Audio\\bueno.wav", 16, 2.0);
     const std::string roto = crear("Audio\\roto.wav", bytesAlAzar(30000, 5));
-    Estado& e = form().estado();
-    e.ListBorrar = {bueno, roto};
+    Analisis& e = form().analisis();
+    e.noUtilizados = {bueno, roto};
     e.visible.ListBorrar = true;
     form().Reflejar();
     clic(Control<QCheckBox>(form(), "CheckPlayer"));  // a click plays what it chooses

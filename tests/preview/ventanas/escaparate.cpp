@@ -148,7 +148,7 @@ int main(int argc, char** argv) {
         emit Control<Button>(form, "cmdPlayer")->Click();
         Esperar(300);
         Clic(Control<QListView>(form, "ListBorrar"),
-             Fila(form.estado().ListBorrar, "Mezcla_previa.wav"));
+             Fila(form.analisis().noUtilizados, "Mezcla_previa.wav"));
         Esperar(3000);
         decir("elegida");
         // Half a second after Play: a take that had been running unseen would be seconds in.
@@ -169,7 +169,7 @@ int main(int argc, char** argv) {
     }
     // The whole of list 4 into the play list, then one of its files played from there, with
     // the spectrum window opened from the Player.
-    const Lista& lista4 = form.estado().ListBorrar;
+    const Lista& lista4 = form.analisis().noUtilizados;
     Clic(Control<QListView>(form, "ListBorrar"), 0, Qt::RightButton);
     Esperar(200);
     PlayList& playList = registro.Ventana<PlayList>();

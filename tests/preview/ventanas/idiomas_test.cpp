@@ -203,7 +203,7 @@ TEST_P(IdiomasTest, TheValuesATextCarriesLandInTheirPlaces) {
     EXPECT_EQ(aviso(), l.noEncontrado);
 
     f.crear("Audio\\a.wav", wavPcm(16, 0.5));
-    form().estado().ListProyectos = {"1 --> D:\\P\\Tema.vip"};
+    form().analisis().proyectos = {"1 --> D:\\P\\Tema.vip"};
     form().Reflejar();
     QListView* proyectos = Control<QListView>(form(), "ListProyectos");
     proyectos->setCurrentIndex(proyectos->model()->index(0, 0));

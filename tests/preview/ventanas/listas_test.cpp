@@ -17,8 +17,10 @@ protected:
 
     // Fills a main-window list (1, 2 or 4) and shows it.
     void llenar(int numero, const std::vector<std::string>& lineasNuevas) {
-        Estado& e = form().estado();
-        Lista& l = numero == 1 ? e.ListVip : numero == 2 ? e.ListUtilizados : e.ListBorrar;
+        Analisis& e = form().analisis();
+        Lista& l = numero == 1   ? e.referenciasDelProyecto
+                   : numero == 2 ? e.referenciasUsadas
+                                 : e.noUtilizados;
         l = lineasNuevas;
         (numero == 1   ? e.visible.ListVip
          : numero == 2 ? e.visible.ListUtilizados
@@ -115,12 +117,12 @@ TEST_F(ListasTest, AMissingFileIsSearchedForAndReported) {
 TEST_F(ListasTest, NothingHappensWhileAnAnalysisRuns) {
     const std::string a = wav("Audio\\a.wav", 16, 0.2);
     llenar(4, {a});
-    form().estado().Decoding = true;
+    form().SimularDescodificacion(true);
     clicFila(Control<QListView>(form(), "ListBorrar"), 0);
     clic(Control<Button>(form(), "cmdPlayer"));
     EXPECT_EQ(motor().URL(), "");
     EXPECT_FALSE(player().isVisible());
-    form().estado().Decoding = false;
+    form().SimularDescodificacion(false);
 }
 
 TEST_F(ListasTest, TheRightButtonLoadsTheListsAudioEntriesIntoThePlayList) {

@@ -226,7 +226,7 @@ TEST_F(BuscarUnidadTest, OnlyDrivesCToVOfTheFourKindsAreCandidates) {
 
 TEST_F(BuscarUnidadTest, AFileFoundOnAnotherDrivePlaysFromThereAndTheNoticeSaysWhere) {
     f.crear("Audio\\a.wav", wavPcm(16, 0.5));
-    form().estado().ListProyectos = {"1 --> D:\\P\\Tema.vip"};
+    form().analisis().proyectos = {"1 --> D:\\P\\Tema.vip"};
     form().Reflejar();
     Control<QListView>(form(), "ListProyectos")
         ->setCurrentIndex(Control<QListView>(form(), "ListProyectos")->model()->index(0, 0));
@@ -247,9 +247,9 @@ TEST_F(BuscarUnidadTest, AFileFoundOnAnotherDrivePlaysFromThereAndTheNoticeSaysW
 // The same search from a click on list 4: the notice names the line as that list shows it.
 TEST_F(BuscarUnidadTest, AFileOfList4FoundOnAnotherDriveIsNamedAsList4ShowsIt) {
     f.crear("Audio\\a.wav", wavPcm(16, 0.5));
-    Estado& estado = form().estado();
-    estado.ListProyectos = {"1 --> D:\\P\\Tema.vip"};
-    estado.ListBorrar = {"D:\\P\\otra.wav", "E:\\Audio\\a.wav"};
+    Analisis& estado = form().analisis();
+    estado.proyectos = {"1 --> D:\\P\\Tema.vip"};
+    estado.noUtilizados = {"D:\\P\\otra.wav", "E:\\Audio\\a.wav"};
     estado.visible.ListBorrar = true;
     form().Reflejar();
     Control<QListView>(form(), "ListProyectos")

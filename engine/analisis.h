@@ -1,6 +1,8 @@
 #pragma once
-// The analysis state that the main window owns and the engine, the deletion run and the
-// windows share. Texts are Windows-1252 byte strings.
+// What an analysis found: the projects, their references, the inventory of the folders
+// walked, the unused and the lost files, and what kept files from being offered. The main
+// window owns it; the engine, the deletion run and the windows share it. Texts are
+// Windows-1252 byte strings.
 
 #include <array>
 #include <cstdint>
@@ -42,30 +44,36 @@ struct Visibilidad {
     bool LabelD = false;    // "Tiempo descodificación", beside TimeDeco
 };
 
-struct Estado {
-    // Shared state of the main window.
-    std::string Path, DirVip, DragVip, NombreVip;
-    bool Decoding = false;
-    bool Cancelado = false;
-    // Counters are wide: an archive may hold far more than 32,767 lines.
-    std::int64_t nArchivos = 0;
-    std::int64_t nNoUtilizados = 0;
+// The lines the review window holds, taken from list 4: what each says and whether it is
+// marked for deletion.
+struct Revision {
+    Lista lineas;
+    std::vector<bool> marcas;
+};
 
-    // Check boxes "Incluir subcarpetas" and "Incluir Vip_BAK".
-    bool CheckSubPath = false;
-    bool CheckBAK = false;
+struct Analisis {
+    // The project read into list 1, its folder and its name; a dropped item waiting to be
+    // read.
+    std::string proyecto, carpetaProyecto, proyectoSoltado, nombreProyecto;
+    // Counters are wide: an archive may hold far more than 32,767 lines. The references read
+    // into list 1 or 2, and the unused files found before the index took its own out.
+    std::int64_t referenciasLeidas = 0;
+    std::int64_t noUtilizadosContados = 0;
 
-    // The four numbered lists and the hidden inventory.
-    Lista ListVip;         // 1
-    Lista ListUtilizados;  // 2
-    Lista ListProyectos;   // 3
-    Lista ListBorrar;      // 4
-    Lista List1;
+    // What was asked: walk the subfolders, and read the backup projects too.
+    bool subcarpetas = false;
+    bool bak = false;
 
-    // The lost-files window's list and the review window's lists, filled by the analysis.
-    Lista ListPerdidos;
-    Lista revisionBorrar;              // ParaBorrar.ListBorrar
-    std::vector<bool> revisionMarcas;  // ParaBorrar.ListStatus: set means "delete"
+    // The four numbered lists and the inventory of the folders walked.
+    Lista referenciasDelProyecto;  // 1
+    Lista referenciasUsadas;       // 2
+    Lista proyectos;               // 3
+    Lista noUtilizados;            // 4
+    Lista inventario;
+
+    // The lost files, with a heading per project, and the review's lines.
+    Lista perdidos;
+    Revision revision;
 
     // Captions the analysis writes.
     Rotulo LabelCheck[2], LabelCount[2], LabelAdd[2], LabelErase[2];
@@ -74,51 +82,46 @@ struct Estado {
 
     Visibilidad visible;
     // The analysis clock: seconds in steps of 0.1, and its two time boxes.
-    double Crono = 0;
+    double crono = 0;
     Rotulo TextLapsoTotal, TimeDeco;
-    char SeparadorDecimal = '.';  // the user's decimal sign, for the final times
+    char separadorDecimal = '.';  // the user's decimal sign, for the final times
 
     // List 2 was cut short by a cancel, so list 4 may name files that unread projects use:
     // such a list is shown, but never offered for deletion.
-    bool ListUtilizadosIncompleta = false;
+    bool referenciasUsadasIncompletas = false;
 
     // Projects the analysis found but could not read (no rights, a bad sector): their files
     // may be in use, so none under their folders starts marked for deletion.
-    Lista ProyectosIlegibles;
+    Lista proyectosIlegibles;
     // Projects in the walked folders that are not in list 3, read only so that their files
     // are never offered.
-    std::int64_t ProyectosFueraDeLista = 0;
+    std::int64_t proyectosFueraDeLista = 0;
     // Backup projects the analysis left unread because "Incluir Vip_BAK" was clear: they keep
     // none of their files from being offered. The same project may be named more than once.
-    Lista ProyectosBAKFuera;
+    Lista proyectosBAKFuera;
     // The index of every project on the chosen roots, which keeps the files of projects of
     // any other folder from being offered; none: only the folders analysed protect files.
     // What it had to say goes with the other protections into the status box.
-    std::shared_ptr<IndiceProyectos> Indice;
-    Lista AvisosIndice;
+    std::shared_ptr<IndiceProyectos> indice;
+    Lista avisosIndice;
     // The projects as the analysis saw them; a deletion run refuses to start when they differ.
-    Instantanea ProyectosVistos;
+    Instantanea proyectosVistos;
 
     // Which analysis last filled list 4, and which one the review window holds: the review
     // reloads only for a newer analysis, so the person's removals and unmarkings stay.
-    std::uint64_t AnalisisListBorrar = 0;
-    std::uint64_t AnalisisRevision = 0;
+    std::uint64_t analisisNoUtilizados = 0;
+    std::uint64_t analisisRevision = 0;
 
     // The drive map a workflow resolves drive letters through: the window reads the system's
     // map again for each open and drop, so a drive mapped meanwhile is known. Each set of
-    // lines keeps the map it was made through: list 4 and the inventory List1, the review's
-    // lines, and ProyectosVistos. A deletion resolves the review's lines through theirs, never
+    // lines keeps the map it was made through: list 4 and the inventory, the review's lines,
+    // and proyectosVistos. A deletion resolves the review's lines through theirs, never
     // through a map read later, in which the same letter may lead to another folder. Empty
     // where the file system is not a mapped one.
-    std::shared_ptr<const MapaUnidades> MapaAnalisis;
-    std::shared_ptr<const MapaUnidades> MapaListBorrar;
-    std::shared_ptr<const MapaUnidades> MapaRevision;
-    std::shared_ptr<const MapaUnidades> MapaVistos;
-
-    // A workflow is running, also after a cancel has cleared Decoding: no other workflow may
-    // touch the lists until it ends. A reset asked for meanwhile waits for that end.
-    bool EnCurso = false;
-    bool ResetPendiente = false;
+    std::shared_ptr<const MapaUnidades> mapa;
+    std::shared_ptr<const MapaUnidades> mapaNoUtilizados;
+    std::shared_ptr<const MapaUnidades> mapaRevision;
+    std::shared_ptr<const MapaUnidades> mapaVistos;
 };
 
 }  // namespace tarvel
