@@ -63,6 +63,14 @@ std::optional<std::string> SistemaArchivos::leerTodo(std::string_view ruta) {
     return leer(ruta, 0, static_cast<std::size_t>(*largo));
 }
 
+std::shared_ptr<const std::string> SistemaArchivos::leerCompartido(std::string_view ruta,
+                                                                   std::uint64_t desde,
+                                                                   std::size_t maximo) {
+    auto leido = leer(ruta, desde, maximo);
+    if (!leido) return nullptr;
+    return std::make_shared<const std::string>(std::move(*leido));
+}
+
 std::vector<Entrada> SistemaArchivos::buscar(std::string_view patron, bool conCarpetas) {
     const auto corte = patron.rfind('\\');
     const std::string_view carpeta =
@@ -81,7 +89,14 @@ std::vector<Entrada> SistemaArchivos::buscar(std::string_view patron, bool conCa
     if (!entradas) return hallados;
     for (auto& e : *entradas) {
         const bool visible = conCarpetas || (!e.carpeta && !e.oculto);
-        if (visible && coincide(e.nombre, nombre)) hallados.push_back(std::move(e));
+        if (!visible || !coincide(e.nombre, nombre)) continue;
+        if (e.carpeta && !e.detalles) {
+            auto conDetalles = examinarConDetalles(std::string(carpeta) + e.nombre);
+            if (!conDetalles || !conDetalles->carpeta) continue;  // gone or changed meanwhile
+            conDetalles->nombre = std::move(e.nombre);
+            e = std::move(*conDetalles);
+        }
+        hallados.push_back(std::move(e));
     }
     return hallados;
 }

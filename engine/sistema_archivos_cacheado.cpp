@@ -40,7 +40,10 @@ std::optional<Entrada> SistemaArchivosCacheado::examinar(std::string_view ruta) 
     const std::string_view nombre = ruta.substr(corte + 1);
     if (nombre.empty() || nombre == "." || nombre == "..") return examinarBase(ruta);
     Carpeta& c = carpeta(ruta.substr(0, corte + 1));
-    if (!c.entradas) return examinarBase(ruta);  // e.g. a folder one may enter, not list
+    if (!c.entradas) {
+        if (inexistente(c, ruta.substr(0, corte + 1))) return std::nullopt;
+        return examinarBase(ruta);  // e.g. a folder one may enter, not list
+    }
     if (!c.indexada) {
         c.porNombre.reserve(c.entradas->size());
         for (std::size_t i = 0; i < c.entradas->size(); ++i) {
@@ -66,21 +69,48 @@ std::optional<Entrada> SistemaArchivosCacheado::examinar(std::string_view ruta) 
     return std::nullopt;
 }
 
-std::optional<std::string> SistemaArchivosCacheado::leer(std::string_view ruta, std::uint64_t desde,
-                                                         std::size_t maximo) {
-    const std::string llave(ruta);
-    if (const auto it = contenidos_.find(llave); it != contenidos_.end()) {
-        const Contenido& c = it->second;
-        if (desde >= c.bytes.size() && c.entero) return std::string{};
-        if (desde < c.bytes.size() && (c.entero || desde + maximo <= c.bytes.size())) {
-            return c.bytes.substr(static_cast<std::size_t>(desde), maximo);
+bool SistemaArchivosCacheado::inexistente(Carpeta& c, std::string_view ruta) {
+    if (c.inexistente) return *c.inexistente;
+    const std::string_view llave = clave(ruta);
+    // Below a folder known to be missing nothing need be asked.
+    if (const auto corte = llave.rfind('\\'); corte != std::string_view::npos && corte > 2) {
+        const auto padre = carpetas_.find(llave.substr(0, corte));
+        if (padre != carpetas_.end() && padre->second.inexistente.value_or(false)) {
+            return *(c.inexistente = true);
         }
     }
-    auto leido = base_.leer(ruta, desde, maximo);
-    if (leido && desde == 0 && bytesGuardados_ + leido->size() <= maximoBytes_ &&
-        !contenidos_.contains(llave)) {
+    c.inexistente = !examinarBase(llave);
+    return *c.inexistente;
+}
+
+std::optional<std::string> SistemaArchivosCacheado::leer(std::string_view ruta, std::uint64_t desde,
+                                                         std::size_t maximo) {
+    const auto leido = leerCompartido(ruta, desde, maximo);
+    if (!leido) return std::nullopt;
+    return *leido;
+}
+
+std::shared_ptr<const std::string> SistemaArchivosCacheado::leerCompartido(std::string_view ruta,
+                                                                           std::uint64_t desde,
+                                                                           std::size_t maximo) {
+    const auto it = contenidos_.find(ruta);
+    if (it != contenidos_.end()) {
+        const Contenido& c = it->second;
+        const std::string& bytes = *c.bytes;
+        if (desde == 0 && (c.entero || maximo <= bytes.size()) && maximo >= bytes.size()) {
+            return c.bytes;
+        }
+        if (desde >= bytes.size() && c.entero) return std::make_shared<const std::string>();
+        if (desde < bytes.size() && (c.entero || desde + maximo <= bytes.size())) {
+            return std::make_shared<const std::string>(
+                bytes.substr(static_cast<std::size_t>(desde), maximo));
+        }
+    }
+    auto leido = base_.leerCompartido(ruta, desde, maximo);
+    if (leido && desde == 0 && it == contenidos_.end() &&
+        bytesGuardados_ + leido->size() <= maximoBytes_) {
         bytesGuardados_ += leido->size();
-        contenidos_.emplace(llave, Contenido{*leido, leido->size() < maximo});
+        contenidos_.emplace(std::string(ruta), Contenido{leido, leido->size() < maximo});
     }
     return leido;
 }

@@ -8,6 +8,7 @@
 // disk meanwhile is seen by the next one.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -31,6 +32,8 @@ public:
     }
     std::optional<std::string> leer(std::string_view ruta, std::uint64_t desde,
                                     std::size_t maximo) override;
+    std::shared_ptr<const std::string> leerCompartido(std::string_view ruta, std::uint64_t desde,
+                                                      std::size_t maximo) override;
     std::error_code copiar(std::string_view origen, std::string_view destino) override;
     std::error_code borrar(std::string_view ruta) override;
     std::error_code crearCarpeta(std::string_view ruta) override;
@@ -54,13 +57,17 @@ private:
         std::vector<std::pair<std::string_view, std::size_t>> porNombre;
         std::vector<std::string> plegados;
         bool indexada = false, plegada = false;
+        std::optional<bool> inexistente;  // asked only of a folder that could not be listed
     };
     struct Contenido {
-        std::string bytes;  // the file from its first byte
+        std::shared_ptr<const std::string> bytes;  // the file from its first byte
         bool entero = false;
     };
 
     Carpeta& carpeta(std::string_view ruta);
+    // Whether the folder, which could not be listed, does not exist at all: then nothing in it
+    // does either, and no reference to it need be asked of the file system one by one.
+    bool inexistente(Carpeta& c, std::string_view ruta);
     std::optional<Entrada> examinarBase(std::string_view ruta);
     void olvidar();
 
@@ -75,7 +82,7 @@ private:
         }
     };
     std::unordered_map<std::string, Carpeta, HashTexto, std::equal_to<>> carpetas_;
-    std::unordered_map<std::string, Contenido> contenidos_;
+    std::unordered_map<std::string, Contenido, HashTexto, std::equal_to<>> contenidos_;
     // What the base said of paths the listings could not answer (another letter case, a
     // folder that cannot be listed): a reference named by many projects is looked up once.
     std::unordered_map<std::string, std::optional<Entrada>> examinados_;
