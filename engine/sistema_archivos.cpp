@@ -1,6 +1,7 @@
 #include "engine/sistema_archivos.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace tarvel {
 
@@ -8,15 +9,21 @@ bool AntesPorNombre(const Entrada& a, const Entrada& b) {
     auto bajar = [](unsigned char c) { return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c; };
     const auto& x = a.nombre;
     const auto& y = b.nombre;
-    const int c = [&] {
-        for (std::size_t i = 0; i < std::min(x.size(), y.size()); ++i) {
-            const int d = int(bajar(static_cast<unsigned char>(x[i]))) -
-                          int(bajar(static_cast<unsigned char>(y[i])));
-            if (d) return d;
-        }
-        return int(x.size()) - int(y.size());
-    }();
-    return c != 0 ? c < 0 : x < y;
+    const std::size_t n = std::min(x.size(), y.size());
+    // Names of one folder often share a long start ("Sesion3_Toma_1", "Sesion3_Toma_2"): equal
+    // bytes are passed over eight at a time, and only where they differ is case looked at.
+    std::size_t i = 0;
+    while (i < n) {
+        while (i + 8 <= n && std::memcmp(x.data() + i, y.data() + i, 8) == 0) i += 8;
+        while (i < n && x[i] == y[i]) ++i;
+        if (i == n) break;
+        const int d = int(bajar(static_cast<unsigned char>(x[i]))) -
+                      int(bajar(static_cast<unsigned char>(y[i])));
+        if (d) return d < 0;
+        ++i;
+    }
+    if (x.size() != y.size()) return x.size() < y.size();
+    return x < y;
 }
 
 bool coincide(std::string_view nombre, std::string_view patron) {

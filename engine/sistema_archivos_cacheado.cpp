@@ -18,10 +18,16 @@ std::string_view clave(std::string_view carpeta) {
 
 SistemaArchivosCacheado::Carpeta& SistemaArchivosCacheado::carpeta(std::string_view ruta) {
     const std::string_view llave = clave(ruta);
-    if (const auto it = carpetas_.find(llave); it != carpetas_.end()) return it->second;
-    Carpeta& nueva = carpetas_[std::string(llave)];
-    nueva.entradas = base_.listar(ruta);
-    return nueva;
+    // The files of one folder are mostly asked about one after another.
+    if (ultima_ && llave == ultimaLlave_) return *ultima_;
+    auto it = carpetas_.find(llave);
+    if (it == carpetas_.end()) {
+        it = carpetas_.try_emplace(std::string(llave)).first;
+        it->second.entradas = base_.listar(ruta);
+    }
+    ultimaLlave_ = it->first;
+    ultima_ = &it->second;
+    return it->second;
 }
 
 std::optional<std::vector<Entrada>> SistemaArchivosCacheado::listar(std::string_view ruta) {
@@ -44,17 +50,24 @@ std::optional<Entrada> SistemaArchivosCacheado::examinar(std::string_view ruta) 
         if (inexistente(c, ruta.substr(0, corte + 1))) return std::nullopt;
         return examinarBase(ruta);  // e.g. a folder one may enter, not list
     }
+    const std::vector<Entrada>& entradas = *c.entradas;
     if (!c.indexada) {
-        c.porNombre.reserve(c.entradas->size());
-        for (std::size_t i = 0; i < c.entradas->size(); ++i) {
-            c.porNombre.emplace_back((*c.entradas)[i].nombre, i);
+        // Open addressing in one vector: a few allocations per folder, not one per name.
+        std::size_t ranuras = 2;
+        while (ranuras < entradas.size() * 2) ranuras *= 2;
+        c.porNombre.assign(ranuras, kVacia);
+        for (std::uint32_t i = 0; i < entradas.size(); ++i) {
+            std::size_t r = HashTexto{}(entradas[i].nombre) & (ranuras - 1);
+            while (c.porNombre[r] != kVacia) r = (r + 1) & (ranuras - 1);
+            c.porNombre[r] = i;
         }
-        std::sort(c.porNombre.begin(), c.porNombre.end());
         c.indexada = true;
     }
-    const auto it = std::lower_bound(c.porNombre.begin(), c.porNombre.end(),
-                                     std::pair<std::string_view, std::size_t>{nombre, 0});
-    if (it != c.porNombre.end() && it->first == nombre) return (*c.entradas)[it->second];
+    const std::size_t mascara = c.porNombre.size() - 1;
+    for (std::size_t r = HashTexto{}(nombre)&mascara; c.porNombre[r] != kVacia;
+         r = (r + 1) & mascara) {
+        if (entradas[c.porNombre[r]].nombre == nombre) return entradas[c.porNombre[r]];
+    }
 
     if (!c.plegada) {
         c.plegados.reserve(c.entradas->size());
@@ -136,6 +149,7 @@ Instantanea SistemaArchivosCacheado::instantanea() const {
 }
 
 void SistemaArchivosCacheado::olvidar() {
+    ultima_ = nullptr;
     carpetas_.clear();
     contenidos_.clear();
     examinados_.clear();

@@ -52,9 +52,9 @@ public:
 private:
     struct Carpeta {
         std::optional<std::vector<Entrada>> entradas;
-        // Built on the first existence test in the folder, and on the first miss: sorted
-        // vectors, a few allocations per folder rather than one per name.
-        std::vector<std::pair<std::string_view, std::size_t>> porNombre;
+        // Built on the first existence test in the folder (the names' places in `entradas`,
+        // by hash), and on the first miss (the names folded, sorted).
+        std::vector<std::uint32_t> porNombre;
         std::vector<std::string> plegados;
         bool indexada = false, plegada = false;
         std::optional<bool> inexistente;  // asked only of a folder that could not be listed
@@ -81,7 +81,11 @@ private:
             return std::hash<std::string_view>{}(s);
         }
     };
+    static constexpr std::uint32_t kVacia = ~std::uint32_t{0};
     std::unordered_map<std::string, Carpeta, HashTexto, std::equal_to<>> carpetas_;
+    // The folder asked about last, and its key (the map's own, which lives as long as it).
+    std::string_view ultimaLlave_;
+    Carpeta* ultima_ = nullptr;
     std::unordered_map<std::string, Contenido, HashTexto, std::equal_to<>> contenidos_;
     // What the base said of paths the listings could not answer (another letter case, a
     // folder that cannot be listed): a reference named by many projects is looked up once.
