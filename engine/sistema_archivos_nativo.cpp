@@ -171,7 +171,11 @@ std::optional<std::vector<Entrada>> SistemaArchivosNativo::listar(std::string_vi
             desde += de->d_reclen;
             const std::string_view crudo = de->d_name;
             if (crudo == "." || crudo == "..") continue;
-            auto nombre = utf8ACp1252(crudo);
+            // Most names are plain ASCII, the same bytes in both code pages.
+            auto nombre = std::all_of(crudo.begin(), crudo.end(),
+                                      [](char c) { return static_cast<unsigned char>(c) < 0x80; })
+                              ? std::optional<std::string>(crudo)
+                              : utf8ACp1252(crudo);
             if (!nombre) continue;  // a name no project could ever write
             // Deeper than a path can name: listed, it could be neither examined, read, copied
             // nor deleted afterwards, only offered and then silently passed over.
@@ -198,8 +202,17 @@ std::optional<std::vector<Entrada>> SistemaArchivosNativo::listar(std::string_vi
                 entradas.push_back(std::move(*e));
         }
     }
-    std::sort(entradas.begin(), entradas.end(), AntesPorNombre);
-    return entradas;
+    // Sorted by place, then moved once: a folder of a hundred thousand names would otherwise
+    // move whole entries at every step of the sort.
+    std::vector<std::uint32_t> orden(entradas.size());
+    for (std::uint32_t i = 0; i < orden.size(); ++i) orden[i] = i;
+    std::sort(orden.begin(), orden.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return AntesPorNombre(entradas[a], entradas[b]);
+    });
+    std::vector<Entrada> ordenadas;
+    ordenadas.reserve(entradas.size());
+    for (const std::uint32_t i : orden) ordenadas.push_back(std::move(entradas[i]));
+    return ordenadas;
 }
 
 std::optional<Entrada> SistemaArchivosNativo::examinar(std::string_view ruta) {
