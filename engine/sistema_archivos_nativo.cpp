@@ -149,10 +149,11 @@ std::optional<std::vector<Entrada>> SistemaArchivosNativo::listar(std::string_vi
         [](const fs::path& p) { return ::open(p.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); },
         &nativa);
     if (dirfd.fd < 0) return std::nullopt;
-    // The device of what the folder holds: a subfolder's own, when it is a mount point, is
-    // only known by a call of its own, so entries never borrow it from the folder above.
-    struct stat propia {};
-    if (::fstat(dirfd.fd, &propia) != 0) return std::nullopt;
+    // The device of the folder's own file system, which the entries that are not examined
+    // share. A plain file examined below tells it when it is the very entry the records name
+    // (the same file number): a file mounted over its name, or a link, never does. Only a
+    // folder where no such file was examined asks the folder itself.
+    std::optional<std::uint64_t> dispositivo;
 
     // The folder's own records give each entry's kind and file number: a plain file or a
     // folder costs no call of its own. Links (followed or left out), entries of unknown kind
@@ -185,8 +186,7 @@ std::optional<std::vector<Entrada>> SistemaArchivosNativo::listar(std::string_vi
                 e.nombre = std::move(*nombre);
                 e.carpeta = de->d_type == DT_DIR;
                 e.oculto = e.nombre[0] == '.';
-                e.detalles = false;
-                e.volumen = static_cast<std::uint64_t>(propia.st_dev);
+                e.detalles = false;  // and its volume set below, from `dispositivo`
                 e.indice = static_cast<std::uint64_t>(de->d_ino);
                 entradas.push_back(std::move(e));
                 continue;
@@ -196,11 +196,23 @@ std::optional<std::vector<Entrada>> SistemaArchivosNativo::listar(std::string_vi
             }
             struct stat st {};
             if (::fstatat(dirfd.fd, de->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+            if (!dispositivo && S_ISREG(st.st_mode) && st.st_ino == de->d_ino) {
+                dispositivo = static_cast<std::uint64_t>(st.st_dev);
+            }
             const bool enlace = S_ISLNK(st.st_mode);
             if (enlace && ::fstatat(dirfd.fd, de->d_name, &st, 0) != 0) continue;
             if (auto e = entradaDe(std::move(*nombre), st, enlace))
                 entradas.push_back(std::move(*e));
         }
+    }
+    for (Entrada& e : entradas) {
+        if (e.detalles) continue;
+        if (!dispositivo) {
+            struct stat propia {};
+            if (::fstat(dirfd.fd, &propia) != 0) return std::nullopt;
+            dispositivo = static_cast<std::uint64_t>(propia.st_dev);
+        }
+        e.volumen = *dispositivo;
     }
     // Sorted by place, then moved once: a folder of a hundred thousand names would otherwise
     // move whole entries at every step of the sort.

@@ -159,6 +159,7 @@ TEST_F(SistemaArchivosTest, FoldersWritesAndDeletes) {
 TEST_F(SistemaArchivosTest, IdentityTellsOneFileUnderTwoNamesFromTwoFiles) {
     dir.crear("P\\Toma.wav", "toma");
     dir.crear("P\\Copia.wav", "toma");
+    dir.crear("P\\Tema.vip", "proyecto");  // a listing examines a project's file itself
     std::filesystem::create_hard_link(dir.nativo("P\\Toma.wav"), dir.nativo("P\\Otro nombre.wav"));
     const auto toma = fs.examinar("D:\\P\\toma.WAV");
     const auto enlace = fs.examinar("D:\\P\\Otro nombre.wav");
