@@ -12,13 +12,17 @@
 // With --hondo the sessions lie deeper, as a studio's archive often does, ten projects to a
 // folder: D:\Archivo\ClienteN\AnioN\ArtistaN\DiscoN\SesionN.vip (200 such folders).
 //
+// With --una-carpeta every session shares one folder, as a studio that never made one per
+// session has it: D:\Archivo\Sesiones\SesionN.vip, 2,000 projects and their 150,000 files
+// side by side.
+//
 // With --indice it lays out what the project index walks: two drives, DIR/D and DIR/E, each
 // with 1,000 session folders (Cliente\Anio\Sesion) of ten projects (one of them a _BAK)
 // and 750 files (25 takes of each project with their two side files): 20,000 projects,
 // 1.5 million files. Each project names its 25 takes, 5 of a sibling's and 20 samples of
 // the other drive's library: a million references. FILES scales the files of a folder down.
 //
-//   generar_corpus [--hondo] DIR
+//   generar_corpus [--hondo | --una-carpeta] DIR
 //   generar_corpus --indice DIR [FILES]
 
 #include <algorithm>
@@ -147,8 +151,9 @@ int main(int argc, char** argv) {
         return corpusIndice(argv[2], argc >= 4 ? std::max(3, std::atoi(argv[3])) : 750);
     }
     const bool hondo = argc == 3 && std::string(argv[1]) == "--hondo";
-    if (argc != 2 && !hondo) {
-        std::cerr << "uso: generar_corpus [--hondo] DIR | --indice DIR [FILES]\n";
+    const bool unaCarpeta = argc == 3 && std::string(argv[1]) == "--una-carpeta";
+    if (argc != 2 && !hondo && !unaCarpeta) {
+        std::cerr << "uso: generar_corpus [--hondo | --una-carpeta] DIR | --indice DIR [FILES]\n";
         return 2;
     }
     const fs::path raiz = argv[argc - 1];
@@ -199,6 +204,10 @@ int main(int argc, char** argv) {
                                   "Artista" + std::to_string(a), "Disco" + std::to_string(d)},
                                  "Sesion" + std::to_string(s)});
                         }
+    } else if (unaCarpeta) {
+        for (int s = 0; s < kArtistas * kDiscos * kSesiones; ++s) {
+            sesiones.push_back({{"Sesiones"}, "Sesion" + std::to_string(s)});
+        }
     } else {
         for (int a = 0; a < kArtistas; ++a)
             for (int d = 0; d < kDiscos; ++d)
@@ -219,7 +228,7 @@ int main(int argc, char** argv) {
         }
         fs::create_directories(carpeta);
         // Takes are named after their session, so ten sessions can share a folder.
-        const std::string prefijo = hondo ? sesion.proyecto + "_" : "";
+        const std::string prefijo = hondo || unaCarpeta ? sesion.proyecto + "_" : "";
         std::vector<std::string> rutas;
         for (int t = 0; t < kTomasUsadas; ++t) {
             const std::string toma = prefijo + "Toma_" + std::to_string(t);

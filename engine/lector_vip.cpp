@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "engine/texto.h"
 #include "engine/tipos_archivo.h"
@@ -31,7 +32,7 @@ public:
     int leer(std::int64_t pos) {
         // Wraps to a huge index for a position before the piece held.
         const auto i = static_cast<std::uint64_t>(pos - 1) - base_;
-        if (i < datos_.size()) return static_cast<unsigned char>(datos_[i]);
+        if (i < vista_.size()) return static_cast<unsigned char>(vista_[i]);
         return cargar(pos);
     }
 
@@ -39,7 +40,7 @@ public:
     // `pos` cannot be read.
     std::string_view tramo(std::int64_t pos) {
         if (leer(pos) == kIlegible) return {};
-        return std::string_view(datos_).substr(static_cast<std::size_t>(pos - 1) - base_);
+        return vista_.substr(static_cast<std::size_t>(pos - 1) - base_);
     }
 
     // For a byte at `pos` that cannot be read, the first position after it that might be:
@@ -77,19 +78,21 @@ private:
         }
         base_ = largo_ <= kEnteroHasta ? 0 : desplazamiento / kTrozo * kTrozo;
         alcance_ = std::min(largo_ <= kEnteroHasta ? largo_ : kTrozo, largo_ - base_);
-        auto leido = fs_.leer(ruta_, base_, static_cast<std::size_t>(alcance_));
-        fallo_ = fallo_ || !leido || leido->size() < alcance_;
-        datos_ = std::move(leido).value_or("");
+        // Shared with the workflow's cache: the second read of a project copies nothing.
+        datos_ = fs_.leerCompartido(ruta_, base_, static_cast<std::size_t>(alcance_));
+        fallo_ = fallo_ || !datos_ || datos_->size() < alcance_;
+        vista_ = datos_ ? std::string_view(*datos_) : std::string_view{};
         cargado_ = true;
         const auto i = desplazamiento - base_;
-        if (i >= datos_.size()) return kIlegible;
-        return static_cast<unsigned char>(datos_[i]);
+        if (i >= vista_.size()) return kIlegible;
+        return static_cast<unsigned char>(vista_[i]);
     }
 
     SistemaArchivos& fs_;
     std::string ruta_;
     std::uint64_t largo_;
-    std::string datos_;
+    std::shared_ptr<const std::string> datos_;
+    std::string_view vista_;  // of datos_, empty without it
     std::uint64_t base_ = 0;
     std::uint64_t alcance_ = 0;
     bool cargado_ = false;

@@ -6,6 +6,25 @@
 
 namespace tarvel {
 
+namespace {
+
+// Most paths a project names are written as Windows would open them: one look at each
+// character tells, and such a path is taken whole. Past "X:\", no "/", no name that is empty
+// or ends in a dot or a space (which also catches "." and ".."), no "\" at the end.
+bool yaNormal(std::string_view ruta) {
+    if (ruta[2] != '\\') return false;
+    char antes = '\\';
+    for (std::size_t i = 3; i < ruta.size(); ++i) {
+        const char c = ruta[i];
+        if (c == '/') return false;
+        if (c == '\\' && (antes == '\\' || antes == '.' || antes == ' ')) return false;
+        antes = c;
+    }
+    return antes != '\\' && antes != '.' && antes != ' ';
+}
+
+}  // namespace
+
 std::string NormalizarRuta(std::string_view ruta) {
     std::string normal;
     normal.reserve(ruta.size());
@@ -20,6 +39,11 @@ void NormalizarRuta(std::string_view ruta, std::string& normal) {
         return;
     }
     constexpr std::size_t kRaiz = 3;  // "D:\"
+    if (yaNormal(ruta)) {
+        normal.assign(ruta);
+        normal[0] = letra;
+        return;
+    }
     normal.assign({letra, ':', '\\'});
     // One pass over the characters: this runs for every file of an archive.
     const auto separador = [](char c) { return c == '\\' || c == '/'; };

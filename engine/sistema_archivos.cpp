@@ -1,6 +1,7 @@
 #include "engine/sistema_archivos.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace tarvel {
 
@@ -8,15 +9,21 @@ bool AntesPorNombre(const Entrada& a, const Entrada& b) {
     auto bajar = [](unsigned char c) { return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c; };
     const auto& x = a.nombre;
     const auto& y = b.nombre;
-    const int c = [&] {
-        for (std::size_t i = 0; i < std::min(x.size(), y.size()); ++i) {
-            const int d = int(bajar(static_cast<unsigned char>(x[i]))) -
-                          int(bajar(static_cast<unsigned char>(y[i])));
-            if (d) return d;
-        }
-        return int(x.size()) - int(y.size());
-    }();
-    return c != 0 ? c < 0 : x < y;
+    const std::size_t n = std::min(x.size(), y.size());
+    // Names of one folder often share a long start ("Sesion3_Toma_1", "Sesion3_Toma_2"): equal
+    // bytes are passed over eight at a time, and only where they differ is case looked at.
+    std::size_t i = 0;
+    while (i < n) {
+        while (i + 8 <= n && std::memcmp(x.data() + i, y.data() + i, 8) == 0) i += 8;
+        while (i < n && x[i] == y[i]) ++i;
+        if (i == n) break;
+        const int d = int(bajar(static_cast<unsigned char>(x[i]))) -
+                      int(bajar(static_cast<unsigned char>(y[i])));
+        if (d) return d < 0;
+        ++i;
+    }
+    if (x.size() != y.size()) return x.size() < y.size();
+    return x < y;
 }
 
 bool coincide(std::string_view nombre, std::string_view patron) {
@@ -63,6 +70,14 @@ std::optional<std::string> SistemaArchivos::leerTodo(std::string_view ruta) {
     return leer(ruta, 0, static_cast<std::size_t>(*largo));
 }
 
+std::shared_ptr<const std::string> SistemaArchivos::leerCompartido(std::string_view ruta,
+                                                                   std::uint64_t desde,
+                                                                   std::size_t maximo) {
+    auto leido = leer(ruta, desde, maximo);
+    if (!leido) return nullptr;
+    return std::make_shared<const std::string>(std::move(*leido));
+}
+
 std::vector<Entrada> SistemaArchivos::buscar(std::string_view patron, bool conCarpetas) {
     const auto corte = patron.rfind('\\');
     const std::string_view carpeta =
@@ -81,7 +96,14 @@ std::vector<Entrada> SistemaArchivos::buscar(std::string_view patron, bool conCa
     if (!entradas) return hallados;
     for (auto& e : *entradas) {
         const bool visible = conCarpetas || (!e.carpeta && !e.oculto);
-        if (visible && coincide(e.nombre, nombre)) hallados.push_back(std::move(e));
+        if (!visible || !coincide(e.nombre, nombre)) continue;
+        if (e.carpeta && !e.detalles) {
+            auto conDetalles = examinarConDetalles(std::string(carpeta) + e.nombre);
+            if (!conDetalles || !conDetalles->carpeta) continue;  // gone or changed meanwhile
+            conDetalles->nombre = std::move(e.nombre);
+            e = std::move(*conDetalles);
+        }
+        hallados.push_back(std::move(e));
     }
     return hallados;
 }

@@ -4,6 +4,7 @@
 // implementation behind the same interface.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,7 +20,7 @@ struct Entrada {
     bool soloLectura = false;  // the owner may not write it
     std::uint64_t tamano = 0;
     // Whether tamano, modificado and soloLectura are known: a listing may leave them out for
-    // plain files (see listar).
+    // folders and plain files (see listar).
     bool detalles = true;
     // Last change of the file's contents, in the system's own units: only ever compared.
     std::int64_t modificado = 0;
@@ -37,9 +38,9 @@ public:
     // Every entry of a folder but "." and "..", sorted by name: ASCII letters without case,
     // ties by byte value. Links to folders are left out, so no walk leaves its tree or loops.
     // Names that cannot be written in Windows-1252 are left out too. Nothing when the folder
-    // cannot be listed. A listing is meant to be cheap: a plain file other than a project (a
-    // name ending in "vip") may come without details (see Entrada::detalles); the kind, the
-    // hidden flag and the identity are always there.
+    // cannot be listed. A listing is meant to be cheap: a folder or a plain file other than a
+    // project (a name ending in "vip") may come without details (see Entrada::detalles); the
+    // kind and the hidden flag are always there, and the identity of every file.
     virtual std::optional<std::vector<Entrada>> listar(std::string_view carpeta) = 0;
 
     // What the path is, without following a link to a folder; nothing when it does not
@@ -55,6 +56,11 @@ public:
     // Up to `maximo` bytes from `desde` (0-based). Nothing when the file cannot be read.
     virtual std::optional<std::string> leer(std::string_view ruta, std::uint64_t desde,
                                             std::size_t maximo) = 0;
+    // The same bytes, perhaps the very ones a cache keeps: none are copied to hand them out.
+    // Null when the file cannot be read.
+    virtual std::shared_ptr<const std::string> leerCompartido(std::string_view ruta,
+                                                              std::uint64_t desde,
+                                                              std::size_t maximo);
 
     // Creates `destino` with the bytes of `origen`; refuses (errc::file_exists) when
     // `destino` exists. A failed copy leaves no partial `destino` behind.
@@ -88,7 +94,8 @@ public:
 
     // The directory lookup of the program: the entries of the folder of `patron` whose names
     // match its last component ("*.vip", "*", or an exact name, letters without case),
-    // plain non-hidden files only, or folders too when `conCarpetas` (then hidden ones too).
+    // plain non-hidden files only, or folders too when `conCarpetas` (then hidden ones too,
+    // and always with their details: whether one may be written is what a walk asks of it).
     std::vector<Entrada> buscar(std::string_view patron, bool conCarpetas = false);
 };
 

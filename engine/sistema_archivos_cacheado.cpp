@@ -18,10 +18,16 @@ std::string_view clave(std::string_view carpeta) {
 
 SistemaArchivosCacheado::Carpeta& SistemaArchivosCacheado::carpeta(std::string_view ruta) {
     const std::string_view llave = clave(ruta);
-    if (const auto it = carpetas_.find(llave); it != carpetas_.end()) return it->second;
-    Carpeta& nueva = carpetas_[std::string(llave)];
-    nueva.entradas = base_.listar(ruta);
-    return nueva;
+    // The files of one folder are mostly asked about one after another.
+    if (ultima_ && llave == ultimaLlave_) return *ultima_;
+    auto it = carpetas_.find(llave);
+    if (it == carpetas_.end()) {
+        it = carpetas_.try_emplace(std::string(llave)).first;
+        it->second.entradas = base_.listar(ruta);
+    }
+    ultimaLlave_ = it->first;
+    ultima_ = &it->second;
+    return it->second;
 }
 
 std::optional<std::vector<Entrada>> SistemaArchivosCacheado::listar(std::string_view ruta) {
@@ -40,18 +46,28 @@ std::optional<Entrada> SistemaArchivosCacheado::examinar(std::string_view ruta) 
     const std::string_view nombre = ruta.substr(corte + 1);
     if (nombre.empty() || nombre == "." || nombre == "..") return examinarBase(ruta);
     Carpeta& c = carpeta(ruta.substr(0, corte + 1));
-    if (!c.entradas) return examinarBase(ruta);  // e.g. a folder one may enter, not list
+    if (!c.entradas) {
+        if (inexistente(c, ruta.substr(0, corte + 1))) return std::nullopt;
+        return examinarBase(ruta);  // e.g. a folder one may enter, not list
+    }
+    const std::vector<Entrada>& entradas = *c.entradas;
     if (!c.indexada) {
-        c.porNombre.reserve(c.entradas->size());
-        for (std::size_t i = 0; i < c.entradas->size(); ++i) {
-            c.porNombre.emplace_back((*c.entradas)[i].nombre, i);
+        // Open addressing in one vector: a few allocations per folder, not one per name.
+        std::size_t ranuras = 2;
+        while (ranuras < entradas.size() * 2) ranuras *= 2;
+        c.porNombre.assign(ranuras, kVacia);
+        for (std::uint32_t i = 0; i < entradas.size(); ++i) {
+            std::size_t r = HashTexto{}(entradas[i].nombre) & (ranuras - 1);
+            while (c.porNombre[r] != kVacia) r = (r + 1) & (ranuras - 1);
+            c.porNombre[r] = i;
         }
-        std::sort(c.porNombre.begin(), c.porNombre.end());
         c.indexada = true;
     }
-    const auto it = std::lower_bound(c.porNombre.begin(), c.porNombre.end(),
-                                     std::pair<std::string_view, std::size_t>{nombre, 0});
-    if (it != c.porNombre.end() && it->first == nombre) return (*c.entradas)[it->second];
+    const std::size_t mascara = c.porNombre.size() - 1;
+    for (std::size_t r = HashTexto{}(nombre)&mascara; c.porNombre[r] != kVacia;
+         r = (r + 1) & mascara) {
+        if (entradas[c.porNombre[r]].nombre == nombre) return entradas[c.porNombre[r]];
+    }
 
     if (!c.plegada) {
         c.plegados.reserve(c.entradas->size());
@@ -66,21 +82,48 @@ std::optional<Entrada> SistemaArchivosCacheado::examinar(std::string_view ruta) 
     return std::nullopt;
 }
 
-std::optional<std::string> SistemaArchivosCacheado::leer(std::string_view ruta, std::uint64_t desde,
-                                                         std::size_t maximo) {
-    const std::string llave(ruta);
-    if (const auto it = contenidos_.find(llave); it != contenidos_.end()) {
-        const Contenido& c = it->second;
-        if (desde >= c.bytes.size() && c.entero) return std::string{};
-        if (desde < c.bytes.size() && (c.entero || desde + maximo <= c.bytes.size())) {
-            return c.bytes.substr(static_cast<std::size_t>(desde), maximo);
+bool SistemaArchivosCacheado::inexistente(Carpeta& c, std::string_view ruta) {
+    if (c.inexistente) return *c.inexistente;
+    const std::string_view llave = clave(ruta);
+    // Below a folder known to be missing nothing need be asked.
+    if (const auto corte = llave.rfind('\\'); corte != std::string_view::npos && corte > 2) {
+        const auto padre = carpetas_.find(llave.substr(0, corte));
+        if (padre != carpetas_.end() && padre->second.inexistente.value_or(false)) {
+            return *(c.inexistente = true);
         }
     }
-    auto leido = base_.leer(ruta, desde, maximo);
-    if (leido && desde == 0 && bytesGuardados_ + leido->size() <= maximoBytes_ &&
-        !contenidos_.contains(llave)) {
+    c.inexistente = !examinarBase(llave);
+    return *c.inexistente;
+}
+
+std::optional<std::string> SistemaArchivosCacheado::leer(std::string_view ruta, std::uint64_t desde,
+                                                         std::size_t maximo) {
+    const auto leido = leerCompartido(ruta, desde, maximo);
+    if (!leido) return std::nullopt;
+    return *leido;
+}
+
+std::shared_ptr<const std::string> SistemaArchivosCacheado::leerCompartido(std::string_view ruta,
+                                                                           std::uint64_t desde,
+                                                                           std::size_t maximo) {
+    const auto it = contenidos_.find(ruta);
+    if (it != contenidos_.end()) {
+        const Contenido& c = it->second;
+        const std::string& bytes = *c.bytes;
+        if (desde == 0 && (c.entero || maximo <= bytes.size()) && maximo >= bytes.size()) {
+            return c.bytes;
+        }
+        if (desde >= bytes.size() && c.entero) return std::make_shared<const std::string>();
+        if (desde < bytes.size() && (c.entero || desde + maximo <= bytes.size())) {
+            return std::make_shared<const std::string>(
+                bytes.substr(static_cast<std::size_t>(desde), maximo));
+        }
+    }
+    auto leido = base_.leerCompartido(ruta, desde, maximo);
+    if (leido && desde == 0 && it == contenidos_.end() &&
+        bytesGuardados_ + leido->size() <= maximoBytes_) {
         bytesGuardados_ += leido->size();
-        contenidos_.emplace(llave, Contenido{*leido, leido->size() < maximo});
+        contenidos_.emplace(std::string(ruta), Contenido{leido, leido->size() < maximo});
     }
     return leido;
 }
@@ -106,6 +149,7 @@ Instantanea SistemaArchivosCacheado::instantanea() const {
 }
 
 void SistemaArchivosCacheado::olvidar() {
+    ultima_ = nullptr;
     carpetas_.clear();
     contenidos_.clear();
     examinados_.clear();

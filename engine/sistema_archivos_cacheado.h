@@ -8,6 +8,7 @@
 // disk meanwhile is seen by the next one.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -31,6 +32,8 @@ public:
     }
     std::optional<std::string> leer(std::string_view ruta, std::uint64_t desde,
                                     std::size_t maximo) override;
+    std::shared_ptr<const std::string> leerCompartido(std::string_view ruta, std::uint64_t desde,
+                                                      std::size_t maximo) override;
     std::error_code copiar(std::string_view origen, std::string_view destino) override;
     std::error_code borrar(std::string_view ruta) override;
     std::error_code crearCarpeta(std::string_view ruta) override;
@@ -49,18 +52,22 @@ public:
 private:
     struct Carpeta {
         std::optional<std::vector<Entrada>> entradas;
-        // Built on the first existence test in the folder, and on the first miss: sorted
-        // vectors, a few allocations per folder rather than one per name.
-        std::vector<std::pair<std::string_view, std::size_t>> porNombre;
+        // Built on the first existence test in the folder (the names' places in `entradas`,
+        // by hash), and on the first miss (the names folded, sorted).
+        std::vector<std::uint32_t> porNombre;
         std::vector<std::string> plegados;
         bool indexada = false, plegada = false;
+        std::optional<bool> inexistente;  // asked only of a folder that could not be listed
     };
     struct Contenido {
-        std::string bytes;  // the file from its first byte
+        std::shared_ptr<const std::string> bytes;  // the file from its first byte
         bool entero = false;
     };
 
     Carpeta& carpeta(std::string_view ruta);
+    // Whether the folder, which could not be listed, does not exist at all: then nothing in it
+    // does either, and no reference to it need be asked of the file system one by one.
+    bool inexistente(Carpeta& c, std::string_view ruta);
     std::optional<Entrada> examinarBase(std::string_view ruta);
     void olvidar();
 
@@ -74,8 +81,12 @@ private:
             return std::hash<std::string_view>{}(s);
         }
     };
+    static constexpr std::uint32_t kVacia = ~std::uint32_t{0};
     std::unordered_map<std::string, Carpeta, HashTexto, std::equal_to<>> carpetas_;
-    std::unordered_map<std::string, Contenido> contenidos_;
+    // The folder asked about last, and its key (the map's own, which lives as long as it).
+    std::string_view ultimaLlave_;
+    Carpeta* ultima_ = nullptr;
+    std::unordered_map<std::string, Contenido, HashTexto, std::equal_to<>> contenidos_;
     // What the base said of paths the listings could not answer (another letter case, a
     // folder that cannot be listed): a reference named by many projects is looked up once.
     std::unordered_map<std::string, std::optional<Entrada>> examinados_;

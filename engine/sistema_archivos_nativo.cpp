@@ -76,16 +76,23 @@ std::optional<fs::path> SistemaArchivosNativo::resolver(std::string_view ruta) {
     // Walk down from the drive root, finding each missing name in another letter case.
     fs::path actual = *mapa_.raiz(letraDe(ruta));
     const fs::path rel = exacta->lexically_relative(actual);
+    bool perdido = false;  // a name found in no letter case: nothing below it exists
     for (const auto& parte : rel) {
         if (parte.empty() || parte == ".") continue;
         fs::path siguiente = actual / parte;
+        if (perdido) {
+            actual = std::move(siguiente);
+            continue;
+        }
         if (::lstat(siguiente.c_str(), &st) != 0) {
+            perdido = true;
             const auto buscado = utf8ACp1252(parte.string());
             if (DIR* d = buscado ? ::opendir(actual.c_str()) : nullptr) {
                 while (const dirent* de = ::readdir(d)) {
                     const auto nombre = utf8ACp1252(de->d_name);
                     if (nombre && igualesSinCaso(*nombre, *buscado)) {
                         siguiente = actual / de->d_name;
+                        perdido = false;
                         break;
                     }
                 }
@@ -128,6 +135,12 @@ int SistemaArchivosNativo::abrirResolviendo(std::string_view ruta, Abrir abrir, 
     return abrir(*resuelta);
 }
 
+// Room for the records of a folder of a few thousand entries in one call.
+constexpr std::size_t kBuferListado = std::size_t{256} << 10;
+// A read of more than this takes its memory as the bytes arrive, so a huge `maximo` asked of a
+// small file costs no more than the file.
+constexpr std::size_t kPrimeraLectura = std::size_t{64} << 20;
+
 std::optional<std::vector<Entrada>> SistemaArchivosNativo::listar(std::string_view carpeta) {
     fs::path nativa;
     Descriptor dirfd;
@@ -136,53 +149,82 @@ std::optional<std::vector<Entrada>> SistemaArchivosNativo::listar(std::string_vi
         [](const fs::path& p) { return ::open(p.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); },
         &nativa);
     if (dirfd.fd < 0) return std::nullopt;
-    struct stat propia {};
-    if (::fstat(dirfd.fd, &propia) != 0) return std::nullopt;
+    // The device of the folder's own file system, which the entries that are not examined
+    // share. A plain file examined below tells it when it is the very entry the records name
+    // (the same file number): a file mounted over its name, or a link, never does. Only a
+    // folder where no such file was examined asks the folder itself.
+    std::optional<std::uint64_t> dispositivo;
 
-    // The folder's own records give each entry's kind and file number: a plain file costs no
-    // call of its own. Folders (read-only rule), links (followed or left out), entries of
-    // unknown kind and project files (their size and time) are examined.
+    // The folder's own records give each entry's kind and file number: a plain file or a
+    // folder costs no call of its own. Links (followed or left out), entries of unknown kind
+    // and project files (their size and time) are examined. The records are read until the
+    // system says there are no more: some file systems (FUSE ones) hand them out a page at a
+    // time, so a short batch is not the end.
     std::vector<Entrada> entradas;
-    std::vector<char> bufer(std::size_t{64} << 10);
+    thread_local std::unique_ptr<char[]> bufer(new char[kBuferListado]);
     for (;;) {
-        const ssize_t n = ::getdents64(dirfd.fd, bufer.data(), bufer.size());
+        const ssize_t n = ::getdents64(dirfd.fd, bufer.get(), kBuferListado);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return std::nullopt;
         if (n == 0) break;
         for (ssize_t desde = 0; desde < n;) {
-            const auto* de = reinterpret_cast<const struct dirent64*>(bufer.data() + desde);
+            const auto* de = reinterpret_cast<const struct dirent64*>(bufer.get() + desde);
             desde += de->d_reclen;
             const std::string_view crudo = de->d_name;
             if (crudo == "." || crudo == "..") continue;
-            auto nombre = utf8ACp1252(crudo);
+            // Most names are plain ASCII, the same bytes in both code pages.
+            auto nombre = std::all_of(crudo.begin(), crudo.end(),
+                                      [](char c) { return static_cast<unsigned char>(c) < 0x80; })
+                              ? std::optional<std::string>(crudo)
+                              : utf8ACp1252(crudo);
             if (!nombre) continue;  // a name no project could ever write
             // Deeper than a path can name: listed, it could be neither examined, read, copied
             // nor deleted afterwards, only offered and then silently passed over.
             if (nativa.native().size() + 1 + crudo.size() >= PATH_MAX) continue;
-            if (de->d_type == DT_REG && !TerminaEnVip(*nombre)) {
+            if ((de->d_type == DT_REG && !TerminaEnVip(*nombre)) || de->d_type == DT_DIR) {
                 Entrada e;
                 e.nombre = std::move(*nombre);
+                e.carpeta = de->d_type == DT_DIR;
                 e.oculto = e.nombre[0] == '.';
-                e.detalles = false;
-                e.volumen = static_cast<std::uint64_t>(propia.st_dev);
+                e.detalles = false;  // and its volume set below, from `dispositivo`
                 e.indice = static_cast<std::uint64_t>(de->d_ino);
                 entradas.push_back(std::move(e));
                 continue;
             }
-            if (de->d_type != DT_DIR && de->d_type != DT_REG && de->d_type != DT_LNK &&
-                de->d_type != DT_UNKNOWN) {
+            if (de->d_type != DT_REG && de->d_type != DT_LNK && de->d_type != DT_UNKNOWN) {
                 continue;  // devices, sockets, fifos
             }
             struct stat st {};
             if (::fstatat(dirfd.fd, de->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+            if (!dispositivo && S_ISREG(st.st_mode) && st.st_ino == de->d_ino) {
+                dispositivo = static_cast<std::uint64_t>(st.st_dev);
+            }
             const bool enlace = S_ISLNK(st.st_mode);
             if (enlace && ::fstatat(dirfd.fd, de->d_name, &st, 0) != 0) continue;
             if (auto e = entradaDe(std::move(*nombre), st, enlace))
                 entradas.push_back(std::move(*e));
         }
     }
-    std::sort(entradas.begin(), entradas.end(), AntesPorNombre);
-    return entradas;
+    for (Entrada& e : entradas) {
+        if (e.detalles) continue;
+        if (!dispositivo) {
+            struct stat propia {};
+            if (::fstat(dirfd.fd, &propia) != 0) return std::nullopt;
+            dispositivo = static_cast<std::uint64_t>(propia.st_dev);
+        }
+        e.volumen = *dispositivo;
+    }
+    // Sorted by place, then moved once: a folder of a hundred thousand names would otherwise
+    // move whole entries at every step of the sort.
+    std::vector<std::uint32_t> orden(entradas.size());
+    for (std::uint32_t i = 0; i < orden.size(); ++i) orden[i] = i;
+    std::sort(orden.begin(), orden.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return AntesPorNombre(entradas[a], entradas[b]);
+    });
+    std::vector<Entrada> ordenadas;
+    ordenadas.reserve(entradas.size());
+    for (const std::uint32_t i : orden) ordenadas.push_back(std::move(entradas[i]));
+    return ordenadas;
 }
 
 std::optional<Entrada> SistemaArchivosNativo::examinar(std::string_view ruta) {
@@ -212,21 +254,28 @@ std::optional<std::string> SistemaArchivosNativo::leer(std::string_view ruta, st
         return ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     });
     if (f.fd < 0) return std::nullopt;
-    struct stat st {};
-    if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-    const auto largo = static_cast<std::uint64_t>(st.st_size);
-    if (desde >= largo) return std::string{};
-    const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(maximo, largo - desde));
-    std::string datos(n, '\0');
+    // The caller knows the size from a listing: asked for exactly that many bytes, the file
+    // is read in one call, with no question about its size first.
+    std::string datos;
     std::size_t hecho = 0;
-    while (hecho < n) {
-        const ssize_t r = ::pread(f.fd, datos.data() + hecho, n - hecho, off_t(desde + hecho));
+    while (hecho < maximo) {
+        if (datos.size() == hecho) {
+            datos.resize(std::min(maximo, std::max(hecho * 2, kPrimeraLectura)));
+        }
+        const ssize_t r =
+            ::pread(f.fd, datos.data() + hecho, datos.size() - hecho, off_t(desde + hecho));
         if (r < 0 && errno == EINTR) continue;
-        if (r < 0) return std::nullopt;
-        if (r == 0) break;  // the file shrank meanwhile
+        if (r < 0) return std::nullopt;  // a folder, among others
+        if (r == 0) break;               // the end, or the file shrank meanwhile
         hecho += std::size_t(r);
     }
     datos.resize(hecho);
+    if (hecho < maximo) {
+        // Short: only a plain file's end may cut a read short; a fifo or a device put where
+        // the file was is not read at all.
+        struct stat st {};
+        if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    }
     return datos;
 }
 

@@ -8,6 +8,10 @@ namespace {
 TEST(NormalizarRuta, EverySpellingOfAFileBecomesTheOneWindowsOpens) {
     const std::pair<const char*, const char*> casos[] = {
         {"D:\\P\\toma.wav", "D:\\P\\toma.wav"},
+        {"d:\\P\\toma.wav", "D:\\P\\toma.wav"},
+        {"D:\\\\P\\toma.wav", "D:\\P\\toma.wav"},
+        {"D:\\P\\ \\toma.wav", "D:\\P\\toma.wav"},  // a name of a space alone is no name
+        {"D:\\P\\toma.wav ", "D:\\P\\toma.wav"},
         {"D:\\P\\Sub\\..\\toma.wav", "D:\\P\\toma.wav"},
         {"D:\\P\\.\\Sub\\.\\..\\toma.wav", "D:\\P\\toma.wav"},
         {"D:\\..\\..\\P\\toma.wav", "D:\\P\\toma.wav"},  // never above the drive's root

@@ -80,6 +80,18 @@ TEST_F(CacheadoTest, ListsEachFolderAndReadsEachFileOnce) {
     EXPECT_EQ(fs.leer("D:\\S\\Toma.wav", 9, 2), "");
 }
 
+// Projects often name many takes of a folder that is gone: the folder is asked about once,
+// not each take. A folder that exists but cannot be listed still answers for each file.
+TEST_F(CacheadoTest, FilesOfAMissingFolderCostOneQuestion) {
+    for (const char* ruta :
+         {"D:\\Nada\\a.wav", "D:\\Nada\\b.wav", "D:\\Nada\\c.wav", "D:\\Nada\\Sub\\d.wav"}) {
+        EXPECT_FALSE(fs.examinar(ruta)) << ruta;
+    }
+    EXPECT_EQ(base.examenes, 1);
+    EXPECT_TRUE(fs.existeArchivo("D:\\Cerrada\\y.wav"));
+    EXPECT_FALSE(fs.existeArchivo("D:\\Cerrada\\z.wav"));
+}
+
 TEST_F(CacheadoTest, WritingForgetsWhatWasSeen) {
     EXPECT_TRUE(fs.existeArchivo("D:\\S\\Toma.wav"));
     EXPECT_EQ(fs.leerTodo("D:\\S\\Toma.wav"), "1234");

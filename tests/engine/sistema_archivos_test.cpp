@@ -76,6 +76,52 @@ TEST_F(SistemaArchivosTest, LookupByPatternSeesOnlyPlainVisibleFiles) {
     EXPECT_EQ(fs.buscar("D:\\P\\tema.VIP").at(0).nombre, "Tema.vip");
 }
 
+// The reader asks for exactly the size a listing gave, other readers for a window of a file
+// or for more than it holds: each gets the bytes that are there, a folder or a missing file
+// nothing at all.
+TEST_F(SistemaArchivosTest, ReadsTheBytesThereAndNothingOfAFolderOrAMissingFile) {
+    dir.crear("P\\Toma.wav", "0123456789");
+    dir.crear("P\\Vacio.wav");
+    dir.crearCarpeta("P\\Sub");
+    struct Caso {
+        const char* ruta;
+        std::uint64_t desde;
+        std::size_t maximo;
+        std::optional<std::string> esperado;
+    };
+    const Caso casos[] = {
+        {"D:\\P\\Toma.wav", 0, 10, "0123456789"},
+        {"D:\\P\\Toma.wav", 0, 4, "0123"},
+        {"D:\\P\\Toma.wav", 7, 100, "789"},
+        {"D:\\P\\Toma.wav", 10, 5, ""},
+        {"D:\\P\\Toma.wav", 50, 5, ""},
+        {"D:\\P\\Toma.wav", 0, std::size_t{1} << 40, "0123456789"},  // never allocated
+        {"d:\\p\\TOMA.WAV", 3, 2, "34"},
+        {"D:\\P\\Vacio.wav", 0, 10, ""},
+        {"D:\\P\\Sub", 0, 10, std::nullopt},
+        {"D:\\P\\Falta.wav", 0, 10, std::nullopt},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.ruta) + " desde " + std::to_string(caso.desde));
+        EXPECT_EQ(fs.leer(caso.ruta, caso.desde, caso.maximo), caso.esperado);
+        const auto compartido = fs.leerCompartido(caso.ruta, caso.desde, caso.maximo);
+        EXPECT_EQ(compartido ? std::optional(*compartido) : std::nullopt, caso.esperado);
+    }
+}
+
+// A listing may leave a folder's details out; the walk that skips read-only folders asks the
+// lookup, which always gives them.
+TEST_F(SistemaArchivosTest, LookupWithFoldersGivesTheirDetails) {
+    dir.crearCarpeta("P\\Sub");
+    dir.crear("P\\Toma.wav");
+    const auto hallados = fs.buscar("D:\\P\\*", true);
+    ASSERT_EQ(hallados.size(), 2u);
+    EXPECT_TRUE(hallados[0].carpeta);
+    EXPECT_TRUE(hallados[0].detalles);
+    EXPECT_EQ(hallados[0].nombre, "Sub");
+    EXPECT_NE(hallados[0].modificado, 0);
+}
+
 TEST(CoincideTest, WildcardsIgnoreLetterCase) {
     EXPECT_TRUE(coincide("Take.WAV", "*.wav"));
     EXPECT_TRUE(coincide("a.b.vip", "*.vip"));
@@ -113,6 +159,7 @@ TEST_F(SistemaArchivosTest, FoldersWritesAndDeletes) {
 TEST_F(SistemaArchivosTest, IdentityTellsOneFileUnderTwoNamesFromTwoFiles) {
     dir.crear("P\\Toma.wav", "toma");
     dir.crear("P\\Copia.wav", "toma");
+    dir.crear("P\\Tema.vip", "proyecto");  // a listing examines a project's file itself
     std::filesystem::create_hard_link(dir.nativo("P\\Toma.wav"), dir.nativo("P\\Otro nombre.wav"));
     const auto toma = fs.examinar("D:\\P\\toma.WAV");
     const auto enlace = fs.examinar("D:\\P\\Otro nombre.wav");
