@@ -1,5 +1,7 @@
 #include "mainwin/vista_pequena.h"
 
+#include "engine/indice_proyectos.h"
+
 namespace tarvel {
 namespace {
 
@@ -35,6 +37,9 @@ Analisis CopiaLigera(Analisis& e) {
 void CopiarPartesLargas(Analisis& copia, const Analisis& original) {
     for (const auto lista : kListasLargas) copia.*lista = original.*lista;
     copia.proyectosVistos = original.proyectosVistos;
+    // The analysis refreshes the index and fills its files used elsewhere, which the window's
+    // "used by other projects" list may read meanwhile: it works on an index of its own.
+    if (original.indice) copia.indice = std::make_shared<IndiceProyectos>(*original.indice);
 }
 
 VistaPequena TomarVista(const Analisis& e) {

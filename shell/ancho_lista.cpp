@@ -3,8 +3,12 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QStyledItemDelegate>
+#include <array>
 #include <cmath>
 #include <vector>
+
+#include "shell/modelo_lista.h"
+#include "shell/texto_qt.h"
 
 namespace tarvel {
 namespace {
@@ -37,17 +41,41 @@ public:
 
     int Ancho(const QString& texto) {
         qreal ancho = 0;
-        for (const QChar c : texto) {
-            float& avance = avances_[c.unicode()];
-            if (avance < 0) avance = float(fm_.horizontalAdvance(c));
+        for (const QChar c : texto) ancho += Avance(c);
+        return int(std::ceil(ancho - 0.01));
+    }
+
+    // A line of the engine's, measured from its bytes: each Windows-1252 byte is one character
+    // on screen, so the sum is the one of its converted text, without converting every line.
+    int Ancho(std::string_view cp1252) {
+        qreal ancho = 0;
+        for (const char b : cp1252) {
+            float& avance = porByte_[static_cast<unsigned char>(b)];
+            if (avance < 0) {
+                avance = 0;
+                for (const QChar c : aQString(std::string_view(&b, 1))) avance += Avance(c);
+            }
             ancho += avance;
         }
         return int(std::ceil(ancho - 0.01));
     }
 
 private:
+    float Avance(QChar c) {
+        float& avance = avances_[c.unicode()];
+        if (avance < 0) avance = float(fm_.horizontalAdvance(c));
+        return avance;
+    }
+
     QFontMetricsF fm_;
     std::vector<float> avances_;
+    std::array<float, 256> porByte_ = MarcasSinMedir();
+
+    static std::array<float, 256> MarcasSinMedir() {
+        std::array<float, 256> a;
+        a.fill(-1.0f);
+        return a;
+    }
 };
 
 QString Entrada(const QListView& lista, int fila) {
@@ -75,9 +103,18 @@ void AjustarAnchoLista(QListView& lista) {
     MedirTexto(lista, filas > 0 ? Entrada(lista, 0) : QString(), ancho, alto);
     int rango = ancho;
     Medidor medidor(lista.font());
-    for (int i = 0; i < filas; ++i) {
-        const int a = medidor.Ancho(Entrada(lista, i)) + 10;
-        if (a > rango) rango = a + 10;
+    const auto crecer = [&](int a) {
+        if (a + 10 > rango) rango = a + 20;
+    };
+    // The lists of the analysis hold hundreds of thousands of lines: measured where they are.
+    if (const auto* modelo = dynamic_cast<const ModeloLista*>(lista.model());
+        modelo && lista.rootIndex() == QModelIndex() && lista.modelColumn() == 0) {
+        const Lista& lineas = modelo->lineas();
+        for (int i = 0; i < filas; ++i) {
+            crecer(std::size_t(i) < lineas.size() ? medidor.Ancho(lineas[std::size_t(i)]) : 0);
+        }
+    } else {
+        for (int i = 0; i < filas; ++i) crecer(medidor.Ancho(Entrada(lista, i)));
     }
 
     lista.setProperty(kPropiedadAncho, rango);
