@@ -72,6 +72,25 @@ private:
     QTemporaryDir carpeta_{QDir::tempPath() + QStringLiteral("/tarvel-unidades-XXXXXX")};
 };
 
+// Qt remembers the places of the last dialog from one run to the next, the letters of an
+// earlier run among them, which lead through that run's folder of links (gone with it) or, on
+// Windows, to the same roots: the letters are always this run's, each once.
+QList<QUrl> LugaresSinLetras(QList<QUrl> lugares, const MapaUnidades& mapa) {
+    const QString enlaces = QDir::tempPath() + QStringLiteral("/tarvel-unidades-");
+    lugares.removeIf([&](const QUrl& url) {
+        const QString ruta = url.toLocalFile();
+#ifdef Q_OS_WIN
+        for (char letra : mapa.letras()) {
+            if (QDir(ruta) == QDir(QFile::decodeName(mapa.raiz(letra)->c_str()))) return true;
+        }
+#else
+        (void)mapa;
+#endif
+        return ruta.startsWith(enlaces);
+    });
+    return lugares;
+}
+
 LetrasEnLaBarra& Letras() {
     static LetrasEnLaBarra letras;
     return letras;
@@ -262,7 +281,7 @@ private:
                                const QString& carpeta, QFileDialog::FileMode modo) {
         const MapaUnidades mapa = Mapa()();
         DialogoArchivos d(padre, titulo, carpeta, mapa);
-        d.setSidebarUrls(d.sidebarUrls() + Letras().Poner(mapa));
+        d.setSidebarUrls(LugaresSinLetras(d.sidebarUrls(), mapa) + Letras().Poner(mapa));
         // The same dialog on every desktop, and one that a skinned, frameless parent cannot
         // leave behind it.
         d.setOption(QFileDialog::DontUseNativeDialog);
