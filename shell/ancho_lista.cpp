@@ -5,6 +5,7 @@
 #include <QStyledItemDelegate>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "shell/modelo_lista.h"
@@ -47,17 +48,18 @@ public:
 
     // A line of the engine's, measured from its bytes: each Windows-1252 byte is one character
     // on screen, so the sum is the one of its converted text, without converting every line.
+    // Font advances are whole 64ths of a pixel: summed as integers they add up to the same
+    // width, without a chain of floating-point additions per line.
     int Ancho(std::string_view cp1252) {
-        qreal ancho = 0;
-        for (const char b : cp1252) {
-            float& avance = porByte_[static_cast<unsigned char>(b)];
-            if (avance < 0) {
-                avance = 0;
-                for (const QChar c : aQString(std::string_view(&b, 1))) avance += Avance(c);
-            }
-            ancho += avance;
+        if (!bytesMedidos_) MedirBytes();
+        if (!enSesentaycuatroavos_) {
+            qreal ancho = 0;
+            for (const char b : cp1252) ancho += porByte_[static_cast<unsigned char>(b)];
+            return int(std::ceil(ancho - 0.01));
         }
-        return int(std::ceil(ancho - 0.01));
+        std::int64_t ancho = 0;
+        for (const char b : cp1252) ancho += sesentaycuatroavos_[static_cast<unsigned char>(b)];
+        return int(std::ceil(double(ancho) / 64 - 0.01));
     }
 
 private:
@@ -67,15 +69,28 @@ private:
         return avance;
     }
 
+    void MedirBytes() {
+        bytesMedidos_ = true;
+        enSesentaycuatroavos_ = true;
+        for (int b = 0; b < 256; ++b) {
+            const char byte = char(b);
+            float avance = 0;
+            for (const QChar c : aQString(std::string_view(&byte, 1))) avance += Avance(c);
+            porByte_[std::size_t(b)] = avance;
+            const double enSesentaycuatroavos = double(avance) * 64;
+            sesentaycuatroavos_[std::size_t(b)] = std::int32_t(std::lround(enSesentaycuatroavos));
+            if (enSesentaycuatroavos != std::round(enSesentaycuatroavos)) {
+                enSesentaycuatroavos_ = false;
+            }
+        }
+    }
+
     QFontMetricsF fm_;
     std::vector<float> avances_;
-    std::array<float, 256> porByte_ = MarcasSinMedir();
-
-    static std::array<float, 256> MarcasSinMedir() {
-        std::array<float, 256> a;
-        a.fill(-1.0f);
-        return a;
-    }
+    bool bytesMedidos_ = false;
+    std::array<float, 256> porByte_{};
+    std::array<std::int32_t, 256> sesentaycuatroavos_{};
+    bool enSesentaycuatroavos_ = false;
 };
 
 QString Entrada(const QListView& lista, int fila) {
