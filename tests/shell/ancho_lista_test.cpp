@@ -9,6 +9,9 @@
 #include <QTest>
 #include <cmath>
 
+#include "shell/modelo_lista.h"
+#include "shell/texto_qt.h"
+
 namespace tarvel {
 namespace {
 
@@ -89,6 +92,36 @@ TEST_F(AnchoListaTest, TheListScrollsToTheEndOfItsLongestEntry) {
     Ajustar({"D:\\a.wav"});
     QTest::qWait(10);
     EXPECT_EQ(barra->maximum(), 0);
+}
+
+// The analysis' lists are measured from their Windows-1252 bytes: the range is the one their
+// converted text gives, letters outside ASCII, a euro sign and a bold font included.
+TEST_F(AnchoListaTest, TheEnginesLinesGetTheRangeOfTheirText) {
+    const std::vector<std::vector<std::string>> casos = {
+        {},
+        {"D:\\a.wav"},
+        {"D:\\Sesiones\\Grabaci\xF3n 2009\\Toma \x80 larga.wav", "D:\\a.wav"},
+        {"D:\\x.wav", "D:\\Sesiones\\Tema uno\\Voz.wav", "D:\\Sesiones\\Tema uno\\Voz.wavi",
+         "D:\\\xC4rger \xDC"
+         "ber M\xFCnchen\\MMMM.wav"},
+    };
+    for (const bool negrita : {false, true}) {
+        QFont f = lista_.font();
+        f.setBold(negrita);
+        lista_.setFont(f);
+        for (const auto& lineas : casos) {
+            QStringList texto;
+            for (const std::string& l : lineas) texto << aQString(l);
+            const int esperado = Ajustar(texto);
+
+            const Lista motor(lineas.begin(), lineas.end());
+            ModeloLista modelo(motor);
+            lista_.setModel(&modelo);
+            AjustarAnchoLista(lista_);
+            EXPECT_EQ(AnchoLista(lista_), esperado) << texto.join(' ').toStdString();
+            lista_.setModel(&modelo_);
+        }
+    }
 }
 
 }  // namespace
