@@ -100,7 +100,7 @@ TEST_F(AnchoListaTest, TheEnginesLinesGetTheRangeOfTheirText) {
     const std::vector<std::vector<std::string>> casos = {
         {},
         {"D:\\a.wav"},
-        {"D:\\Sesiones\\Grabaci\xF3n 2009\\Toma \x80 larga.wav", "D:\\a.wav"},
+        {"D:\\a.wav", "D:\\Sesiones\\Grabaci\xF3n 2009\\Toma \x80\x97\x97\x97\x85 larga.wav"},
         {"D:\\x.wav", "D:\\Sesiones\\Tema uno\\Voz.wav", "D:\\Sesiones\\Tema uno\\Voz.wavi",
          "D:\\\xC4rger \xDC"
          "ber M\xFCnchen\\MMMM.wav"},
