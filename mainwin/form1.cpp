@@ -749,6 +749,7 @@ void Form1::AlAvance(AnalisisEnHilo::Instante& instante) {
 
 void Form1::AlTerminar(Analisis&& final, const std::vector<int>& ajustes) {
     ConservarCasillas(final, analisis_);
+    ConservarRevision(final, analisis_);
     // Swapped: the lists' models keep reading the same lists, which hold the new lines now,
     // and the old ones are freed elsewhere.
     auto viejo = std::make_shared<Analisis>(std::move(final));

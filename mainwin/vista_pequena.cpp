@@ -89,4 +89,10 @@ void ConservarCasillas(Analisis& nuevo, const Analisis& ventana) {
     nuevo.bak = ventana.bak;
 }
 
+void ConservarRevision(Analisis& nuevo, Analisis& ventana) {
+    if (nuevo.analisisRevision != ventana.analisisRevision) return;
+    nuevo.revision = std::move(ventana.revision);
+    nuevo.mapaRevision = ventana.mapaRevision;
+}
+
 }  // namespace tarvel

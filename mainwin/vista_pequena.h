@@ -36,5 +36,8 @@ void CopiarPartesLargas(Analisis& copia, const Analisis& original);
 
 // The check boxes are the person's: what they ticked while the analysis ran stays.
 void ConservarCasillas(Analisis& nuevo, const Analisis& ventana);
+// The review is the person's too: lines taken out of it or unmarked while a workflow ran stay,
+// unless that workflow built a new review.
+void ConservarRevision(Analisis& nuevo, Analisis& ventana);
 
 }  // namespace tarvel

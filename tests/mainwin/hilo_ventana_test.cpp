@@ -111,6 +111,40 @@ TEST_F(HiloVentana, ADropWhileAnAnalysisRunsIsRefused) {
     EXPECT_EQ(f.analisis().proyecto, "D:\\Q\\Suelto.vip");
 }
 
+// The review stays open while list 3's projects are read one by one: what the person unmarks or
+// takes out of it meanwhile stays so once the reading ends, unless that run built a new review.
+TEST_F(HiloVentana, WhatThePersonChangesInTheReviewDuringADoubleClickStays) {
+    Form1& f = form();
+    empezarApertura("P\\Tema.vip");
+    ASSERT_TRUE(EsperarLibre(f));
+    ASSERT_EQ(f.analisis().revision.lineas, Lista{"D:\\P\\Audio\\viejo.wav"});
+    ASSERT_EQ(f.analisis().revision.marcas, std::vector<bool>{true});
+
+    f.IntervaloCeder(0);
+    bool cambiada = false;
+    f.AlCeder([&] {
+        if (cambiada) return;
+        cambiada = true;
+        f.analisis().revision.marcas[0] = false;  // as the review's check box does
+    });
+    QListView* l3 = Control<QListView>(f, "ListProyectos");
+    const QPoint linea = l3->visualRect(l3->model()->index(0, 0)).center();
+    QTest::mouseClick(l3->viewport(), Qt::LeftButton, {}, linea);
+    QTest::mouseDClick(l3->viewport(), Qt::LeftButton, {}, linea);
+    QTest::mouseRelease(l3->viewport(), Qt::LeftButton, {}, linea);
+    ASSERT_TRUE(EsperarLibre(f));
+    ASSERT_TRUE(cambiada);
+    EXPECT_EQ(f.analisis().referenciasDelProyecto,
+              (Lista{"D:\\P\\Audio\\t2.wav", "D:\\P\\Audio\\o1.wav"}));
+    EXPECT_EQ(f.analisis().revision.marcas, std::vector<bool>{false});
+
+    // A new open builds a new review, every line marked again.
+    f.AlCeder({});
+    empezarApertura("P\\Tema.vip");
+    ASSERT_TRUE(EsperarLibre(f));
+    EXPECT_EQ(f.analisis().revision.marcas, std::vector<bool>{true});
+}
+
 TEST_F(HiloVentana, ClosingTheWindowMidRunStopsTheAnalysisAndLeavesNothingBehind) {
     Form1& f = form();
     f.IntervaloCeder(0);
