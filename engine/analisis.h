@@ -76,8 +76,7 @@ struct Analisis {
     Revision revision;
 
     // Captions the analysis writes.
-    Rotulo LabelCheck[2], LabelCount[2], LabelAdd[2], LabelErase[2];
-    Rotulo TextEncontrados;
+    Rotulo LabelCheck[2], LabelCount[2];
     std::string revisionLabelErase;  // ParaBorrar.LabelErase
 
     Visibilidad visible;

@@ -110,7 +110,7 @@ void reiniciar(Contexto& c) {
     e.LabelCount[0].visible = e.LabelCount[1].visible = false;
     v.ListVip = false;
     e.referenciasDelProyecto.clear();
-    e.LabelAdd[0].visible = e.LabelAdd[1].visible = false;
+    c.pantalla.paso(pasos::Reiniciado{});
     v.ListUtilizados = false;
     e.referenciasUsadas.clear();
     e.referenciasUsadasIncompletas = false;
@@ -120,7 +120,6 @@ void reiniciar(Contexto& c) {
     v.ListBorrar = false;
     e.noUtilizados.clear();
     e.LabelCheck[0].visible = e.LabelCheck[1].visible = false;
-    e.LabelErase[0].visible = e.LabelErase[1].visible = false;
     v.ListProyectos = true;
     v.cmdCancelar = v.cmdPerdidos = v.CommandBorrado = false;
     v.ListPath = false;
@@ -130,7 +129,7 @@ void reiniciar(Contexto& c) {
     e.TimeDeco.texto.clear();
     e.TextLapsoTotal.texto.clear();
     e.crono = 0;
-    c.pantalla.paso(Paso::descodificacionTermina);
+    c.pantalla.paso(pasos::DescodificacionTermina{});
 }
 
 void mostrarProyectosEncontrados(Analisis& e) {
@@ -182,7 +181,7 @@ bool AbrirProyecto(Contexto& ventana, std::string_view archivo) {
             true);
         return false;
     }
-    c.pantalla.paso(Paso::descodificacionEmpieza);
+    c.pantalla.paso(pasos::DescodificacionEmpieza{});
     e.proyecto = archivo;
     e.nombreProyecto = Obtener_Nombre_Archivo(e.proyecto);
     e.carpetaProyecto = CarpetaDeProyecto(c, e.proyecto);
@@ -201,7 +200,7 @@ bool AbrirProyecto(Contexto& ventana, std::string_view archivo) {
             c.pantalla.relojLap(false);
             v.LabelAviso = v.XP_ProgressBar1 = v.cmdCancelar = false;
             v.cmdReset = true;
-            c.pantalla.paso(Paso::descodificacionTermina);
+            c.pantalla.paso(pasos::DescodificacionTermina{});
             return true;
         }
     } else {
@@ -238,7 +237,7 @@ bool AbrirProyecto(Contexto& ventana, std::string_view archivo) {
     avisarProtecciones(c);
 
     v.cmdReset = true;
-    c.pantalla.paso(Paso::descodificacionTermina);
+    c.pantalla.paso(pasos::DescodificacionTermina{});
     return true;
 }
 
@@ -246,9 +245,8 @@ void PrepararLectura(Contexto& c) {
     Analisis& e = c.analisis;
     Visibilidad& v = e.visible;
     c.pantalla.descargarVistaPrevia();
-    for (Rotulo* par : {e.LabelCount, e.LabelAdd, e.LabelCheck, e.LabelErase}) {
-        par[0].visible = par[1].visible = false;
-    }
+    for (Rotulo* par : {e.LabelCount, e.LabelCheck}) par[0].visible = par[1].visible = false;
+    c.pantalla.paso(pasos::LecturaPreparada{});
     v.ListVip = v.ListUtilizados = v.ListBorrar = false;
     v.cmdPerdidos = v.CommandBorrado = false;
     v.cmdCancelar = true;
@@ -303,7 +301,7 @@ void DescodificarArrastrado(Contexto& c) {
     Visibilidad& v = e.visible;
     c.pantalla.mostrarTextDecode(false);
     PrepararLectura(c);
-    c.pantalla.paso(Paso::descodificacionEmpieza);
+    c.pantalla.paso(pasos::DescodificacionEmpieza{});
 
     const std::string titulo = Obtener_Nombre_Archivo(e.proyectoSoltado);
     const bool primeraLectura = e.proyecto.empty();
@@ -336,7 +334,7 @@ void DescodificarArrastrado(Contexto& c) {
     v.LabelAviso = false;
     c.pantalla.Alerta(1, ": ", false);
     v.ShapeVol = true;
-    c.pantalla.paso(Paso::descodificacionTermina);
+    c.pantalla.paso(pasos::DescodificacionTermina{});
     v.cmdReset = true;
     if (c.parada.stop_requested()) reiniciar(c);
 }
@@ -345,9 +343,9 @@ void DobleClicProyectos(Contexto& ventana, std::size_t indice) {
     SistemaArchivosCacheado fs(ventana.fs);
     Contexto c{ventana.analisis, fs, ventana.pantalla, ventana.parada};
     c.pantalla.vaciarReproductor();
-    c.pantalla.paso(Paso::descodificacionEmpieza);
+    c.pantalla.paso(pasos::DescodificacionEmpieza{});
     DescodificarSeleccionado(c, indice);
-    c.pantalla.paso(Paso::descodificacionTermina);
+    c.pantalla.paso(pasos::DescodificacionTermina{});
 }
 
 void DescodificarSeleccionado(Contexto& c, std::size_t indice) {
@@ -385,7 +383,7 @@ void DescodificarSeleccionado(Contexto& c, std::size_t indice) {
 }
 
 void Cancelar(Contexto& c) {
-    c.pantalla.paso(Paso::descodificacionTermina);
+    c.pantalla.paso(pasos::DescodificacionTermina{});
     c.analisis.visible.cmdReset = true;
     c.pantalla.descargarVistaPrevia();
 }

@@ -72,12 +72,12 @@
         <translation>Entferne Duplikat: %1</translation>
     </message>
     <message>
-        <source>Encontrados: %1 archivos perdidos o desubicados</source>
-        <translation>Gefunden: %1 fehlende oder verschobene Dateien</translation>
-    </message>
-    <message>
         <source>Archivos no utilizados: %1</source>
         <translation>Unbenutzte Dateien: %1</translation>
+    </message>
+    <message>
+        <source>Actualizando el índice de proyectos: %1</source>
+        <translation>Projektindex wird aktualisiert: %1</translation>
     </message>
     <message>
         <source>Archivos no utilizados: %1     Duplicados: %2    Total: %3</source>
@@ -92,8 +92,8 @@
         <translation>%1 Dateien in: %2 Projekten, %3 Duplikate; gesamt: %4</translation>
     </message>
     <message>
-        <source>Actualizando el índice de proyectos: %1</source>
-        <translation>Projektindex wird aktualisiert: %1</translation>
+        <source>Encontrados: %1 archivos perdidos o desubicados</source>
+        <translation>Gefunden: %1 fehlende oder verschobene Dateien</translation>
     </message>
 </context>
 <context>

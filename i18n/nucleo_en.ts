@@ -72,12 +72,12 @@
         <translation>Removing duplicate: %1</translation>
     </message>
     <message>
-        <source>Encontrados: %1 archivos perdidos o desubicados</source>
-        <translation>Found: %1 lost or misplaced files</translation>
-    </message>
-    <message>
         <source>Archivos no utilizados: %1</source>
         <translation>Unused files: %1</translation>
+    </message>
+    <message>
+        <source>Actualizando el índice de proyectos: %1</source>
+        <translation>Updating the project index: %1</translation>
     </message>
     <message>
         <source>Archivos no utilizados: %1     Duplicados: %2    Total: %3</source>
@@ -92,8 +92,8 @@
         <translation>%1 files in: %2 projects, %3 duplicates; total: %4</translation>
     </message>
     <message>
-        <source>Actualizando el índice de proyectos: %1</source>
-        <translation>Updating the project index: %1</translation>
+        <source>Encontrados: %1 archivos perdidos o desubicados</source>
+        <translation>Found: %1 lost or misplaced files</translation>
     </message>
 </context>
 <context>

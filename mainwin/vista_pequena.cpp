@@ -37,17 +37,16 @@ void CopiarPartesLargas(Analisis& copia, const Analisis& original) {
     copia.proyectosVistos = original.proyectosVistos;
 }
 
-VistaPequena TomarVista(const Analisis& e) {
-    return {e.visible,         Par(e.LabelCount), Par(e.LabelAdd), Par(e.LabelCheck),
-            Par(e.LabelErase), e.TextLapsoTotal,  e.TimeDeco};
+VistaPequena TomarVista(const Analisis& e, const VistaAnalisis& presentada) {
+    return {e.visible,        Par(e.LabelCount), Par(e.LabelCheck),
+            e.TextLapsoTotal, e.TimeDeco,        presentada};
 }
 
-void PonerVista(Analisis& e, const VistaPequena& v, bool conCuenta) {
+void PonerVista(Analisis& e, VistaAnalisis& presentada, const VistaPequena& v, bool conCuenta) {
     e.visible = v.visible;
     Poner(e.LabelCount, v.LabelCount);
-    Poner(e.LabelAdd, v.LabelAdd);
     Poner(e.LabelCheck, v.LabelCheck);
-    Poner(e.LabelErase, v.LabelErase);
+    presentada = v.presentada;
     if (conCuenta) {
         e.TextLapsoTotal = v.TextLapsoTotal;
     } else {
