@@ -329,8 +329,8 @@ void imprimirTexto(const Analisis& e, const VistaAnalisis& presentada) {
                                                            {"List1", &e.inventario},
                                                            {"UsadosPorOtros", &usadosPorOtros}};
     const std::pair<const char*, const Rotulo*> rotulos[] = {
-        {"LabelCheck(0)", &e.LabelCheck[0]},
-        {"LabelCount(0)", &e.LabelCount[0]},
+        {"LabelCheck(0)", &presentada.LabelCheck[0]},
+        {"LabelCount(0)", &presentada.LabelCount[0]},
         {"LabelAdd(0)", &presentada.LabelAdd[0]},
         {"LabelErase(0)", &presentada.LabelErase[0]},
         {"LabelErase(1)", &presentada.LabelErase[1]},

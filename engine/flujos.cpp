@@ -107,7 +107,6 @@ void reiniciar(Contexto& c) {
     c.pantalla.relojLap(false);
     c.pantalla.Alerta(0, "", false);
     v.LabelAviso = false;
-    e.LabelCount[0].visible = e.LabelCount[1].visible = false;
     v.ListVip = false;
     e.referenciasDelProyecto.clear();
     c.pantalla.paso(pasos::Reiniciado{});
@@ -119,7 +118,6 @@ void reiniciar(Contexto& c) {
     v.ListProyectosInfo = false;
     v.ListBorrar = false;
     e.noUtilizados.clear();
-    e.LabelCheck[0].visible = e.LabelCheck[1].visible = false;
     v.ListProyectos = true;
     v.cmdCancelar = v.cmdPerdidos = v.CommandBorrado = false;
     v.ListPath = false;
@@ -132,14 +130,11 @@ void reiniciar(Contexto& c) {
     c.pantalla.paso(pasos::DescodificacionTermina{});
 }
 
-void mostrarProyectosEncontrados(Analisis& e) {
-    e.LabelCheck[0] = {Rellenar(Traducir("Analisis", "Encontrados %1 proyectos en:"),
-                                {std::to_string(e.proyectos.size())}),
-                       true};
-    e.LabelCheck[1] = {e.carpetaProyecto, true};
+void mostrarProyectosEncontrados(Contexto& c) {
+    c.pantalla.paso(pasos::ProyectosListados{std::int64_t(c.analisis.proyectos.size())});
 }
 
-// Reads `ruta` into list 1 and writes its captions; `titulo` ends LabelCount(0).
+// Reads `ruta` into list 1 and reports it by `titulo`.
 bool leerListaVip(Contexto& c, const std::string& ruta, const std::string& titulo) {
     Analisis& e = c.analisis;
     e.referenciasLeidas = 0;
@@ -147,14 +142,9 @@ bool leerListaVip(Contexto& c, const std::string& ruta, const std::string& titul
     if (hallado) {
         c.pantalla.AjustarAnchoLista(e.referenciasDelProyecto);
         e.visible.ListVip = true;
-        e.LabelCount[0] = {Rellenar(Traducir("Analisis", "%1 Archivos utilizados en: %2"),
-                                    {std::to_string(e.referenciasDelProyecto.size()), titulo}),
-                           true};
-        e.LabelCount[1] = {e.carpetaProyecto, true};
-    } else {
-        e.LabelCount[0].texto = Traducir("Analisis", "No hay archivos, es un Vip MIDI.");
-        e.LabelCount[1].visible = false;
     }
+    c.pantalla.paso(
+        pasos::ProyectoLeido{hallado, std::int64_t(e.referenciasDelProyecto.size()), titulo});
     return hallado;
 }
 
@@ -209,7 +199,7 @@ bool AbrirProyecto(Contexto& ventana, std::string_view archivo) {
 
     c.pantalla.AjustarAnchoLista(e.proyectos);
     v.ListProyectos = true;
-    mostrarProyectosEncontrados(e);
+    mostrarProyectosEncontrados(c);
 
     e.referenciasDelProyecto.clear();
     c.pantalla.Alerta(1, descodificando(e.proyecto), true);
@@ -245,7 +235,6 @@ void PrepararLectura(Contexto& c) {
     Analisis& e = c.analisis;
     Visibilidad& v = e.visible;
     c.pantalla.descargarVistaPrevia();
-    for (Rotulo* par : {e.LabelCount, e.LabelCheck}) par[0].visible = par[1].visible = false;
     c.pantalla.paso(pasos::LecturaPreparada{});
     v.ListVip = v.ListUtilizados = v.ListBorrar = false;
     v.cmdPerdidos = v.CommandBorrado = false;
@@ -314,7 +303,7 @@ void DescodificarArrastrado(Contexto& c) {
     v.ListProyectos = true;
     v.ListProyectosInfo = false;
     c.pantalla.tomarFoco();
-    mostrarProyectosEncontrados(e);
+    mostrarProyectosEncontrados(c);
 
     e.referenciasDelProyecto.clear();
     c.pantalla.Alerta(1, descodificando(e.proyectoSoltado), true);
@@ -362,15 +351,13 @@ void DescodificarSeleccionado(Contexto& c, std::size_t indice) {
     v.cmdCancelar = true;
     v.ListProyectosInfo = false;
     v.ListProyectos = true;
-    mostrarProyectosEncontrados(e);
+    mostrarProyectosEncontrados(c);
 
     e.referenciasDelProyecto.clear();
     v.ListVip = false;
     c.pantalla.Alerta(1, descodificando(ruta), true);
     v.XP_ProgressBar1 = true;
-    const bool hallado = leerListaVip(c, ruta, ruta);
-    // Unlike an open, a double-click leaves LabelCount(0) hidden when it was.
-    if (hallado) e.LabelCount[0].visible = true;
+    leerListaVip(c, ruta, ruta);
 
     c.pantalla.Alerta(1, ": ", false);
     v.ListVip = true;

@@ -17,6 +17,17 @@ struct DescodificacionEmpieza {};  // projects are being read into the lists
 struct DescodificacionTermina {};  // ... no longer: the lists stand, or were cleared
 struct Reiniciado {};              // every list emptied, the analysis forgotten
 struct LecturaPreparada {};        // the lists of a project about to be read are hidden
+// List 3 stands, with this many projects.
+struct ProyectosListados {
+    std::int64_t cuantos = 0;
+};
+// A project was read into list 1: whether it named any audio, how many lines list 1 holds,
+// and what it is called by (its name or its path).
+struct ProyectoLeido {
+    bool hallado = false;
+    std::int64_t referencias = 0;
+    std::string titulo;
+};
 struct ReferenciasUsadasEmpiezan {};
 // List 2 stands: the references read, the projects that named any, the duplicates taken out.
 struct ReferenciasUsadasListas {
@@ -38,9 +49,9 @@ struct PerdidosListos {  // the lost files, headers and separators not counted
 
 using Paso =
     std::variant<pasos::DescodificacionEmpieza, pasos::DescodificacionTermina, pasos::Reiniciado,
-                 pasos::LecturaPreparada, pasos::ReferenciasUsadasEmpiezan,
-                 pasos::ReferenciasUsadasListas, pasos::NoUtilizadosListos,
-                 pasos::NoUtilizadosProtegidos, pasos::PerdidosListos>;
+                 pasos::LecturaPreparada, pasos::ProyectosListados, pasos::ProyectoLeido,
+                 pasos::ReferenciasUsadasEmpiezan, pasos::ReferenciasUsadasListas,
+                 pasos::NoUtilizadosListos, pasos::NoUtilizadosProtegidos, pasos::PerdidosListos>;
 
 class Pantalla {
 public:

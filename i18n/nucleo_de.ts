@@ -36,18 +36,6 @@
         <translation>Dekodiere: %1</translation>
     </message>
     <message>
-        <source>Encontrados %1 proyectos en:</source>
-        <translation>%1 Projekte gefunden in:</translation>
-    </message>
-    <message>
-        <source>%1 Archivos utilizados en: %2</source>
-        <translation>%1 Dateien verwendet in: %2</translation>
-    </message>
-    <message>
-        <source>No hay archivos, es un Vip MIDI.</source>
-        <translation>Keine Dateien: Es ist ein MIDI-Projekt.</translation>
-    </message>
-    <message>
         <source>Este proyecto no tiene archivos de audio</source>
         <translation>Dieses Projekt hat keine Audiodateien</translation>
     </message>
@@ -86,6 +74,18 @@
     <message>
         <source>No se han encontrado archivos no utilizados</source>
         <translation>Keine unbenutzten Dateien gefunden</translation>
+    </message>
+    <message>
+        <source>Encontrados %1 proyectos en:</source>
+        <translation>%1 Projekte gefunden in:</translation>
+    </message>
+    <message>
+        <source>%1 Archivos utilizados en: %2</source>
+        <translation>%1 Dateien verwendet in: %2</translation>
+    </message>
+    <message>
+        <source>No hay archivos, es un Vip MIDI.</source>
+        <translation>Keine Dateien: Es ist ein MIDI-Projekt.</translation>
     </message>
     <message>
         <source>%1 Archivos en: %2 proyectos, %3 duplicados; Total: %4</source>

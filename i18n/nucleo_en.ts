@@ -36,18 +36,6 @@
         <translation>Decoding: %1</translation>
     </message>
     <message>
-        <source>Encontrados %1 proyectos en:</source>
-        <translation>Found %1 projects in:</translation>
-    </message>
-    <message>
-        <source>%1 Archivos utilizados en: %2</source>
-        <translation>%1 files used in: %2</translation>
-    </message>
-    <message>
-        <source>No hay archivos, es un Vip MIDI.</source>
-        <translation>No files: it is a MIDI project.</translation>
-    </message>
-    <message>
         <source>Este proyecto no tiene archivos de audio</source>
         <translation>This project has no audio files</translation>
     </message>
@@ -86,6 +74,18 @@
     <message>
         <source>No se han encontrado archivos no utilizados</source>
         <translation>No unused files were found</translation>
+    </message>
+    <message>
+        <source>Encontrados %1 proyectos en:</source>
+        <translation>Found %1 projects in:</translation>
+    </message>
+    <message>
+        <source>%1 Archivos utilizados en: %2</source>
+        <translation>%1 files used in: %2</translation>
+    </message>
+    <message>
+        <source>No hay archivos, es un Vip MIDI.</source>
+        <translation>No files: it is a MIDI project.</translation>
     </message>
     <message>
         <source>%1 Archivos en: %2 proyectos, %3 duplicados; Total: %4</source>

@@ -628,9 +628,9 @@ void Form1::Reflejar(bool completo) {
     LabelD->setVisible(v.LabelD);
 
     const std::pair<const Rotulo*, std::array<EtiquetaClic*, 2>*> pares[4] = {
-        {analisis_.LabelCount, &LabelCount},
+        {presentada_.LabelCount.data(), &LabelCount},
         {presentada_.LabelAdd.data(), &LabelAdd},
-        {analisis_.LabelCheck, &LabelCheck},
+        {presentada_.LabelCheck.data(), &LabelCheck},
         {presentada_.LabelErase.data(), &LabelErase}};
     for (const auto& [rotulos, etiquetas] : pares) {
         for (int i = 0; i < 2; ++i) {

@@ -3,15 +3,6 @@
 namespace tarvel {
 namespace {
 
-std::array<Rotulo, 2> Par(const Rotulo (&par)[2]) {
-    return {par[0], par[1]};
-}
-
-void Poner(Rotulo (&par)[2], const std::array<Rotulo, 2>& v) {
-    par[0] = v[0];
-    par[1] = v[1];
-}
-
 // The review's lines stay with the window's copy: the person may edit them meanwhile.
 constexpr Lista Analisis::*kListasLargas[] = {
     &Analisis::referenciasDelProyecto, &Analisis::referenciasUsadas, &Analisis::proyectos,
@@ -38,14 +29,11 @@ void CopiarPartesLargas(Analisis& copia, const Analisis& original) {
 }
 
 VistaPequena TomarVista(const Analisis& e, const VistaAnalisis& presentada) {
-    return {e.visible,        Par(e.LabelCount), Par(e.LabelCheck),
-            e.TextLapsoTotal, e.TimeDeco,        presentada};
+    return {e.visible, e.TextLapsoTotal, e.TimeDeco, presentada};
 }
 
 void PonerVista(Analisis& e, VistaAnalisis& presentada, const VistaPequena& v, bool conCuenta) {
     e.visible = v.visible;
-    Poner(e.LabelCount, v.LabelCount);
-    Poner(e.LabelCheck, v.LabelCheck);
     presentada = v.presentada;
     if (conCuenta) {
         e.TextLapsoTotal = v.TextLapsoTotal;

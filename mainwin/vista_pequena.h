@@ -12,7 +12,6 @@ namespace tarvel {
 
 struct VistaPequena {
     Visibilidad visible;
-    std::array<Rotulo, 2> LabelCount, LabelCheck;
     Rotulo TextLapsoTotal, TimeDeco;
     VistaAnalisis presentada;
 };

@@ -25,6 +25,24 @@ struct Presentador {
     void operator()(const pasos::DescodificacionTermina&) {}
     void operator()(const pasos::Reiniciado&) { ocultarListas(); }
     void operator()(const pasos::LecturaPreparada&) { ocultarListas(); }
+    void operator()(const pasos::ProyectosListados& p) {
+        v.LabelCheck[0] = {Rellenar(Traducir("Analisis", "Encontrados %1 proyectos en:"),
+                                    {std::to_string(p.cuantos)}),
+                           true};
+        v.LabelCheck[1] = {e.carpetaProyecto, true};
+    }
+    void operator()(const pasos::ProyectoLeido& p) {
+        if (p.hallado) {
+            v.LabelCount[0] = {Rellenar(Traducir("Analisis", "%1 Archivos utilizados en: %2"),
+                                        {std::to_string(p.referencias), p.titulo}),
+                               true};
+            v.LabelCount[1] = {e.carpetaProyecto, true};
+        } else {
+            // The count's caption stays shown or hidden as it was.
+            v.LabelCount[0].texto = Traducir("Analisis", "No hay archivos, es un Vip MIDI.");
+            v.LabelCount[1].visible = false;
+        }
+    }
     void operator()(const pasos::ReferenciasUsadasEmpiezan&) { v.LabelAdd[0].visible = false; }
     void operator()(const pasos::ReferenciasUsadasListas& p) {
         v.LabelAdd[0] = {
@@ -60,8 +78,9 @@ struct Presentador {
     }
 
     void ocultarListas() {
-        for (auto* par : {&v.LabelAdd, &v.LabelErase})
+        for (auto* par : {&v.LabelCount, &v.LabelAdd, &v.LabelCheck, &v.LabelErase}) {
             (*par)[0].visible = (*par)[1].visible = false;
+        }
     }
 };
 

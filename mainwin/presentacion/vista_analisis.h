@@ -9,7 +9,9 @@
 namespace tarvel {
 
 struct VistaAnalisis {
+    std::array<Rotulo, 2> LabelCount;  // list 1: its count and project, and its folder
     std::array<Rotulo, 2> LabelAdd;    // list 2: the counts, and the folder analysed
+    std::array<Rotulo, 2> LabelCheck;  // list 3: how many projects, and where
     std::array<Rotulo, 2> LabelErase;  // list 4: none found, or the counts
     Rotulo TextEncontrados;            // the lost-files window's count
 };

@@ -413,8 +413,8 @@ TEST_F(ScanIdiomaTest, ALanguageTranslatesTheCaptionsAndLeavesTheListsAsTheyAre)
         ASSERT_TRUE(AbrirProyecto(c, "D:\\P\\Tema.vip"));
         ElegirIdioma(Idioma::kEspanol);
         const std::map<std::string, std::string> esperados = {
-            {"LabelCheck(0)", cp1252AUtf8(ventana.LabelCheck[0].texto)},
-            {"LabelCount(0)", cp1252AUtf8(ventana.LabelCount[0].texto)},
+            {"LabelCheck(0)", cp1252AUtf8(pantalla.presentada.LabelCheck[0].texto)},
+            {"LabelCount(0)", cp1252AUtf8(pantalla.presentada.LabelCount[0].texto)},
             {"LabelAdd(0)", cp1252AUtf8(pantalla.presentada.LabelAdd[0].texto)},
             {"LabelErase(0)", cp1252AUtf8(pantalla.presentada.LabelErase[0].texto)},
             {"LabelErase(1)", cp1252AUtf8(pantalla.presentada.LabelErase[1].texto)},

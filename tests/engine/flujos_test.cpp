@@ -87,12 +87,12 @@ protected:
 TEST_F(FlujosTest, OpenBuildsEveryListAndEndsIdle) {
     ASSERT_TRUE(AbrirProyecto(c, "D:\\P\\Tema.vip"));
     EXPECT_EQ(e.proyectos, (Lineas{"1 --> D:\\P\\Otro.vip", "2 --> D:\\P\\Tema.vip"}));
-    EXPECT_EQ(e.LabelCheck[0].texto, "Encontrados 2 proyectos en:");
-    EXPECT_EQ(e.LabelCheck[1].texto, "D:\\P\\");
+    EXPECT_EQ(p.presentada.LabelCheck[0].texto, "Encontrados 2 proyectos en:");
+    EXPECT_EQ(p.presentada.LabelCheck[1].texto, "D:\\P\\");
     EXPECT_EQ(e.referenciasDelProyecto,
               (Lineas{"D:\\P\\Audio\\t1.wav", "D:\\P\\Audio\\t2.wav", "D:\\P\\Falta.wav"}));
-    EXPECT_EQ(e.LabelCount[0].texto, "3 Archivos utilizados en: Tema.vip");
-    EXPECT_EQ(e.LabelCount[1].texto, "D:\\P\\");
+    EXPECT_EQ(p.presentada.LabelCount[0].texto, "3 Archivos utilizados en: Tema.vip");
+    EXPECT_EQ(p.presentada.LabelCount[1].texto, "D:\\P\\");
     EXPECT_EQ(e.referenciasUsadas,
               (Lineas{"1 --> D:\\P\\Otro.vip", "D:\\P\\Audio\\t2.wav", "D:\\P\\Audio\\o1.wav",
                       "2 --> D:\\P\\Tema.vip", "D:\\P\\Audio\\t1.wav", "D:\\P\\Falta.wav"}));
@@ -261,8 +261,8 @@ TEST_F(FlujosTest, DropOfOneProjectAddsItsFolderOnlyOnTheFirstRead) {
     SoltarEnProyectos(c, {"D:\\P\\Tema.vip"});
     EXPECT_EQ(e.proyectos, (Lineas{"1 --> D:\\P\\Tema.vip", "1 --> D:\\P\\Otro.vip",
                                    "2 --> D:\\P\\Tema.vip", "3 --> D:\\P\\Tema_BAK.vip"}));
-    EXPECT_EQ(e.LabelCheck[0].texto, "Encontrados 4 proyectos en:");
-    EXPECT_EQ(e.LabelCount[0].texto, "3 Archivos utilizados en: Tema.vip");
+    EXPECT_EQ(p.presentada.LabelCheck[0].texto, "Encontrados 4 proyectos en:");
+    EXPECT_EQ(p.presentada.LabelCount[0].texto, "3 Archivos utilizados en: Tema.vip");
     EXPECT_EQ(e.proyecto, "D:\\P\\Tema.vip");
     EXPECT_EQ(e.proyectoSoltado, "D:\\P\\Tema.vip");
     EXPECT_EQ(e.referenciasUsadas.front(), "1 --> D:\\P\\Tema.vip");
@@ -314,8 +314,8 @@ TEST_F(FlujosTest, DoubleClickReadsOnlyThatProject) {
 
     DobleClicProyectos(c, 0);
     EXPECT_EQ(e.referenciasDelProyecto, (Lineas{"D:\\P\\Audio\\t2.wav", "D:\\P\\Audio\\o1.wav"}));
-    EXPECT_EQ(e.LabelCount[0].texto, "2 Archivos utilizados en: D:\\P\\Otro.vip");
-    EXPECT_TRUE(e.LabelCount[0].visible && e.LabelCount[1].visible);
+    EXPECT_EQ(p.presentada.LabelCount[0].texto, "2 Archivos utilizados en: D:\\P\\Otro.vip");
+    EXPECT_TRUE(p.presentada.LabelCount[0].visible && p.presentada.LabelCount[1].visible);
     EXPECT_EQ(e.referenciasUsadas, lista2);
     EXPECT_EQ(e.noUtilizados, lista4);
     EXPECT_EQ(p.vaciados, 1);
@@ -325,8 +325,8 @@ TEST_F(FlujosTest, DoubleClickReadsOnlyThatProject) {
     DobleClicProyectos(c, 2);
     EXPECT_TRUE(e.referenciasDelProyecto.empty());
     EXPECT_TRUE(e.visible.ListVip);
-    EXPECT_EQ(e.LabelCount[0].texto, "No hay archivos, es un Vip MIDI.");
-    EXPECT_FALSE(e.LabelCount[1].visible);
+    EXPECT_EQ(p.presentada.LabelCount[0].texto, "No hay archivos, es un Vip MIDI.");
+    EXPECT_FALSE(p.presentada.LabelCount[1].visible);
     EXPECT_TRUE(e.visible.CommandBorrado && e.visible.cmdPerdidos);
 
     DobleClicProyectos(c, 99);  // no such line: nothing read, nothing broken
@@ -400,18 +400,15 @@ TEST_F(FlujosIdiomaTest, CaptionsAndWarningsSpeakTheLanguageAndListsStayAsTheyAr
     const auto rotulo = [](Rotulo Analisis::*r) {
         return Texto([r](const Vista& v) { return (v.estado.*r).texto; });
     };
-    const auto primero = [](Rotulo(Analisis::*par)[2]) {
-        return Texto([par](const Vista& v) { return (v.estado.*par)[0].texto; });
-    };
     const struct {
         const char* que;
         Texto texto;
         std::string espanol, aleman;
     } casos[] = {
-        {"LabelCheck(0)", primero(&Analisis::LabelCheck),
+        {"LabelCheck(0)", [](const Vista& v) { return v.presentada.LabelCheck[0].texto; },
          "Encontrados 2 proyectos en:", "2 Projekte gefunden in:"},
-        {"LabelCount(0)", primero(&Analisis::LabelCount), "3 Archivos utilizados en: Tema.vip",
-         "3 Dateien verwendet in: Tema.vip"},
+        {"LabelCount(0)", [](const Vista& v) { return v.presentada.LabelCount[0].texto; },
+         "3 Archivos utilizados en: Tema.vip", "3 Dateien verwendet in: Tema.vip"},
         {"LabelAdd(0)", [](const Vista& v) { return v.presentada.LabelAdd[0].texto; },
          "5 Archivos en: 2 proyectos, 1 duplicados; Total: 4",
          "5 Dateien in: 2 Projekten, 1 Duplikate; gesamt: 4"},
