@@ -38,6 +38,7 @@
 #include "engine/texto.h"
 #include "engine/traduccion.h"
 #include "engine/unidades.h"
+#include "mainwin/presentacion/presentador.h"
 #include "tarvel_version.h"
 
 namespace {
@@ -250,12 +251,15 @@ std::optional<std::string> rutaDos(const std::string& argumento, const MapaUnida
 }
 
 // Shows the status text on the terminal now and then; quiet when standard error is not one.
+// The captions the window would show follow the workflow's steps, as in the window.
 class PantallaConsola : public Pantalla {
 public:
 #ifdef _WIN32
-    PantallaConsola() : terminal_(::_isatty(::_fileno(stderr))) {}
+    explicit PantallaConsola(const Analisis& e)
+        : terminal_(::_isatty(::_fileno(stderr))), analisis_(e) {}
 #else
-    PantallaConsola() : terminal_(::isatty(STDERR_FILENO)) {}
+    explicit PantallaConsola(const Analisis& e)
+        : terminal_(::isatty(STDERR_FILENO)), analisis_(e) {}
 #endif
     ~PantallaConsola() override {
         if (escrito_) std::fputs("\r\033[K", stderr);
@@ -278,9 +282,14 @@ public:
         escrito_ = true;
     }
 
+    void paso(const Paso& paso) override {
+        Presentar(paso, analisis_, presentada);
+    }
+
     std::string ultimoAviso;
     // Each line of the warnings the status box showed, once, in the order first shown.
     Lista avisos;
+    VistaAnalisis presentada;
 
 private:
     static constexpr int kColorAviso = 3;
@@ -297,6 +306,7 @@ private:
     }
 
     bool terminal_;
+    const Analisis& analisis_;
     bool escrito_ = false;
     std::uint64_t cesiones_ = 0;
     std::chrono::steady_clock::time_point ultima_{};
@@ -304,7 +314,7 @@ private:
 
 // The main window's lists and captions under their control names, one line each, and the
 // files that only projects of other folders use, once for every such project.
-void imprimirTexto(const Analisis& e) {
+void imprimirTexto(const Analisis& e, const VistaAnalisis& presentada) {
     Lista usadosPorOtros;
     if (e.indice) {
         for (const auto& [archivo, proyectos] : e.indice->usadosPorOtros) {
@@ -319,9 +329,12 @@ void imprimirTexto(const Analisis& e) {
                                                            {"List1", &e.inventario},
                                                            {"UsadosPorOtros", &usadosPorOtros}};
     const std::pair<const char*, const Rotulo*> rotulos[] = {
-        {"LabelCheck(0)", &e.LabelCheck[0]}, {"LabelCount(0)", &e.LabelCount[0]},
-        {"LabelAdd(0)", &e.LabelAdd[0]},     {"LabelErase(0)", &e.LabelErase[0]},
-        {"LabelErase(1)", &e.LabelErase[1]}, {"TextEncontrados", &e.TextEncontrados}};
+        {"LabelCheck(0)", &presentada.LabelCheck[0]},
+        {"LabelCount(0)", &presentada.LabelCount[0]},
+        {"LabelAdd(0)", &presentada.LabelAdd[0]},
+        {"LabelErase(0)", &presentada.LabelErase[0]},
+        {"LabelErase(1)", &presentada.LabelErase[1]},
+        {"TextEncontrados", &presentada.TextEncontrados}};
     for (const auto& [nombre, lista] : listas) {
         std::cout << "== " << nombre << " ==\n";
         for (const auto& linea : *lista) std::cout << cp1252AUtf8(linea) << '\n';
@@ -423,8 +436,9 @@ int main(int argc, char** argv) {
     }
     int salida = 0;
     Lista avisos;
+    VistaAnalisis presentada;
     {
-        PantallaConsola pantalla;
+        PantallaConsola pantalla(estado);
         Contexto c{estado, fs, pantalla};
         if (orden->abrir) {
             if (!AbrirProyecto(c, rutas.front())) {
@@ -436,6 +450,7 @@ int main(int argc, char** argv) {
             salida = 1;
         }
         avisos = std::move(pantalla.avisos);
+        presentada = std::move(pantalla.presentada);
     }
     for (const std::string& aviso : estado.avisosIndice) std::cerr << cp1252AUtf8(aviso) << '\n';
     const std::string ilegible = Traducir("TarvelScan", "No se pudo leer el proyecto: %1");
@@ -452,7 +467,7 @@ int main(int argc, char** argv) {
     if (orden->json) {
         EscribirJson(std::cout, ResumirAnalisis(estado, fs, avisos));
     } else {
-        imprimirTexto(estado);
+        imprimirTexto(estado, presentada);
     }
     std::cout.flush();
     return std::cout.good() ? 0 : 3;

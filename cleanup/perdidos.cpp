@@ -5,6 +5,8 @@
 #include "cleanup/core/motivo.h"
 #include "cleanup/core/perdidos.h"
 #include "cleanup/piezas.h"
+#include "engine/inventario.h"
+#include "mainwin/presentacion/presentador.h"
 #include "shell/acoples.h"
 #include "shell/ajustes.h"
 #include "shell/ancho_lista.h"
@@ -53,7 +55,7 @@ Perdidos::Perdidos(RegistroVentanas& registro)
 void Perdidos::Refrescar() {
     modelo_->Sincronizar(true);
     AjustarAnchoLista(*ListPerdidos);
-    TextEncontrados->setText(aQString(form_.analisis().TextEncontrados.texto));
+    TextEncontrados->setText(aQString(TextoEncontrados(ContarPerdidos(form_.analisis().perdidos))));
 }
 
 void Perdidos::cmdLog_Click() {

@@ -75,9 +75,7 @@ struct Analisis {
     Lista perdidos;
     Revision revision;
 
-    // Captions the analysis writes.
-    Rotulo LabelCheck[2], LabelCount[2], LabelAdd[2], LabelErase[2];
-    Rotulo TextEncontrados;
+    // The review window's caption.
     std::string revisionLabelErase;  // ParaBorrar.LabelErase
 
     Visibilidad visible;

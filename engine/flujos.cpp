@@ -107,10 +107,9 @@ void reiniciar(Contexto& c) {
     c.pantalla.relojLap(false);
     c.pantalla.Alerta(0, "", false);
     v.LabelAviso = false;
-    e.LabelCount[0].visible = e.LabelCount[1].visible = false;
     v.ListVip = false;
     e.referenciasDelProyecto.clear();
-    e.LabelAdd[0].visible = e.LabelAdd[1].visible = false;
+    c.pantalla.paso(pasos::Reiniciado{});
     v.ListUtilizados = false;
     e.referenciasUsadas.clear();
     e.referenciasUsadasIncompletas = false;
@@ -119,8 +118,6 @@ void reiniciar(Contexto& c) {
     v.ListProyectosInfo = false;
     v.ListBorrar = false;
     e.noUtilizados.clear();
-    e.LabelCheck[0].visible = e.LabelCheck[1].visible = false;
-    e.LabelErase[0].visible = e.LabelErase[1].visible = false;
     v.ListProyectos = true;
     v.cmdCancelar = v.cmdPerdidos = v.CommandBorrado = false;
     v.ListPath = false;
@@ -130,17 +127,14 @@ void reiniciar(Contexto& c) {
     e.TimeDeco.texto.clear();
     e.TextLapsoTotal.texto.clear();
     e.crono = 0;
-    c.pantalla.paso(Paso::descodificacionTermina);
+    c.pantalla.paso(pasos::DescodificacionTermina{});
 }
 
-void mostrarProyectosEncontrados(Analisis& e) {
-    e.LabelCheck[0] = {Rellenar(Traducir("Analisis", "Encontrados %1 proyectos en:"),
-                                {std::to_string(e.proyectos.size())}),
-                       true};
-    e.LabelCheck[1] = {e.carpetaProyecto, true};
+void mostrarProyectosEncontrados(Contexto& c) {
+    c.pantalla.paso(pasos::ProyectosListados{std::int64_t(c.analisis.proyectos.size())});
 }
 
-// Reads `ruta` into list 1 and writes its captions; `titulo` ends LabelCount(0).
+// Reads `ruta` into list 1 and reports it by `titulo`.
 bool leerListaVip(Contexto& c, const std::string& ruta, const std::string& titulo) {
     Analisis& e = c.analisis;
     e.referenciasLeidas = 0;
@@ -148,14 +142,9 @@ bool leerListaVip(Contexto& c, const std::string& ruta, const std::string& titul
     if (hallado) {
         c.pantalla.AjustarAnchoLista(e.referenciasDelProyecto);
         e.visible.ListVip = true;
-        e.LabelCount[0] = {Rellenar(Traducir("Analisis", "%1 Archivos utilizados en: %2"),
-                                    {std::to_string(e.referenciasDelProyecto.size()), titulo}),
-                           true};
-        e.LabelCount[1] = {e.carpetaProyecto, true};
-    } else {
-        e.LabelCount[0].texto = Traducir("Analisis", "No hay archivos, es un Vip MIDI.");
-        e.LabelCount[1].visible = false;
     }
+    c.pantalla.paso(
+        pasos::ProyectoLeido{hallado, std::int64_t(e.referenciasDelProyecto.size()), titulo});
     return hallado;
 }
 
@@ -182,7 +171,7 @@ bool AbrirProyecto(Contexto& ventana, std::string_view archivo) {
             true);
         return false;
     }
-    c.pantalla.paso(Paso::descodificacionEmpieza);
+    c.pantalla.paso(pasos::DescodificacionEmpieza{});
     e.proyecto = archivo;
     e.nombreProyecto = Obtener_Nombre_Archivo(e.proyecto);
     e.carpetaProyecto = CarpetaDeProyecto(c, e.proyecto);
@@ -201,7 +190,7 @@ bool AbrirProyecto(Contexto& ventana, std::string_view archivo) {
             c.pantalla.relojLap(false);
             v.LabelAviso = v.XP_ProgressBar1 = v.cmdCancelar = false;
             v.cmdReset = true;
-            c.pantalla.paso(Paso::descodificacionTermina);
+            c.pantalla.paso(pasos::DescodificacionTermina{});
             return true;
         }
     } else {
@@ -210,7 +199,7 @@ bool AbrirProyecto(Contexto& ventana, std::string_view archivo) {
 
     c.pantalla.AjustarAnchoLista(e.proyectos);
     v.ListProyectos = true;
-    mostrarProyectosEncontrados(e);
+    mostrarProyectosEncontrados(c);
 
     e.referenciasDelProyecto.clear();
     c.pantalla.Alerta(1, descodificando(e.proyecto), true);
@@ -238,7 +227,7 @@ bool AbrirProyecto(Contexto& ventana, std::string_view archivo) {
     avisarProtecciones(c);
 
     v.cmdReset = true;
-    c.pantalla.paso(Paso::descodificacionTermina);
+    c.pantalla.paso(pasos::DescodificacionTermina{});
     return true;
 }
 
@@ -246,9 +235,7 @@ void PrepararLectura(Contexto& c) {
     Analisis& e = c.analisis;
     Visibilidad& v = e.visible;
     c.pantalla.descargarVistaPrevia();
-    for (Rotulo* par : {e.LabelCount, e.LabelAdd, e.LabelCheck, e.LabelErase}) {
-        par[0].visible = par[1].visible = false;
-    }
+    c.pantalla.paso(pasos::LecturaPreparada{});
     v.ListVip = v.ListUtilizados = v.ListBorrar = false;
     v.cmdPerdidos = v.CommandBorrado = false;
     v.cmdCancelar = true;
@@ -303,7 +290,7 @@ void DescodificarArrastrado(Contexto& c) {
     Visibilidad& v = e.visible;
     c.pantalla.mostrarTextDecode(false);
     PrepararLectura(c);
-    c.pantalla.paso(Paso::descodificacionEmpieza);
+    c.pantalla.paso(pasos::DescodificacionEmpieza{});
 
     const std::string titulo = Obtener_Nombre_Archivo(e.proyectoSoltado);
     const bool primeraLectura = e.proyecto.empty();
@@ -316,7 +303,7 @@ void DescodificarArrastrado(Contexto& c) {
     v.ListProyectos = true;
     v.ListProyectosInfo = false;
     c.pantalla.tomarFoco();
-    mostrarProyectosEncontrados(e);
+    mostrarProyectosEncontrados(c);
 
     e.referenciasDelProyecto.clear();
     c.pantalla.Alerta(1, descodificando(e.proyectoSoltado), true);
@@ -336,7 +323,7 @@ void DescodificarArrastrado(Contexto& c) {
     v.LabelAviso = false;
     c.pantalla.Alerta(1, ": ", false);
     v.ShapeVol = true;
-    c.pantalla.paso(Paso::descodificacionTermina);
+    c.pantalla.paso(pasos::DescodificacionTermina{});
     v.cmdReset = true;
     if (c.parada.stop_requested()) reiniciar(c);
 }
@@ -345,9 +332,9 @@ void DobleClicProyectos(Contexto& ventana, std::size_t indice) {
     SistemaArchivosCacheado fs(ventana.fs);
     Contexto c{ventana.analisis, fs, ventana.pantalla, ventana.parada};
     c.pantalla.vaciarReproductor();
-    c.pantalla.paso(Paso::descodificacionEmpieza);
+    c.pantalla.paso(pasos::DescodificacionEmpieza{});
     DescodificarSeleccionado(c, indice);
-    c.pantalla.paso(Paso::descodificacionTermina);
+    c.pantalla.paso(pasos::DescodificacionTermina{});
 }
 
 void DescodificarSeleccionado(Contexto& c, std::size_t indice) {
@@ -364,15 +351,13 @@ void DescodificarSeleccionado(Contexto& c, std::size_t indice) {
     v.cmdCancelar = true;
     v.ListProyectosInfo = false;
     v.ListProyectos = true;
-    mostrarProyectosEncontrados(e);
+    mostrarProyectosEncontrados(c);
 
     e.referenciasDelProyecto.clear();
     v.ListVip = false;
     c.pantalla.Alerta(1, descodificando(ruta), true);
     v.XP_ProgressBar1 = true;
-    const bool hallado = leerListaVip(c, ruta, ruta);
-    // Unlike an open, a double-click leaves LabelCount(0) hidden when it was.
-    if (hallado) e.LabelCount[0].visible = true;
+    leerListaVip(c, ruta, ruta);
 
     c.pantalla.Alerta(1, ": ", false);
     v.ListVip = true;
@@ -385,7 +370,7 @@ void DescodificarSeleccionado(Contexto& c, std::size_t indice) {
 }
 
 void Cancelar(Contexto& c) {
-    c.pantalla.paso(Paso::descodificacionTermina);
+    c.pantalla.paso(pasos::DescodificacionTermina{});
     c.analisis.visible.cmdReset = true;
     c.pantalla.descargarVistaPrevia();
 }

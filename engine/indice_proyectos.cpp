@@ -219,13 +219,8 @@ void ProtegerConIndice(Contexto& c) {
         // List 4's caption, as a deletion leaves it: the files taken out no longer count.
         const std::int64_t duplicados = e.noUtilizadosContados - antes;
         e.noUtilizadosContados -= std::int64_t(usados.size());
-        if (e.noUtilizados.empty()) {
-            e.LabelErase[0] = {TextoNingunNoUtilizado(), true};
-            e.LabelErase[1] = {TextoNoUtilizados(0), false};
-        } else {
-            e.LabelErase[1].texto = TextoNoUtilizados(e.noUtilizadosContados, duplicados,
-                                                      std::int64_t(e.noUtilizados.size()));
-        }
+        c.pantalla.paso(pasos::NoUtilizadosProtegidos{e.noUtilizadosContados, duplicados,
+                                                      std::int64_t(e.noUtilizados.size())});
         Avisar(e, Rellenar(Traducir("Analisis",
                                     "%1 archivos los usan proyectos de otras "
                                     "carpetas: no se ofrecen para borrar"),

@@ -319,15 +319,7 @@ void BuscarNoUtilizados(Contexto& c, const Lista& otrosUsados) {
         },
         ceder);
 
-    e.LabelErase[0].visible = false;
-    if (e.noUtilizadosContados < 1) {
-        e.LabelErase[0] = {TextoNingunNoUtilizado(), true};
-        e.LabelErase[1] = {TextoNoUtilizados(e.noUtilizadosContados), false};
-    } else {
-        e.LabelErase[1] = {TextoNoUtilizados(e.noUtilizadosContados, duplicados,
-                                             e.noUtilizadosContados - duplicados),
-                           true};
-    }
+    c.pantalla.paso(pasos::NoUtilizadosListos{e.noUtilizadosContados, duplicados});
     CopiarListBorrados(c);
 }
 
@@ -353,24 +345,12 @@ void BuscarPerdidos(Contexto& c) {
         [&](std::size_t, const std::string&, bool) { c.pantalla.ceder(); }, ceder);
     c.pantalla.AjustarAnchoLista(e.perdidos);
     const std::int64_t perdidos = ContarPerdidos(e.perdidos);
-    e.TextEncontrados.texto =
-        Rellenar(Traducir("Analisis", "Encontrados: %1 archivos perdidos o desubicados"),
-                 {std::to_string(perdidos)});
+    c.pantalla.paso(pasos::PerdidosListos{perdidos});
     if (perdidos > 0) e.visible.cmdPerdidos = true;
 }
 
 std::string TextoNoUtilizados(std::int64_t cuantos) {
     return Rellenar(Traducir("Analisis", "Archivos no utilizados: %1"), {std::to_string(cuantos)});
-}
-
-std::string TextoNoUtilizados(std::int64_t cuantos, std::int64_t duplicados, std::int64_t total) {
-    return Rellenar(
-        Traducir("Analisis", "Archivos no utilizados: %1     Duplicados: %2    Total: %3"),
-        {std::to_string(cuantos), std::to_string(duplicados), std::to_string(total)});
-}
-
-std::string TextoNingunNoUtilizado() {
-    return Traducir("Analisis", "No se han encontrado archivos no utilizados");
 }
 
 std::int64_t ContarPerdidos(const Lista& perdidos) {

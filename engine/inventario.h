@@ -50,11 +50,8 @@ void BuscarNoUtilizados(Contexto& c, const Lista& otrosUsados = {});
 // The references of list 2 that name no plain file, grouped by project, into Analisis::perdidos.
 void BuscarPerdidos(Contexto& c);
 
-// List 4's captions, in the person's language: the count alone, the count with the
-// duplicates taken out and what is left, and the one shown when there is none.
+// The count of unused files alone, in the person's language, as the review shows it.
 std::string TextoNoUtilizados(std::int64_t cuantos);
-std::string TextoNoUtilizados(std::int64_t cuantos, std::int64_t duplicados, std::int64_t total);
-std::string TextoNingunNoUtilizado();
 
 // The lost files of the lost-files list: its lines less the project headers and separators.
 std::int64_t ContarPerdidos(const Lista& perdidos);

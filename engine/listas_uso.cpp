@@ -17,12 +17,11 @@ void LlenarListUtilizados(Contexto& c) {
     DescodificarProyectos(c);
     c.pantalla.AjustarAnchoLista(e.referenciasUsadas);
     e.visible.ListUtilizados = true;
-    e.LabelAdd[0].visible = e.LabelAdd[1].visible = true;
 }
 
 void DescodificarProyectos(Contexto& c) {
     Analisis& e = c.analisis;
-    e.LabelAdd[0].visible = false;
+    c.pantalla.paso(pasos::ReferenciasUsadasEmpiezan{});
     std::int64_t siguiente = 1;
     std::int64_t proyectos = 0;
     c.pantalla.mostrarTextDecode(true);
@@ -67,12 +66,7 @@ void DescodificarProyectos(Contexto& c) {
     }
 
     c.pantalla.mostrarTextDecode(false);
-    e.LabelAdd[0].texto =
-        Rellenar(Traducir("Analisis", "%1 Archivos en: %2 proyectos, %3 duplicados; Total: %4"),
-                 {std::to_string(e.referenciasLeidas), std::to_string(proyectos),
-                  std::to_string(duplicados), std::to_string(e.referenciasLeidas - duplicados)});
-    e.LabelAdd[1].texto = e.carpetaProyecto;
-    e.LabelAdd[0].visible = e.LabelAdd[1].visible = true;
+    c.pantalla.paso(pasos::ReferenciasUsadasListas{e.referenciasLeidas, proyectos, duplicados});
 }
 
 }  // namespace tarvel

@@ -10,7 +10,7 @@ namespace tarvel {
 void LlenarListUtilizados(Contexto& c);
 
 // Reads the projects (skipping "_BAK" lines unless Analisis::bak), removes repeated paths unless
-// the reading was cancelled, and writes the counts caption LabelAdd(0).
+// the reading was cancelled, and reports what it counted as a step.
 void DescodificarProyectos(Contexto& c);
 
 }  // namespace tarvel

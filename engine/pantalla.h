@@ -5,15 +5,53 @@
 
 #include <cstdint>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace tarvel {
 
-// Steps of a workflow that the window tracks for itself.
-enum class Paso {
-    descodificacionEmpieza,  // projects are being read into the lists
-    descodificacionTermina,  // ... no longer: the lists stand, or were cleared
+// Steps of a workflow: what it just did, with the counts that the screen may show. The window
+// tracks the reading for itself; a presenter turns the rest into captions.
+namespace pasos {
+struct DescodificacionEmpieza {};  // projects are being read into the lists
+struct DescodificacionTermina {};  // ... no longer: the lists stand, or were cleared
+struct Reiniciado {};              // every list emptied, the analysis forgotten
+struct LecturaPreparada {};        // the lists of a project about to be read are hidden
+// List 3 stands, with this many projects.
+struct ProyectosListados {
+    std::int64_t cuantos = 0;
 };
+// A project was read into list 1: whether it named any audio, how many lines list 1 holds,
+// and what it is called by (its name or its path).
+struct ProyectoLeido {
+    bool hallado = false;
+    std::int64_t referencias = 0;
+    std::string titulo;
+};
+struct ReferenciasUsadasEmpiezan {};
+// List 2 stands: the references read, the projects that named any, the duplicates taken out.
+struct ReferenciasUsadasListas {
+    std::int64_t leidas = 0, proyectos = 0, duplicados = 0;
+};
+// List 4 stands: the unused files counted, and the duplicates taken out of them.
+struct NoUtilizadosListos {
+    std::int64_t contados = 0, duplicados = 0;
+};
+// The index took files other folders' projects use out of list 4: the unused files counted
+// less those, the duplicates that had been taken out, and the lines left.
+struct NoUtilizadosProtegidos {
+    std::int64_t contados = 0, duplicados = 0, quedan = 0;
+};
+struct PerdidosListos {  // the lost files, headers and separators not counted
+    std::int64_t cuantos = 0;
+};
+}  // namespace pasos
+
+using Paso =
+    std::variant<pasos::DescodificacionEmpieza, pasos::DescodificacionTermina, pasos::Reiniciado,
+                 pasos::LecturaPreparada, pasos::ProyectosListados, pasos::ProyectoLeido,
+                 pasos::ReferenciasUsadasEmpiezan, pasos::ReferenciasUsadasListas,
+                 pasos::NoUtilizadosListos, pasos::NoUtilizadosProtegidos, pasos::PerdidosListos>;
 
 class Pantalla {
 public:
@@ -40,7 +78,7 @@ public:
     virtual void cederEnEspera() { ceder(); }
 
     // --- What only the window can do; the workflows call these at their steps ---
-    virtual void paso(Paso paso) { (void)paso; }
+    virtual void paso(const Paso& paso) { (void)paso; }
     // Shows or hides the status box TextDecode, keeping its text and colour.
     virtual void mostrarTextDecode(bool visible) { (void)visible; }
     // Unloads the preview windows PlayList, SA, InfoFile and Player.

@@ -36,18 +36,6 @@
         <translation>Dekodiere: %1</translation>
     </message>
     <message>
-        <source>Encontrados %1 proyectos en:</source>
-        <translation>%1 Projekte gefunden in:</translation>
-    </message>
-    <message>
-        <source>%1 Archivos utilizados en: %2</source>
-        <translation>%1 Dateien verwendet in: %2</translation>
-    </message>
-    <message>
-        <source>No hay archivos, es un Vip MIDI.</source>
-        <translation>Keine Dateien: Es ist ein MIDI-Projekt.</translation>
-    </message>
-    <message>
         <source>Este proyecto no tiene archivos de audio</source>
         <translation>Dieses Projekt hat keine Audiodateien</translation>
     </message>
@@ -72,12 +60,12 @@
         <translation>Entferne Duplikat: %1</translation>
     </message>
     <message>
-        <source>Encontrados: %1 archivos perdidos o desubicados</source>
-        <translation>Gefunden: %1 fehlende oder verschobene Dateien</translation>
-    </message>
-    <message>
         <source>Archivos no utilizados: %1</source>
         <translation>Unbenutzte Dateien: %1</translation>
+    </message>
+    <message>
+        <source>Actualizando el índice de proyectos: %1</source>
+        <translation>Projektindex wird aktualisiert: %1</translation>
     </message>
     <message>
         <source>Archivos no utilizados: %1     Duplicados: %2    Total: %3</source>
@@ -88,12 +76,24 @@
         <translation>Keine unbenutzten Dateien gefunden</translation>
     </message>
     <message>
+        <source>Encontrados %1 proyectos en:</source>
+        <translation>%1 Projekte gefunden in:</translation>
+    </message>
+    <message>
+        <source>%1 Archivos utilizados en: %2</source>
+        <translation>%1 Dateien verwendet in: %2</translation>
+    </message>
+    <message>
+        <source>No hay archivos, es un Vip MIDI.</source>
+        <translation>Keine Dateien: Es ist ein MIDI-Projekt.</translation>
+    </message>
+    <message>
         <source>%1 Archivos en: %2 proyectos, %3 duplicados; Total: %4</source>
         <translation>%1 Dateien in: %2 Projekten, %3 Duplikate; gesamt: %4</translation>
     </message>
     <message>
-        <source>Actualizando el índice de proyectos: %1</source>
-        <translation>Projektindex wird aktualisiert: %1</translation>
+        <source>Encontrados: %1 archivos perdidos o desubicados</source>
+        <translation>Gefunden: %1 fehlende oder verschobene Dateien</translation>
     </message>
 </context>
 <context>

@@ -36,18 +36,6 @@
         <translation>Decoding: %1</translation>
     </message>
     <message>
-        <source>Encontrados %1 proyectos en:</source>
-        <translation>Found %1 projects in:</translation>
-    </message>
-    <message>
-        <source>%1 Archivos utilizados en: %2</source>
-        <translation>%1 files used in: %2</translation>
-    </message>
-    <message>
-        <source>No hay archivos, es un Vip MIDI.</source>
-        <translation>No files: it is a MIDI project.</translation>
-    </message>
-    <message>
         <source>Este proyecto no tiene archivos de audio</source>
         <translation>This project has no audio files</translation>
     </message>
@@ -72,12 +60,12 @@
         <translation>Removing duplicate: %1</translation>
     </message>
     <message>
-        <source>Encontrados: %1 archivos perdidos o desubicados</source>
-        <translation>Found: %1 lost or misplaced files</translation>
-    </message>
-    <message>
         <source>Archivos no utilizados: %1</source>
         <translation>Unused files: %1</translation>
+    </message>
+    <message>
+        <source>Actualizando el índice de proyectos: %1</source>
+        <translation>Updating the project index: %1</translation>
     </message>
     <message>
         <source>Archivos no utilizados: %1     Duplicados: %2    Total: %3</source>
@@ -88,12 +76,24 @@
         <translation>No unused files were found</translation>
     </message>
     <message>
+        <source>Encontrados %1 proyectos en:</source>
+        <translation>Found %1 projects in:</translation>
+    </message>
+    <message>
+        <source>%1 Archivos utilizados en: %2</source>
+        <translation>%1 files used in: %2</translation>
+    </message>
+    <message>
+        <source>No hay archivos, es un Vip MIDI.</source>
+        <translation>No files: it is a MIDI project.</translation>
+    </message>
+    <message>
         <source>%1 Archivos en: %2 proyectos, %3 duplicados; Total: %4</source>
         <translation>%1 files in: %2 projects, %3 duplicates; total: %4</translation>
     </message>
     <message>
-        <source>Actualizando el índice de proyectos: %1</source>
-        <translation>Updating the project index: %1</translation>
+        <source>Encontrados: %1 archivos perdidos o desubicados</source>
+        <translation>Found: %1 lost or misplaced files</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/flujos.h"
+#include "mainwin/presentacion/presentador.h"
 
 namespace tarvel {
 namespace {
@@ -28,10 +29,11 @@ struct Huella {
 
 class AnalisisEnHilo::PantallaHilo : public Pantalla {
 public:
-    PantallaHilo(AnalisisEnHilo& hilo, Analisis& estado, SistemaArchivos& fs,
-                 std::stop_token cierre)
+    PantallaHilo(AnalisisEnHilo& hilo, Analisis& estado, VistaAnalisis& presentada,
+                 SistemaArchivos& fs, std::stop_token cierre)
         : hilo_(hilo),
           analisis_(estado),
+          presentada_(presentada),
           fs_(fs),
           cierre_(std::move(cierre)),
           huellas_{Huella(estado.referenciasDelProyecto), Huella(estado.referenciasUsadas),
@@ -72,9 +74,14 @@ public:
         AtenderCancelar();
     }
 
-    void paso(Paso paso) override {
-        Publicar();
-        Pasar([paso](Pantalla& p) { p.paso(paso); });
+    void paso(const Paso& paso) override {
+        Presentar(paso, analisis_, presentada_);
+        // The window tracks the reading for itself.
+        if (std::holds_alternative<pasos::DescodificacionEmpieza>(paso) ||
+            std::holds_alternative<pasos::DescodificacionTermina>(paso)) {
+            Publicar();
+            Pasar([paso](Pantalla& p) { p.paso(paso); });
+        }
     }
     void cursorEspera(bool espera) override {
         Publicar();
@@ -146,7 +153,7 @@ private:
     std::uint64_t Publicar(int forzada = -1) {
         reloj_.start();
         auto instante = std::make_shared<Instante>();
-        instante->vista = TomarVista(analisis_);
+        instante->vista = TomarVista(analisis_, presentada_);
         instante->avance = std::exchange(avance_, {});
         instante->parado = cancelado_;
         for (int i = 0; i < 4; ++i) {
@@ -179,6 +186,7 @@ private:
 
     AnalisisEnHilo& hilo_;
     Analisis& analisis_;
+    VistaAnalisis& presentada_;
     SistemaArchivos& fs_;
     std::stop_token cierre_;
     Avance avance_;
@@ -206,26 +214,28 @@ AnalisisEnHilo::~AnalisisEnHilo() {
     }
 }
 
-void AnalisisEnHilo::Empezar(Analisis estado, SistemaArchivos& fs,
+void AnalisisEnHilo::Empezar(Analisis estado, VistaAnalisis presentada, SistemaArchivos& fs,
                              std::function<void(Contexto&)> flujo) {
     ++vuelta_;
     cancelar_ = std::stop_source();
     intervaloVuelta_ = intervaloMs;
     analisis_ = std::make_unique<Analisis>(std::move(estado));
+    presentada_ = std::move(presentada);
     hilo_ = std::jthread([this, &fs, flujo = std::move(flujo)](std::stop_token cierre) {
         CopiarPartesLargas(*analisis_, estadoVentana_);
         std::vector<int> ajustes;
         {
-            PantallaHilo pantalla(*this, *analisis_, fs, cierre);
+            PantallaHilo pantalla(*this, *analisis_, presentada_, fs, cierre);
             Contexto c{*analisis_, fs, pantalla, cancelar_.get_token()};
             flujo(c);
             pantalla.Terminar();
             ajustes = std::move(pantalla.ajustes);
         }
         std::shared_ptr<Analisis> final = std::move(analisis_);
-        Enviar([this, final, ajustes = std::move(ajustes)] {
+        Enviar([this, final, presentada = std::move(presentada_),
+                ajustes = std::move(ajustes)]() mutable {
             hilo_.join();
-            alTerminar_(std::move(*final), ajustes);
+            alTerminar_(std::move(*final), std::move(presentada), ajustes);
         });
     });
 }

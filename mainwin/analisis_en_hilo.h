@@ -37,7 +37,9 @@ public:
     using AlAvance = std::function<void(Instante&)>;
     // The workflow's state, and the lists of other windows (by number, see vista_pequena.h)
     // that it asked to fit to their lines: they reach those windows with the state.
-    using AlTerminar = std::function<void(Analisis&&, const std::vector<int>& ajustes)>;
+    // The captions come with it: the last snapshot may not be taken.
+    using AlTerminar =
+        std::function<void(Analisis&&, VistaAnalisis&&, const std::vector<int>& ajustes)>;
 
     // `ventana` and `estadoVentana` are the window's, used on its thread only.
     AnalisisEnHilo(Pantalla& ventana, Analisis& estadoVentana, AlAvance alAvance,
@@ -46,8 +48,9 @@ public:
     ~AnalisisEnHilo() override;
 
     // Runs `flujo` on `estado` (a CopiaLigera of the window's, completed on the workflow's
-    // thread); `fs` must outlive the run.
-    void Empezar(Analisis estado, SistemaArchivos& fs, std::function<void(Contexto&)> flujo);
+    // thread), its steps presented on `presentada`; `fs` must outlive the run.
+    void Empezar(Analisis estado, VistaAnalisis presentada, SistemaArchivos& fs,
+                 std::function<void(Contexto&)> flujo);
     // Frees `cosa` off the window's thread: long lists take milliseconds to free.
     void Desechar(std::shared_ptr<void> cosa);
     // The workflow sees the engine's cancel at its next yield.
@@ -76,6 +79,7 @@ private:
     AlTerminar alTerminar_;
 
     std::unique_ptr<Analisis> analisis_;
+    VistaAnalisis presentada_;  // the workflow's thread only, while it runs
     std::stop_source cancelar_;
     std::atomic<std::int64_t> tics_{0};
     unsigned vuelta_ = 0;  // which run the queued calls belong to

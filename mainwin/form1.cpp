@@ -99,8 +99,8 @@ Form1::Form1(RegistroVentanas& registro, std::function<MapaUnidades()> leerMapa)
       pantalla_(*this),
       hilo_(
           pantalla_, analisis_, [this](AnalisisEnHilo::Instante& i) { AlAvance(i); },
-          [this](Analisis&& final, const std::vector<int>& ajustes) {
-              AlTerminar(std::move(final), ajustes);
+          [this](Analisis&& final, VistaAnalisis&& presentada, const std::vector<int>& ajustes) {
+              AlTerminar(std::move(final), std::move(presentada), ajustes);
           }) {
     UsarArchivos(ArchivosDe(leerMapa_()));
     PonerRotulos(*this, Rotulos::kForm1);
@@ -628,10 +628,10 @@ void Form1::Reflejar(bool completo) {
     LabelD->setVisible(v.LabelD);
 
     const std::pair<const Rotulo*, std::array<EtiquetaClic*, 2>*> pares[4] = {
-        {analisis_.LabelCount, &LabelCount},
-        {analisis_.LabelAdd, &LabelAdd},
-        {analisis_.LabelCheck, &LabelCheck},
-        {analisis_.LabelErase, &LabelErase}};
+        {presentada_.LabelCount.data(), &LabelCount},
+        {presentada_.LabelAdd.data(), &LabelAdd},
+        {presentada_.LabelCheck.data(), &LabelCheck},
+        {presentada_.LabelErase.data(), &LabelErase}};
     for (const auto& [rotulos, etiquetas] : pares) {
         for (int i = 0; i < 2; ++i) {
             (*etiquetas)[i]->setText(aQString(rotulos[i].texto));
@@ -727,14 +727,14 @@ bool Form1::Ejecutar(std::function<void(Contexto&)> flujo, std::function<void()>
     if (fase_ != Fase::libre) return false;
     fase_ = Fase::analizando;
     despues_ = std::move(despues);
-    hilo_.Empezar(CopiaLigera(analisis_), *fs_, std::move(flujo));
+    hilo_.Empezar(CopiaLigera(analisis_), presentada_, *fs_, std::move(flujo));
     return true;
 }
 
 void Form1::AlAvance(AnalisisEnHilo::Instante& instante) {
     // Taken before the workflow saw the cancel: it would show the cancelled run as running.
     if (fase_ == Fase::cancelando && !instante.parado) return;
-    PonerVista(analisis_, instante.vista, !TimerLap.isActive());
+    PonerVista(analisis_, presentada_, instante.vista, !TimerLap.isActive());
     for (std::size_t i = 0; i < instante.listas.size(); ++i) {
         if (!instante.listas[i]) continue;
         Lista& lista = ListaDeNumero(analisis_, int(i));
@@ -747,9 +747,11 @@ void Form1::AlAvance(AnalisisEnHilo::Instante& instante) {
     if (alCeder_) alCeder_();
 }
 
-void Form1::AlTerminar(Analisis&& final, const std::vector<int>& ajustes) {
+void Form1::AlTerminar(Analisis&& final, VistaAnalisis&& presentada,
+                       const std::vector<int>& ajustes) {
     ConservarCasillas(final, analisis_);
     ConservarRevision(final, analisis_);
+    presentada_ = std::move(presentada);
     // Swapped: the lists' models keep reading the same lists, which hold the new lines now,
     // and the old ones are freed elsewhere.
     auto viejo = std::make_shared<Analisis>(std::move(final));

@@ -52,6 +52,8 @@ public:
 
     // --- The shared state and what the engine works on ---
     Analisis& analisis() override { return analisis_; }
+    // The lists' captions as the steps of the workflows left them.
+    const VistaAnalisis& presentada() const { return presentada_; }
     // Through the map of the latest open or drop. Each map's file system lives as long as the
     // window, so a reference taken before a later open never dangles.
     SistemaArchivosNativo& fs() override { return *fs_; }
@@ -133,7 +135,7 @@ private:
     // nothing runs, while another runs.
     bool Ejecutar(std::function<void(Contexto&)> flujo, std::function<void()> despues = {});
     void AlAvance(AnalisisEnHilo::Instante& instante);
-    void AlTerminar(Analisis&& final, const std::vector<int>& ajustes);
+    void AlTerminar(Analisis&& final, VistaAnalisis&& presentada, const std::vector<int>& ajustes);
     void AvisarSiLibre();
     void Reflejar(bool completo);
     void ColocarRotulos();
@@ -215,6 +217,7 @@ private:
 
     RegistroVentanas& registro_;
     Analisis analisis_;
+    VistaAnalisis presentada_;
     bool descodificando_ = false;  // the running workflow reads projects into the lists
     bool cancelado_ = false;       // the last workflow was cancelled
     UltimoAnalisis ultimo_;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "mainwin/form1.h"
+#include "mainwin/presentacion/presentador.h"
 #include "mainwin/vecinas.h"
 #include "shell/dialogos.h"
 #include "shell/texto_qt.h"
@@ -63,8 +64,13 @@ void PantallaForm1::cursorEspera(bool espera) {
     }
 }
 
-void PantallaForm1::paso(Paso paso) {
-    form_.descodificando_ = paso == Paso::descodificacionEmpieza;
+void PantallaForm1::paso(const Paso& paso) {
+    if (std::holds_alternative<pasos::DescodificacionEmpieza>(paso)) {
+        form_.descodificando_ = true;
+    } else if (std::holds_alternative<pasos::DescodificacionTermina>(paso)) {
+        form_.descodificando_ = false;
+    }
+    Presentar(paso, form_.analisis_, form_.presentada_);
 }
 
 void PantallaForm1::mostrarTextDecode(bool visible) {

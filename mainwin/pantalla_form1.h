@@ -19,7 +19,7 @@ public:
     void barraValor(std::int64_t valor) override;
     void errorCritico(const std::string& texto) override;
     void cursorEspera(bool espera) override;
-    void paso(Paso paso) override;
+    void paso(const Paso& paso) override;
     void mostrarTextDecode(bool visible) override;
     void descargarVistaPrevia() override;
     void descargarPlayer() override;

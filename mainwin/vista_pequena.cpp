@@ -5,15 +5,6 @@
 namespace tarvel {
 namespace {
 
-std::array<Rotulo, 2> Par(const Rotulo (&par)[2]) {
-    return {par[0], par[1]};
-}
-
-void Poner(Rotulo (&par)[2], const std::array<Rotulo, 2>& v) {
-    par[0] = v[0];
-    par[1] = v[1];
-}
-
 // The review's lines stay with the window's copy: the person may edit them meanwhile.
 constexpr Lista Analisis::*kListasLargas[] = {
     &Analisis::referenciasDelProyecto, &Analisis::referenciasUsadas, &Analisis::proyectos,
@@ -42,17 +33,13 @@ void CopiarPartesLargas(Analisis& copia, const Analisis& original) {
     if (original.indice) copia.indice = std::make_shared<IndiceProyectos>(*original.indice);
 }
 
-VistaPequena TomarVista(const Analisis& e) {
-    return {e.visible,         Par(e.LabelCount), Par(e.LabelAdd), Par(e.LabelCheck),
-            Par(e.LabelErase), e.TextLapsoTotal,  e.TimeDeco};
+VistaPequena TomarVista(const Analisis& e, const VistaAnalisis& presentada) {
+    return {e.visible, e.TextLapsoTotal, e.TimeDeco, presentada};
 }
 
-void PonerVista(Analisis& e, const VistaPequena& v, bool conCuenta) {
+void PonerVista(Analisis& e, VistaAnalisis& presentada, const VistaPequena& v, bool conCuenta) {
     e.visible = v.visible;
-    Poner(e.LabelCount, v.LabelCount);
-    Poner(e.LabelAdd, v.LabelAdd);
-    Poner(e.LabelCheck, v.LabelCheck);
-    Poner(e.LabelErase, v.LabelErase);
+    presentada = v.presentada;
     if (conCuenta) {
         e.TextLapsoTotal = v.TextLapsoTotal;
     } else {

@@ -6,19 +6,20 @@
 #include <array>
 
 #include "engine/analisis.h"
+#include "mainwin/presentacion/vista_analisis.h"
 
 namespace tarvel {
 
 struct VistaPequena {
     Visibilidad visible;
-    std::array<Rotulo, 2> LabelCount, LabelAdd, LabelCheck, LabelErase;
     Rotulo TextLapsoTotal, TimeDeco;
+    VistaAnalisis presentada;
 };
 
-VistaPequena TomarVista(const Analisis& e);
+VistaPequena TomarVista(const Analisis& e, const VistaAnalisis& presentada);
 // `conCuenta`: the running count of the clock too; while the window's own timer ticks, the
 // window's count is the newer one.
-void PonerVista(Analisis& e, const VistaPequena& v, bool conCuenta);
+void PonerVista(Analisis& e, VistaAnalisis& presentada, const VistaPequena& v, bool conCuenta);
 
 // Lists 1 to 4 as numbers 0 to 3, the order of the window's list views; from 4 on, the lists
 // that other windows show (the review's, the lost files'). -1 for any other.

@@ -1,5 +1,8 @@
 # Fails when a source file includes across a wall of the layers:
 #   - engine/ and cleanup/core/ include no Qt header;
+#   - engine/ and cleanup/core/ include nothing of mainwin/, not even the presenter: the core
+#     reports steps and counts, and what is shown of them is decided above it;
+#   - mainwin/presentacion/ includes no Qt header and no window: tarvel-scan prints through it;
 #   - cleanup/core/ includes no engine/analisis.h: a deletion run reads its plan alone;
 #   - shell/ includes no window (mainwin/, cleanup/, preview/);
 #   - cleanup/ and preview/ never include each other;
@@ -28,6 +31,12 @@ foreach(fuente IN LISTS fuentes)
         set(motivo "")
         if(fuente MATCHES "^(engine|cleanup/core)/" AND incluido MATCHES "^Q")
             set(motivo "Qt in the Qt-free core")
+        elseif(fuente MATCHES "^(engine|cleanup/core)/" AND incluido MATCHES "^mainwin/")
+            set(motivo "the core includes what the windows show")
+        elseif(fuente MATCHES "^mainwin/presentacion/"
+               AND (incluido MATCHES "^Q" OR (incluido MATCHES "^(mainwin|shell|cleanup|preview)/"
+                                              AND NOT incluido MATCHES "^mainwin/presentacion/")))
+            set(motivo "the presenter includes Qt or a window")
         elseif(fuente MATCHES "^cleanup/core/" AND incluido STREQUAL "engine/analisis.h")
             set(motivo "the deletion core takes a plan, not the main window's state")
         elseif(fuente MATCHES "^shell/" AND incluido MATCHES "^(mainwin|cleanup|preview)/")

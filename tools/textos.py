@@ -31,6 +31,8 @@ GRUPOS = [
     ("cleanup/plan/", "nucleo"),
     ("cleanup/", "limpieza"),
     ("engine/", "nucleo"),
+    # The captions of an analysis, which tarvel-scan prints too, stay with the engine's texts.
+    ("mainwin/presentacion/", "nucleo"),
     ("app/", "consola"),
     ("mainwin/", "principal"),
     ("shell/rotulos_piel", "pieles"),

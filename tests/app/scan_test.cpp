@@ -15,6 +15,7 @@
 #include "tests/support/constructor_vip.h"
 #include "tests/support/foto_arbol.h"
 #include "tests/support/json_leido.h"
+#include "tests/support/pantalla_presentada.h"
 #include "tests/support/programa.h"
 
 namespace tarvel {
@@ -406,18 +407,18 @@ TEST_F(ScanIdiomaTest, ALanguageTranslatesTheCaptionsAndLeavesTheListsAsTheyAre)
         // The captions, the totals among them, as the main window's would read in that language.
         Analisis ventana;
         SistemaArchivosNativo fs(dir.mapa());
-        Pantalla muda;
-        Contexto c{ventana, fs, muda};
+        prueba::PantallaPresentada pantalla(ventana);
+        Contexto c{ventana, fs, pantalla};
         ElegirIdioma(idioma);
         ASSERT_TRUE(AbrirProyecto(c, "D:\\P\\Tema.vip"));
         ElegirIdioma(Idioma::kEspanol);
         const std::map<std::string, std::string> esperados = {
-            {"LabelCheck(0)", cp1252AUtf8(ventana.LabelCheck[0].texto)},
-            {"LabelCount(0)", cp1252AUtf8(ventana.LabelCount[0].texto)},
-            {"LabelAdd(0)", cp1252AUtf8(ventana.LabelAdd[0].texto)},
-            {"LabelErase(0)", cp1252AUtf8(ventana.LabelErase[0].texto)},
-            {"LabelErase(1)", cp1252AUtf8(ventana.LabelErase[1].texto)},
-            {"TextEncontrados", cp1252AUtf8(ventana.TextEncontrados.texto)}};
+            {"LabelCheck(0)", cp1252AUtf8(pantalla.presentada.LabelCheck[0].texto)},
+            {"LabelCount(0)", cp1252AUtf8(pantalla.presentada.LabelCount[0].texto)},
+            {"LabelAdd(0)", cp1252AUtf8(pantalla.presentada.LabelAdd[0].texto)},
+            {"LabelErase(0)", cp1252AUtf8(pantalla.presentada.LabelErase[0].texto)},
+            {"LabelErase(1)", cp1252AUtf8(pantalla.presentada.LabelErase[1].texto)},
+            {"TextEncontrados", cp1252AUtf8(pantalla.presentada.TextEncontrados.texto)}};
         EXPECT_EQ(rotulos, esperados);
         EXPECT_EQ(rotulos.size(), rotulosEspanol.size());
     }

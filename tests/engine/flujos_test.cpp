@@ -7,7 +7,7 @@
 #include "engine/traduccion.h"
 #include "tests/support/carpeta_temporal.h"
 #include "tests/support/constructor_vip.h"
-#include "tests/support/pantalla_grabadora.h"
+#include "tests/support/pantalla_presentada.h"
 #include "tests/support/sistema_archivos_con_fallos.h"
 
 namespace tarvel {
@@ -15,7 +15,7 @@ namespace {
 
 using prueba::CarpetaTemporal;
 using prueba::ConstructorVip;
-using prueba::PantallaGrabadora;
+using prueba::PantallaPresentada;
 using prueba::SistemaArchivosConFallos;
 using Lineas = std::vector<std::string>;
 
@@ -54,7 +54,7 @@ protected:
         empezarDeNuevo();
         const auto punto = p.cesionesAntesDe(aviso);
         ASSERT_GT(punto, 0) << aviso;
-        p = PantallaGrabadora{};
+        p = PantallaPresentada{e};
         p.alCeder = [&, punto](std::int64_t n) {
             if (n == punto) enElPunto();
         };
@@ -79,7 +79,7 @@ protected:
     CarpetaTemporal dir;
     SistemaArchivosConFallos fs{dir.mapa()};
     Analisis e;
-    PantallaGrabadora p;
+    PantallaPresentada p{e};
     std::stop_source parada;
     Contexto c{e, fs, p, parada.get_token()};
 };
@@ -87,24 +87,25 @@ protected:
 TEST_F(FlujosTest, OpenBuildsEveryListAndEndsIdle) {
     ASSERT_TRUE(AbrirProyecto(c, "D:\\P\\Tema.vip"));
     EXPECT_EQ(e.proyectos, (Lineas{"1 --> D:\\P\\Otro.vip", "2 --> D:\\P\\Tema.vip"}));
-    EXPECT_EQ(e.LabelCheck[0].texto, "Encontrados 2 proyectos en:");
-    EXPECT_EQ(e.LabelCheck[1].texto, "D:\\P\\");
+    EXPECT_EQ(p.presentada.LabelCheck[0].texto, "Encontrados 2 proyectos en:");
+    EXPECT_EQ(p.presentada.LabelCheck[1].texto, "D:\\P\\");
     EXPECT_EQ(e.referenciasDelProyecto,
               (Lineas{"D:\\P\\Audio\\t1.wav", "D:\\P\\Audio\\t2.wav", "D:\\P\\Falta.wav"}));
-    EXPECT_EQ(e.LabelCount[0].texto, "3 Archivos utilizados en: Tema.vip");
-    EXPECT_EQ(e.LabelCount[1].texto, "D:\\P\\");
+    EXPECT_EQ(p.presentada.LabelCount[0].texto, "3 Archivos utilizados en: Tema.vip");
+    EXPECT_EQ(p.presentada.LabelCount[1].texto, "D:\\P\\");
     EXPECT_EQ(e.referenciasUsadas,
               (Lineas{"1 --> D:\\P\\Otro.vip", "D:\\P\\Audio\\t2.wav", "D:\\P\\Audio\\o1.wav",
                       "2 --> D:\\P\\Tema.vip", "D:\\P\\Audio\\t1.wav", "D:\\P\\Falta.wav"}));
-    EXPECT_EQ(e.LabelAdd[0].texto, "5 Archivos en: 2 proyectos, 1 duplicados; Total: 4");
+    EXPECT_EQ(p.presentada.LabelAdd[0].texto, "5 Archivos en: 2 proyectos, 1 duplicados; Total: 4");
     EXPECT_EQ(e.noUtilizados, (Lineas{"D:\\P\\Audio\\bak.wav", "D:\\P\\Audio\\old1.wav",
                                       "D:\\P\\Audio\\old2.wav"}));
     EXPECT_EQ(e.inventario, (Lineas{"D:\\P\\Audio\\bak.wav", "D:\\P\\Audio\\old1.wav",
                                     "D:\\P\\Audio\\old2.wav", "D:\\P\\Audio\\t1.h2"}));
-    EXPECT_EQ(e.LabelErase[1].texto, "Archivos no utilizados: 3     Duplicados: 0    Total: 3");
+    EXPECT_EQ(p.presentada.LabelErase[1].texto,
+              "Archivos no utilizados: 3     Duplicados: 0    Total: 3");
     EXPECT_EQ(e.perdidos, (Lineas{"1 --> D:\\P\\Otro.vip", kSeparador, "2 --> D:\\P\\Tema.vip",
                                   "D:\\P\\Falta.wav"}));
-    EXPECT_EQ(e.TextEncontrados.texto, "Encontrados: 1 archivos perdidos o desubicados");
+    EXPECT_EQ(p.presentada.TextEncontrados.texto, "Encontrados: 1 archivos perdidos o desubicados");
 
     EXPECT_EQ(e.proyecto, "D:\\P\\Tema.vip");
     EXPECT_EQ(e.nombreProyecto, "Tema.vip");
@@ -200,7 +201,7 @@ TEST_F(FlujosTest, BackupsLeftUnreadAreCountedOnceInOneWarning) {
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
         empezarDeNuevo();
-        p = PantallaGrabadora{};
+        p = PantallaPresentada{e};
         e.bak = caso.incluirBAK;
         caso.flujo();
         EXPECT_EQ(e.noUtilizados, caso.lista4);
@@ -220,7 +221,8 @@ TEST_F(FlujosTest, OpenWithSubfoldersListsTheTree) {
                                    "3 --> D:\\P\\Sub\\Hijo.vip"}));
     // D:\P\ is walked with its subfolders, and D:\P\Sub\ once more on its own.
     EXPECT_EQ(std::count(e.inventario.begin(), e.inventario.end(), "D:\\P\\Sub\\suelto.wav"), 2);
-    EXPECT_EQ(e.LabelErase[1].texto, "Archivos no utilizados: 5     Duplicados: 1    Total: 4");
+    EXPECT_EQ(p.presentada.LabelErase[1].texto,
+              "Archivos no utilizados: 5     Duplicados: 1    Total: 4");
 }
 
 TEST_F(FlujosTest, FolderOfTheTreeThatCannotBeOpenedEndsTheOpenIdle) {
@@ -259,8 +261,8 @@ TEST_F(FlujosTest, DropOfOneProjectAddsItsFolderOnlyOnTheFirstRead) {
     SoltarEnProyectos(c, {"D:\\P\\Tema.vip"});
     EXPECT_EQ(e.proyectos, (Lineas{"1 --> D:\\P\\Tema.vip", "1 --> D:\\P\\Otro.vip",
                                    "2 --> D:\\P\\Tema.vip", "3 --> D:\\P\\Tema_BAK.vip"}));
-    EXPECT_EQ(e.LabelCheck[0].texto, "Encontrados 4 proyectos en:");
-    EXPECT_EQ(e.LabelCount[0].texto, "3 Archivos utilizados en: Tema.vip");
+    EXPECT_EQ(p.presentada.LabelCheck[0].texto, "Encontrados 4 proyectos en:");
+    EXPECT_EQ(p.presentada.LabelCount[0].texto, "3 Archivos utilizados en: Tema.vip");
     EXPECT_EQ(e.proyecto, "D:\\P\\Tema.vip");
     EXPECT_EQ(e.proyectoSoltado, "D:\\P\\Tema.vip");
     EXPECT_EQ(e.referenciasUsadas.front(), "1 --> D:\\P\\Tema.vip");
@@ -312,8 +314,8 @@ TEST_F(FlujosTest, DoubleClickReadsOnlyThatProject) {
 
     DobleClicProyectos(c, 0);
     EXPECT_EQ(e.referenciasDelProyecto, (Lineas{"D:\\P\\Audio\\t2.wav", "D:\\P\\Audio\\o1.wav"}));
-    EXPECT_EQ(e.LabelCount[0].texto, "2 Archivos utilizados en: D:\\P\\Otro.vip");
-    EXPECT_TRUE(e.LabelCount[0].visible && e.LabelCount[1].visible);
+    EXPECT_EQ(p.presentada.LabelCount[0].texto, "2 Archivos utilizados en: D:\\P\\Otro.vip");
+    EXPECT_TRUE(p.presentada.LabelCount[0].visible && p.presentada.LabelCount[1].visible);
     EXPECT_EQ(e.referenciasUsadas, lista2);
     EXPECT_EQ(e.noUtilizados, lista4);
     EXPECT_EQ(p.vaciados, 1);
@@ -323,8 +325,8 @@ TEST_F(FlujosTest, DoubleClickReadsOnlyThatProject) {
     DobleClicProyectos(c, 2);
     EXPECT_TRUE(e.referenciasDelProyecto.empty());
     EXPECT_TRUE(e.visible.ListVip);
-    EXPECT_EQ(e.LabelCount[0].texto, "No hay archivos, es un Vip MIDI.");
-    EXPECT_FALSE(e.LabelCount[1].visible);
+    EXPECT_EQ(p.presentada.LabelCount[0].texto, "No hay archivos, es un Vip MIDI.");
+    EXPECT_FALSE(p.presentada.LabelCount[1].visible);
     EXPECT_TRUE(e.visible.CommandBorrado && e.visible.cmdPerdidos);
 
     DobleClicProyectos(c, 99);  // no such line: nothing read, nothing broken
@@ -371,15 +373,17 @@ protected:
     // What one open shows, then the warning of an open of a project that is gone.
     struct Vista {
         Analisis estado;
+        VistaAnalisis presentada;
         std::string avisoAbierto, avisoInexistente;
     };
     Vista abrirEn(Idioma idioma) {
         ElegirIdioma(idioma);
         Vista v;
-        PantallaGrabadora p;
+        PantallaPresentada p{v.estado};
         Contexto c{v.estado, fs, p};
         EXPECT_TRUE(AbrirProyecto(c, "D:\\P\\Tema.vip"));
         v.avisoAbierto = p.textoDecode;
+        v.presentada = p.presentada;
         Analisis otro;
         Contexto c2{otro, fs, p};
         EXPECT_FALSE(AbrirProyecto(c2, "D:\\P\\Ido.vip"));
@@ -396,25 +400,22 @@ TEST_F(FlujosIdiomaTest, CaptionsAndWarningsSpeakTheLanguageAndListsStayAsTheyAr
     const auto rotulo = [](Rotulo Analisis::*r) {
         return Texto([r](const Vista& v) { return (v.estado.*r).texto; });
     };
-    const auto primero = [](Rotulo(Analisis::*par)[2]) {
-        return Texto([par](const Vista& v) { return (v.estado.*par)[0].texto; });
-    };
     const struct {
         const char* que;
         Texto texto;
         std::string espanol, aleman;
     } casos[] = {
-        {"LabelCheck(0)", primero(&Analisis::LabelCheck),
+        {"LabelCheck(0)", [](const Vista& v) { return v.presentada.LabelCheck[0].texto; },
          "Encontrados 2 proyectos en:", "2 Projekte gefunden in:"},
-        {"LabelCount(0)", primero(&Analisis::LabelCount), "3 Archivos utilizados en: Tema.vip",
-         "3 Dateien verwendet in: Tema.vip"},
-        {"LabelAdd(0)", primero(&Analisis::LabelAdd),
+        {"LabelCount(0)", [](const Vista& v) { return v.presentada.LabelCount[0].texto; },
+         "3 Archivos utilizados en: Tema.vip", "3 Dateien verwendet in: Tema.vip"},
+        {"LabelAdd(0)", [](const Vista& v) { return v.presentada.LabelAdd[0].texto; },
          "5 Archivos en: 2 proyectos, 1 duplicados; Total: 4",
          "5 Dateien in: 2 Projekten, 1 Duplikate; gesamt: 4"},
-        {"LabelErase(1)", [](const Vista& v) { return v.estado.LabelErase[1].texto; },
+        {"LabelErase(1)", [](const Vista& v) { return v.presentada.LabelErase[1].texto; },
          "Archivos no utilizados: 3     Duplicados: 0    Total: 3",
          "Unbenutzte Dateien: 3     Duplikate: 0    Gesamt: 3"},
-        {"TextEncontrados", rotulo(&Analisis::TextEncontrados),
+        {"TextEncontrados", [](const Vista& v) { return v.presentada.TextEncontrados.texto; },
          "Encontrados: 1 archivos perdidos o desubicados",
          "Gefunden: 1 fehlende oder verschobene Dateien"},
         {"TimeDeco", rotulo(&Analisis::TimeDeco), "0.00 seg", "0.00 s"},

@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/carpeta_temporal.h"
-#include "tests/support/pantalla_grabadora.h"
+#include "tests/support/pantalla_presentada.h"
 #include "tests/support/sistema_archivos_con_fallos.h"
 
 namespace tarvel {
 namespace {
 
 using prueba::CarpetaTemporal;
-using prueba::PantallaGrabadora;
+using prueba::PantallaPresentada;
 using prueba::SistemaArchivosConFallos;
 using Lineas = std::vector<std::string>;
 
@@ -32,7 +32,7 @@ protected:
     CarpetaTemporal dir;
     SistemaArchivosConFallos fs{dir.mapa()};
     Analisis e;
-    PantallaGrabadora p;
+    PantallaPresentada p{e};
     Contexto c{e, fs, p};
 };
 
@@ -42,9 +42,10 @@ TEST_F(InventarioTest, UnusedAudioGoesToListFourAndSideFilesStayInTheInventory) 
     LlenarListBorrar(c);
     EXPECT_EQ(e.noUtilizados, Lineas{"D:\\P\\Old.wav"});
     EXPECT_EQ(e.inventario, (Lineas{"D:\\P\\Old.wav", "D:\\P\\Take1.h2", "D:\\P\\Take1.hdp"}));
-    EXPECT_EQ(e.LabelErase[1].texto, "Archivos no utilizados: 1     Duplicados: 0    Total: 1");
-    EXPECT_TRUE(e.LabelErase[1].visible);
-    EXPECT_FALSE(e.LabelErase[0].visible);
+    EXPECT_EQ(p.presentada.LabelErase[1].texto,
+              "Archivos no utilizados: 1     Duplicados: 0    Total: 1");
+    EXPECT_TRUE(p.presentada.LabelErase[1].visible);
+    EXPECT_FALSE(p.presentada.LabelErase[0].visible);
     EXPECT_FALSE(e.visible.CommandBorrado);  // one line is not enough after an analysis
     EXPECT_TRUE(e.visible.ListBorrar);
     EXPECT_EQ(e.noUtilizadosContados, 1);
@@ -139,7 +140,8 @@ TEST_F(InventarioTest, NestedProjectFoldersGatherFilesTwiceAndListThemOnce) {
     EXPECT_EQ(e.inventario, (Lineas{"D:\\A\\a.wav", "D:\\A\\B\\b.wav", "D:\\A\\B\\b.h2",
                                     "D:\\A\\B\\b.wav", "D:\\A\\B\\b.h2"}));
     EXPECT_EQ(e.noUtilizados, (Lineas{"D:\\A\\a.wav", "D:\\A\\B\\b.wav"}));
-    EXPECT_EQ(e.LabelErase[1].texto, "Archivos no utilizados: 3     Duplicados: 1    Total: 2");
+    EXPECT_EQ(p.presentada.LabelErase[1].texto,
+              "Archivos no utilizados: 3     Duplicados: 1    Total: 2");
     EXPECT_TRUE(p.huboAviso("Eliminando duplicado: D:\\A\\B\\b.wav"));
 }
 
@@ -148,10 +150,10 @@ TEST_F(InventarioTest, NoUnusedFileSaysSoAndKeepsTheButtonHidden) {
     proyecto("P\\Tema.vip", {"D:\\P\\a.wav"});
     LlenarListBorrar(c);
     EXPECT_TRUE(e.noUtilizados.empty());
-    EXPECT_EQ(e.LabelErase[0].texto, "No se han encontrado archivos no utilizados");
-    EXPECT_TRUE(e.LabelErase[0].visible);
-    EXPECT_EQ(e.LabelErase[1].texto, "Archivos no utilizados: 0");
-    EXPECT_FALSE(e.LabelErase[1].visible);
+    EXPECT_EQ(p.presentada.LabelErase[0].texto, "No se han encontrado archivos no utilizados");
+    EXPECT_TRUE(p.presentada.LabelErase[0].visible);
+    EXPECT_EQ(p.presentada.LabelErase[1].texto, "Archivos no utilizados: 0");
+    EXPECT_FALSE(p.presentada.LabelErase[1].visible);
     EXPECT_FALSE(e.visible.CommandBorrado);
     EXPECT_EQ(e.inventario, Lineas{"D:\\P\\a.h2"});
 }
@@ -160,12 +162,12 @@ TEST_F(InventarioTest, EmptyUsageListLeavesListFourAndItsLabelsButEmptiesTheRevi
     archivos({"P\\a.wav"});
     e.proyectos = {"1 --> D:\\P\\Tema.vip"};
     dir.crear("P\\Tema.vip", "vip");
-    e.LabelErase[0] = {"antes", true};
+    p.presentada.LabelErase[0] = {"antes", true};
     e.revision.lineas = {"D:\\Otra\\vieja.wav"};  // left by a former analysis
     e.revision.marcas = {true};
     LlenarListBorrar(c);
     EXPECT_TRUE(e.noUtilizados.empty());
-    EXPECT_EQ(e.LabelErase[0].texto, "antes");
+    EXPECT_EQ(p.presentada.LabelErase[0].texto, "antes");
     EXPECT_EQ(e.inventario, Lineas{"D:\\P\\a.wav"});
     EXPECT_TRUE(e.revision.lineas.empty());
     EXPECT_TRUE(e.revision.marcas.empty());
@@ -219,7 +221,7 @@ TEST_F(InventarioTest, LostReferencesAreGroupedByProjectAndListedOnce) {
         const auto perdidos =
             std::count_if(caso.perdidos.begin(), caso.perdidos.end(),
                           [&](const std::string& l) { return l != sep && l.find('>') == l.npos; });
-        EXPECT_EQ(e.TextEncontrados.texto,
+        EXPECT_EQ(p.presentada.TextEncontrados.texto,
                   "Encontrados: " + std::to_string(perdidos) + " archivos perdidos o desubicados");
         EXPECT_EQ(e.visible.cmdPerdidos, caso.cmdPerdidos);
     }

@@ -4,14 +4,14 @@
 
 #include "tests/support/carpeta_temporal.h"
 #include "tests/support/constructor_vip.h"
-#include "tests/support/pantalla_grabadora.h"
+#include "tests/support/pantalla_presentada.h"
 
 namespace tarvel {
 namespace {
 
 using prueba::CarpetaTemporal;
 using prueba::ConstructorVip;
-using prueba::PantallaGrabadora;
+using prueba::PantallaPresentada;
 using Lineas = std::vector<std::string>;
 
 class ListasUsoTest : public ::testing::Test {
@@ -31,7 +31,7 @@ protected:
     CarpetaTemporal dir;
     SistemaArchivosNativo fs{dir.mapa()};
     Analisis e;
-    PantallaGrabadora p;
+    PantallaPresentada p{e};
     std::stop_source parada;
     Contexto c{e, fs, p, parada.get_token()};
 };
@@ -40,9 +40,10 @@ TEST_F(ListasUsoTest, EmptyProjectListGivesEmptyListAndZeroCaption) {
     e.carpetaProyecto = "D:\\P\\";
     LlenarListUtilizados(c);
     EXPECT_TRUE(e.referenciasUsadas.empty());
-    EXPECT_EQ(e.LabelAdd[0].texto, "0 Archivos en: 0 proyectos, 0 duplicados; Total: 0");
-    EXPECT_EQ(e.LabelAdd[1].texto, "D:\\P\\");
-    EXPECT_TRUE(e.LabelAdd[0].visible && e.LabelAdd[1].visible && e.visible.ListUtilizados);
+    EXPECT_EQ(p.presentada.LabelAdd[0].texto, "0 Archivos en: 0 proyectos, 0 duplicados; Total: 0");
+    EXPECT_EQ(p.presentada.LabelAdd[1].texto, "D:\\P\\");
+    EXPECT_TRUE(p.presentada.LabelAdd[0].visible && p.presentada.LabelAdd[1].visible &&
+                e.visible.ListUtilizados);
     EXPECT_FALSE(p.textDecodeVisible);
 }
 
@@ -55,7 +56,7 @@ TEST_F(ListasUsoTest, KeepsEachPathOnceUnderTheFirstProjectThatUsesIt) {
                                            "2 --> D:\\P\\B.vip", "C:\\S\\DOS.wav",
                                            "C:\\S\\tres.mp3", "3 --> D:\\P\\C.vip"}));
     EXPECT_EQ(e.referenciasLeidas, 7);
-    EXPECT_EQ(e.LabelAdd[0].texto, "7 Archivos en: 3 proyectos, 3 duplicados; Total: 4");
+    EXPECT_EQ(p.presentada.LabelAdd[0].texto, "7 Archivos en: 3 proyectos, 3 duplicados; Total: 4");
     EXPECT_TRUE(p.huboAviso("Eliminando duplicado: C:\\S\\dos.wav"));
     EXPECT_TRUE(p.huboAviso("Descodificando: 2 --> D:\\P\\B.vip"));
     EXPECT_FALSE(e.referenciasUsadasIncompletas);
@@ -91,7 +92,7 @@ TEST_F(ListasUsoTest, NumbersOnlyTheProjectsReadAndCountsOnlyThoseWithPaths) {
         e.bak = caso.checkBAK;
         LlenarListUtilizados(c);
         EXPECT_EQ(e.referenciasUsadas, caso.esperado);
-        EXPECT_EQ(e.LabelAdd[0].texto, caso.rotulo);
+        EXPECT_EQ(p.presentada.LabelAdd[0].texto, caso.rotulo);
     }
 }
 
@@ -102,13 +103,13 @@ TEST_F(ListasUsoTest, CancelAfterTheFirstProjectKeepsItsLinesWithTheirRepeats) {
     const auto antesDeB = p.cesionesAntesDe("Descodificando: 2 --> ");
     ASSERT_GT(antesDeB, 0);
 
-    p = PantallaGrabadora{};
+    p = PantallaPresentada{e};
     p.alCeder = [&](std::int64_t n) {
         if (n == antesDeB) parada.request_stop();
     };
     LlenarListUtilizados(c);
     EXPECT_EQ(e.referenciasUsadas, (Lineas{"1 --> D:\\P\\A.vip", "C:\\a.wav", "C:\\a.wav"}));
-    EXPECT_EQ(e.LabelAdd[0].texto, "2 Archivos en: 1 proyectos, 0 duplicados; Total: 2");
+    EXPECT_EQ(p.presentada.LabelAdd[0].texto, "2 Archivos en: 1 proyectos, 0 duplicados; Total: 2");
     EXPECT_TRUE(e.referenciasUsadasIncompletas);
     EXPECT_FALSE(p.huboAviso("Eliminando duplicado: C:\\a.wav"));
 }
@@ -121,7 +122,8 @@ TEST_F(ListasUsoTest, CountsBeyondSixteenBitsWithoutStoppingOrWrapping) {
     LlenarListUtilizados(c);
     ASSERT_EQ(e.referenciasUsadas.size(), 40001u);
     EXPECT_EQ(e.referenciasUsadas.back(), "C:\\T\\39999.wav");
-    EXPECT_EQ(e.LabelAdd[0].texto, "40001 Archivos en: 1 proyectos, 1 duplicados; Total: 40000");
+    EXPECT_EQ(p.presentada.LabelAdd[0].texto,
+              "40001 Archivos en: 1 proyectos, 1 duplicados; Total: 40000");
 }
 
 }  // namespace

@@ -122,10 +122,15 @@ TEST_F(FlujosVentana, OpenThroughTheDialogShowsEveryListWithCaptionsAndTimes) {
     EXPECT_EQ(Control<EtiquetaClic>(f, "LabelCheck(1)")->text(), QStringLiteral("D:\\P\\"));
     EXPECT_EQ(Control<EtiquetaClic>(f, "LabelCount(0)")->text(),
               QStringLiteral("3 Archivos utilizados en: Tema.vip"));
+    EXPECT_EQ(Control<EtiquetaClic>(f, "LabelAdd(0)")->text(),
+              QStringLiteral("5 Archivos en: 2 proyectos, 1 duplicados; Total: 4"));
+    EXPECT_EQ(Control<EtiquetaClic>(f, "LabelErase(1)")->text(),
+              QStringLiteral("Archivos no utilizados: 3     Duplicados: 0    Total: 3"));
     for (QWidget* w : std::initializer_list<QWidget*>{
              Control<QListView>(f, "ListVip"), Control<QListView>(f, "ListProyectos"),
              Control<EtiquetaClic>(f, "LabelCheck(0)"), Control<EtiquetaClic>(f, "LabelCheck(1)"),
              Control<EtiquetaClic>(f, "LabelCount(0)"), Control<EtiquetaClic>(f, "LabelCount(1)"),
+             Control<EtiquetaClic>(f, "LabelAdd(0)"), Control<EtiquetaClic>(f, "LabelErase(1)"),
              Control<Button>(f, "cmdReset"), Control<Button>(f, "CommandBorrado"),
              Control<QFrame>(f, "ShapeVol"), Control<QLabel>(f, "LabelVol"),
              Control<QLineEdit>(f, "TimeDeco"), Control<QLabel>(f, "LabelD"),

@@ -33,7 +33,10 @@ public:
     void relojLap(bool activo) override { reloj = activo; }
     void descargarVistaPrevia() override { ++descargas; }
     void vaciarReproductor() override { ++vaciados; }
-    void paso(Paso x) override { descodificando = x == Paso::descodificacionEmpieza; }
+    void paso(const Paso& x) override {
+        if (std::holds_alternative<pasos::DescodificacionEmpieza>(x)) descodificando = true;
+        if (std::holds_alternative<pasos::DescodificacionTermina>(x)) descodificando = false;
+    }
 
     // The yields before the first status text that begins with `inicio`; -1 when none.
     std::int64_t cesionesAntesDe(const std::string& inicio) const {

@@ -23,7 +23,7 @@
 #include "tests/cleanup/core/dobles.h"
 #include "tests/support/carpeta_temporal.h"
 #include "tests/support/constructor_vip.h"
-#include "tests/support/pantalla_grabadora.h"
+#include "tests/support/pantalla_presentada.h"
 #include "tests/support/sin_privilegios.h"
 
 namespace tarvel {
@@ -53,7 +53,7 @@ public:
     bool existe(const std::string& rel) const { return fs::exists(d.nativo(rel)); }
 
     bool abrir(const std::string& proyecto) {
-        pantalla = {};
+        pantalla = prueba::PantallaPresentada(estado);
         return AbrirProyecto(analisis, proyecto);
     }
 
@@ -83,7 +83,7 @@ public:
     SistemaArchivosNativo nativo{mapa};
     std::shared_ptr<IndiceProyectos> indice = std::make_shared<IndiceProyectos>();
     Analisis estado;
-    prueba::PantallaGrabadora pantalla;
+    prueba::PantallaPresentada pantalla{estado};
     std::stop_source parada;
     Contexto analisis{estado, nativo, pantalla, parada.get_token()};
     prueba::VentanasDePrueba ventanas;
@@ -117,7 +117,7 @@ const std::vector<Caso>& Casos() {
          [](Archivo& a) {
              ASSERT_TRUE(a.abrir("D:\\Viejo\\Tema.vip"));
              EXPECT_EQ(a.pantalla.textoDecode, kAvisoOtros);
-             EXPECT_EQ(a.estado.LabelErase[1].texto,
+             EXPECT_EQ(a.pantalla.presentada.LabelErase[1].texto,
                        "Archivos no utilizados: 1     Duplicados: 0    Total: 1");
          },
          {"D:\\Viejo\\suelta.wav"},
